@@ -45,7 +45,7 @@ VISIBLE = re.compile(r"(^|::)(set\w*(Text|Title|Header|Caption|Label|Message|Des
 
 
 def read_ts(path):
-    """(context, source) -> list of translations ('' for an unfinished one), and a list of faults."""
+    """{(context, source): finished?} of one .ts file, and a fault for each unfinished entry."""
     entries, faults = {}, []
     root = ET.parse(path).getroot()
     for context in root.iter("context"):
