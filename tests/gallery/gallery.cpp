@@ -14,7 +14,9 @@
 #include <QtCore/QHash>
 #include <QtCore/QList>
 #include <QtCore/QLocale>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QResource>
+#include <QtCore/QSet>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTextStream>
 #include <QtCore/QTimer>
@@ -104,6 +106,30 @@ void settle(QWidget *page)
     }
 }
 
+// The program's translator that also names, once each, the text ids it has
+// no translation for, so a page showing a raw id is found without reading it.
+class ReportingTranslator : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *sourceText, const char *disambiguation,
+                      int n) const override
+    {
+        const QString text = QTranslator::translate(context, sourceText, disambiguation, n);
+        static const QRegularExpression idShape(QStringLiteral("^[A-Z][A-Z0-9]*(_[A-Z0-9%]+)+$"));
+        if (text.isEmpty() && sourceText && idShape.match(QLatin1String(sourceText)).hasMatch()) {
+            const QString key = QLatin1String(context) + QLatin1Char('/') + QLatin1String(sourceText);
+            if (!m_reported.contains(key)) {
+                m_reported.insert(key);
+                err() << "untranslated text id " << key << Qt::endl;
+            }
+        }
+        return text;
+    }
+
+private:
+    mutable QSet<QString> m_reported;
+};
+
 // The program's Russian translator and locale for as long as it lives.
 class ProgramLanguage
 {
@@ -128,7 +154,7 @@ public:
     ProgramLanguage &operator=(const ProgramLanguage &) = delete;
 
 private:
-    QTranslator m_translator;
+    ReportingTranslator m_translator;
     const QLocale m_previous;
     const QLocale m_russian;
 };
