@@ -116,7 +116,9 @@ public:
     {
         const QString text = QTranslator::translate(context, sourceText, disambiguation, n);
         static const QRegularExpression idShape(QStringLiteral("^[A-Z][A-Z0-9]*(_[A-Z0-9%]+)+$"));
-        if (text.isEmpty() && sourceText && idShape.match(QLatin1String(sourceText)).hasMatch()) {
+        // Qt asks its own layout direction id of every translator.
+        if (text.isEmpty() && sourceText && idShape.match(QLatin1String(sourceText)).hasMatch()
+            && qstrcmp(sourceText, "QT_LAYOUT_DIRECTION") != 0) {
             const QString key = QLatin1String(context) + QLatin1Char('/') + QLatin1String(sourceText);
             if (!m_reported.contains(key)) {
                 m_reported.insert(key);

@@ -33,11 +33,12 @@ WRAPPERS = {"QStringLiteral", "QLatin1String", "QLatin1StringView", "QString", "
 TRANSLATING = re.compile(r"(^|::)(tr|trPlural|translate|qtTrId|QT_TR_NOOP|QT_TRANSLATE_NOOP|QT_TR_N_NOOP"
                          r"|QT_TRANSLATE_N_NOOP|QT_TRID_NOOP|[a-z]\w*Translated|tr[A-Z]\w*)$")
 # Calls whose text is translated later, in the context given (files, call, context): the settings
-# menu's items hold ids that the settings model translates as it shows them; the settings module's
-# confirmations translate theirs.
+# menu's items hold ids that the settings model translates as it shows them, and so do the standard
+# item model's rows; the settings module's confirmations translate theirs.
 DEFERRED = ((re.compile(r""), re.compile(r"(^|::)(\w*MenuItem\w*|settingsTreeSimple|deviceItemsInfoRow|setSwitchNames)$"),
              "OrvSettingsModel"),
-            (re.compile(r"settings/menu/orvsettingsmodule"), re.compile(r"^addConfirmNotification$"), "OrvSettingsModule"))
+            (re.compile(r"settings/menu/orvsettingsmodule"), re.compile(r"^addConfirmNotification$"), "OrvSettingsModule"),
+            (re.compile(r""), re.compile(r"^OrvStandardItem$"), "OrvStandardItemModel"))
 # Calls that put text in front of the viewer.
 VISIBLE = re.compile(r"(^|::)(set\w*(Text|Title|Header|Caption|Label|Message|Description|Hint|ToolTip|Name)"
                      r"|QLabel|OrvNotification|\w*InfoRow|add\w*(Notification|Notice|Action)|addItem"

@@ -4162,6 +4162,30 @@ Finish sends the form.</translation>
         <source>NEWS</source>
         <translation>News</translation>
     </message>
+    <message>
+        <source>PROGRAMS</source>
+        <translation>Programs</translation>
+    </message>
+    <message>
+        <source>RESULTS</source>
+        <translation>Medal standings</translation>
+    </message>
+    <message>
+        <source>DIARY</source>
+        <translation>Olympic diary</translation>
+    </message>
+    <message>
+        <source>VIEW_DEVICES</source>
+        <translation>My devices</translation>
+    </message>
+    <message>
+        <source>VIEW_PURCHASES</source>
+        <translation>My purchases</translation>
+    </message>
+    <message>
+        <source>MURLA_LOGOUT</source>
+        <translation>Log out of Murla</translation>
+    </message>
 </context>
 <context>
     <name>Zu::TvCommerceScheduler</name>

@@ -4172,6 +4172,30 @@ OK на ответе отмечает его; «Далее» ведёт к сл�
         <source>NEWS</source>
         <translation>Новости</translation>
     </message>
+    <message>
+        <source>PROGRAMS</source>
+        <translation>Передачи</translation>
+    </message>
+    <message>
+        <source>RESULTS</source>
+        <translation>Медальный зачет</translation>
+    </message>
+    <message>
+        <source>DIARY</source>
+        <translation>Дневник олимпиады</translation>
+    </message>
+    <message>
+        <source>VIEW_DEVICES</source>
+        <translation>Мои устройства</translation>
+    </message>
+    <message>
+        <source>VIEW_PURCHASES</source>
+        <translation>Мои покупки</translation>
+    </message>
+    <message>
+        <source>MURLA_LOGOUT</source>
+        <translation>Выйти из аккаунта Murla</translation>
+    </message>
 </context>
 <context>
     <name>Zu::TvCommerceScheduler</name>
