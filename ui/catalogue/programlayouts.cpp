@@ -247,8 +247,8 @@ void initProgramInfoPanelRender(OrvItemRender *render)
     progress->setBarHeight(propertyAsInt(render, "progressBarHeight"));
     render->addItem(QStringLiteral("progress-bar"), progress);
 
-    OrvStaticTextRenderItem *archive = Renders::createStaticSingleline(
-        QCoreApplication::translate("ProgramInfoPanelRender", "BROADCAST_ARCHIVE"), 44, true);
+    OrvStaticTextRenderItem *archive =
+        Renders::createStaticSingleline(QCoreApplication::translate("ProgramInfoPanelRender", "BROADCAST_ARCHIVE"), 44, true);
     archive->setUppercase(true);
     render->addItem(QStringLiteral("archive-header"), archive);
 

@@ -84,7 +84,8 @@ private Q_SLOTS:
             for (int id = 0; id < OrvZuStandardButtons::ButtonCount; ++id) {
                 const QString textId = OrvZuStandardButtons::textId(id);
                 // Unused slots of the numbering are never shown.
-                if (textId.isEmpty() || textId == QLatin1String("NoButton") || textId.startsWith(QLatin1String("STANDARD_BUTTON_")))
+                if (textId.isEmpty() || textId == QLatin1String("NoButton")
+                    || textId.startsWith(QLatin1String("STANDARD_BUTTON_")))
                     continue;
                 QVERIFY2(!translator.translate("OrvZuStandardButtons", textId.toLatin1().constData()).isEmpty(),
                          qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(language), textId)));

@@ -196,17 +196,18 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("bills");
         QTest::addColumn<QStringList>("amounts");
         QTest::addColumn<QStringList>("ids");
+        // The platform's ISO date in the interface language; a bill without a date names none.
+        const QString january31 = QLocale().toString(QDate(2026, 1, 31), QStringLiteral("d MMMM yyyy"));
         QTest::newRow("fixture: two periods, 64-bit ids, negative amount")
             << billsFixture("bills_info.xml") << QStringList{"2026-01", "2026-02"}
-            << QStringList{"BILL_A-1_from_" + QLocale().toString(QDate(2026, 1, 31), QStringLiteral("d MMMM yyyy")),
-                           "BILL_A-2"}
+            << QStringList{"BILL_A-1_from_" + january31, "BILL_A-2"}
             << QStringList{priceToTextWithPenny(-1500), priceToTextWithPenny(16)} << QStringList{"4294967301", "-1"};
         QTest::newRow("no bills") << QByteArray("<root><unls>1</unls></root>") << QStringList{} << QStringList{}
                                   << QStringList{} << QStringList{};
         QStringList many;
         for (int i = 1; i <= 500; ++i)
             many << QStringLiteral("P%1").arg(i);
-        QTest::newRow("500 periods") << generatedBills(500) << many << QStringList{"BILL_N1_from_" + QLocale().toString(QDate(2026, 1, 31), QStringLiteral("d MMMM yyyy"))}
+        QTest::newRow("500 periods") << generatedBills(500) << many << QStringList{"BILL_N1_from_" + january31}
                                      << QStringList{priceToTextWithPenny(100)} << QStringList{"1"};
     }
     void periodsAndBills()
