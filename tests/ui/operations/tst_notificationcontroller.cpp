@@ -8,6 +8,7 @@
 #include "widgets/orvzumessagedialog.h"
 #include "widgets/orvzutooltip.h"
 
+#include <QtGui/QFont>
 #include <QtGui/qpa/qwindowsysteminterface.h>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
@@ -230,6 +231,9 @@ void tst_NotificationController::longTextFitsNarrowDialog()
 {
     // A style narrower than the dialog's hint: the text still gets all its lines.
     OrvZuMessageDialog *dialog = m_presenter->dialog();
+    QFont large = dialog->font();
+    large.setPixelSize(30);
+    dialog->setFont(large);
     dialog->setMaximumWidth(420);
     const QString text = QStringLiteral("Лицевой счёт заблокирован по Вашему заявлению. Просмотр недоступен до снятия "
                                         "блокировки. Чтобы снять её, обратитесь в службу поддержки.");
