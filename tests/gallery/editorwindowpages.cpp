@@ -127,7 +127,7 @@ void comboBoxPage(QWidget *page, const Screen &screen)
     label->setGeometry(screen.px(24), screen.px(24), dialog->width() - screen.px(48), screen.px(40));
     auto *box = new OrvZuComboBox(dialog);
     box->setViewObjectName(QStringLiteral("OrvWiFiLoginDialog_AuthComboBoxView"));
-    box->addItem(QStringLiteral("OPEN"), 0);
+    box->addItem(QCoreApplication::translate("OrvWiFiLoginDialog", "OPEN"), 0);
     box->addItem(QStringLiteral("WEP"), 1);
     box->addItem(QStringLiteral("WPA PSK"), 4);
     box->addItem(QStringLiteral("WPA2 PSK"), 6);
@@ -200,7 +200,7 @@ void menuControllerPage(QWidget *page, const Screen &screen)
     }
     auto *empty = new OrvActionItem;
     empty->setText(QString());
-    empty->setData(QStringLiteral("(no name)"));
+    empty->setData(QStringLiteral("(без названия)"));
     type->addAction(empty);
 
     // The owner's selection frame, as the network screen gives its views.

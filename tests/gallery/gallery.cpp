@@ -16,7 +16,9 @@
 #include <QtCore/QHash>
 #include <QtCore/QList>
 #include <QtCore/QLocale>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QResource>
+#include <QtCore/QSet>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTextStream>
 #include <QtCore/QTimer>
@@ -106,6 +108,60 @@ void settle(QWidget *page)
     }
 }
 
+// The program's translator that also names, once each, the text ids it has
+// no translation for, so a page showing a raw id is found without reading it.
+class ReportingTranslator : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *sourceText, const char *disambiguation, int n) const override
+    {
+        const QString text = QTranslator::translate(context, sourceText, disambiguation, n);
+        static const QRegularExpression idShape(QStringLiteral("^[A-Z][A-Z0-9]*(_[A-Z0-9%]+)+$"));
+        // Qt asks its own layout direction id of every translator.
+        if (text.isEmpty() && sourceText && idShape.match(QLatin1String(sourceText)).hasMatch()
+            && qstrcmp(sourceText, "QT_LAYOUT_DIRECTION") != 0) {
+            const QString key = QLatin1String(context) + QLatin1Char('/') + QLatin1String(sourceText);
+            if (!m_reported.contains(key)) {
+                m_reported.insert(key);
+                err() << "untranslated text id " << key << Qt::endl;
+            }
+        }
+        return text;
+    }
+
+private:
+    mutable QSet<QString> m_reported;
+};
+
+// The program's Russian translator and locale for as long as it lives.
+class ProgramLanguage
+{
+public:
+    explicit ProgramLanguage(QWidget *page) : m_russian(QLocale::Russian, QLocale::Russia)
+    {
+        if (m_translator.load(OrvResourcePaths::translationFile(QStringLiteral("ru"))))
+            QCoreApplication::installTranslator(&m_translator);
+        else
+            err() << "cannot load the Russian translation" << Qt::endl;
+        QLocale::setDefault(m_russian);
+        page->setLocale(m_russian);
+        OrvZuStandardButtons::instance()->reTranslate();
+    }
+    ~ProgramLanguage()
+    {
+        QCoreApplication::removeTranslator(&m_translator);
+        QLocale::setDefault(m_previous);
+        OrvZuStandardButtons::instance()->reTranslate();
+    }
+    ProgramLanguage(const ProgramLanguage &) = delete;
+    ProgramLanguage &operator=(const ProgramLanguage &) = delete;
+
+private:
+    ReportingTranslator m_translator;
+    const QLocale m_previous;
+    const QLocale m_russian;
+};
+
 bool renderPage(const Page &entry, const Screen &screen, const QString &folder, bool styled)
 {
     QWidget page;
@@ -117,6 +173,9 @@ bool renderPage(const Page &entry, const Screen &screen, const QString &folder, 
     page.setPalette(black);
     page.setAutoFillBackground(true);
     pendingSteps().clear();
+    // Every page in the program's language: its Russian translator and
+    // locale, as the program installs them; a page about English adds its own.
+    const ProgramLanguage language(&page);
     entry.builder(&page, screen);
     if (styled && !applyStylesInStartupOrder(&page, screen.hd))
         return false;
@@ -218,7 +277,16 @@ void inEnglish(QObject *owner)
     if (translator->load(QStringLiteral(":/core/ZuUI_lang_en.qm")))
         QCoreApplication::installTranslator(translator);
     OrvZuStandardButtons::instance()->reTranslate();
-    QObject::connect(translator, &QObject::destroyed, [] { OrvZuStandardButtons::instance()->reTranslate(); });
+    // Month and day names in English too.
+    const QLocale previous;
+    const QLocale english(QLocale::English, QLocale::UnitedKingdom);
+    QLocale::setDefault(english);
+    if (auto *widget = qobject_cast<QWidget *>(owner))
+        widget->setLocale(english);
+    QObject::connect(translator, &QObject::destroyed, [previous] {
+        QLocale::setDefault(previous);
+        OrvZuStandardButtons::instance()->reTranslate();
+    });
 }
 
 void inRussian(QObject *owner)
@@ -242,15 +310,14 @@ void inRussian(QObject *owner)
 
 QString sampleArticle()
 {
-    return QStringLiteral(
-        "Фильм рассказывает о молодом инженере, который возвращается в родной город на берегу Волги, "
-        "чтобы восстановить старую мельницу своего деда. Local legends, a stubborn town council and an "
-        "unexpected friendship with a travelling musician turn a summer of repairs into the story of a "
-        "whole community. В ролях: Анна Королёва, Михаил Лебедев, John Carter, Sophie Durand. "
-        "Режиссёр: Александр Петров. Страна: Россия, Франция. Год: 2021. Продолжительность: 1 ч 52 мин. "
-        "The film was shot on location over three seasons, and its score was recorded with a local "
-        "orchestra. Возрастное ограничение: 12+. Субтитры: русские, английские. "
-        "Номер для справок: 8 800 555-35-35, сайт www.example.org/films/mill-on-the-volga-2021.");
+    return QStringLiteral("Фильм рассказывает о молодом инженере, который возвращается в родной город на берегу Волги, "
+                          "чтобы восстановить старую мельницу своего деда. Местные легенды, упрямый городской совет и "
+                          "неожиданная дружба с бродячим музыкантом превращают лето ремонта в историю целого города. "
+                          "В ролях: Анна Королёва, Михаил Лебедев, Джон Картер, Софи Дюран. "
+                          "Режиссёр: Александр Петров. Страна: Россия, Франция. Год: 2021. Продолжительность: 1 ч 52 мин. "
+                          "Фильм снимали на натуре три сезона подряд, а музыку к нему записал местный оркестр. "
+                          "Возрастное ограничение: 12+. Субтитры: русские, английские. "
+                          "Номер для справок: 8 800 555-35-35, сайт www.example.org/films/mill-on-the-volga-2021.");
 }
 
 namespace {

@@ -81,7 +81,6 @@ OrvZuNetworkSettingsWidget *networkView(QWidget *page)
 void networkMenuPage(QWidget *page, const Screen &)
 {
     // The screen without a network controller: the texts of a wired box online.
-    Gallery::inEnglish(page);
     auto *module = new OrvZuNetworkSettingsModule(nullptr, page);
     module->initView(page);
     module->activate();

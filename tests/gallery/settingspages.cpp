@@ -24,6 +24,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QTranslator>
+#include <QtNetwork/QHostAddress>
 #include <QtWidgets/QWidget>
 
 #include <memory>
@@ -37,6 +38,23 @@ class SettingsGalleryProfiles : public TestSubsystemFactory
 public:
     OrvSdpProfileSource *createProfiles(OrvSDP *client) override { return engine = new OrvUserProfileEngine(client); }
     OrvUserProfileEngine *engine = nullptr;
+};
+
+// A box on a home network, whatever the host running the gallery has: the
+// "About the box" rows show realistic addresses and a firmware version.
+class SettingsGalleryStb : public OrvFakeStb
+{
+public:
+    using OrvFakeStb::gateway;
+    using OrvFakeStb::ipAddress;
+    using OrvFakeStb::netMask;
+    QString defaultNetworkInterface() const override { return QStringLiteral("eth0"); }
+    QHostAddress ipAddress(const QString &) const override { return QHostAddress(QStringLiteral("192.168.1.47")); }
+    QHostAddress netMask(const QString &) const override { return QHostAddress(QStringLiteral("255.255.255.0")); }
+    QHostAddress gateway(const QString &) const override { return QHostAddress(QStringLiteral("192.168.1.1")); }
+    QList<QHostAddress> dns() const override { return {QHostAddress(QStringLiteral("192.168.1.1"))}; }
+    QString macAddress() const override { return QStringLiteral("00:1A:2B:3C:4D:5E"); }
+    QString currentFirmwareVersion() const override { return QStringLiteral("3.12.48"); }
 };
 
 // The module and everything it stands on; made on the page so it goes with it.
@@ -101,7 +119,7 @@ public:
             QMetaObject::invokeMethod(widget()->treePage(), "onActivated", Q_ARG(QModelIndex, find(titles.mid(0, depth))));
     }
 
-    OrvFakeStb stb;
+    SettingsGalleryStb stb;
     SettingsGalleryProfiles profiles;
     std::unique_ptr<OrvSDP> client;
     std::unique_ptr<OrvZuSettingsFacade> facade;

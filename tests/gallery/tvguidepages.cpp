@@ -15,7 +15,6 @@
 #include "tvscreens/orvzutvqualitymodule.h"
 
 #include <QtCore/QCoreApplication>
-#include <QtCore/QTranslator>
 #include <QtWidgets/QWidget>
 
 #include <utility>
@@ -57,9 +56,6 @@ TvGuidePlatform *tvGuidePlatform()
 Zu::EpgModule *tvGuideModule(QWidget *page, const QList<int> &keys)
 {
     TvGuidePlatform *platform = tvGuidePlatform();
-    // English unless the page asked for Russian.
-    if (!page->findChild<QTranslator *>())
-        Gallery::inEnglish(page);
     auto *module = new Zu::EpgModule(platform->tv.get(), page);
     module->initView(page);
     QWidget *view = module->view();
@@ -103,7 +99,6 @@ void tvGuideDetailsPage(QWidget *page, const Screen &)
 void tvGuideProgrammeCardPage(QWidget *page, const Screen &)
 {
     TvGuidePlatform *platform = tvGuidePlatform();
-    Gallery::inEnglish(page);
     auto *card = new OrvZuProgramCardModule(page);
     card->initView(page);
     const OrvDataStorageItem programme = platform->tv->currentProgramForChannel(OrvId(2));
@@ -115,7 +110,6 @@ void tvGuideProgrammeCardPage(QWidget *page, const Screen &)
 
 void tvGuideQualityTestPage(QWidget *page, const Screen &)
 {
-    Gallery::inEnglish(page);
     Gallery::createVideoStill(page)->setGeometry(page->rect());
     auto *module = new OrvZuTvQualityModule(nullptr, page);
     module->initView(page);

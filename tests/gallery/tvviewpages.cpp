@@ -10,6 +10,7 @@
 
 #include "catalogue/views/tvviewfactory.h"
 #include "core/orvtime.h"
+#include "infrastructure/helpers/orvunithelpers.h"
 #include "layoutcases/layoutcases.h"
 #include "models/orvstandarditem.h"
 #include "models/orvstandarditemmodel.h"
@@ -210,7 +211,7 @@ void recordsViewPage(QWidget *page, const Screen &screen)
         row.insert(55, i != 1);
         row.insert(56, i == 1);
         row.insert(58, i == 1);
-        row.insert(78, QStringLiteral("%1 GB").arg(1.2 + i, 0, 'f', 1));
+        row.insert(78, convertIntSizeToText(qint64(1288490189) * (i + 1), true));
         rows << row;
     }
     rows << tvViewHeader(QDateTime(), false);
@@ -225,9 +226,10 @@ void recordsViewPage(QWidget *page, const Screen &screen)
     // The quota panel shows the file quota model's one row, as the
     // favourites screen gives it.
     auto *quota = new LayoutCases::RowModel(
-        {Row{{32, QStringLiteral("40 GB")},
-             {33, QStringLiteral("12.5 GB")},
-             {36, QStringLiteral("\nЖёсткий диск:\n120 GB из 500 GB")}}},
+        {Row{{32, convertIntSizeToText(qint64(40) << 30, true)},
+             {33, convertIntSizeToText(qint64(25) << 29, true)},
+             {36, QStringLiteral("\nЖёсткий диск:\n%1 из %2")
+                      .arg(convertIntSizeToText(qint64(120) << 30, true), convertIntSizeToText(qint64(500) << 30, true))}}},
         frame);
     Gallery::afterStyles([frame, quota] { frame->infoRenderWidget()->setContentIndex(quota->index(0, 0)); });
 }

@@ -337,7 +337,9 @@ void ApplicationControllerPrivate::onAccountStateChanged(int previousState, int 
     OrvNotificationPtr notice;
     if (state == OrvSDPAccount::SelfBlocked
         || (state == OrvSDPAccount::Active && previousState == OrvSDPAccount::SelfBlocked)) {
-        const char *text = state == OrvSDPAccount::SelfBlocked ? "SELFBLOCK_ACTIVATED_TEXT" : "SELFBLOCK_DEACTIVATED_lTEXT";
+        const char *text = state == OrvSDPAccount::SelfBlocked
+                               ? QT_TRANSLATE_NOOP("Zu::ApplicationController", "SELFBLOCK_ACTIVATED_TEXT")
+                               : QT_TRANSLATE_NOOP("Zu::ApplicationController", "SELFBLOCK_DEACTIVATED_TEXT");
         notice.reset(new OrvNotification(ApplicationController::tr("SELF_BLOCKED_HEADER"), ApplicationController::tr(text),
                                          OrvNotification::Highest));
     } else {

@@ -247,8 +247,8 @@ void initProgramInfoPanelRender(OrvItemRender *render)
     progress->setBarHeight(propertyAsInt(render, "progressBarHeight"));
     render->addItem(QStringLiteral("progress-bar"), progress);
 
-    // A fixed text, not a translation id.
-    OrvStaticTextRenderItem *archive = Renders::createStaticSingleline(QStringLiteral("Архив эфира"), 44, true);
+    OrvStaticTextRenderItem *archive =
+        Renders::createStaticSingleline(QCoreApplication::translate("ProgramInfoPanelRender", "BROADCAST_ARCHIVE"), 44, true);
     archive->setUppercase(true);
     render->addItem(QStringLiteral("archive-header"), archive);
 

@@ -70,6 +70,16 @@ public:
         Q_EMIT q->toolTipShown();
     }
 
+    // The hinted size, then as many lines as the text needs at the width it
+    // got: a style's maximum width makes the dialog narrower than its hint.
+    void fitDialog()
+    {
+        resizeToSizeHint(dialog);
+        if (dialog->hasHeightForWidth())
+            dialog->resize(dialog->width(), qMax(dialog->height(), dialog->heightForWidth(dialog->width())));
+        alignWidget(dialog, NotificationDialogAlignment);
+    }
+
     void showDialog(const OrvNotificationPtr &notification)
     {
         if (!dialog)
@@ -99,8 +109,7 @@ public:
             OrvLogMessage(OrvLog::Warning, OrvLog::Common)
                 << "void Zu::NotificationControllerPrivate::showDialog(OrvNotificationPtr)"
                 << "Double dialog call";
-        resizeToSizeHint(dialog);
-        alignWidget(dialog, NotificationDialogAlignment);
+        fitDialog();
         showWidgetWithBlackout(dialog);
         // The remote's OK reaches the buttons at once.
         dialog->buttonBox()->setFocus();
@@ -207,10 +216,8 @@ void NotificationController::updateNotificationText(const QString &id, const QSt
     if (!current || current->id() != id || !d->dialog || d->dialog->messageText() == text)
         return;
     d->dialog->setMessageText(text);
-    if (d->dialog->isVisible()) {
-        resizeToSizeHint(d->dialog);
-        alignWidget(d->dialog, NotificationDialogAlignment);
-    }
+    if (d->dialog->isVisible())
+        d->fitDialog();
 }
 
 void NotificationController::switchDialogToExtMode()

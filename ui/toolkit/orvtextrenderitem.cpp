@@ -291,8 +291,12 @@ QString OrvTextRenderItem::itemText(const QModelIndex &index, const OrvRenderOpt
         for (int role : m_additionalRoles)
             text = text.arg(displayText(index.data(role), option), 0, QLatin1Char(' '));
     } else if (!text.isEmpty()) {
-        for (int role : m_additionalRoles)
-            text += m_separator + displayText(index.data(role), option);
+        // An empty additional value adds no separator: "18:30, 14 June", not "18:30, 14 June, ".
+        for (int role : m_additionalRoles) {
+            const QString additional = displayText(index.data(role), option);
+            if (!additional.isEmpty())
+                text += m_separator + additional;
+        }
     }
     if (m_uppercase)
         text = text.toUpper();

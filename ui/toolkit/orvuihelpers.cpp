@@ -14,6 +14,8 @@
 #include "toolkit/orvsubwindowmanager.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QDate>
+#include <QtCore/QLocale>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QUrl>
 #include <QtGui/QPainter>
@@ -491,6 +493,23 @@ QString servicePriceDurationText(int copecks, int seconds, bool oneTime)
 QString servicePriceDurationText(const Orv::SdpService &service)
 {
     return servicePriceDurationText(service.price(), service.duration(), service.isOneTime());
+}
+
+QString platformDateText(const QString &text)
+{
+    const QDate date = QDate::fromString(text.trimmed(), Qt::ISODate);
+    return date.isValid() ? QLocale().toString(date, QStringLiteral("d MMMM yyyy")) : text;
+}
+
+QString paymentErrorText(int code, const QString &description)
+{
+    if (code == 0 && description.isEmpty())
+        return tr("PAYMENT_ERROR_TEXT");
+    if (description.isEmpty())
+        return tr("PAYMENT_ERROR_TEXT_CODE_%1").arg(code);
+    if (code == 0)
+        return tr("PAYMENT_ERROR_TEXT_%1").arg(description);
+    return tr("PAYMENT_ERROR_TEXT_CODE_%1_%2").arg(QString::number(code), description);
 }
 
 QString prepareSearchPattern(const QString &text, bool *longEnough)

@@ -111,6 +111,12 @@ QString durationToText(int seconds, QLocale::FormatType format, TextCase textCas
 QString serviceDurationToText(int seconds, bool oneTime);
 QString servicePriceDurationText(int copecks, int seconds, bool oneTime);
 QString servicePriceDurationText(const Orv::SdpService &service);
+// A date the platform sends as text: an ISO date ("2026-01-31") in the
+// interface language ("31 января 2026"), any other text as it came.
+QString platformDateText(const QString &text);
+// A refused payment's sentence, naming the code and the description only
+// where there are some: never "Code 0:".
+QString paymentErrorText(int code, const QString &description);
 
 // A regular expression finding the typed text at the start of a word, е
 // and ё alike; the text itself is matched literally. The flag tells

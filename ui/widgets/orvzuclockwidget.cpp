@@ -67,7 +67,7 @@ Qt::Alignment OrvZuClockWidget::textAlignment() const
 
 QString OrvZuClockWidget::text() const
 {
-    return orv_currentDateTime().toString(m_format);
+    return locale().toString(orv_currentDateTime(), m_format);
 }
 
 QSize OrvZuClockWidget::sizeHint() const

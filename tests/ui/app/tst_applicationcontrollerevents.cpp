@@ -459,7 +459,7 @@ private Q_SLOTS:
         QTest::newRow("blocked") << 0 << 2 << QStringList{"ACCOUNT_STATE_CHANGED_TO: BLOCKED|"} << "ACCOUNT_STATE_BLOCKED";
         QTest::newRow("self-blocked") << 0 << 3 << QStringList{"SELF_BLOCKED_HEADER|SELFBLOCK_ACTIVATED_TEXT"}
                                       << "ACCOUNT_STATE_SELFBLOCKED";
-        QTest::newRow("self-block lifted") << 3 << 0 << QStringList{"SELF_BLOCKED_HEADER|SELFBLOCK_DEACTIVATED_lTEXT"}
+        QTest::newRow("self-block lifted") << 3 << 0 << QStringList{"SELF_BLOCKED_HEADER|SELFBLOCK_DEACTIVATED_TEXT"}
                                            << "ACCOUNT_STATE_ACTIVE";
         QTest::newRow("unblocked") << 2 << 0 << QStringList{"ACCOUNT_STATE_CHANGED_TO: ACTIVE|"} << "ACCOUNT_STATE_ACTIVE";
         QTest::newRow("closed") << 0 << 4 << QStringList{"ACCOUNT_STATE_CHANGED_TO: CLOSED|"} << "ACCOUNT_STATE_CLOSED";

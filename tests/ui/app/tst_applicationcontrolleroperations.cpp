@@ -266,7 +266,9 @@ private Q_SLOTS:
         QTranslator translator;
         QVERIFY(translator.load(QStringLiteral(":/core/ZuUI_lang_ru.qm")));
         QVERIFY(QCoreApplication::installTranslator(&translator));
-        QTRY_COMPARE(networks.suffixes, suffixes);
+        const QString vkFb = QStringLiteral(" — оценка с телеприставки");
+        const QMap<int, QString> russian{{1, QStringLiteral(" #телевидение")}, {2, vkFb}, {4, vkFb}};
+        QTRY_COMPARE(networks.suffixes, russian);
         QCoreApplication::removeTranslator(&translator);
         window.reset();
     }

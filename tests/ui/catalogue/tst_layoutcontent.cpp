@@ -309,9 +309,9 @@ void tst_LayoutContent::texts_data()
     QTest::newRow("news time and category") << "initNewsHeaderRender"
                                             << "time-category" << Row{{34, kLayoutContentTime}, {33, QStringLiteral("Футбол")}}
                                             << time + QStringLiteral(", Футбол");
-    // The category's separator follows a time even without a category.
+    // Without a category the time stands alone, no dangling comma.
     QTest::newRow("news without category") << "initNewsHeaderRender"
-                                           << "time-category" << Row{{34, kLayoutContentTime}} << time + QStringLiteral(", ");
+                                           << "time-category" << Row{{34, kLayoutContentTime}} << time;
     QTest::newRow("news without time") << "initNewsHeaderRender"
                                        << "time-category" << Row{{33, QStringLiteral("Футбол")}} << QString();
     QTest::newRow("next episode") << "initEpisodePopupRender"

@@ -171,9 +171,9 @@ void tst_LayoutMakers::contractTexts()
              QStringLiteral("USED_QUOTA\n\nSERVER_QUOTA:\n12 GB OF 40 GB"));
     QCOMPARE(itemTextOf(quota.get(), "server-quota", Row{{32, QStringLiteral("40 GB")}}), QString());
 
-    // The archive header is a fixed text, not a translation id.
+    // The archive header is translated like every other text: its id, upper case, without a translator.
     std::unique_ptr<OrvItemRender> panel(createRender(*findLayout(QStringLiteral("initProgramInfoPanelRender")), {}));
-    QCOMPARE(itemTextOf(panel.get(), "archive-header", Row{{44, true}}), QStringLiteral("АРХИВ ЭФИРА"));
+    QCOMPARE(itemTextOf(panel.get(), "archive-header", Row{{44, true}}), QStringLiteral("BROADCAST_ARCHIVE"));
 
     // A channel's programmes: start, three blanks, name.
     std::unique_ptr<OrvItemRender> channel(createRender(*findLayout(QStringLiteral("initChannelRender")), {}));

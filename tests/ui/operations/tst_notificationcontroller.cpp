@@ -8,6 +8,7 @@
 #include "widgets/orvzumessagedialog.h"
 #include "widgets/orvzutooltip.h"
 
+#include <QtGui/QFont>
 #include <QtGui/qpa/qwindowsysteminterface.h>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
@@ -70,6 +71,7 @@ private Q_SLOTS:
     void upOnToolTip_data();
     void upOnToolTip();
     void updateTextAndExtMode();
+    void longTextFitsNarrowDialog();
 
 private:
     OrvNotificationPtr dialogRecord(const QString &header, bool withActions)
@@ -223,6 +225,26 @@ void tst_NotificationController::updateTextAndExtMode()
     m_presenter->removeNotification(QStringLiteral("progress"));
     QVERIFY(!m_presenter->isDialogVisible());
     QCOMPARE(m_receiver.calls, QStringList{QStringLiteral("rejected")});
+}
+
+void tst_NotificationController::longTextFitsNarrowDialog()
+{
+    // A style narrower than the dialog's hint: the text still gets all its lines.
+    OrvZuMessageDialog *dialog = m_presenter->dialog();
+    QFont large = dialog->font();
+    large.setPixelSize(30);
+    dialog->setFont(large);
+    dialog->setMaximumWidth(420);
+    const QString text = QStringLiteral("Лицевой счёт заблокирован по Вашему заявлению. Просмотр недоступен до снятия "
+                                        "блокировки. Чтобы снять её, обратитесь в службу поддержки.");
+    OrvNotificationPtr notice = dialogRecord(QStringLiteral("Добровольная блокировка"), false);
+    notice->setText(text);
+    QVERIFY(m_engine->addNotification(notice));
+    QVERIFY(m_presenter->isDialogVisible());
+    QCOMPARE(dialog->messageText(), text);
+    QVERIFY(dialog->width() <= 420);
+    QVERIFY2(dialog->height() >= dialog->heightForWidth(dialog->width()),
+             qPrintable(QStringLiteral("%1 < %2").arg(dialog->height()).arg(dialog->heightForWidth(dialog->width()))));
 }
 
 QTEST_MAIN(tst_NotificationController)

@@ -243,7 +243,7 @@ private Q_SLOTS:
         for (const char *language : {"ru", "en"}) {
             QTranslator translator;
             QVERIFY(translator.load(OrvResourcePaths::translationFile(QLatin1String(language))));
-            QVERIFY(!translator.translate("OrvSDPPrivate", "BIND_SERVICE_ACCOUNT_BLOCKED").isEmpty());
+            QVERIFY(!translator.translate("OrvSDP", "BIND_SERVICE_ACCOUNT_BLOCKED").isEmpty());
         }
         QTranslator ru;
         QVERIFY(ru.load(OrvResourcePaths::translationFile(QStringLiteral("ru"))));

@@ -123,8 +123,12 @@ void tst_OrvTextRenderItem::itemText_data()
     QTest::addColumn<QString>("expected");
 
     const QVariantList yAndEmpty{QStringLiteral("Y"), QString()};
-    QTest::newRow("joined, empty last value keeps separator")
-        << QString() << QVariant(QStringLiteral("X")) << yAndEmpty << false << false << QStringLiteral("X, Y, ");
+    // A news item without a category reads "18:30, 14 June", not "18:30, 14 June, ".
+    QTest::newRow("joined, empty last value adds no separator")
+        << QString() << QVariant(QStringLiteral("X")) << yAndEmpty << false << false << QStringLiteral("X, Y");
+    QTest::newRow("joined, empty middle value adds no separator")
+        << QString() << QVariant(QStringLiteral("X")) << QVariantList{QString(), QStringLiteral("Z")} << false << false
+        << QStringLiteral("X, Z");
     QTest::newRow("empty data role shows nothing")
         << QString() << QVariant(QString()) << yAndEmpty << false << false << QString();
     QTest::newRow("invalid data role shows nothing") << QString() << QVariant() << yAndEmpty << false << false << QString();

@@ -12,6 +12,7 @@
 #include "toolkit/orvlistview.h"
 
 #include <QtCore/QBuffer>
+#include <QtCore/QLocale>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTranslator>
 #include <QtCore/QUrl>
@@ -46,6 +47,8 @@ class tst_OrvUiHelpers : public QObject
         QCoreApplication::removeTranslator(&m_translator);
         if (!m_translator.load(QStringLiteral(":/core/ZuUI_lang_%1.qm").arg(language)))
             return false;
+        // Month names follow the language, as the program sets them together.
+        QLocale::setDefault(QLocale(language));
         return QCoreApplication::installTranslator(&m_translator);
     }
 
@@ -198,9 +201,38 @@ private Q_SLOTS:
         QTest::newRow("en price") << "en"
                                   << "price:150:0:0"
                                   << "1 ruble";
-        QTest::newRow("en penny keeps id") << "en"
-                                           << "penny:12345"
-                                           << "123.45_RUB.";
+        QTest::newRow("en penny") << "en"
+                                  << "penny:12345"
+                                  << "123.45 rub.";
+        // A refused payment names only the code and the description it has.
+        QTest::newRow("payment error, nothing known") << "ru"
+                                                      << "payerr:0:"
+                                                      << "Не удалось провести оплату. Попробуйте позже.";
+        QTest::newRow("payment error, code only") << "ru"
+                                                  << "payerr:7:"
+                                                  << "Не удалось провести оплату. Код ошибки: 7.";
+        QTest::newRow("payment error, description only") << "ru"
+                                                         << "payerr:0:Карта отклонена"
+                                                         << "Не удалось провести оплату: Карта отклонена";
+        QTest::newRow("payment error, both") << "ru"
+                                             << "payerr:77:Пополнение недоступно"
+                                             << "Не удалось провести оплату. Код 77: Пополнение недоступно";
+        QTest::newRow("en payment error, code only") << "en"
+                                                     << "payerr:7:"
+                                                     << "The payment failed. Error code: 7.";
+        // The platform's ISO dates in the interface language; other text as it came.
+        QTest::newRow("ru platform date") << "ru"
+                                          << "date:2026-01-31"
+                                          << "31 января 2026";
+        QTest::newRow("en platform date") << "en"
+                                          << "date:2026-01-31"
+                                          << "31 January 2026";
+        QTest::newRow("platform period") << "ru"
+                                         << "date:2026-02"
+                                         << "2026-02";
+        QTest::newRow("no platform date") << "ru"
+                                          << "date:"
+                                          << "";
         QTest::newRow("en once") << "en"
                                  << "pricedur:19900:5184000:1"
                                  << "199 rubles on 2 months";
@@ -227,6 +259,10 @@ private Q_SLOTS:
             text = serviceDurationToText(a[1].toInt(), a[2].toInt());
         else if (a[0] == "pricedur")
             text = servicePriceDurationText(a[1].toInt(), a[2].toInt(), a[3].toInt());
+        else if (a[0] == "payerr")
+            text = paymentErrorText(a[1].toInt(), a[2]);
+        else if (a[0] == "date")
+            text = platformDateText(a[1]);
         QCOMPARE(text, expected);
     }
 

@@ -1,4 +1,5 @@
 #include "core/orvtime.h"
+#include "resources/orvresourcepaths.h"
 #include "toolkit/orvbutton.h"
 #include "toolkit/orvbuttonbox.h"
 #include "widgets/orvzubuttonsetup.h"
@@ -6,6 +7,7 @@
 #include "widgets/orvzustandardbuttons.h"
 
 #include <QtCore/QDateTime>
+#include <QtCore/QTranslator>
 #include <QtGui/QStandardItemModel>
 #include <QTest>
 
@@ -72,6 +74,24 @@ class tst_OrvZuStandardButtons : public QObject
 private Q_SLOTS:
     void initTestCase() { orv_setTestDateTime(QDateTime(QDate(2026, 5, 1), QTime(12, 0), Qt::UTC)); }
     void cleanupTestCase() { orv_unfreezeTime(); }
+
+    // Every button's caption, looked up by its id's name, reads in both languages.
+    void captionsTranslated()
+    {
+        for (const char *language : {"ru", "en"}) {
+            QTranslator translator;
+            QVERIFY(translator.load(OrvResourcePaths::translationFile(QLatin1String(language))));
+            for (int id = 0; id < OrvZuStandardButtons::ButtonCount; ++id) {
+                const QString textId = OrvZuStandardButtons::textId(id);
+                // Unused slots of the numbering are never shown.
+                if (textId.isEmpty() || textId == QLatin1String("NoButton")
+                    || textId.startsWith(QLatin1String("STANDARD_BUTTON_")))
+                    continue;
+                QVERIFY2(!translator.translate("OrvZuStandardButtons", textId.toLatin1().constData()).isEmpty(),
+                         qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(language), textId)));
+            }
+        }
+    }
 
     void oneObjectPerId()
     {

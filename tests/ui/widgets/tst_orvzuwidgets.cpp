@@ -9,10 +9,12 @@
 #include "widgets/orvzuuiloadingscreen.h"
 
 #include <QTest>
+#include <QtCore/QLocale>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>
 #include <QtGui/QStandardItemModel>
 #include <QtWidgets/QListView>
+#include <QtWidgets/QWidget>
 #include <QtTest/QSignalSpy>
 
 // The loading screen, the icon hint, the menu window, the tool tip, the
@@ -152,6 +154,15 @@ private Q_SLOTS:
         clock.setDateTimeFormat(QStringLiteral("dd.MM hh:mm:ss"));
         QCOMPARE(clock.dateTimeFormat(), QStringLiteral("dd.MM hh:mm:ss"));
         QCOMPARE(clock.text(), QStringLiteral("08.03 09:05:30"));
+        // Month names in the language of the window the clock is in.
+        QWidget window;
+        clock.setParent(&window);
+        clock.setDateTimeFormat(QStringLiteral("d MMMM  hh:mm"));
+        window.setLocale(QLocale(QLocale::Russian, QLocale::Russia));
+        QCOMPARE(clock.text(), QStringLiteral("8 марта  09:05"));
+        window.setLocale(QLocale(QLocale::English, QLocale::UnitedKingdom));
+        QCOMPARE(clock.text(), QStringLiteral("8 March  09:05"));
+        clock.setParent(nullptr);
         clock.setTextAlignment(Qt::AlignLeft);
         QCOMPARE(clock.textAlignment(), Qt::Alignment(Qt::AlignLeft));
         orv_unfreezeTime();

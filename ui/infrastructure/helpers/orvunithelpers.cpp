@@ -1,6 +1,7 @@
 #include "infrastructure/helpers/orvunithelpers.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QLocale>
 
 #include <limits>
 
@@ -40,7 +41,8 @@ QString convertIntSizeToText(long long bytes, bool withUnits)
         else if (bytes < GiB)
             scale = 1.0f / float(MiB);
         const float value = float(bytes) * scale;
-        text = QString::number(double(value), 'f', 1);
+        // The interface language's decimal mark: "1,5" on Russian screens.
+        text = QLocale().toString(double(value), 'f', 1);
     }
     if (withUnits)
         text += QLatin1Char(' ') + dataSizeUnits(bytes);

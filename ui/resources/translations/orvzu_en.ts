@@ -484,6 +484,66 @@ Please select your language</translation>
         <source>DO_NOT_WANT</source>
         <translation>Don't want</translation>
     </message>
+    <message>
+        <source>PRODUCT_OFFER_CHANGED_MESSAGE</source>
+        <translation>The terms of the service have changed.</translation>
+    </message>
+    <message>
+        <source>ACCOUNT_STATE_CHANGED_TO: %1</source>
+        <translation>Account status: %1</translation>
+    </message>
+    <message>
+        <source>DELETE</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>TEST</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>DEACTIVATE_SOCIAL_NETWORK_HEADER</source>
+        <translation>Disconnecting a social network</translation>
+    </message>
+    <message>
+        <source>DEACTIVATE_SOCIAL_NETWORK_TEXT</source>
+        <translation>Disconnect the social network account from the set-top box?</translation>
+    </message>
+    <message>
+        <source>RCU_ENABLE_ALL</source>
+        <translation>All remotes</translation>
+    </message>
+    <message>
+        <source>SYSTEM_MENU_WARNING</source>
+        <translation>Changing the system settings may disturb the set-top box. Change them only if you are sure.</translation>
+    </message>
+    <message>
+        <source>%1.%2_RUB.</source>
+        <translation>%1.%2 rub.</translation>
+    </message>
+    <message>
+        <source>INFO</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>PAYMENT_ERROR_TEXT</source>
+        <translation>The payment failed. Please try again later.</translation>
+    </message>
+    <message>
+        <source>PAYMENT_ERROR_TEXT_CODE_%1</source>
+        <translation>The payment failed. Error code: %1.</translation>
+    </message>
+    <message>
+        <source>PAYMENT_ERROR_TEXT_%1</source>
+        <translation>The payment failed: %1</translation>
+    </message>
+    <message>
+        <source>PAYMENT_ERROR_TEXT_CODE_%1_%2</source>
+        <translation>The payment failed. Code %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>OrvZuFavouriteModule</name>
@@ -1140,6 +1200,10 @@ Network recordings:
         <source>ENGLISH</source>
         <translation>English</translation>
     </message>
+    <message>
+        <source>LOGIN_IN_FACEBOOK</source>
+        <translation>Log in with Facebook</translation>
+    </message>
 </context>
 <context>
     <name>OrvChannelModel</name>
@@ -1274,9 +1338,265 @@ Server: %3
 Resolver: %4
 DNS servers: %5</translation>
     </message>
+    <message>
+        <source>DEACTIVATION</source>
+        <translation>Deactivation</translation>
+    </message>
+    <message>
+        <source>REMOTE_DEACTIVATION_NEEDS_REBOOT</source>
+        <translation>The set-top box has been unlinked from the account. It needs to restart to go on.</translation>
+    </message>
+    <message>
+        <source>AUTHORIZATION_DIALOG_EMPTY_DATA</source>
+        <translation>Enter the login and the password</translation>
+    </message>
+    <message>
+        <source>AUTHORIZATION_DIALOG_WAIT</source>
+        <translation>Logging in…</translation>
+    </message>
+    <message>
+        <source>LOADING_ERROR</source>
+        <translation>Loading error</translation>
+    </message>
+    <message>
+        <source>ACCOUNT_CLOSED_HEADER</source>
+        <translation>Account closed</translation>
+    </message>
+    <message>
+        <source>ACCOUNT_CLOSED_MESSAGE</source>
+        <translation>Your account is closed. Please contact customer support.</translation>
+    </message>
+    <message>
+        <source>REBOOT</source>
+        <translation>Restart</translation>
+    </message>
+    <message>
+        <source>ADD_TO_FRIENDS_NOTIFICATION_HEADER</source>
+        <translation>Friend request</translation>
+    </message>
+    <message>
+        <source>ADD_TO_FRIENDS_NOTIFICATION_TEXT</source>
+        <translation>Someone wants to add you as a friend. You can answer in My &gt; Friends.</translation>
+    </message>
+    <message>
+        <source>INFO</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>NO_QUOTA_FOR_RECORD_SERIAL_%1</source>
+        <translation>There is not enough room to record the series &quot;%1&quot;. Delete old recordings or subscribe to a larger quota.</translation>
+    </message>
+    <message>
+        <source>RECOMMEND_SERVICE_%1</source>
+        <translation>We recommend the service &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>GOTO</source>
+        <translation>Go to</translation>
+    </message>
+    <message>
+        <source>DISMISS</source>
+        <translation>Dismiss</translation>
+    </message>
+    <message>
+        <source>NEW_DISCONUTS_HEADER</source>
+        <translation>New discounts</translation>
+    </message>
+    <message>
+        <source>NEW_DISCONUTS_TEXT</source>
+        <translation>New discounts on films and services are waiting for you.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>NEW_MESSAGE_HEADER</source>
+        <translation>New message</translation>
+    </message>
+    <message>
+        <source>NEW_MESSAGE_MESSAGE</source>
+        <translation>You can read your messages in My &gt; Messages. Read them now?</translation>
+    </message>
+    <message>
+        <source>PROMO_END_HEADER</source>
+        <translation>The promotion is ending</translation>
+    </message>
+    <message>
+        <source>BUY_ABONEMENT_HEADER</source>
+        <translation>Karaoke service</translation>
+    </message>
+    <message>
+        <source>BUY_ABONEMENT_TEXT_%1_%2_%3</source>
+        <translation>To sing &quot;%1&quot;, subscribe to the song catalogue for %2 for %3. Subscribe?</translation>
+    </message>
+    <message>
+        <source>CONTENT_NOT_FOUND</source>
+        <translation>The requested programme or film was not found.</translation>
+    </message>
+    <message>
+        <source>No video stream</source>
+        <translation>No video signal</translation>
+    </message>
+    <message>
+        <source>SUBSCRIPTION_IS_PROCESSING</source>
+        <translation>Your subscription is being processed. The service will be available within a few minutes.</translation>
+    </message>
+    <message>
+        <source>TWITTER_FEEDBACK_SUFFIX</source>
+        <translation> #tv</translation>
+    </message>
+    <message>
+        <source>VK_FB_FEEDBACK_SUFFIX</source>
+        <translation> — rated on my set-top box</translation>
+    </message>
+    <message>
+        <source>MOVIE_PUTTED_ON_HOLD_MESSAGE</source>
+        <translation>The film has been put on hold.</translation>
+    </message>
+    <message>
+        <source>MOVIE_REMOVED_FROM_HOLD_MESSAGE</source>
+        <translation>The film is available again.</translation>
+    </message>
+    <message>
+        <source>EST_PURCHASE_SUCCESS</source>
+        <translation>The film is yours to keep. Find it in My &gt; Purchases.</translation>
+    </message>
+    <message>
+        <source>MOVIE_PURCHASSED_MESSAGE</source>
+        <translation>The film has been paid for. Enjoy watching!</translation>
+    </message>
+    <message>
+        <source>SEASON_PURCHASSED_MESSAGE</source>
+        <translation>The season has been paid for. Enjoy watching!</translation>
+    </message>
+    <message>
+        <source>EXPECTED_MOVIE_RELEASED_HEADER_%1</source>
+        <translation>&quot;%1&quot; is out</translation>
+    </message>
+    <message>
+        <source>EXPECTED_MOVIE_RELEASED_TEXT_%1</source>
+        <translation>&quot;%1&quot;, the film you were waiting for, is now available. Watch it?</translation>
+    </message>
+    <message>
+        <source>LATER</source>
+        <translation>Later</translation>
+    </message>
+    <message>
+        <source>PREORDER_CANCELED</source>
+        <translation>The pre-order has been cancelled.</translation>
+    </message>
+    <message>
+        <source>ARCHIVE_PROGRAM_ERROR</source>
+        <translation>The programme archive could not be changed.</translation>
+    </message>
+    <message>
+        <source>ADD_PROGRAM_TO_ARCHIVE</source>
+        <translation>The programme has been added to the archive.</translation>
+    </message>
+    <message>
+        <source>REMOVE_PROGRAM_FROM_ARCHIVE</source>
+        <translation>The programme has been removed from the archive.</translation>
+    </message>
+    <message>
+        <source>SERVICE_SUBSCRIPTION_REQUEST_ACCEPTED</source>
+        <translation>Your request for the service has been accepted.</translation>
+    </message>
+    <message>
+        <source>SERVICE_SUBSCRIPTION_SUCCESS</source>
+        <translation>The service has been activated.</translation>
+    </message>
+    <message>
+        <source>SERVICE_UNSUBSCRIPTION_SUCCESS</source>
+        <translation>The service has been deactivated.</translation>
+    </message>
+    <message>
+        <source>NEW_QUESTIONARY_HEADER</source>
+        <translation>New survey</translation>
+    </message>
+    <message>
+        <source>NEW_QUESTIONARY_MESSAGE</source>
+        <translation>Please take part in our survey: your opinion matters to us.</translation>
+    </message>
+    <message>
+        <source>GOTO_QUESTIONARY</source>
+        <translation>Take the survey</translation>
+    </message>
+    <message>
+        <source>SELF_BLOCKED_HEADER</source>
+        <translation>Voluntary suspension</translation>
+    </message>
+    <message>
+        <source>SELFBLOCK_ACTIVATED_TEXT</source>
+        <translation>Your account has been suspended at your request. Viewing is unavailable until the suspension is lifted.</translation>
+    </message>
+    <message>
+        <source>SELFBLOCK_DEACTIVATED_TEXT</source>
+        <translation>The voluntary suspension has been lifted. Enjoy watching!</translation>
+    </message>
+    <message>
+        <source>FEEDBACK_ACCEPTED</source>
+        <translation>Thank you! Your feedback has been received.</translation>
+    </message>
+    <message>
+        <source>RECORD REMOVING ERROR</source>
+        <translation>Recording removal error</translation>
+    </message>
+    <message>
+        <source>LPVR RECORD SUCCES</source>
+        <translation>The recording has been saved.</translation>
+    </message>
+    <message>
+        <source>NOTIFICATION_UGC_ERROR</source>
+        <translation>Video upload error</translation>
+    </message>
+    <message>
+        <source>SCREENSAVER_EXIT_TEXT</source>
+        <translation>Leave the screen saver</translation>
+    </message>
+    <message>
+        <source>SCREENSAVER_5MIN_WARNING</source>
+        <translation>The set-top box will go to standby in 5 minutes. Press any button on the remote to keep watching.</translation>
+    </message>
+    <message>
+        <source>CAPTCHA_DIALOG_HEADER</source>
+        <translation>Enter the characters from the picture</translation>
+    </message>
+    <message>
+        <source>LOGIN_DIALOG_AUTHORIZATION_ERROR</source>
+        <translation>Could not log in. Please try again.</translation>
+    </message>
+    <message>
+        <source>LOGIN_DIALOG_CAPTCHA_IS_NOT_ENTERED</source>
+        <translation>Enter the characters from the picture.</translation>
+    </message>
+    <message>
+        <source>LOGIN_DIALOG_INCORRECT_DATA</source>
+        <translation>Wrong login or password.</translation>
+    </message>
+    <message>
+        <source>LOGIN_DIALOG_HEADER</source>
+        <translation>Social network login</translation>
+    </message>
+    <message>
+        <source>LOGIN_DIALOG_AUTHORIZATION_WAIT</source>
+        <translation>Logging in…</translation>
+    </message>
+    <message>
+        <source>FRIENDSHIP_REQUEST_SENDED</source>
+        <translation>The friend request has been sent.</translation>
+    </message>
+    <message>
+        <source>PIN_DIALOG_SAVE_PROFILE_HEADER</source>
+        <translation>Enter the main profile&apos;s PIN to save the changes</translation>
+    </message>
+    <message>
+        <source>INFORMATION</source>
+        <translation>Information</translation>
+    </message>
 </context>
 <context>
-    <name>OrvSDPPrivate</name>
+    <name>OrvSDP</name>
     <message>
         <location filename="../../platform/client/orvsdp.cpp" line="744"/>
         <source>No connection to backend! Unable to authorize.</source>
@@ -1747,6 +2067,14 @@ To cancel optional block send order in Services/Other/Optional Blocking.</transl
     <message>
         <source>NEW_EPISODES_HEADER</source>
         <translation>New episodes</translation>
+    </message>
+    <message>
+        <source>GOTO_MESSAGES</source>
+        <translation>Go to messages</translation>
+    </message>
+    <message>
+        <source>PREORDER</source>
+        <translation>Pre-order</translation>
     </message>
 </context>
 <context>
@@ -2353,6 +2681,54 @@ In order to enable to the auto payment for services, click "Enable auto payment"
         <source>NO_PAUSELIVE_AVALIABLE_BUT_POSSIBLE_MESSAGE</source>
         <translation>You can watch past programs if the service &quot;Playback Management&quot; is enabled. Would you like to switch to &quot;Playback Management&quot; now?</translation>
     </message>
+    <message>
+        <source>PIN_DIALOG_HEADER</source>
+        <translation>Enter the PIN</translation>
+    </message>
+    <message>
+        <source>RCU_COUNTDOWN_HEADER</source>
+        <translation>Remote connected</translation>
+    </message>
+    <message>
+        <source>RCU_COUNTDOWN_TEXT</source>
+        <translation>Press OK on the new remote to keep it. Otherwise the setting will be undone.</translation>
+    </message>
+    <message>
+        <source>LOGIN</source>
+        <translation>Login (account number)</translation>
+    </message>
+    <message>
+        <source>PASSWORD</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>NOT_ENOUGH_BALANCE_FOR_PURCHASE</source>
+        <translation>There is not enough money in your account for this purchase. Please top up your account.</translation>
+    </message>
+    <message>
+        <source>NOT_ENOUGH_BONUSES_FOR_PURCHASE</source>
+        <translation>You do not have enough bonuses for this purchase.</translation>
+    </message>
+    <message>
+        <source>OFFER_BONUS_PROGRAM</source>
+        <translation>Join the bonus programme and pay for purchases with bonuses.</translation>
+    </message>
+    <message>
+        <source>BONUS_BALANCE_%1_IS_NOT_ENOUGH_TO_PURCHASE_%2</source>
+        <translation>Your bonus balance of %1 is not enough to buy &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>DEFAULT_PIN</source>
+        <translation>If you have not changed the PIN, use the one from your contract.</translation>
+    </message>
+    <message>
+        <source>BONUS_PROGRAM_NAME</source>
+        <translation>Bonus programme</translation>
+    </message>
+    <message>
+        <source>MORE</source>
+        <translation>More</translation>
+    </message>
 </context>
 <context>
     <name>ZuTvQualityController</name>
@@ -2666,6 +3042,10 @@ You can disable this message in menu Settings - My Settings - Quality monitoring
     <message>
         <source>SMS_CONFIRMATION_INFO_%1</source>
         <translation>Enter the code from the SMS to confirm the payment of %1.</translation>
+    </message>
+    <message>
+        <source>SMS_CONFIRMATION_INFO</source>
+        <translation>Enter the code from the SMS to confirm the payment.</translation>
     </message>
 </context>
 <context>
@@ -3229,6 +3609,146 @@ This section is automatically updated, when some medias servers be found.</trans
         <source>INFARED_PORT</source>
         <translation>Infra-red port</translation>
     </message>
+    <message>
+        <source>DNS</source>
+        <translation>DNS server</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP address</translation>
+    </message>
+    <message>
+        <source>MASK_LABEL</source>
+        <translation>Subnet mask</translation>
+    </message>
+    <message>
+        <source>GATEWAY_LABEL</source>
+        <translation>Gateway</translation>
+    </message>
+    <message>
+        <source>MAC</source>
+        <translation>MAC address</translation>
+    </message>
+    <message>
+        <source>VERSION</source>
+        <translation>Software version</translation>
+    </message>
+    <message>
+        <source>ACTIVATION_NUMBER_LABEL</source>
+        <translation>Activation number</translation>
+    </message>
+    <message>
+        <source>UPTIME</source>
+        <translation>Uptime</translation>
+    </message>
+    <message>
+        <source>VIDEO_OUTPUT_POWER_CONTROL</source>
+        <translation>TV power control</translation>
+    </message>
+    <message>
+        <source>VIDEO_OUTPUT_POWER_CONTROL_ENABLE</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>VIDEO_OUTPUT_POWER_CONTROL_DISABLE</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>NETWORK_SPEED_TEST</source>
+        <translation>Speed test</translation>
+    </message>
+    <message>
+        <source>DIAGNOSTICS</source>
+        <translation>Diagnostics</translation>
+    </message>
+    <message>
+        <source>LOCATION</source>
+        <translation>Region</translation>
+    </message>
+    <message>
+        <source>CONTENT_SORT</source>
+        <translation>Channel order</translation>
+    </message>
+    <message>
+        <source>GETSHOPTV_IN_PLAYER</source>
+        <translation>Shop offers in the player</translation>
+    </message>
+    <message>
+        <source>WAITMODE_PARAM</source>
+        <translation>Standby</translation>
+    </message>
+    <message>
+        <source>WEATHER_CITIES</source>
+        <translation>Weather city</translation>
+    </message>
+    <message>
+        <source>MURLA_ACCOUNT</source>
+        <translation>Murla account</translation>
+    </message>
+    <message>
+        <source>HDD_CAPACITY</source>
+        <translation>Disk capacity</translation>
+    </message>
+    <message>
+        <source>HDD_USED_CAPACITY</source>
+        <translation>Disk space used</translation>
+    </message>
+    <message>
+        <source>ACCOUNT</source>
+        <translation>Accounts</translation>
+    </message>
+    <message>
+        <source>TELVORA</source>
+        <translation>Telvora</translation>
+    </message>
+    <message>
+        <source>SOCIAL_NETWORK_USER_NICKNAME</source>
+        <translation>User name</translation>
+    </message>
+    <message>
+        <source>POSSIBILITY_EVALUATE</source>
+        <translation>Sharing ratings</translation>
+    </message>
+    <message>
+        <source>AUDIO_DOWNMIX_ENABLE</source>
+        <translation>Stereo</translation>
+    </message>
+    <message>
+        <source>AUDIO_DOWNMIX_DISABLE</source>
+        <translation>Multichannel</translation>
+    </message>
+    <message>
+        <source>PROFILE_EDIT_ERROR_CAPTION</source>
+        <translation>Editing a profile</translation>
+    </message>
+    <message>
+        <source>ONLY_MASTER_HAVE_TO_EDIT_PROFILE</source>
+        <translation>Only the main profile can edit profiles.</translation>
+    </message>
+    <message>
+        <source>DELETING_PROFILE</source>
+        <translation>Deleting a profile</translation>
+    </message>
+    <message>
+        <source>YOU_CANNOT_DELETE_CURRENT_PROFILE</source>
+        <translation>You cannot delete the profile you are using.</translation>
+    </message>
+    <message>
+        <source>YOU_CANNOT_DELETE_MASTER_PROFILE</source>
+        <translation>The main profile cannot be deleted.</translation>
+    </message>
+    <message>
+        <source>ONLY_MASTER_HAVE_TO_DELETE_PROFILE</source>
+        <translation>Only the main profile can delete profiles.</translation>
+    </message>
+    <message>
+        <source>DELETE_PROFILE?</source>
+        <translation>Delete the profile?</translation>
+    </message>
+    <message>
+        <source>VIDEO_COUNTER_NOT_SET</source>
+        <translation>No limit</translation>
+    </message>
 </context>
 <context>
     <name>OrvSettingsModule</name>
@@ -3287,6 +3807,110 @@ This section is automatically updated, when some medias servers be found.</trans
     <message>
         <source>NOT_SET</source>
         <translation>not set</translation>
+    </message>
+    <message>
+        <source>NO_NEW_FIRMWARE_HEADER</source>
+        <translation>Software update</translation>
+    </message>
+    <message>
+        <source>NO_NEW_FIRMWARE_TEXT</source>
+        <translation>You have the latest software.</translation>
+    </message>
+    <message>
+        <source>SD</source>
+        <translation>Standard (SD)</translation>
+    </message>
+    <message>
+        <source>HD</source>
+        <translation>High (HD)</translation>
+    </message>
+    <message>
+        <source>Internal IRDA</source>
+        <translation>Built-in IR receiver</translation>
+    </message>
+    <message>
+        <source>External IRDA</source>
+        <translation>External IR receiver</translation>
+    </message>
+    <message>
+        <source>EXTERNAL_IRDA_HEADER</source>
+        <translation>External IR receiver</translation>
+    </message>
+    <message>
+        <source>EXTERNAL_IRDA_TEXT</source>
+        <translation>Connect the external IR receiver to the set-top box so that the remote works through it.</translation>
+    </message>
+    <message>
+        <source>FORMATING...</source>
+        <translation>Formatting…</translation>
+    </message>
+    <message>
+        <source>FORMAT_HDD_ERROR %1</source>
+        <translation>The disk could not be formatted: %1</translation>
+    </message>
+    <message>
+        <source>FORMAT_HDD_SUCCESS</source>
+        <translation>The disk has been formatted.</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>START_WATCH</source>
+        <translation>Viewing starts</translation>
+    </message>
+    <message>
+        <source>END_WATCH</source>
+        <translation>Viewing ends</translation>
+    </message>
+    <message>
+        <source>RESET_RANGE_WATCH_VIDEO</source>
+        <translation>Reset the viewing hours</translation>
+    </message>
+    <message>
+        <source>RESET</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>CREATING_PROFILE</source>
+        <translation>Creating a profile</translation>
+    </message>
+    <message>
+        <source>ONLY_MASTER_PROFILE_HAVE_TO_DO_IT</source>
+        <translation>Only the main profile can create profiles.</translation>
+    </message>
+    <message>
+        <source>PROFILE_CREATION_FORBIDDEN</source>
+        <translation>New profiles cannot be created.</translation>
+    </message>
+    <message>
+        <source>PROFILENAME_%1_EXISTS_ERROR_TEXT</source>
+        <translation>A profile named &quot;%1&quot; already exists. Please choose another name.</translation>
+    </message>
+    <message>
+        <source>VIDEOOUT_REBOOT_HEADER</source>
+        <translation>Video output change</translation>
+    </message>
+    <message>
+        <source>VIDEOOUT_REBOOT_TEXT</source>
+        <translation>The box restarts to change the video output. Go on?</translation>
+    </message>
+    <message>
+        <source>ASPECTRATIO_REBOOT_HEADER</source>
+        <translation>Picture format change</translation>
+    </message>
+    <message>
+        <source>ASPECTRATIO_REBOOT_TEXT</source>
+        <translation>The box restarts to change the picture format. Go on?</translation>
+    </message>
+    <message>
+        <source>SET_GRAPHIC_RESOLUTION_HEADER</source>
+        <translation>Interface resolution</translation>
+    </message>
+    <message>
+        <source>SET_GRAPHIC_RESOLUTION_TEXT</source>
+        <translation>The box restarts to change the interface resolution. Go on?</translation>
     </message>
 </context>
 <context>
@@ -3607,6 +4231,30 @@ Finish sends the form.</translation>
     <message>
         <source>NEWS</source>
         <translation>News</translation>
+    </message>
+    <message>
+        <source>PROGRAMS</source>
+        <translation>Programs</translation>
+    </message>
+    <message>
+        <source>RESULTS</source>
+        <translation>Medal standings</translation>
+    </message>
+    <message>
+        <source>DIARY</source>
+        <translation>Olympic diary</translation>
+    </message>
+    <message>
+        <source>VIEW_DEVICES</source>
+        <translation>My devices</translation>
+    </message>
+    <message>
+        <source>VIEW_PURCHASES</source>
+        <translation>My purchases</translation>
+    </message>
+    <message>
+        <source>MURLA_LOGOUT</source>
+        <translation>Log out of Murla</translation>
     </message>
 </context>
 <context>
@@ -4531,6 +5179,10 @@ Description: %3</translation>
         <source>WIFI_NETWORK_HAS_PASSWORD</source>
         <translation>This network is protected by a password</translation>
     </message>
+    <message>
+        <source>OPEN</source>
+        <translation>None (open)</translation>
+    </message>
 </context>
 <context>
     <name>Zu::ZigbeePairingModule</name>
@@ -4665,7 +5317,7 @@ To buy a series, press &quot;Buy&quot; in its window.</translation>
     </message>
     <message>
         <source>SUBSCRIPTIONS</source>
-        <translation>Subscribtions</translation>
+        <translation>Subscriptions</translation>
     </message>
     <message>
         <source>NO_SUBSCRIPTIONS_TEXT</source>
@@ -4846,7 +5498,7 @@ New password: %2</translation>
     <name>Zu::BillsModule</name>
     <message>
         <source>BILL_%1_from_%2</source>
-        <translation>Bill %1 of %2</translation>
+        <translation>Bill No. %1 dated %2</translation>
     </message>
     <message>
         <source>YOUR_BALANCE: </source>
@@ -4867,6 +5519,10 @@ New password: %2</translation>
     <message>
         <source>FAQ_BUTTON</source>
         <translation>Questions and answers</translation>
+    </message>
+    <message>
+        <source>BILL_%1</source>
+        <translation>Bill No. %1</translation>
     </message>
 </context>
 <context>
@@ -5173,6 +5829,328 @@ Search results will appear immediately.</translation>
     <message>
         <source>NO_BANK_CARD_FOR_PAYMENT</source>
         <translation>No bank card is registered. Register a card under Bank cards in the settings and pay again.</translation>
+    </message>
+</context>
+<context>
+    <name>EmailValidator</name>
+    <message>
+        <source>EMAIL_IS_INCORRECT</source>
+        <translation>The e-mail address is not valid</translation>
+    </message>
+</context>
+<context>
+    <name>FacebookDialog</name>
+    <message>
+        <source>OPEN_FACEBOOK_FOR_DEVICE</source>
+        <translation>On a computer or phone, open the Facebook device login page and enter the code:</translation>
+    </message>
+    <message>
+        <source>LOGINNED</source>
+        <translation>you are logged in to Facebook.</translation>
+    </message>
+    <message>
+        <source>CODE_EXPIRED</source>
+        <translation>The code has expired. Please request a new one.</translation>
+    </message>
+    <message>
+        <source>AUTH_EXCEPTION</source>
+        <translation>Could not log in to Facebook. Please try again later.</translation>
+    </message>
+</context>
+<context>
+    <name>HddStatusMenuItem</name>
+    <message>
+        <source>INVALID</source>
+        <translation>Not found</translation>
+    </message>
+</context>
+<context>
+    <name>OrvFirmwareMessageController</name>
+    <message>
+        <source>NEW_MESSAGE_HEADER</source>
+        <translation>New message</translation>
+    </message>
+    <message>
+        <source>UPGRADE_FIRMWARE_REBOOT_HEADER</source>
+        <translation>Software update</translation>
+    </message>
+    <message>
+        <source>UPGRADE_FIRMWARE_REBOOT_TEXT</source>
+        <translation>The set-top box will restart to install the new software. Restart now?</translation>
+    </message>
+</context>
+<context>
+    <name>OrvFtp</name>
+    <message>
+        <source>Ftp invalid remote file name</source>
+        <translation>Invalid file name on the FTP server</translation>
+    </message>
+    <message>
+        <source>Ftp data socket error. Can&apos;t write data.</source>
+        <translation>FTP data transfer error: the data could not be written.</translation>
+    </message>
+    <message>
+        <source>Ftp data socket error. Possible ftp server firewall restriction.</source>
+        <translation>FTP data transfer error. The server&apos;s firewall may be blocking the connection.</translation>
+    </message>
+    <message>
+        <source>Ftp connection timeout</source>
+        <translation>The FTP server did not answer in time</translation>
+    </message>
+</context>
+<context>
+    <name>OrvFtpControlConnection</name>
+    <message>
+        <source>Not connected</source>
+        <translation>Not connected</translation>
+    </message>
+    <message>
+        <source>Connection closed by the server</source>
+        <translation>The server closed the connection</translation>
+    </message>
+    <message>
+        <source>Invalid user name or password</source>
+        <translation>Invalid user name or password</translation>
+    </message>
+    <message>
+        <source>Invalid command</source>
+        <translation>Invalid command</translation>
+    </message>
+    <message>
+        <source>Aborted</source>
+        <translation>Aborted</translation>
+    </message>
+</context>
+<context>
+    <name>OrvIntValidator</name>
+    <message>
+        <source>VALUE_MUST_BE_IN_RANGE %1 %2</source>
+        <translation>The value must be between %1 and %2</translation>
+    </message>
+</context>
+<context>
+    <name>OrvLocalPVRController</name>
+    <message>
+        <source>RECORDING_ERROR_SORRY_MESSAGE</source>
+        <translation>The recording failed. We apologise.</translation>
+    </message>
+</context>
+<context>
+    <name>OrvPinCheck</name>
+    <message>
+        <source>PIN_DIALOG_HEADER</source>
+        <translation>Enter the PIN</translation>
+    </message>
+    <message>
+        <source>PIN_ENTRY_LOCKED_FOR_%1_SECONDS</source>
+        <translation>The PIN was entered wrongly several times. Try again in %1 s.</translation>
+    </message>
+</context>
+<context>
+    <name>OrvSDPBTVModule</name>
+    <message>
+        <source>LOCALPVR_OVERLAP_ERROR_MESSAGE_PROGRAMS%1</source>
+        <translation>The recording overlaps with ones already scheduled: %1</translation>
+    </message>
+    <message>
+        <source>LOCALPVR_NOSPACE_ERROR_MESSAGE</source>
+        <translation>There is not enough disk space for the recording.</translation>
+    </message>
+    <message>
+        <source>NOTIFICATION_HEADER</source>
+        <translation>Reminder</translation>
+    </message>
+    <message>
+        <source>NOTIFICATION_TEXT_CHANNEL=%1PROGRAM=%2</source>
+        <translation>&quot;%2&quot; is starting on %1.</translation>
+    </message>
+    <message>
+        <source>NOTIFICATION_BUTTON_TEXT</source>
+        <translation>Watch</translation>
+    </message>
+    <message>
+        <source>SKIP</source>
+        <translation>Skip</translation>
+    </message>
+</context>
+<context>
+    <name>OrvSDPUgcModule</name>
+    <message>
+        <source>UGC_CANT_FIND_FILE_ON_USB</source>
+        <translation>The file was not found on the USB drive.</translation>
+    </message>
+    <message>
+        <source>UGC_QUOTA_LIMIT</source>
+        <translation>There is no room left for your videos. Please delete files you no longer need.</translation>
+    </message>
+    <message>
+        <source>UGC_CANT_OPEN_FILE</source>
+        <translation>The file could not be opened.</translation>
+    </message>
+    <message>
+        <source>UGC_CANT_UPLOAD_FILE</source>
+        <translation>The file could not be uploaded.</translation>
+    </message>
+    <message>
+        <source>UGC_VERY_LARGE_FILE</source>
+        <translation>The file is too large to upload.</translation>
+    </message>
+    <message>
+        <source>UGC_UNKNOWN_ERROR</source>
+        <translation>The operation failed. Please try again later.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t delete. Wrong file Id.</source>
+        <translation>Could not delete: the file was not found.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t delete. Server command timeout.</source>
+        <translation>Could not delete: the server did not answer in time.</translation>
+    </message>
+</context>
+<context>
+    <name>OrvStorageController</name>
+    <message>
+        <source>Unsupported file system</source>
+        <translation>The file system is not supported</translation>
+    </message>
+    <message>
+        <source>FORMAT_HDD_ERROR. NO FREE SPACE</source>
+        <translation>Formatting error: there is no free space on the disk.</translation>
+    </message>
+    <message>
+        <source>FORMAT_HDD_ERROR. CAN&apos;T_CREATE_DISK_PARTITION</source>
+        <translation>Formatting error: the partition could not be created.</translation>
+    </message>
+    <message>
+        <source>FORMAT_HDD_ERROR. NO PARTITION FOUND</source>
+        <translation>Formatting error: no partition was found.</translation>
+    </message>
+    <message>
+        <source>FORMAT_HDD_ERROR. CAN&apos;T_FORMAT_DISK_PARTITION</source>
+        <translation>Formatting error: the partition could not be formatted.</translation>
+    </message>
+    <message>
+        <source>Hard disk</source>
+        <translation>Hard disk</translation>
+    </message>
+    <message>
+        <source>USB device %1</source>
+        <translation>USB drive %1</translation>
+    </message>
+    <message>
+        <source>Unknown device</source>
+        <translation>Unknown device</translation>
+    </message>
+    <message>
+        <source>%1 Partition %2</source>
+        <translation>%1, partition %2</translation>
+    </message>
+    <message>
+        <source>FORMAT_HDD_ERROR. CAN&apos;T_CREATE_DISK_LABEL</source>
+        <translation>Formatting error: the partition table could not be created.</translation>
+    </message>
+    <message>
+        <source>CHECK_HDD_ERROR. CAN&apos;T_CHECK_DISK_PARTITION</source>
+        <translation>Disk check error: the partition could not be checked.</translation>
+    </message>
+</context>
+<context>
+    <name>OrvStringValidator</name>
+    <message>
+        <source>STRING_LENGTH_MUST_BE_IN_RANGE %1 %2</source>
+        <translation>The length must be between %1 and %2 characters</translation>
+    </message>
+</context>
+<context>
+    <name>OrvZuCountdownDialog</name>
+    <message>
+        <source>COUNTDOWN_%1_SECONDS</source>
+        <translation>%1 s left</translation>
+    </message>
+</context>
+<context>
+    <name>OrvZuHeaderWidget</name>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 of %2</translation>
+    </message>
+</context>
+<context>
+    <name>OrvZuPinDialog</name>
+    <message>
+        <source>WRONG_PIN</source>
+        <translation>Wrong PIN</translation>
+    </message>
+</context>
+<context>
+    <name>OrvZuPlayerFacade</name>
+    <message>
+        <source>PIN_TO_CONTINUE_VIEWING</source>
+        <translation>Enter the PIN to continue watching</translation>
+    </message>
+    <message>
+        <source>CODEC_NOT_SUPPORTED</source>
+        <translation>The set-top box does not support this video format.</translation>
+    </message>
+</context>
+<context>
+    <name>PhoneValidator</name>
+    <message>
+        <source>PHONE_NUMBER_FORMAT</source>
+        <translation>Enter the number as +7XXXXXXXXXX</translation>
+    </message>
+</context>
+<context>
+    <name>SplashModule</name>
+    <message>
+        <source>CLOSE</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::ChannelPreviewController</name>
+    <message>
+        <source>FINISH_TEXT_%1</source>
+        <translation>The free preview of %1 has ended. Subscribe to a package to keep watching.</translation>
+    </message>
+    <message>
+        <source>STOP_HEADER</source>
+        <translation>Free preview</translation>
+    </message>
+    <message>
+        <source>STOP_TEXT</source>
+        <translation>The channel&apos;s free preview has ended.</translation>
+    </message>
+    <message>
+        <source>SELECT_PACKAGE</source>
+        <translation>Choose a package</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::VodPreviewController</name>
+    <message>
+        <source>BUY_NOW</source>
+        <translation>Buy now</translation>
+    </message>
+    <message>
+        <source>Disagree</source>
+        <translation>No, thanks</translation>
+    </message>
+    <message>
+        <source>SHOW_VOD_PURCHASE_HEADER</source>
+        <translation>Enjoying the film?</translation>
+    </message>
+    <message>
+        <source>SHOW_VOD_PURCHASE_TEXT%1</source>
+        <translation>The free part lasts %1 min. Buy the film to watch it to the end.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramInfoPanelRender</name>
+    <message>
+        <source>BROADCAST_ARCHIVE</source>
+        <translation>Broadcast archive</translation>
     </message>
 </context>
 </TS>

@@ -494,6 +494,62 @@ Please select your language</translation>
         <source>DO_NOT_WANT</source>
         <translation>Не хочу</translation>
     </message>
+    <message>
+        <source>PRODUCT_OFFER_CHANGED_MESSAGE</source>
+        <translation>Условия услуги изменились.</translation>
+    </message>
+    <message>
+        <source>ACCOUNT_STATE_CHANGED_TO: %1</source>
+        <translation>Состояние лицевого счёта: %1</translation>
+    </message>
+    <message>
+        <source>DELETE</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>TEST</source>
+        <translation>Тестировать</translation>
+    </message>
+    <message>
+        <source>DEACTIVATE_SOCIAL_NETWORK_HEADER</source>
+        <translation>Отключение социальной сети</translation>
+    </message>
+    <message>
+        <source>DEACTIVATE_SOCIAL_NETWORK_TEXT</source>
+        <translation>Отключить учётную запись социальной сети от приставки?</translation>
+    </message>
+    <message>
+        <source>RCU_ENABLE_ALL</source>
+        <translation>Все пульты</translation>
+    </message>
+    <message>
+        <source>SYSTEM_MENU_WARNING</source>
+        <translation>Изменение системных настроек может нарушить работу приставки. Меняйте их, только если уверены.</translation>
+    </message>
+    <message>
+        <source>INFO</source>
+        <translation>Информация</translation>
+    </message>
+    <message>
+        <source>PAYMENT_ERROR_TEXT</source>
+        <translation>Не удалось провести оплату. Попробуйте позже.</translation>
+    </message>
+    <message>
+        <source>PAYMENT_ERROR_TEXT_CODE_%1</source>
+        <translation>Не удалось провести оплату. Код ошибки: %1.</translation>
+    </message>
+    <message>
+        <source>PAYMENT_ERROR_TEXT_%1</source>
+        <translation>Не удалось провести оплату: %1</translation>
+    </message>
+    <message>
+        <source>PAYMENT_ERROR_TEXT_CODE_%1_%2</source>
+        <translation>Не удалось провести оплату. Код %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>OrvZuFavouriteModule</name>
@@ -1150,6 +1206,10 @@ SERVER_QUOTA:
         <source>ENGLISH</source>
         <translation>English</translation>
     </message>
+    <message>
+        <source>LOGIN_IN_FACEBOOK</source>
+        <translation>Войти через Facebook</translation>
+    </message>
 </context>
 <context>
     <name>OrvChannelModel</name>
@@ -1284,9 +1344,265 @@ MAC-адрес: %2
 Ответ: %4
 DNS-серверы: %5</translation>
     </message>
+    <message>
+        <source>DEACTIVATION</source>
+        <translation>Отключение приставки</translation>
+    </message>
+    <message>
+        <source>REMOTE_DEACTIVATION_NEEDS_REBOOT</source>
+        <translation>Приставка отключена от лицевого счёта. Для продолжения работы её нужно перезагрузить.</translation>
+    </message>
+    <message>
+        <source>AUTHORIZATION_DIALOG_EMPTY_DATA</source>
+        <translation>Введите логин и пароль</translation>
+    </message>
+    <message>
+        <source>AUTHORIZATION_DIALOG_WAIT</source>
+        <translation>Выполняется вход…</translation>
+    </message>
+    <message>
+        <source>LOADING_ERROR</source>
+        <translation>Ошибка загрузки</translation>
+    </message>
+    <message>
+        <source>ACCOUNT_CLOSED_HEADER</source>
+        <translation>Лицевой счёт закрыт</translation>
+    </message>
+    <message>
+        <source>ACCOUNT_CLOSED_MESSAGE</source>
+        <translation>Ваш лицевой счёт закрыт. Обратитесь в службу поддержки.</translation>
+    </message>
+    <message>
+        <source>REBOOT</source>
+        <translation>Перезагрузить</translation>
+    </message>
+    <message>
+        <source>ADD_TO_FRIENDS_NOTIFICATION_HEADER</source>
+        <translation>Заявка в друзья</translation>
+    </message>
+    <message>
+        <source>ADD_TO_FRIENDS_NOTIFICATION_TEXT</source>
+        <translation>Вас хотят добавить в друзья. Ответить можно в разделе «Моё» — «Друзья».</translation>
+    </message>
+    <message>
+        <source>INFO</source>
+        <translation>Информация</translation>
+    </message>
+    <message>
+        <source>NO_QUOTA_FOR_RECORD_SERIAL_%1</source>
+        <translation>Недостаточно места для записи сериала «%1». Удалите старые записи или подключите квоту большего размера.</translation>
+    </message>
+    <message>
+        <source>RECOMMEND_SERVICE_%1</source>
+        <translation>Рекомендуем подключить услугу «%1».</translation>
+    </message>
+    <message>
+        <source>GOTO</source>
+        <translation>Перейти</translation>
+    </message>
+    <message>
+        <source>DISMISS</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>NEW_DISCONUTS_HEADER</source>
+        <translation>Новые скидки</translation>
+    </message>
+    <message>
+        <source>NEW_DISCONUTS_TEXT</source>
+        <translation>Для Вас появились новые скидки на фильмы и услуги.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>NEW_MESSAGE_HEADER</source>
+        <translation>Новое сообщение</translation>
+    </message>
+    <message>
+        <source>NEW_MESSAGE_MESSAGE</source>
+        <translation>Прочитать сообщение можно в разделе «Моё» — «Сообщения». Перейти в раздел?</translation>
+    </message>
+    <message>
+        <source>PROMO_END_HEADER</source>
+        <translation>Акция завершается</translation>
+    </message>
+    <message>
+        <source>BUY_ABONEMENT_HEADER</source>
+        <translation>Услуга «Караоке»</translation>
+    </message>
+    <message>
+        <source>BUY_ABONEMENT_TEXT_%1_%2_%3</source>
+        <translation>Чтобы спеть «%1», подключите доступ к каталогу песен за %2 на %3. Подключить?</translation>
+    </message>
+    <message>
+        <source>CONTENT_NOT_FOUND</source>
+        <translation>Запрошенная передача или фильм не найдены.</translation>
+    </message>
+    <message>
+        <source>No video stream</source>
+        <translation>Нет видеосигнала</translation>
+    </message>
+    <message>
+        <source>SUBSCRIPTION_IS_PROCESSING</source>
+        <translation>Заявка на подключение обрабатывается. Услуга станет доступна в течение нескольких минут.</translation>
+    </message>
+    <message>
+        <source>TWITTER_FEEDBACK_SUFFIX</source>
+        <translation> #телевидение</translation>
+    </message>
+    <message>
+        <source>VK_FB_FEEDBACK_SUFFIX</source>
+        <translation> — оценка с телеприставки</translation>
+    </message>
+    <message>
+        <source>MOVIE_PUTTED_ON_HOLD_MESSAGE</source>
+        <translation>Фильм отложен.</translation>
+    </message>
+    <message>
+        <source>MOVIE_REMOVED_FROM_HOLD_MESSAGE</source>
+        <translation>Фильм снова доступен для просмотра.</translation>
+    </message>
+    <message>
+        <source>EST_PURCHASE_SUCCESS</source>
+        <translation>Фильм куплен навсегда. Он доступен в разделе «Моё» — «Покупки».</translation>
+    </message>
+    <message>
+        <source>MOVIE_PURCHASSED_MESSAGE</source>
+        <translation>Фильм оплачен. Приятного просмотра!</translation>
+    </message>
+    <message>
+        <source>SEASON_PURCHASSED_MESSAGE</source>
+        <translation>Сезон оплачен. Приятного просмотра!</translation>
+    </message>
+    <message>
+        <source>EXPECTED_MOVIE_RELEASED_HEADER_%1</source>
+        <translation>Вышел фильм «%1»</translation>
+    </message>
+    <message>
+        <source>EXPECTED_MOVIE_RELEASED_TEXT_%1</source>
+        <translation>Фильм «%1», которого Вы ждали, уже доступен. Смотреть?</translation>
+    </message>
+    <message>
+        <source>LATER</source>
+        <translation>Позже</translation>
+    </message>
+    <message>
+        <source>PREORDER_CANCELED</source>
+        <translation>Предзаказ отменён.</translation>
+    </message>
+    <message>
+        <source>ARCHIVE_PROGRAM_ERROR</source>
+        <translation>Не удалось изменить архив передач.</translation>
+    </message>
+    <message>
+        <source>ADD_PROGRAM_TO_ARCHIVE</source>
+        <translation>Передача добавлена в архив.</translation>
+    </message>
+    <message>
+        <source>REMOVE_PROGRAM_FROM_ARCHIVE</source>
+        <translation>Передача удалена из архива.</translation>
+    </message>
+    <message>
+        <source>SERVICE_SUBSCRIPTION_REQUEST_ACCEPTED</source>
+        <translation>Заявка на подключение услуги принята.</translation>
+    </message>
+    <message>
+        <source>SERVICE_SUBSCRIPTION_SUCCESS</source>
+        <translation>Услуга подключена.</translation>
+    </message>
+    <message>
+        <source>SERVICE_UNSUBSCRIPTION_SUCCESS</source>
+        <translation>Услуга отключена.</translation>
+    </message>
+    <message>
+        <source>NEW_QUESTIONARY_HEADER</source>
+        <translation>Новый опрос</translation>
+    </message>
+    <message>
+        <source>NEW_QUESTIONARY_MESSAGE</source>
+        <translation>Примите участие в опросе — нам важно Ваше мнение.</translation>
+    </message>
+    <message>
+        <source>GOTO_QUESTIONARY</source>
+        <translation>Пройти опрос</translation>
+    </message>
+    <message>
+        <source>SELF_BLOCKED_HEADER</source>
+        <translation>Добровольная блокировка</translation>
+    </message>
+    <message>
+        <source>SELFBLOCK_ACTIVATED_TEXT</source>
+        <translation>Лицевой счёт заблокирован по Вашему заявлению. Просмотр недоступен до снятия блокировки.</translation>
+    </message>
+    <message>
+        <source>SELFBLOCK_DEACTIVATED_TEXT</source>
+        <translation>Добровольная блокировка снята. Приятного просмотра!</translation>
+    </message>
+    <message>
+        <source>FEEDBACK_ACCEPTED</source>
+        <translation>Спасибо! Ваш отзыв принят.</translation>
+    </message>
+    <message>
+        <source>RECORD REMOVING ERROR</source>
+        <translation>Ошибка удаления записи</translation>
+    </message>
+    <message>
+        <source>LPVR RECORD SUCCES</source>
+        <translation>Запись сохранена.</translation>
+    </message>
+    <message>
+        <source>NOTIFICATION_UGC_ERROR</source>
+        <translation>Ошибка загрузки видео</translation>
+    </message>
+    <message>
+        <source>SCREENSAVER_EXIT_TEXT</source>
+        <translation>Выход из заставки</translation>
+    </message>
+    <message>
+        <source>SCREENSAVER_5MIN_WARNING</source>
+        <translation>Через 5 минут приставка перейдёт в режим ожидания. Нажмите любую кнопку на пульте, чтобы продолжить просмотр.</translation>
+    </message>
+    <message>
+        <source>CAPTCHA_DIALOG_HEADER</source>
+        <translation>Введите символы с картинки</translation>
+    </message>
+    <message>
+        <source>LOGIN_DIALOG_AUTHORIZATION_ERROR</source>
+        <translation>Не удалось войти. Попробуйте ещё раз.</translation>
+    </message>
+    <message>
+        <source>LOGIN_DIALOG_CAPTCHA_IS_NOT_ENTERED</source>
+        <translation>Введите символы с картинки.</translation>
+    </message>
+    <message>
+        <source>LOGIN_DIALOG_INCORRECT_DATA</source>
+        <translation>Неверный логин или пароль.</translation>
+    </message>
+    <message>
+        <source>LOGIN_DIALOG_HEADER</source>
+        <translation>Вход в социальную сеть</translation>
+    </message>
+    <message>
+        <source>LOGIN_DIALOG_AUTHORIZATION_WAIT</source>
+        <translation>Выполняется вход…</translation>
+    </message>
+    <message>
+        <source>FRIENDSHIP_REQUEST_SENDED</source>
+        <translation>Заявка в друзья отправлена.</translation>
+    </message>
+    <message>
+        <source>PIN_DIALOG_SAVE_PROFILE_HEADER</source>
+        <translation>Введите PIN-код основного профиля, чтобы сохранить изменения</translation>
+    </message>
+    <message>
+        <source>INFORMATION</source>
+        <translation>Информация</translation>
+    </message>
 </context>
 <context>
-    <name>OrvSDPPrivate</name>
+    <name>OrvSDP</name>
     <message>
         <location filename="../../platform/client/orvsdp.cpp" line="744"/>
         <source>No connection to backend! Unable to authorize.</source>
@@ -1760,6 +2076,14 @@ DNS-серверы: %5</translation>
     <message>
         <source>NEW_EPISODES_HEADER</source>
         <translation>Новые эпизоды</translation>
+    </message>
+    <message>
+        <source>GOTO_MESSAGES</source>
+        <translation>К сообщениям</translation>
+    </message>
+    <message>
+        <source>PREORDER</source>
+        <translation>Предзаказ</translation>
     </message>
 </context>
 <context>
@@ -2366,6 +2690,54 @@ DNS-серверы: %5</translation>
         <source>NO_PAUSELIVE_AVALIABLE_BUT_POSSIBLE_MESSAGE</source>
         <translation>Смотреть прошедшие передачи можно, если подключить услугу «Управление просмотром». Перейти к услуге «Управление просмотром» сейчас?</translation>
     </message>
+    <message>
+        <source>PIN_DIALOG_HEADER</source>
+        <translation>Введите PIN-код</translation>
+    </message>
+    <message>
+        <source>RCU_COUNTDOWN_HEADER</source>
+        <translation>Пульт подключён</translation>
+    </message>
+    <message>
+        <source>RCU_COUNTDOWN_TEXT</source>
+        <translation>Нажмите OK на новом пульте, чтобы оставить его. Иначе настройка будет отменена.</translation>
+    </message>
+    <message>
+        <source>LOGIN</source>
+        <translation>Логин (номер лицевого счёта)</translation>
+    </message>
+    <message>
+        <source>PASSWORD</source>
+        <translation>Пароль</translation>
+    </message>
+    <message>
+        <source>NOT_ENOUGH_BALANCE_FOR_PURCHASE</source>
+        <translation>На Вашем счёте недостаточно средств для покупки. Пополните счёт.</translation>
+    </message>
+    <message>
+        <source>NOT_ENOUGH_BONUSES_FOR_PURCHASE</source>
+        <translation>Для покупки недостаточно бонусов.</translation>
+    </message>
+    <message>
+        <source>OFFER_BONUS_PROGRAM</source>
+        <translation>Подключитесь к бонусной программе и оплачивайте покупки бонусами.</translation>
+    </message>
+    <message>
+        <source>BONUS_BALANCE_%1_IS_NOT_ENOUGH_TO_PURCHASE_%2</source>
+        <translation>На Вашем бонусном счёте %1 бонусов — этого недостаточно для покупки «%2».</translation>
+    </message>
+    <message>
+        <source>DEFAULT_PIN</source>
+        <translation>Если PIN-код не менялся, используйте код из договора.</translation>
+    </message>
+    <message>
+        <source>BONUS_PROGRAM_NAME</source>
+        <translation>Бонусная программа</translation>
+    </message>
+    <message>
+        <source>MORE</source>
+        <translation>Подробнее</translation>
+    </message>
 </context>
 <context>
     <name>ZuTvQualityController</name>
@@ -2680,6 +3052,10 @@ DNS-серверы: %5</translation>
     <message>
         <source>SMS_CONFIRMATION_INFO_%1</source>
         <translation>Введите код из SMS, чтобы подтвердить оплату на %1.</translation>
+    </message>
+    <message>
+        <source>SMS_CONFIRMATION_INFO</source>
+        <translation>Введите код из SMS, чтобы подтвердить оплату.</translation>
     </message>
 </context>
 <context>
@@ -3243,6 +3619,146 @@ DNS-серверы: %5</translation>
         <source>INFARED_PORT</source>
         <translation>ИК-приёмник</translation>
     </message>
+    <message>
+        <source>DNS</source>
+        <translation>DNS-сервер</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP-адрес</translation>
+    </message>
+    <message>
+        <source>MASK_LABEL</source>
+        <translation>Маска подсети</translation>
+    </message>
+    <message>
+        <source>GATEWAY_LABEL</source>
+        <translation>Шлюз</translation>
+    </message>
+    <message>
+        <source>MAC</source>
+        <translation>MAC-адрес</translation>
+    </message>
+    <message>
+        <source>VERSION</source>
+        <translation>Версия ПО</translation>
+    </message>
+    <message>
+        <source>ACTIVATION_NUMBER_LABEL</source>
+        <translation>Номер активации</translation>
+    </message>
+    <message>
+        <source>UPTIME</source>
+        <translation>Время работы</translation>
+    </message>
+    <message>
+        <source>VIDEO_OUTPUT_POWER_CONTROL</source>
+        <translation>Управление питанием телевизора</translation>
+    </message>
+    <message>
+        <source>VIDEO_OUTPUT_POWER_CONTROL_ENABLE</source>
+        <translation>Включено</translation>
+    </message>
+    <message>
+        <source>VIDEO_OUTPUT_POWER_CONTROL_DISABLE</source>
+        <translation>Выключено</translation>
+    </message>
+    <message>
+        <source>NETWORK_SPEED_TEST</source>
+        <translation>Проверка скорости</translation>
+    </message>
+    <message>
+        <source>DIAGNOSTICS</source>
+        <translation>Диагностика</translation>
+    </message>
+    <message>
+        <source>LOCATION</source>
+        <translation>Регион</translation>
+    </message>
+    <message>
+        <source>CONTENT_SORT</source>
+        <translation>Порядок каналов</translation>
+    </message>
+    <message>
+        <source>GETSHOPTV_IN_PLAYER</source>
+        <translation>Предложения магазина в плеере</translation>
+    </message>
+    <message>
+        <source>WAITMODE_PARAM</source>
+        <translation>Режим ожидания</translation>
+    </message>
+    <message>
+        <source>WEATHER_CITIES</source>
+        <translation>Город для прогноза погоды</translation>
+    </message>
+    <message>
+        <source>MURLA_ACCOUNT</source>
+        <translation>Аккаунт Murla</translation>
+    </message>
+    <message>
+        <source>HDD_CAPACITY</source>
+        <translation>Объём диска</translation>
+    </message>
+    <message>
+        <source>HDD_USED_CAPACITY</source>
+        <translation>Занято на диске</translation>
+    </message>
+    <message>
+        <source>ACCOUNT</source>
+        <translation>Учётные записи</translation>
+    </message>
+    <message>
+        <source>TELVORA</source>
+        <translation>Telvora</translation>
+    </message>
+    <message>
+        <source>SOCIAL_NETWORK_USER_NICKNAME</source>
+        <translation>Имя пользователя</translation>
+    </message>
+    <message>
+        <source>POSSIBILITY_EVALUATE</source>
+        <translation>Публикация оценок</translation>
+    </message>
+    <message>
+        <source>AUDIO_DOWNMIX_ENABLE</source>
+        <translation>Стерео</translation>
+    </message>
+    <message>
+        <source>AUDIO_DOWNMIX_DISABLE</source>
+        <translation>Многоканальный</translation>
+    </message>
+    <message>
+        <source>PROFILE_EDIT_ERROR_CAPTION</source>
+        <translation>Изменение профиля</translation>
+    </message>
+    <message>
+        <source>ONLY_MASTER_HAVE_TO_EDIT_PROFILE</source>
+        <translation>Изменять профили может только основной профиль.</translation>
+    </message>
+    <message>
+        <source>DELETING_PROFILE</source>
+        <translation>Удаление профиля</translation>
+    </message>
+    <message>
+        <source>YOU_CANNOT_DELETE_CURRENT_PROFILE</source>
+        <translation>Нельзя удалить профиль, в котором Вы сейчас находитесь.</translation>
+    </message>
+    <message>
+        <source>YOU_CANNOT_DELETE_MASTER_PROFILE</source>
+        <translation>Основной профиль удалить нельзя.</translation>
+    </message>
+    <message>
+        <source>ONLY_MASTER_HAVE_TO_DELETE_PROFILE</source>
+        <translation>Удалять профили может только основной профиль.</translation>
+    </message>
+    <message>
+        <source>DELETE_PROFILE?</source>
+        <translation>Удалить профиль?</translation>
+    </message>
+    <message>
+        <source>VIDEO_COUNTER_NOT_SET</source>
+        <translation>Не ограничено</translation>
+    </message>
 </context>
 <context>
     <name>OrvSettingsModule</name>
@@ -3301,6 +3817,110 @@ DNS-серверы: %5</translation>
     <message>
         <source>NOT_SET</source>
         <translation>не задано</translation>
+    </message>
+    <message>
+        <source>NO_NEW_FIRMWARE_HEADER</source>
+        <translation>Обновление ПО</translation>
+    </message>
+    <message>
+        <source>NO_NEW_FIRMWARE_TEXT</source>
+        <translation>У Вас установлена последняя версия ПО.</translation>
+    </message>
+    <message>
+        <source>SD</source>
+        <translation>Стандартное (SD)</translation>
+    </message>
+    <message>
+        <source>HD</source>
+        <translation>Высокое (HD)</translation>
+    </message>
+    <message>
+        <source>Internal IRDA</source>
+        <translation>Встроенный ИК-приёмник</translation>
+    </message>
+    <message>
+        <source>External IRDA</source>
+        <translation>Внешний ИК-приёмник</translation>
+    </message>
+    <message>
+        <source>EXTERNAL_IRDA_HEADER</source>
+        <translation>Внешний ИК-приёмник</translation>
+    </message>
+    <message>
+        <source>EXTERNAL_IRDA_TEXT</source>
+        <translation>Подключите внешний ИК-приёмник к приставке, чтобы пульт работал через него.</translation>
+    </message>
+    <message>
+        <source>FORMATING...</source>
+        <translation>Форматирование…</translation>
+    </message>
+    <message>
+        <source>FORMAT_HDD_ERROR %1</source>
+        <translation>Не удалось отформатировать диск: %1</translation>
+    </message>
+    <message>
+        <source>FORMAT_HDD_SUCCESS</source>
+        <translation>Диск отформатирован.</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>START_WATCH</source>
+        <translation>Начало просмотра</translation>
+    </message>
+    <message>
+        <source>END_WATCH</source>
+        <translation>Окончание просмотра</translation>
+    </message>
+    <message>
+        <source>RESET_RANGE_WATCH_VIDEO</source>
+        <translation>Сбросить время просмотра</translation>
+    </message>
+    <message>
+        <source>RESET</source>
+        <translation>Сбросить</translation>
+    </message>
+    <message>
+        <source>CREATING_PROFILE</source>
+        <translation>Создание профиля</translation>
+    </message>
+    <message>
+        <source>ONLY_MASTER_PROFILE_HAVE_TO_DO_IT</source>
+        <translation>Создавать профили может только основной профиль.</translation>
+    </message>
+    <message>
+        <source>PROFILE_CREATION_FORBIDDEN</source>
+        <translation>Создание новых профилей недоступно.</translation>
+    </message>
+    <message>
+        <source>PROFILENAME_%1_EXISTS_ERROR_TEXT</source>
+        <translation>Профиль с именем «%1» уже есть. Выберите другое имя.</translation>
+    </message>
+    <message>
+        <source>VIDEOOUT_REBOOT_HEADER</source>
+        <translation>Смена видеовыхода</translation>
+    </message>
+    <message>
+        <source>VIDEOOUT_REBOOT_TEXT</source>
+        <translation>Для смены видеовыхода приставка перезагрузится. Продолжить?</translation>
+    </message>
+    <message>
+        <source>ASPECTRATIO_REBOOT_HEADER</source>
+        <translation>Смена формата изображения</translation>
+    </message>
+    <message>
+        <source>ASPECTRATIO_REBOOT_TEXT</source>
+        <translation>Для смены формата изображения приставка перезагрузится. Продолжить?</translation>
+    </message>
+    <message>
+        <source>SET_GRAPHIC_RESOLUTION_HEADER</source>
+        <translation>Разрешение интерфейса</translation>
+    </message>
+    <message>
+        <source>SET_GRAPHIC_RESOLUTION_TEXT</source>
+        <translation>Для смены разрешения интерфейса приставка перезагрузится. Продолжить?</translation>
     </message>
 </context>
 <context>
@@ -3621,6 +4241,30 @@ OK на ответе отмечает его; «Далее» ведёт к сл�
     <message>
         <source>NEWS</source>
         <translation>Новости</translation>
+    </message>
+    <message>
+        <source>PROGRAMS</source>
+        <translation>Передачи</translation>
+    </message>
+    <message>
+        <source>RESULTS</source>
+        <translation>Медальный зачет</translation>
+    </message>
+    <message>
+        <source>DIARY</source>
+        <translation>Дневник олимпиады</translation>
+    </message>
+    <message>
+        <source>VIEW_DEVICES</source>
+        <translation>Мои устройства</translation>
+    </message>
+    <message>
+        <source>VIEW_PURCHASES</source>
+        <translation>Мои покупки</translation>
+    </message>
+    <message>
+        <source>MURLA_LOGOUT</source>
+        <translation>Выйти из аккаунта Murla</translation>
     </message>
 </context>
 <context>
@@ -4538,6 +5182,10 @@ MAC-адрес: %2
         <source>WIFI_NETWORK_HAS_PASSWORD</source>
         <translation>Сеть защищена паролем</translation>
     </message>
+    <message>
+        <source>OPEN</source>
+        <translation>Без шифрования</translation>
+    </message>
 </context>
 <context>
     <name>Zu::ZigbeePairingModule</name>
@@ -4875,6 +5523,10 @@ MAC-адрес: %2
         <source>FAQ_BUTTON</source>
         <translation>Вопросы и ответы</translation>
     </message>
+    <message>
+        <source>BILL_%1</source>
+        <translation>Счёт № %1</translation>
+    </message>
 </context>
 <context>
     <name>BillDetailsWindow</name>
@@ -5179,6 +5831,328 @@ Smart TV, iOS и Android, медиаплееры, Android TV — plim.example</t
     <message>
         <source>NO_BANK_CARD_FOR_PAYMENT</source>
         <translation>Банковская карта не привязана. Привяжите карту в разделе «Банковские карты» настроек и повторите оплату.</translation>
+    </message>
+</context>
+<context>
+    <name>EmailValidator</name>
+    <message>
+        <source>EMAIL_IS_INCORRECT</source>
+        <translation>Адрес электронной почты указан неверно</translation>
+    </message>
+</context>
+<context>
+    <name>FacebookDialog</name>
+    <message>
+        <source>OPEN_FACEBOOK_FOR_DEVICE</source>
+        <translation>Откройте на компьютере или телефоне страницу входа Facebook для устройств и введите код:</translation>
+    </message>
+    <message>
+        <source>LOGINNED</source>
+        <translation>вход в Facebook выполнен.</translation>
+    </message>
+    <message>
+        <source>CODE_EXPIRED</source>
+        <translation>Срок действия кода истёк. Запросите новый код.</translation>
+    </message>
+    <message>
+        <source>AUTH_EXCEPTION</source>
+        <translation>Не удалось войти в Facebook. Попробуйте позже.</translation>
+    </message>
+</context>
+<context>
+    <name>HddStatusMenuItem</name>
+    <message>
+        <source>INVALID</source>
+        <translation>Не найден</translation>
+    </message>
+</context>
+<context>
+    <name>OrvFirmwareMessageController</name>
+    <message>
+        <source>NEW_MESSAGE_HEADER</source>
+        <translation>Новое сообщение</translation>
+    </message>
+    <message>
+        <source>UPGRADE_FIRMWARE_REBOOT_HEADER</source>
+        <translation>Обновление ПО</translation>
+    </message>
+    <message>
+        <source>UPGRADE_FIRMWARE_REBOOT_TEXT</source>
+        <translation>Для установки нового ПО приставка будет перезагружена. Перезагрузить сейчас?</translation>
+    </message>
+</context>
+<context>
+    <name>OrvFtp</name>
+    <message>
+        <source>Ftp invalid remote file name</source>
+        <translation>Неверное имя файла на FTP-сервере</translation>
+    </message>
+    <message>
+        <source>Ftp data socket error. Can&apos;t write data.</source>
+        <translation>Ошибка передачи данных FTP: не удалось записать данные.</translation>
+    </message>
+    <message>
+        <source>Ftp data socket error. Possible ftp server firewall restriction.</source>
+        <translation>Ошибка передачи данных FTP. Возможно, соединение блокирует сетевой экран сервера.</translation>
+    </message>
+    <message>
+        <source>Ftp connection timeout</source>
+        <translation>FTP-сервер не ответил вовремя</translation>
+    </message>
+</context>
+<context>
+    <name>OrvFtpControlConnection</name>
+    <message>
+        <source>Not connected</source>
+        <translation>Нет соединения</translation>
+    </message>
+    <message>
+        <source>Connection closed by the server</source>
+        <translation>Сервер закрыл соединение</translation>
+    </message>
+    <message>
+        <source>Invalid user name or password</source>
+        <translation>Неверное имя пользователя или пароль</translation>
+    </message>
+    <message>
+        <source>Invalid command</source>
+        <translation>Недопустимая команда</translation>
+    </message>
+    <message>
+        <source>Aborted</source>
+        <translation>Прервано</translation>
+    </message>
+</context>
+<context>
+    <name>OrvIntValidator</name>
+    <message>
+        <source>VALUE_MUST_BE_IN_RANGE %1 %2</source>
+        <translation>Значение должно быть от %1 до %2</translation>
+    </message>
+</context>
+<context>
+    <name>OrvLocalPVRController</name>
+    <message>
+        <source>RECORDING_ERROR_SORRY_MESSAGE</source>
+        <translation>Запись не удалась. Приносим извинения.</translation>
+    </message>
+</context>
+<context>
+    <name>OrvPinCheck</name>
+    <message>
+        <source>PIN_DIALOG_HEADER</source>
+        <translation>Введите PIN-код</translation>
+    </message>
+    <message>
+        <source>PIN_ENTRY_LOCKED_FOR_%1_SECONDS</source>
+        <translation>PIN-код введён неверно несколько раз. Повторите через %1 с.</translation>
+    </message>
+</context>
+<context>
+    <name>OrvSDPBTVModule</name>
+    <message>
+        <source>LOCALPVR_OVERLAP_ERROR_MESSAGE_PROGRAMS%1</source>
+        <translation>Запись пересекается с уже запланированными: %1</translation>
+    </message>
+    <message>
+        <source>LOCALPVR_NOSPACE_ERROR_MESSAGE</source>
+        <translation>Недостаточно места на диске для записи.</translation>
+    </message>
+    <message>
+        <source>NOTIFICATION_HEADER</source>
+        <translation>Напоминание</translation>
+    </message>
+    <message>
+        <source>NOTIFICATION_TEXT_CHANNEL=%1PROGRAM=%2</source>
+        <translation>На канале «%1» начинается передача «%2».</translation>
+    </message>
+    <message>
+        <source>NOTIFICATION_BUTTON_TEXT</source>
+        <translation>Смотреть</translation>
+    </message>
+    <message>
+        <source>SKIP</source>
+        <translation>Пропустить</translation>
+    </message>
+</context>
+<context>
+    <name>OrvSDPUgcModule</name>
+    <message>
+        <source>UGC_CANT_FIND_FILE_ON_USB</source>
+        <translation>Файл не найден на USB-носителе.</translation>
+    </message>
+    <message>
+        <source>UGC_QUOTA_LIMIT</source>
+        <translation>Место для Ваших видео закончилось. Удалите ненужные файлы.</translation>
+    </message>
+    <message>
+        <source>UGC_CANT_OPEN_FILE</source>
+        <translation>Не удалось открыть файл.</translation>
+    </message>
+    <message>
+        <source>UGC_CANT_UPLOAD_FILE</source>
+        <translation>Не удалось загрузить файл.</translation>
+    </message>
+    <message>
+        <source>UGC_VERY_LARGE_FILE</source>
+        <translation>Файл слишком большой для загрузки.</translation>
+    </message>
+    <message>
+        <source>UGC_UNKNOWN_ERROR</source>
+        <translation>Не удалось выполнить операцию. Попробуйте позже.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t delete. Wrong file Id.</source>
+        <translation>Не удалось удалить: файл не найден.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t delete. Server command timeout.</source>
+        <translation>Не удалось удалить: сервер не ответил вовремя.</translation>
+    </message>
+</context>
+<context>
+    <name>OrvStorageController</name>
+    <message>
+        <source>Unsupported file system</source>
+        <translation>Файловая система не поддерживается</translation>
+    </message>
+    <message>
+        <source>FORMAT_HDD_ERROR. NO FREE SPACE</source>
+        <translation>Ошибка форматирования: на диске нет свободного места.</translation>
+    </message>
+    <message>
+        <source>FORMAT_HDD_ERROR. CAN&apos;T_CREATE_DISK_PARTITION</source>
+        <translation>Ошибка форматирования: не удалось создать раздел.</translation>
+    </message>
+    <message>
+        <source>FORMAT_HDD_ERROR. NO PARTITION FOUND</source>
+        <translation>Ошибка форматирования: раздел не найден.</translation>
+    </message>
+    <message>
+        <source>FORMAT_HDD_ERROR. CAN&apos;T_FORMAT_DISK_PARTITION</source>
+        <translation>Ошибка форматирования: не удалось отформатировать раздел.</translation>
+    </message>
+    <message>
+        <source>Hard disk</source>
+        <translation>Жёсткий диск</translation>
+    </message>
+    <message>
+        <source>USB device %1</source>
+        <translation>USB-накопитель %1</translation>
+    </message>
+    <message>
+        <source>Unknown device</source>
+        <translation>Неизвестное устройство</translation>
+    </message>
+    <message>
+        <source>%1 Partition %2</source>
+        <translation>%1, раздел %2</translation>
+    </message>
+    <message>
+        <source>FORMAT_HDD_ERROR. CAN&apos;T_CREATE_DISK_LABEL</source>
+        <translation>Ошибка форматирования: не удалось создать таблицу разделов.</translation>
+    </message>
+    <message>
+        <source>CHECK_HDD_ERROR. CAN&apos;T_CHECK_DISK_PARTITION</source>
+        <translation>Ошибка проверки диска: не удалось проверить раздел.</translation>
+    </message>
+</context>
+<context>
+    <name>OrvStringValidator</name>
+    <message>
+        <source>STRING_LENGTH_MUST_BE_IN_RANGE %1 %2</source>
+        <translation>Длина должна быть от %1 до %2 символов</translation>
+    </message>
+</context>
+<context>
+    <name>OrvZuCountdownDialog</name>
+    <message>
+        <source>COUNTDOWN_%1_SECONDS</source>
+        <translation>Осталось %1 с</translation>
+    </message>
+</context>
+<context>
+    <name>OrvZuHeaderWidget</name>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 из %2</translation>
+    </message>
+</context>
+<context>
+    <name>OrvZuPinDialog</name>
+    <message>
+        <source>WRONG_PIN</source>
+        <translation>Неверный PIN-код</translation>
+    </message>
+</context>
+<context>
+    <name>OrvZuPlayerFacade</name>
+    <message>
+        <source>PIN_TO_CONTINUE_VIEWING</source>
+        <translation>Введите PIN-код, чтобы продолжить просмотр</translation>
+    </message>
+    <message>
+        <source>CODEC_NOT_SUPPORTED</source>
+        <translation>Формат видео не поддерживается приставкой.</translation>
+    </message>
+</context>
+<context>
+    <name>PhoneValidator</name>
+    <message>
+        <source>PHONE_NUMBER_FORMAT</source>
+        <translation>Введите номер в формате +7XXXXXXXXXX</translation>
+    </message>
+</context>
+<context>
+    <name>SplashModule</name>
+    <message>
+        <source>CLOSE</source>
+        <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::ChannelPreviewController</name>
+    <message>
+        <source>FINISH_TEXT_%1</source>
+        <translation>Бесплатный просмотр канала «%1» закончился. Подключите пакет, чтобы продолжить.</translation>
+    </message>
+    <message>
+        <source>STOP_HEADER</source>
+        <translation>Бесплатный просмотр</translation>
+    </message>
+    <message>
+        <source>STOP_TEXT</source>
+        <translation>Бесплатный просмотр канала закончился.</translation>
+    </message>
+    <message>
+        <source>SELECT_PACKAGE</source>
+        <translation>Выбрать пакет</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::VodPreviewController</name>
+    <message>
+        <source>BUY_NOW</source>
+        <translation>Купить сейчас</translation>
+    </message>
+    <message>
+        <source>Disagree</source>
+        <translation>Отказаться</translation>
+    </message>
+    <message>
+        <source>SHOW_VOD_PURCHASE_HEADER</source>
+        <translation>Понравился фильм?</translation>
+    </message>
+    <message>
+        <source>SHOW_VOD_PURCHASE_TEXT%1</source>
+        <translation>Бесплатный фрагмент длится %1 мин. Купите фильм, чтобы досмотреть его до конца.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramInfoPanelRender</name>
+    <message>
+        <source>BROADCAST_ARCHIVE</source>
+        <translation>Архив эфира</translation>
     </message>
 </context>
 </TS>

@@ -130,8 +130,8 @@ QWidget *BillDetailsWindowPrivate::headerWidget(const Sdp::Bills::BillInfo &bill
     auto *widget = new QWidget;
     QGridLayout *layout = grid(widget);
     // The dates one under the other: side by side they do not fit the half screen.
-    layout->addWidget(label(billText("INFORMATION_FROM_%1").arg(bill.billDate), Medium), 0, 0, 1, 2);
-    layout->addWidget(label(billText("PAY_TO_%1").arg(bill.toDate), Medium), 1, 0, 1, 2);
+    layout->addWidget(label(billText("INFORMATION_FROM_%1").arg(platformDateText(bill.billDate)), Medium), 0, 0, 1, 2);
+    layout->addWidget(label(billText("PAY_TO_%1").arg(platformDateText(bill.toDate)), Medium), 1, 0, 1, 2);
     layout->addWidget(label(billText("TO_PAY:"), Large), 2, 0);
     layout->addWidget(money(bill.toPay, Large), 2, 1);
     return widget;
@@ -158,14 +158,14 @@ QWidget *BillDetailsWindowPrivate::moreInformationWidget(const Sdp::Bills::BillI
     auto *widget = new QWidget;
     QGridLayout *layout = grid(widget);
     layout->addWidget(label(billText("MORE:"), Small), 0, 0);
-    layout->addWidget(label(billText("BALANCE(DEBIT+/CREDIT-)_%1").arg(bill.startPeriod), Medium), 1, 0);
+    layout->addWidget(label(billText("BALANCE(DEBIT+/CREDIT-)_%1").arg(platformDateText(bill.startPeriod)), Medium), 1, 0);
     layout->addWidget(money(bill.saldo, Medium), 1, 1);
     layout->addWidget(label(bill.ptype, Medium), 2, 0);
     layout->addWidget(money(bill.nach, Medium), 2, 1);
     layout->addWidget(label(billText("PAY_WITH_RECALC"), Medium), 3, 0);
     layout->addWidget(money(bill.pay, Medium), 3, 1);
     if (bill.avans > 0) {
-        layout->addWidget(label(billText("PREPAID_FROM_%1").arg(bill.nextPeriod), Medium), 4, 0);
+        layout->addWidget(label(billText("PREPAID_FROM_%1").arg(platformDateText(bill.nextPeriod)), Medium), 4, 0);
         layout->addWidget(money(bill.avans, Medium), 4, 1);
     }
     if (bill.elCommItog != 0) {

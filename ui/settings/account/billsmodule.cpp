@@ -154,7 +154,10 @@ void BillsModulePrivate::rebuildBills(int period)
 {
     QList<OrvStandardItem> rows;
     for (const Sdp::Bills::BillInfo &bill : info->bills.at(period).billInfos) {
-        OrvStandardItem row(QCoreApplication::translate("Zu::BillsModule", "BILL_%1_from_%2").arg(bill.billNum, bill.billDate));
+        const QString date = platformDateText(bill.billDate);
+        OrvStandardItem row(date.isEmpty()
+                                ? QCoreApplication::translate("Zu::BillsModule", "BILL_%1").arg(bill.billNum)
+                                : QCoreApplication::translate("Zu::BillsModule", "BILL_%1_from_%2").arg(bill.billNum, date));
         row.insert(BillAmountRole, priceToTextWithPenny(bill.toPay));
         row.insert(BillIdRole, bill.bill);
         rows << row;

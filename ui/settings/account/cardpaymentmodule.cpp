@@ -139,8 +139,7 @@ void CardPaymentModulePrivate::showResult()
     case CardPaymentRequestFailed: {
         OrvSDP *client = appContext() ? appContext()->sdp() : nullptr;
         header = QCoreApplication::translate("CardPaymentModule", "PAYMENT_ERROR_HEADER");
-        text = QCoreApplication::translate("CardPaymentModule", "PAYMENT_ERROR_TEXT. CODE %1 DESCR %2")
-                   .arg(QString::number(client ? client->lastErrorCode() : 0), client ? client->lastErrorMessage() : QString());
+        text = paymentErrorText(client ? client->lastErrorCode() : 0, client ? client->lastErrorMessage() : QString());
         break;
     }
     default: break;
@@ -204,7 +203,9 @@ void CardPaymentModule::processControllerState(int state)
     case SmsCodeState:
         if (d->window) {
             const QString amount = d->payment ? priceToText(d->payment->amount(), QLocale::ShortFormat, Nominative) : QString();
-            d->window->setInfoText(QCoreApplication::translate("Zu::CardPaymentModule", "SMS_CONFIRMATION_INFO_%1").arg(amount));
+            d->window->setInfoText(
+                amount.isEmpty() ? QCoreApplication::translate("Zu::CardPaymentModule", "SMS_CONFIRMATION_INFO")
+                                 : QCoreApplication::translate("Zu::CardPaymentModule", "SMS_CONFIRMATION_INFO_%1").arg(amount));
             d->window->setHeaderText(QCoreApplication::translate("Zu::CardPaymentModule", "SMS_CONFIRMATION_HEADER"));
             d->window->setButtons({OrvZuStandardButtons::CONTINUE, OrvZuStandardButtons::CLOSE});
             d->window->setButtonEnabled(OrvZuStandardButtons::CONTINUE, false);

@@ -103,9 +103,7 @@ void ReplenishAccountByArbCardModulePrivate::onReady(Orv::AsyncTaskResult *resul
         if (window) {
             window->setHeaderText(
                 replenishByCardText(QT_TRANSLATE_NOOP("Zu::ReplenishAccountByArbCardModule", "PAYMENT_ERROR_HEADER")));
-            window->setInfoText(replenishByCardText(QT_TRANSLATE_NOOP("Zu::ReplenishAccountByArbCardModule",
-                                                                      "PAYMENT_ERROR_TEXT. CODE %1 DESCR %2"))
-                                    .arg(QString::number(result->errorCode()), result->errorString()));
+            window->setInfoText(paymentErrorText(result->errorCode(), result->errorString()));
         }
         q->controller()->processKey(ReplenishAccountByArbCardModule::OrderFailedInput);
         return;

@@ -22,14 +22,15 @@
 
 namespace {
 
-// The authentication choices: shown text and the join operation's code.
+// The authentication choices: shown text (the names of the methods, and a
+// text id for none) and the join operation's code.
 struct WifiAuthRow
 {
     const char *text;
     int value;
 };
 const WifiAuthRow WifiAuthRows[] = {
-    {"OPEN", 0},
+    {QT_TRANSLATE_NOOP("OrvWiFiLoginDialog", "OPEN"), 0},
     {"WEP", 1},
     {"WPA PSK", 4},
     {"WPA2 PSK", 6},
@@ -98,7 +99,7 @@ OrvWiFiLoginDialogPrivate::OrvWiFiLoginDialogPrivate(OrvWiFiLoginDialog *dialog)
     authBox->setObjectName(QStringLiteral("OrvWiFiLoginDialog_AuthComboBox"));
     authBox->setViewObjectName(QStringLiteral("OrvWiFiLoginDialog_AuthComboBoxView"));
     for (const WifiAuthRow &row : WifiAuthRows)
-        authBox->addItem(QLatin1String(row.text), row.value);
+        authBox->addItem(OrvWiFiLoginDialog::tr(row.text), row.value);
     authBox->setCurrentIndex(0);
     buttonBox->setObjectName(QStringLiteral("OrvWiFiLoginDialog_ButtonBox"));
     buttonBox->setButtonAlignment(Qt::AlignCenter);

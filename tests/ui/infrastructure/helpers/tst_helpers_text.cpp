@@ -4,6 +4,8 @@
 #include "infrastructure/helpers/orvunithelpers.h"
 #include "infrastructure/helpers/orvversionhelpers.h"
 
+#include <QtCore/QLocale>
+#include <QtCore/QScopeGuard>
 #include <QtTest/QTest>
 
 class tst_HelpersText : public QObject
@@ -12,6 +14,7 @@ class tst_HelpersText : public QObject
 private Q_SLOTS:
     void sizes_data();
     void sizes();
+    void sizesInLocale();
     void money();
     void durations_data();
     void durations();
@@ -59,12 +62,27 @@ void tst_HelpersText::sizes_data()
 
 void tst_HelpersText::sizes()
 {
+    const QLocale previous;
+    QLocale::setDefault(QLocale::c());
+    auto restore = qScopeGuard([previous] { QLocale::setDefault(previous); });
     QFETCH(qint64, bytes);
     QFETCH(QString, unit);
     QFETCH(QString, text);
     QCOMPARE(dataSizeUnits(bytes), unit);
     QCOMPARE(convertIntSizeToText(bytes, false), text);
     QCOMPARE(convertIntSizeToText(bytes, true), text + ' ' + unit);
+}
+
+void tst_HelpersText::sizesInLocale()
+{
+    // The number follows the interface language, as the program sets it.
+    const QLocale previous;
+    auto restore = qScopeGuard([previous] { QLocale::setDefault(previous); });
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    QCOMPARE(convertIntSizeToText(1536, false), QStringLiteral("1,5"));
+    QCOMPARE(convertIntSizeToText(qint64(1023) * 1048576 + 524288, false), QStringLiteral("1\u00a0023,5"));
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    QCOMPARE(convertIntSizeToText(1536, false), QStringLiteral("1.5"));
 }
 
 void tst_HelpersText::money()

@@ -21,7 +21,9 @@
 #include "subscriptionrig.h"
 #include "windowkeys.h"
 
+#include <QtCore/QDate>
 #include <QtCore/QFile>
+#include <QtCore/QLocale>
 #include <QtCore/QPointer>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
@@ -194,16 +196,18 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("bills");
         QTest::addColumn<QStringList>("amounts");
         QTest::addColumn<QStringList>("ids");
+        // The platform's ISO date in the interface language; a bill without a date names none.
+        const QString january31 = QLocale().toString(QDate(2026, 1, 31), QStringLiteral("d MMMM yyyy"));
         QTest::newRow("fixture: two periods, 64-bit ids, negative amount")
             << billsFixture("bills_info.xml") << QStringList{"2026-01", "2026-02"}
-            << QStringList{"BILL_A-1_from_2026-01-31", "BILL_A-2_from_"}
+            << QStringList{"BILL_A-1_from_" + january31, "BILL_A-2"}
             << QStringList{priceToTextWithPenny(-1500), priceToTextWithPenny(16)} << QStringList{"4294967301", "-1"};
         QTest::newRow("no bills") << QByteArray("<root><unls>1</unls></root>") << QStringList{} << QStringList{}
                                   << QStringList{} << QStringList{};
         QStringList many;
         for (int i = 1; i <= 500; ++i)
             many << QStringLiteral("P%1").arg(i);
-        QTest::newRow("500 periods") << generatedBills(500) << many << QStringList{"BILL_N1_from_2026-01-31"}
+        QTest::newRow("500 periods") << generatedBills(500) << many << QStringList{"BILL_N1_from_" + january31}
                                      << QStringList{priceToTextWithPenny(100)} << QStringList{"1"};
     }
     void periodsAndBills()
@@ -244,7 +248,9 @@ private Q_SLOTS:
         QStringList texts;
         for (const QLabel *label : details()->findChildren<QLabel *>())
             texts << label->text();
-        QVERIFY(texts.contains(QStringLiteral("INFORMATION_FROM_2026-01-31")));
+        // The platform's ISO date in the interface language.
+        QVERIFY(texts.contains(
+            QStringLiteral("INFORMATION_FROM_%1").arg(QLocale().toString(QDate(2026, 1, 31), QStringLiteral("d MMMM yyyy")))));
         QVERIFY(texts.contains(QStringLiteral("card & cash")));
         QVERIFY(texts.contains(QStringLiteral("1 мес.")));
         QVERIFY(texts.contains(QStringLiteral("PREPAID_FROM_2026-02")));

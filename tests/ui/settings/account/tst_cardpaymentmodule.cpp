@@ -125,9 +125,9 @@ private Q_SLOTS:
         QTest::newRow("still in progress (103)") << QList<int>{103, 103, 103} << "" << 1 << true << "PAYMENT_HANGED_HEADER"
                                                  << "PAYMENT_HANGED_TEXT_LAST_STATUS_103";
         QTest::newRow("create refused") << QList<int>{} << "" << 0 << true << "PAYMENT_ERROR_HEADER"
-                                        << "PAYMENT_ERROR_TEXT. CODE %1 DESCR %2";
+                                        << "";
         QTest::newRow("confirm refused") << QList<int>{101} << "7" << 1 << false << "PAYMENT_ERROR_HEADER"
-                                         << "PAYMENT_ERROR_TEXT. CODE %1 DESCR %2";
+                                         << "";
     }
     void results()
     {
@@ -155,7 +155,7 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(window->mode(), Zu::CardPaymentWindow::InformationMode, 10000);
         QCOMPARE(window->headerText(), header);
         if (header == QLatin1String("PAYMENT_ERROR_HEADER"))
-            text = text.arg(QString::number(client->lastErrorCode()), client->lastErrorMessage());
+            text = paymentErrorText(client->lastErrorCode(), client->lastErrorMessage());
         QCOMPARE(window->infoText(), text);
         QCOMPARE(window->buttonBox()->buttonCount(), 1);
         QVERIFY(window->buttonBox()->containsButton(OrvZuStandardButtons::CLOSE));

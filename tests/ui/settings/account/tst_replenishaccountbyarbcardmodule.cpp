@@ -229,7 +229,7 @@ private Q_SLOTS:
         QVERIFY(enterAmount(QStringLiteral("10000")));
         QTRY_COMPARE_WITH_TIMEOUT(window->mode(), Zu::CardPaymentWindow::InformationMode, 10000);
         QCOMPARE(window->headerText(), QStringLiteral("PAYMENT_ERROR_HEADER"));
-        QCOMPARE(window->infoText(), QStringLiteral("PAYMENT_ERROR_TEXT. CODE 77 DESCR Пополнение недоступно & #1"));
+        QCOMPARE(window->infoText(), QStringLiteral("PAYMENT_ERROR_TEXT_CODE_77_Пополнение недоступно & #1"));
         QCOMPARE(rig->active(), QStringLiteral("ReplenishAccountByArbCard"));
         QVERIFY(!OrvApplication::instance()->inHourGlassState());
         rig->key(Qt::Key_Return);

@@ -5,6 +5,7 @@
 #include "tvscreens/widgets/orvzuugcinfowidget.h"
 #include "tvscreens/widgets/orvzuugcinfowidget_p.h"
 
+#include <QtCore/QLocale>
 #include <QtGui/QFontMetrics>
 #include <QtGui/QStandardItemModel>
 #include <QtTest/QTest>
@@ -94,7 +95,8 @@ private Q_SLOTS:
         QCOMPARE(d->totalValue.text(), QStringLiteral("0 Bytes"));
         info->grab();
         QVERIFY(model.reads > 0);
-        QCOMPARE(d->totalValue.text(), QStringLiteral("1024.0 GB"));
+        // The number in the interface language's form ("1,024.0" here, "1 024,0" in Russian).
+        QCOMPARE(d->totalValue.text(), QLocale().toString(1024.0, 'f', 1) + QStringLiteral(" GB"));
         QCOMPARE(d->usedValue.text(), QStringLiteral("0 Bytes"));
         QCOMPARE(d->description.text(), QStringLiteral("Гроза, %1 кадров"));
         const QColor mid = info->palette().color(QPalette::Mid);
