@@ -70,9 +70,10 @@ void ServicePaymentByCard::run()
     if (!m_card.isValid()) {
         warn() << "no card held for the payment: not ordered";
         // Nothing to pay with: the user learns why the payment ends.
+        const QString text = tr("NO_BANK_CARD_FOR_PAYMENT");
         if (notificationEngine())
-            notificationEngine()->addNotification(OrvNotificationPtr(new OrvNotification(
-                QCoreApplication::translate("QObject", "WARNING"), tr("NO_BANK_CARD_FOR_PAYMENT"), OrvNotification::Highest)));
+            notificationEngine()->addNotification(OrvNotificationPtr(
+                new OrvNotification(QCoreApplication::translate("QObject", "WARNING"), text, OrvNotification::Highest)));
         QMetaObject::invokeMethod(
             this, [this] { finish(false); }, Qt::QueuedConnection);
         return;
