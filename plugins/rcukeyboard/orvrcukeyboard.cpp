@@ -3,6 +3,7 @@
 #include <QtCore/QRegularExpression>
 #include <QtCore/QVariant>
 #include <QtGui/QGuiApplication>
+#include <QtGui/QWindow>
 #include <QtGui/qpa/qwindowsysteminterface.h>
 
 namespace {
@@ -52,6 +53,33 @@ bool OrvRCUKeyboard::parseDebugFlag(const QString &specification)
     return specification.contains(QLatin1String("debug"));
 }
 
+QWindow *OrvRCUKeyboard::keyTarget()
+{
+    if (QWindow *focus = QGuiApplication::focusWindow())
+        return focus;
+    // Nothing has the focus, as after a dialog closed or the window system
+    // took it away: a visible modal window first, then the newest visible
+    // top-level window, then (all hidden, as in standby) the newest top-level
+    // window that belongs to no other, where the application's key filters
+    // still see the key.
+    QWindow *modal = QGuiApplication::modalWindow();
+    if (modal && modal->isVisible())
+        return modal;
+    QWindow *hidden = nullptr;
+    const QWindowList windows = QGuiApplication::topLevelWindows();
+    for (auto it = windows.crbegin(); it != windows.crend(); ++it) {
+        QWindow *window = *it;
+        const Qt::WindowType type = window->type();
+        if (type == Qt::Popup || type == Qt::ToolTip || type == Qt::SplashScreen || !window->handle())
+            continue;
+        if (window->isVisible())
+            return window;
+        if (!hidden && !window->transientParent())
+            hidden = window;
+    }
+    return hidden;
+}
+
 void OrvRCUKeyboard::onKeyEvent(uint keycode, bool isPress, bool autoRepeat)
 {
     processKeyEvent(0xffff, int(keycode), Qt::NoModifier, isPress, autoRepeat);
@@ -62,10 +90,12 @@ void OrvRCUKeyboard::processKeyEvent(uint unicode, int keycode, Qt::KeyboardModi
     if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         return;
     const QString text = unicode == 0xffff ? QString() : QString(QChar(char16_t(unicode)));
-    // No window given: the window system hands the key to the focused window,
-    // through the application's notify like any other key.
-    QWindowSystemInterface::handleExtendedKeyEvent(nullptr, isPress ? QEvent::KeyPress : QEvent::KeyRelease, keycode, modifiers,
-                                                   0, 0, 0, text, autoRepeat);
+    // Given no window, Qt would drop the key while no window has the focus.
+    QWindow *target = keyTarget();
+    if (!target)
+        return;
+    QWindowSystemInterface::handleExtendedKeyEvent(target, isPress ? QEvent::KeyPress : QEvent::KeyRelease, keycode, modifiers, 0,
+                                                   0, 0, text, autoRepeat);
 }
 
 #include "moc_orvrcukeyboard.cpp"

@@ -4,8 +4,11 @@
 #include <QtCore/QObject>
 #include <QtCore/QString>
 
+class QWindow;
+
 // Keyboard handler of the remote control: turns key codes into window-system
-// key events for the focused window.
+// key events for the focused window (or, with none focused, the
+// visible one).
 //
 // The program reaches the handler through the meta-object system only: the
 // handler created by the plug-in is published as the QObject* property
@@ -31,6 +34,10 @@ public:
     static int parseRepeatDelay(const QString &specification);
     static int parseRepeatRate(const QString &specification);
     static bool parseDebugFlag(const QString &specification);
+
+    // The window a key goes to: the focused one, or when none has the focus
+    // the one the user sees; null when the application has no window.
+    static QWindow *keyTarget();
 
 Q_SIGNALS:
     void rcuKeyPressed(const QString &rcu, int keyCode);

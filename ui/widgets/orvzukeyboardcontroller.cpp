@@ -8,6 +8,8 @@
 #include <QtCore/QTimer>
 #include <QtGui/QKeyEvent>
 
+#include <algorithm>
+
 namespace {
 
 qreal s_keyboardDelayScale = 1.0;
@@ -243,9 +245,18 @@ bool OrvZuKeyboardController::eventFilter(QObject *watched, QEvent *event)
     // QWidget any more, and reading the QPointer would downcast it.
     if (event->type() != QEvent::KeyPress || watched != m_keyboard)
         return QObject::eventFilter(watched, event);
-    const int key = static_cast<QKeyEvent *>(event)->key();
-    if (key < Qt::Key_0 || key > Qt::Key_9)
-        return QObject::eventFilter(watched, event);
+    const auto *keyEvent = static_cast<QKeyEvent *>(event);
+    const int key = keyEvent->key();
+    if (key < Qt::Key_0 || key > Qt::Key_9) {
+        // Characters typed on a real keyboard go to the field, before any
+        // key routing behind the panel can take them (as "s" for standby).
+        const QString text = keyEvent->text();
+        const bool printable = !text.isEmpty() && std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isPrint(); });
+        if (!printable)
+            return QObject::eventFilter(watched, event);
+        typed(text);
+        return true;
+    }
     const int digit = key - Qt::Key_0;
     if (m_layout == Russian || m_layout == English) {
         typed(QString::number(digit));

@@ -14,11 +14,13 @@ class OrvKeyboardButton;
 // punctuation, digits, and the multi-tap keys of ITU E.161 with the usual
 // Russian grouping. As the keyboard's event filter it turns the remote's
 // digit keys into the digit (layouts 1 and 2) or into multi-tap presses
-// (layouts 4 and 5): a press within 50 ms of the last counts as the same
-// press, the same key again within 750 ms replaces the last letter by the
-// key's next one, and 750 ms after the last multi-tap press the input is
-// finished. Times are measured on the uptime clock: the input-finish
-// pause too, so a test that moves that clock moves the pause.
+// (layouts 4 and 5), and a key that carries printable text (a real
+// keyboard's letter) into that text. A multi-tap press within 50 ms of the
+// last counts as the same press, the same key again within 750 ms replaces
+// the last letter by the key's next one, and 750 ms after the last
+// multi-tap press the input is finished. Times are measured on the uptime
+// clock: the input-finish pause too, so a test that moves that clock moves
+// the pause.
 class OrvZuKeyboardController : public QObject
 {
     Q_OBJECT

@@ -5,6 +5,7 @@
 
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QGenericPluginFactory>
+#include <QtGui/qpa/qwindowsysteminterface.h>
 #include <QtWidgets/QApplication>
 #include <QTest>
 #include <QSignalSpy>
@@ -48,6 +49,8 @@ private Q_SLOTS:
     void factory();
     void handlerPublished();
     void deliversKeyToWidget();
+    void keyArrivesWithoutFocus_data();
+    void keyArrivesWithoutFocus();
 };
 
 void tst_RcuKeyboardPlugin::factory()
@@ -90,6 +93,51 @@ void tst_RcuKeyboardPlugin::deliversKeyToWidget()
         (QList<KeyRecorder::Entry>{{0x01011001, true, false}, {Qt::Key_Return, true, false}, {Qt::Key_Return, false, false}}));
     QCOMPARE(pressed.size(), 1);
     QCOMPARE(pressed.first().at(0).toString(), QStringLiteral("Zu_0x00FD"));
+}
+
+enum FocusLoss {
+    DialogClosed,
+    Hidden,
+    ShownAgain
+};
+
+void tst_RcuKeyboardPlugin::keyArrivesWithoutFocus_data()
+{
+    QTest::addColumn<int>("loss");
+    QTest::newRow("dialog closed") << int(DialogClosed);
+    QTest::newRow("window hidden (standby)") << int(Hidden);
+    QTest::newRow("window shown again (wake)") << int(ShownAgain);
+}
+
+void tst_RcuKeyboardPlugin::keyArrivesWithoutFocus()
+{
+    QFETCH(int, loss);
+    KeyRecorder recorder;
+    recorder.show();
+    recorder.activateWindow();
+    recorder.setFocus();
+    QVERIFY(QTest::qWaitForWindowActive(&recorder));
+
+    if (loss == DialogClosed) {
+        QWidget dialog(&recorder, Qt::Dialog);
+        dialog.show();
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        dialog.close();
+    } else {
+        recorder.hide();
+        if (loss == ShownAgain)
+            recorder.show();
+    }
+    // The window system leaves no window with the focus.
+    QWindowSystemInterface::handleWindowActivated(nullptr);
+    QTRY_VERIFY(!QGuiApplication::focusWindow());
+
+    const quint32 zuOk = reverseBits(0x00FD1234u);
+    writeKey(zuOk, 1);
+    writeKey(zuOk, 0);
+    const QList<KeyRecorder::Entry> ok{{Qt::Key_Return, true, false}, {Qt::Key_Return, false, false}};
+    QTRY_COMPARE(recorder.entries.mid(qMax(0, recorder.entries.size() - 2)), ok);
 }
 
 int main(int argc, char **argv)

@@ -47,6 +47,7 @@
 
 #include <QtCore/QResource>
 #include <QtGui/QFontInfo>
+#include <QtGui/QImage>
 #include <QtGui/QTextDocument>
 #include <QTest>
 #include <QtWidgets/QApplication>
@@ -383,6 +384,28 @@ private Q_SLOTS:
                  qPrintable(QStringLiteral("%1 of %2").arg(frame->listView()->width()).arg(frame->width())));
         QVERIFY(info->width() >= poster.width());
         QVERIFY(info->mapTo(window, info->rect().bottomRight()).x() < window->width());
+    }
+
+    // Pictures the screens name by their bundle path are in both bundles.
+    void namedPicturesAreInTheBundle_data()
+    {
+        QTest::addColumn<bool>("hd");
+        QTest::addColumn<QString>("path");
+        for (const bool hd : {true, false}) {
+            for (const char *path : {":/style/pix/standardbuttons/About_off.png", ":/style/pix/standardbuttons/About_on.png"})
+                QTest::addRow("%s %s", hd ? "hd" : "sd", path) << hd << QString::fromLatin1(path);
+        }
+    }
+    void namedPicturesAreInTheBundle()
+    {
+        QFETCH(bool, hd);
+        QFETCH(QString, path);
+        const QString bundle = QStringLiteral(ORV_UI_BUILD_DIR "/") + OrvResourcePaths::localBundleFileName(hd);
+        QVERIFY(QResource::registerResource(bundle));
+        const QImage picture(path);
+        QVERIFY(QResource::unregisterResource(bundle));
+        QVERIFY(!picture.isNull());
+        QCOMPARE(picture.width(), picture.height());
     }
 };
 

@@ -38,6 +38,18 @@ void pressKey(QWidget *target, int key, const QString &text = QString())
                                                                                          Qt::NoModifier, text);
 }
 
+// Counts the key presses that reach the widget it watches.
+class KeyCounter : public QObject
+{
+public:
+    int presses = 0;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        presses += event->type() == QEvent::KeyPress;
+        return false;
+    }
+};
+
 } // namespace
 
 class tst_OrvZuKeyboardController : public QObject
@@ -172,6 +184,36 @@ private Q_SLOTS:
             clock.advance(1000);
         }
         QCOMPARE(typing.text, text);
+    }
+
+    void typedLettersGoToTheField_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::newRow("russian") << int(KC::Russian);
+        QTest::newRow("symbols") << int(KC::Symbols);
+    }
+    void typedLettersGoToTheField()
+    {
+        QFETCH(int, layout);
+        QWidget window;
+        window.resize(1280, 720);
+        OrvZuAlphaNumericKeyboardPanel panel(&window);
+        panel.setCurrentLayout(KC::KeyboardLayout(layout));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        panel.open();
+        QTRY_VERIFY(panel.keyboard()->hasFocus());
+        // A letter such as "s" stays with the field and goes no further up.
+        KeyCounter passedOn;
+        window.installEventFilter(&passedOn);
+        pressKey(panel.keyboard(), Qt::Key_S, QStringLiteral("s"));
+        pressKey(panel.keyboard(), Qt::Key_Space, QStringLiteral(" "));
+        pressKey(panel.keyboard(), Qt::Key_Exclam, QStringLiteral("!"));
+        QCOMPARE(panel.text(), QStringLiteral("s !"));
+        QCOMPARE(passedOn.presses, 0);
+        // Keys without a character still go on.
+        pressKey(panel.keyboard(), Qt::Key_Escape, QStringLiteral("\x1b"));
+        QCOMPARE(panel.text(), QStringLiteral("s !"));
     }
 
     void inputFinishDelay()

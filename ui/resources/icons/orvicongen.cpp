@@ -450,6 +450,19 @@ void textBadge(QPainter &p, int s, int bars, const QColor &fill, const QColor &i
         p.drawRect(QRectF(s * 0.2 + i * width, s * 0.4, width * 0.7, s * 0.2));
 }
 
+// The help button's "i" in a ring: light when selected, grey otherwise.
+void aboutMark(QPainter &p, int s, bool selected)
+{
+    const QColor ink = selected ? QColor(250, 250, 252) : QColor(150, 150, 158);
+    p.setPen(QPen(ink, s / 12.0));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QRectF(s * 0.15, s * 0.15, s * 0.7, s * 0.7));
+    p.setPen(Qt::NoPen);
+    p.setBrush(ink);
+    p.drawEllipse(QPointF(s * 0.5, s * 0.33), s * 0.06, s * 0.06);
+    p.drawRect(QRectF(s * 0.45, s * 0.43, s * 0.1, s * 0.27));
+}
+
 void medal(QPainter &p, int s, const QColor &colour)
 {
     p.setPen(Qt::NoPen);
@@ -1065,6 +1078,9 @@ int main(int argc, char **argv)
         {"standardbuttons/Left", [](QPainter &p, int s) { keyArrow(p, s, 270); }},
         {"standardbuttons/Rewind_on", [](QPainter &p, int s) { keyRewind(p, s, false); }},
         {"standardbuttons/Forward_on", [](QPainter &p, int s) { keyRewind(p, s, true); }},
+        // The help button.
+        {"standardbuttons/About_off", [](QPainter &p, int s) { aboutMark(p, s, false); }},
+        {"standardbuttons/About_on", [](QPainter &p, int s) { aboutMark(p, s, true); }},
         // The home screen's profile pictures.
         {"mainmenu/profile_small", [](QPainter &p, int s) { profilePicture(p, s, false); }, 2},
         {"mainmenu/profile_small_selected", [](QPainter &p, int s) { profilePicture(p, s, true); }, 2},
