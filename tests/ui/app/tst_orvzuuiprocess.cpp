@@ -501,8 +501,8 @@ private Q_SLOTS:
         QVERIFY(output.contains("onEpgLoaded() epg loaded"));
         QVERIFY(number("movies count: ", "\n") >= 300);
         QCOMPARE(number("serials count: ", "\n"), 20);
-        // The default channel's address, on the simulator's stream path.
-        const QByteArray root = QUrl(QString::fromUtf8(fields.value("push server"))).toEncoded();
+        // The default channel's address, on the simulator's stream host.
+        const QByteArray root = QUrl(QString::fromUtf8(fields.value("media address"))).toEncoded();
         QVERIFY2(output.contains("Stream \"" + root + "demo/streams/"), output.right(8000).constData());
     }
 };
