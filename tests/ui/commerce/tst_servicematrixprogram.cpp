@@ -24,6 +24,22 @@ class tst_ServiceMatrixProgram : public QObject
 {
     Q_OBJECT
 
+    // Connects the program's client to the simulator and authorizes it.
+    static bool authorize(OrvSDP &client, const SdpSimulator &sim)
+    {
+        OrvSDPConnectionSettings settings;
+        settings.setAddress(sim.address());
+        settings.setCacheAddress(sim.cacheAddress());
+        client.setupConnection(settings);
+        client.setInsecureApiConnectionEnabled(false);
+        client.setSyncRequestTimeout(10000);
+        if (!client.connectToSDP(true))
+            return false;
+        QSignalSpy authorized(&client, &OrvSDP::authorizationCompleted);
+        client.authorize();
+        return authorized.wait(10000) || authorized.size() == 1;
+    }
+
 private Q_SLOTS:
     void subscribeFromTheServiceList()
     {
@@ -38,16 +54,7 @@ private Q_SLOTS:
         routes.generateSmall();
         routes.install(&sim);
         OrvSDP client(&parts);
-        OrvSDPConnectionSettings settings;
-        settings.setAddress(sim.address());
-        settings.setCacheAddress(sim.cacheAddress());
-        client.setupConnection(settings);
-        client.setInsecureApiConnectionEnabled(false);
-        client.setSyncRequestTimeout(10000);
-        QVERIFY(client.connectToSDP(true));
-        QSignalSpy authorized(&client, &OrvSDP::authorizationCompleted);
-        client.authorize();
-        QVERIFY(authorized.wait(10000) || authorized.size() == 1);
+        QVERIFY(authorize(client, sim));
         OrvSdpTransport::setInstance(&client);
 
         auto *services = qobject_cast<OrvSDPServiceController *>(client.serviceController());
@@ -97,16 +104,7 @@ private Q_SLOTS:
         sim.loadSampleData();
         sim.loadStandaloneRoutes();
         OrvSDP client(&parts);
-        OrvSDPConnectionSettings settings;
-        settings.setAddress(sim.address());
-        settings.setCacheAddress(sim.cacheAddress());
-        client.setupConnection(settings);
-        client.setInsecureApiConnectionEnabled(false);
-        client.setSyncRequestTimeout(10000);
-        QVERIFY(client.connectToSDP(true));
-        QSignalSpy authorized(&client, &OrvSDP::authorizationCompleted);
-        client.authorize();
-        QVERIFY(authorized.wait(10000) || authorized.size() == 1);
+        QVERIFY(authorize(client, sim));
         OrvSdpTransport::setInstance(&client);
         const auto reset = qScopeGuard([] { OrvSdpTransport::setInstance(nullptr); });
 
