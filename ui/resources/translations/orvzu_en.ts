@@ -6153,4 +6153,30 @@ Search results will appear immediately.</translation>
         <translation>Broadcast archive</translation>
     </message>
 </context>
+<context>
+    <name>OrvSettingsModel</name>
+    <message>
+        <source>SORT_BY_NAME</source>
+        <translation>By name</translation>
+    </message>
+    <message>
+        <source>SORT_BY_RATING</source>
+        <translation>By rating</translation>
+    </message>
+    <message>
+        <source>SORT_BY_START_DATE</source>
+        <translation>By release date</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>PIN_DIALOG_SYSTEM_SETTINGS_TEXT</source>
+        <translation>Enter the administrator PIN to open the system settings</translation>
+    </message>
+    <message>
+        <source>PIN_DIALOG_USERS_MANAGMENT_TEXT</source>
+        <translation>Enter the administrator PIN to manage the users</translation>
+    </message>
+</context>
 </TS>

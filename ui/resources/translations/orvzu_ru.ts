@@ -6155,4 +6155,30 @@ Smart TV, iOS и Android, медиаплееры, Android TV — plim.example</t
         <translation>Архив эфира</translation>
     </message>
 </context>
+<context>
+    <name>OrvSettingsModel</name>
+    <message>
+        <source>SORT_BY_NAME</source>
+        <translation>По названию</translation>
+    </message>
+    <message>
+        <source>SORT_BY_RATING</source>
+        <translation>По рейтингу</translation>
+    </message>
+    <message>
+        <source>SORT_BY_START_DATE</source>
+        <translation>По дате выхода</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>PIN_DIALOG_SYSTEM_SETTINGS_TEXT</source>
+        <translation>Введите PIN-код администратора, чтобы открыть системные настройки</translation>
+    </message>
+    <message>
+        <source>PIN_DIALOG_USERS_MANAGMENT_TEXT</source>
+        <translation>Введите PIN-код администратора, чтобы управлять пользователями</translation>
+    </message>
+</context>
 </TS>
