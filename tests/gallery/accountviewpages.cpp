@@ -166,7 +166,7 @@ void notificationsPage(QWidget *page, const Screen &screen)
          QDateTime(QDate(2026, 2, 28), QTime(19, 12))},
         {QStringLiteral("Программа «Вечерние новости» начнётся через 5 минут на канале «Первый городской»"),
          QStringLiteral("Напоминание."), QDateTime(QDate(2026, 3, 1), QTime(8, 50))},
-        {QStringLiteral("Software update 2.4.1 is ready"), QStringLiteral("The box restarts in two minutes."),
+        {QStringLiteral("Обновление ПО 2.4.1 готово"), QStringLiteral("Приставка перезагрузится через две минуты."),
          QDateTime(QDate(2026, 3, 2), QTime(23, 59))},
     };
     for (const auto &notice : notices) {
@@ -198,7 +198,7 @@ void notificationDetailsPage(QWidget *page, const Screen &screen)
     model->appendRow(accountPagesRow(
         QStringLiteral("Программа «Вечерние новости» начнётся через 5 минут"),
         {{34, QStringLiteral("Канал «Первый городской», 19:00. Чтобы переключиться, нажмите OK; напоминание можно "
-                             "отключить в карточке программы. The reminder was set on the TV guide.")}}));
+                             "отключить в карточке программы. Напоминание поставлено в телегиде.")}}));
     OrvTextBrowserWindow *window = createNotificationDetailsWindow(page);
     window->setGeometry(page->rect().adjusted(screen.px(160), screen.px(120), -screen.px(160), -screen.px(120)));
     accountPagesOpenTextWindow(window, model, {OrvZuStandardButtons::Ok});
@@ -209,10 +209,10 @@ QStandardItemModel *accountPagesNews(QObject *parent)
     auto *model = new QStandardItemModel(parent);
     const QStringList titles{
         QStringLiteral("Сборная России вышла в финал чемпионата Европы по хоккею с мячом"),
-        QStringLiteral("Olympic torch relay reaches the Volga: the route through Nizhny Novgorod and Kazan"),
+        QStringLiteral("Эстафета олимпийского огня дошла до Волги: маршрут через Нижний Новгород и Казань"),
         QStringLiteral("Биатлон: эстафета перенесена на воскресенье"),
     };
-    const QStringList categories{QStringLiteral("Спорт"), QStringLiteral("Olympics"), QString()};
+    const QStringList categories{QStringLiteral("Спорт"), QStringLiteral("Олимпиада"), QString()};
     for (int row = 0; row < titles.size(); ++row) {
         model->appendRow(accountPagesRow(
             titles.at(row),

@@ -72,8 +72,8 @@ QStandardItemModel *detailPagesMessage(QObject *parent, bool withPicture)
                                  "каналов: премьеры, классика и сериалы в высоком качестве.")
                << QStringLiteral("Подключить пакет можно на этом экране или в личном кабинете. Первые семь дней "
                                  "просмотра бесплатны, затем 299 ₽ в месяц.")
-               << QStringLiteral("The package also includes films in English with subtitles; the list of channels "
-                                 "is in the TV guide under \"Cinema\".");
+               << QStringLiteral("В пакет входят и фильмы на языке оригинала с субтитрами; список каналов — "
+                                 "в телегиде, в разделе «Кино».");
     for (int i = 0; i < 3; ++i)
         paragraphs << paragraphs.at(i);
     item->setData(paragraphs.join(QStringLiteral("\n\n")), 33);
@@ -163,7 +163,7 @@ void manualPage(QWidget *page, const Screen &screen)
     frame->addText(QString(QChar(0x2028)));
     frame->addImage(QStringLiteral("file://") + detailPagesPhotoPath());
     frame->addText(QString(QChar(0x2028)));
-    frame->addText(QStringLiteral("If the picture does not appear, choose the HDMI input of the TV with its own remote."));
+    frame->addText(QStringLiteral("Если изображения нет, выберите вход HDMI пультом телевизора."));
     frame->setVideoAvailable(true);
     Gallery::afterStyles([frame, sections] { frame->setCurrentIndex(sections->index(0, 0)); });
     frame->listView()->setFocus();

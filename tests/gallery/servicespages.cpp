@@ -142,9 +142,9 @@ public:
     explicit TutorialPagesRig(QWidget *page) : QObject(page)
     {
         Gallery::inRussian(this);
-        module.setBanner(servicesBanner(QStringLiteral("How to use your set-top box"),
-                                        QStringLiteral("A five-minute video: the remote control, the programme guide, "
-                                                       "pausing live TV and renting films.")));
+        module.setBanner(servicesBanner(QStringLiteral("Как пользоваться приставкой"),
+                                        QStringLiteral("Пятиминутное видео: пульт, телегид, пауза в прямом эфире "
+                                                       "и прокат фильмов.")));
         servicesOpen(&module, page);
     }
     ~TutorialPagesRig() override { delete module.view(); }

@@ -126,7 +126,7 @@ void selectorWindowPage(QWidget *page, const Screen &screen)
         towns->appendRow(new QStandardItem(QString::fromUtf8(town)));
     selector->setModel(towns);
     selector->setHeaderText(QStringLiteral("ВЫБЕРИТЕ ГОРОД"));
-    selector->setInfoText(QStringLiteral("The list shows the towns where the service is offered"));
+    selector->setInfoText(QStringLiteral("В списке города, где доступна услуга"));
     // Wide enough for the styled name column (600 px in hd, 480 in sd).
     QRect box(0, 0, screen.hd ? 700 : 560, page->height() - 2 * screen.px(100));
     box.moveCenter(page->rect().center());
