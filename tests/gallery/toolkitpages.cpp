@@ -195,9 +195,9 @@ void carouselPage(QWidget *page, const Screen &screen)
         const QRect area(margin, y + screen.px(52), screen.size.width() - 2 * margin, rowHeight - screen.px(60));
         view->setGeometry(area);
         if (rows == 0)
-            emptyHint(page, QStringLiteral("Вы ещё ничего не смотрели"), QRect(area.center().x() - area.width() / 2,
-                                                                          area.center().y() - screen.px(22), area.width(),
-                                                                          screen.px(44)));
+            emptyHint(
+                page, QStringLiteral("Вы ещё ничего не смотрели"),
+                QRect(area.center().x() - area.width() / 2, area.center().y() - screen.px(22), area.width(), screen.px(44)));
         if (rows > 0)
             view->setCurrentIndex(model->index(rows > 3 ? 3 : 0, 0));
         if (focus)
@@ -228,7 +228,7 @@ void buttonBoxPage(QWidget *page, const Screen &screen)
     caption(page, QStringLiteral("Long captions, one disabled"), QRect(margin, second, width, screen.px(44)));
     auto *offer = new OrvButtonBox(page);
     offer->addButton(ownedByToolkitPage(offer, new OrvButton(1, QStringLiteral("Подключить пакет «Кино»"))));
-    offer->addButton(ownedByToolkitPage(offer, new OrvButton(2, QStringLiteral("Try free for 7 days"))));
+    offer->addButton(ownedByToolkitPage(offer, new OrvButton(2, QStringLiteral("7 дней бесплатно"))));
     offer->setButtonEnabled(2, false);
     offer->setGeometry(margin, second + screen.px(52), width, boxHeight);
     offer->setCurrentIndex(0);
@@ -237,7 +237,7 @@ void buttonBoxPage(QWidget *page, const Screen &screen)
     caption(page, QStringLiteral("Vertical menu"), QRect(margin, third, width, screen.px(44)));
     auto *menu = new OrvButtonBox(page);
     menu->setOrientation(Qt::Vertical);
-    for (const QString &text : {QStringLiteral("Настройки"), QStringLiteral("Parental control")})
+    for (const QString &text : {QStringLiteral("Настройки"), QStringLiteral("Родительский контроль")})
         menu->addButton(ownedByToolkitPage(menu, new OrvButton(menu->buttonCount() + 1, text)));
     menu->setButtonWidth(width / 3);
     menu->setGeometry(margin, third + screen.px(52), width / 2, screen.size.height() - third - screen.px(52) - margin);
@@ -249,7 +249,7 @@ void keyboardPage(QWidget *page, const Screen &screen)
 {
     const int margin = screen.px(64);
     const int width = screen.size.width() - 2 * margin;
-    caption(page, QStringLiteral("Поиск · search"), QRect(margin, margin, width, screen.px(44)));
+    caption(page, QStringLiteral("Поиск"), QRect(margin, margin, width, screen.px(44)));
     auto *edit = new OrvLineEdit(page);
     edit->setText(QStringLiteral("Москва слезам не верит"));
     edit->setGeometry(margin, margin + screen.px(52), width, screen.px(64));
@@ -320,8 +320,8 @@ void lineEditPage(QWidget *page, const Screen &screen)
         {"Имя профиля", QStringLiteral("Анна"), QString(), false},
         {"E-mail", QString(), QStringLiteral("name@example.org"), false},
         {"PIN", QStringLiteral("1234"), QString(), true},
-        {"Long text", QStringLiteral("Очень длинная строка поиска, которая не помещается в поле ввода целиком"),
-         QString(), false},
+        {"Long text", QStringLiteral("Очень длинная строка поиска, которая не помещается в поле ввода целиком"), QString(),
+         false},
     };
     int y = margin;
     bool first = true;
