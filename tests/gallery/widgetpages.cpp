@@ -44,7 +44,8 @@ void pinDialogPage(QWidget *page, const Screen &screen)
 {
     auto *dialog = embedded(new OrvZuPinDialog(page), page, screen, 560);
     // The second prompt after a wrong entry, two digits typed.
-    dialog->preparePrompt(QStringLiteral("Введите PIN-код профиля «Дети»\nDEFAULT_PIN"), true);
+    dialog->preparePrompt(
+        QStringLiteral("Введите PIN-код профиля «Дети»\n") + QCoreApplication::translate("OrvZuUIDialogs", "DEFAULT_PIN"), true);
     dialog->lineEdit()->setText(QStringLiteral("12"));
 }
 
@@ -110,8 +111,8 @@ void toolTipPage(QWidget *page, const Screen &)
     tip->addToolTipItem(OrvZuToolTipItem::Text, QStringLiteral("BACK — назад к списку каналов"), QString());
     tip->addToolTipItem(OrvZuToolTipItem::Text, QStringLiteral("INFO — программа передач"), QString());
     tip->addToolTipItem(OrvZuToolTipItem::Empty, QString(), QString());
-    tip->addToolTipItem(OrvZuToolTipItem::Text, QStringLiteral("0-9 — channel number"), QString());
-    tip->addToolTipItem(OrvZuToolTipItem::Text, QStringLiteral("MENU — settings"), QString());
+    tip->addToolTipItem(OrvZuToolTipItem::Text, QStringLiteral("0-9 — номер канала"), QString());
+    tip->addToolTipItem(OrvZuToolTipItem::Text, QStringLiteral("MENU — настройки"), QString());
     Gallery::afterStyles([tip] { tip->orvShow(); });
 }
 
