@@ -100,7 +100,7 @@ void billsPage(QWidget *page, const Screen &screen, bool empty)
             {QStringLiteral("Счёт № A-1 за январь 2026"), QStringLiteral("1 500,00 ₽")},
             {QStringLiteral("Счёт № A-2 за февраль 2026 — пакет «Кино без границ» и аренда приставки"),
              QStringLiteral("45 000,00 ₽")},
-            {QStringLiteral("Bill B-17, March 2026"), QStringLiteral("0,00 ₽")},
+            {QStringLiteral("Счёт № B-17 за март 2026"), QStringLiteral("0,00 ₽")},
         };
         for (const auto &bill : bills)
             model->appendRow(accountPagesRow(bill.first, {{532, bill.second}}));
@@ -148,7 +148,7 @@ void purchaseHistoryPage(QWidget *page, const Screen &screen)
          {36, QStringLiteral("Оплачено с лицевого счёта 100200300")}}));
     separator(QStringLiteral("2 февраля 2026"));
     model->appendRow(accountPagesRow(
-        QStringLiteral("Summer in Karelia — purchase"),
+        QStringLiteral("Лето в Карелии — покупка"),
         {{1, movie}, {34, QStringLiteral("99 ₽")}, {38, card}, {35, QDateTime(QDate(2026, 2, 2), QTime(18, 30))},
          {36, QStringLiteral("Подарок: Михаил Лебедев")}}));
     OrvZuContentFrame *frame = createPurchaseHistoryView(page);
@@ -258,7 +258,7 @@ void serviceDetailsPage(QWidget *page, const Screen &screen)
     const QString logo = accountPagesPicture(QStringLiteral("service.png"), QSize(320, 180), QColor(0x6b, 0x1f, 0x1f),
                                              QColor(0xe0, 0x8a, 0x1c), QStringLiteral("КИНО"));
     auto *model = new QStandardItemModel(page);
-    model->appendRow(accountPagesRow(QStringLiteral("Пакет «Кино без границ» & Premium Series"),
+    model->appendRow(accountPagesRow(QStringLiteral("Пакет «Кино без границ» & «Премьеры»"),
                                      {{44, logo},
                                       {33, QStringLiteral("Двенадцать каналов кино и сериалов в высоком качестве, "
                                                           "премьеры каждую пятницу. ")
@@ -279,7 +279,7 @@ void popupBannerPage(QWidget *page, const Screen &screen)
         QStringLiteral("Премьера недели"),
         {{1, picture},
          {32, QStringLiteral("«Мельница на Волге» уже в каталоге: смотрите первым в пятницу вечером. "
-                             "Premiere on Friday, 20:00.")}}));
+                             "Премьера в пятницу в 20:00.")}}));
     OrvTextBrowserWindow *window = createPopupBannerWindow(page, QStringLiteral("PopupBannerRender"));
     window->resize(screen.px(760), screen.px(640));
     setCustomAlignment(window, Qt::AlignCenter);

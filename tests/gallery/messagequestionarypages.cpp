@@ -150,7 +150,7 @@ OrvDataStorageItem viewPagesForm()
                            QStringLiteral("Никто из них — это документальный фильм о реставрации мельницы")}),
         viewPagesQuestion(2, "free", 2, -1, true, QStringLiteral("Какой фильм вы хотели бы увидеть в каталоге?"),
                           {QStringLiteral("text")}),
-        viewPagesQuestion(9, "finishpage", 9, -1, false, QStringLiteral("Приз — месяц пакета «Кино без границ» (%1 ₽ в подарок)"),
+        viewPagesQuestion(9, "finishpage", 9, -1, false, QStringLiteral("Приз — месяц пакета «Кино без границ» (299 ₽ в подарок)"),
                           {})};
     form.insertNoSqueeze("questions", questions);
     return form;

@@ -218,7 +218,7 @@ QStandardItemModel *galleryMovieModel(QObject *parent)
     auto *movie = new QStandardItem(QStringLiteral("Пираты Карибского моря: На странных берегах"));
     movie->setData(QStringLiteral("Приключения, фэнтези"), 34);
     movie->setData(QStringLiteral("2011"), 36);
-    movie->setData(QStringLiteral("USA"), 35);
+    movie->setData(QStringLiteral("США"), 35);
     movie->setData(47, 43);
     movie->setData(QDateTime(QDate(2026, 12, 17), QTime(21, 30)), 42);
     model->appendRow(movie);
@@ -370,9 +370,9 @@ void windowBarPausedPage(QWidget *page, const Screen &)
     PlaybackStandIns::Recommendations *row = galleryWindowParts()->recommendations;
     row->entries = {{QStringLiteral("Пираты Карибского моря: На странных берегах"), QStringLiteral("vod://movie/500"), 500,
                      QStringLiteral("12"), 8220},
-                    {QStringLiteral("The Grand Budapest Hotel"), QStringLiteral("vod://movie/501"), 501, QStringLiteral("12"), 5940},
+                    {QStringLiteral("Отель «Гранд Будапешт»"), QStringLiteral("vod://movie/501"), 501, QStringLiteral("12"), 5940},
                     {QStringLiteral("Брат 2"), QStringLiteral("vod://movie/502"), 502, QStringLiteral("12"), 7620},
-                    {QStringLiteral("Interstellar"), QStringLiteral("vod://movie/503"), 503, QStringLiteral("12"), 10140}};
+                    {QStringLiteral("Интерстеллар"), QStringLiteral("vod://movie/503"), 503, QStringLiteral("12"), 10140}};
     Zu::RadioButtonBox *assets = window->assetTypeButtonBox();
     addStandardButton(assets, OrvZuStandardButtons::PLAY, QStringLiteral("SD"));
     addStandardButton(assets, OrvZuStandardButtons::STOP, QStringLiteral("HD"));

@@ -157,10 +157,10 @@ QAbstractItemModel *homeUploadModel(QObject *parent, bool uploading)
         row.insert(14, true);
         row.insert(15, QStringLiteral("Загружается"));
     } else {
-        row.insert(0, QStringLiteral("Summer in Karelia"));
+        row.insert(0, QStringLiteral("Лето в Карелии"));
         row.insert(2, QStringLiteral("734 МБ"));
         row.insert(3, QDateTime(QDate(2026, 7, 14), QTime(18, 5)));
-        row.insert(4, QStringLiteral("Онежское озеро, июль. Kayaking along the northern shore."));
+        row.insert(4, QStringLiteral("Онежское озеро, июль. На байдарках вдоль северного берега."));
         row.insert(10, false);
         row.insert(13, true);
         row.insert(14, true);

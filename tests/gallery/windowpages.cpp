@@ -25,7 +25,7 @@ QStandardItemModel *galleryCategoryRows(QObject *parent)
     auto *model = new QStandardItemModel(parent);
     const struct { const char *name; int id; int count; } rows[] = {
         {"Все каналы", 1, 999}, {"Избранные", 2, 0}, {nullptr, 0, 0}, {"Кино и сериалы", 3, 42},
-        {"Documentaries and science programmes for the whole family", 4, 17}, {"Детские", 5, 8},
+        {"Документальные и научно-популярные программы для всей семьи", 4, 17}, {"Детские", 5, 8},
         {nullptr, 0, 0}, {"По алфавиту", 7, 120}};
     for (const auto &row : rows) {
         auto *item = new QStandardItem(row.name ? QString::fromUtf8(row.name) : QString());
