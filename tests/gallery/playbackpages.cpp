@@ -158,7 +158,7 @@ void subtitlesTextPage(QWidget *page, const Screen &)
     Gallery::afterStyles([subtitles] {
         galleryPlaceSubtitles(subtitles);
         galleryPlaybackPlayer()->next =
-            OrvSubtitles(new QString(QStringLiteral("— Ты уверен, что это тот самый поезд?\n— Sure. Platform nine, 21:40.")), 1);
+            OrvSubtitles(new QString(QStringLiteral("— Ты уверен, что это тот самый поезд?\n— Конечно. Девятая платформа, 21:40.")), 1);
         galleryPlaybackPlayer()->emitSubtitle();
     });
 }
@@ -182,7 +182,7 @@ void subtitlesBitmapsPage(QWidget *page, const Screen &)
         const QFont font = subtitles->font();
         QVector<QPair<QImage, QRect>> bitmaps;
         bitmaps << qMakePair(galleryBitmap(QStringLiteral("Они ждали на перроне до полуночи,"), font, QSize(620, 44)), QRect())
-                << qMakePair(galleryBitmap(QStringLiteral("but the last train never came."), font, QSize(480, 44)), QRect());
+                << qMakePair(galleryBitmap(QStringLiteral("но последний поезд так и не пришёл."), font, QSize(480, 44)), QRect());
         galleryPlaybackPlayer()->next = OrvSubtitles(bitmaps, 1);
         galleryPlaybackPlayer()->emitSubtitle();
     });
@@ -204,7 +204,7 @@ void teletextPage(QWidget *page, const Screen &)
         const QRect box(60, 205, 360, 22);
         painter.fillRect(box, Qt::black);
         painter.setPen(Qt::white);
-        painter.drawText(box, Qt::AlignCenter, QStringLiteral("Субтитры 888: I'll be right back."));
+        painter.drawText(box, Qt::AlignCenter, QStringLiteral("Субтитры 888: Сейчас вернусь."));
         player->teletextBox = box;
     }
     auto *teletext = new OrvTeletextWidget(player, video);
@@ -357,8 +357,8 @@ void galleryFeedWindowBar(OrvZuVideoPlaybackWindow *window, int state, float pos
 QStandardItemModel *galleryEpisodeModel(QObject *parent)
 {
     auto *model = new QStandardItemModel(parent);
-    const QStringList names = {QStringLiteral("Серия 1. Зима близко"), QStringLiteral("Episode 2. The Kingsroad"),
-                               QStringLiteral("Серия 3. Лорд Сноу"), QStringLiteral("Episode 4. Cripples, Bastards, and Broken Things")};
+    const QStringList names = {QStringLiteral("Серия 1. Зима близко"), QStringLiteral("Серия 2. Королевский тракт"),
+                               QStringLiteral("Серия 3. Лорд Сноу"), QStringLiteral("Серия 4. Калеки, бастарды и сломанные вещи")};
     for (const QString &name : names)
         model->appendRow(new QStandardItem(name));
     return model;
@@ -402,7 +402,7 @@ void windowBarNoButtonsPage(QWidget *page, const Screen &)
         gallerySetWindowMode(window, OrvZuVideoPlaybackWindow::Mode_PlayerNoButtons);
         galleryFeedWindowBar(window, OrvPlayerManager::Playing, 600.f, 5400.f);
         galleryPlaybackPlayer()->next =
-            OrvSubtitles(new QString(QStringLiteral("— Где ты был всё это время?\n— Waiting for the last train.")), 1);
+            OrvSubtitles(new QString(QStringLiteral("— Где ты был всё это время?\n— Ждал последний поезд.")), 1);
         galleryPlaybackPlayer()->emitSubtitle();
     });
 }

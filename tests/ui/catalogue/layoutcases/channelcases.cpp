@@ -45,7 +45,7 @@ QList<Row> channelSamples()
     locked.insert(10008, false);
     locked.insert(10009, false);
     Row playing = channelRow(QStringLiteral("012"), QStringLiteral("Discovery Channel"),
-                             QStringLiteral("How It's Made"), QStringLiteral("Gold Rush: White Water"));
+                             QStringLiteral("Как это устроено"), QStringLiteral("Золотая лихорадка: бурная вода"));
     playing.insert(10019, QStringLiteral(":/style/pix/epginfo/now_playing.png"));
     return {channelRow(QStringLiteral("001"), QStringLiteral("Россия 1"), QStringLiteral("Вести"),
                        QStringLiteral("Пусть говорят")),

@@ -44,7 +44,7 @@ QList<Row> episodeSamples()
     Row announced = episodeRow(9, QStringLiteral("Эпизод 9"));
     announced.insert(78, true);
     announced.insert(41, false);
-    Row fresh = episodeRow(2, QStringLiteral("The Kingsroad"));
+    Row fresh = episodeRow(2, QStringLiteral("Королевский тракт"));
     fresh.insert(73, true);
     fresh.insert(88, 0.6);
     Row film = episodeRow(0, QStringLiteral("Брат"));

@@ -22,7 +22,8 @@ Row programmeRow(const QString &name, const QTime &start, bool running)
             {33, begin},
             {36, running ? 0.35 : 0.0},
             {37, QStringLiteral("Документальный сериал о том, как устроены привычные вещи: от карандаша до "
-                                "самолёта. A long description that needs more than one line to be read in full.")},
+                                "самолёта. Длинное описание, которому нужно больше одной строки, чтобы прочитать "
+                                "его целиком.")},
             {44, running},
             {45, !running},
             {46, false},
@@ -50,9 +51,9 @@ QList<Row> programmeSamples()
     recorded.insert(53, true);
     recorded.insert(57, true);
     recorded.insert(58, true);
-    recorded.insert(78, QStringLiteral("2.4 GB"));
+    recorded.insert(78, QStringLiteral("2,4 ГБ"));
     recorded.insert(70, false);
-    return {programmeRow(QStringLiteral("How It's Made"), QTime(20, 15), true),
+    return {programmeRow(QStringLiteral("Как это устроено"), QTime(20, 15), true),
             programmeRow(QStringLiteral("Вечерние новости"), QTime(21, 0), false), recorded,
             Row{{0, QString()}}};
 }
