@@ -116,9 +116,9 @@ void questionaryPage(QWidget *page, const Screen &screen)
     form->setGeometry(page->rect().adjusted(screen.px(100), screen.px(80), -screen.px(100), -screen.px(80)));
     form->setImageUrl(QStringLiteral("file://") + detailPagesPhotoPath());
     form->setCaptionText(QStringLiteral("Вопрос 2 из 5. Как часто вы смотрите фильмы в высоком разрешении? "
-                                        "How often do you watch films in high definition?"));
+                                        "Выберите ответ, который подходит вам больше всего."));
     auto *answers = new QStandardItemModel(form);
-    const char *options[] = {"Каждый день", "Несколько раз в неделю", "Only at weekends", "Реже одного раза в месяц"};
+    const char *options[] = {"Каждый день", "Несколько раз в неделю", "Только по выходным", "Реже одного раза в месяц"};
     for (int i = 0; i < 4; ++i) {
         auto *item = new QStandardItem;
         item->setData(QString::fromUtf8(options[i]), 37);
@@ -153,7 +153,7 @@ void manualPage(QWidget *page, const Screen &screen)
     frame->setGeometry(page->rect().adjusted(screen.px(60), screen.px(60), -screen.px(60), -screen.px(60)));
     auto *sections = new QStandardItemModel(frame);
     for (const char *name : {"Первое включение приставки", "Программа передач и напоминания",
-                             "Parental control and PIN codes", "Видео по запросу", "Вопросы и ответы"})
+                             "Родительский контроль и PIN-коды", "Видео по запросу", "Вопросы и ответы"})
         sections->appendRow(new QStandardItem(QString::fromUtf8(name)));
     frame->setItemRender(Renders::createRender(frame, initManualRender, QStringLiteral("ManualRender")));
     frame->setModel(sections);
