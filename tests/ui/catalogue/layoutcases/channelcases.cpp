@@ -49,7 +49,7 @@ QList<Row> channelSamples()
     playing.insert(10019, QStringLiteral(":/style/pix/epginfo/now_playing.png"));
     return {channelRow(QStringLiteral("001"), QStringLiteral("Россия 1"), QStringLiteral("Вести"),
                        QStringLiteral("Пусть говорят")),
-            playing, locked, channelRow(QStringLiteral("999"), QStringLiteral("No programme"), QString(), QString())};
+            playing, locked, channelRow(QStringLiteral("999"), QStringLiteral("Без программы"), QString(), QString())};
 }
 
 void channelLayoutCases(Catalogue &catalogue)

@@ -19,7 +19,7 @@ QList<Row> menuSamples()
                 {540, QStringLiteral(":/style/pix/package_tv.png")},
                 {2, QStringLiteral("DHCP")},
                 {32, QStringLiteral("Автоматически")}},
-            Row{{0, QStringLiteral("Video on demand and a very long menu entry that does not fit")},
+            Row{{0, QStringLiteral("Видео по запросу и очень длинный пункт меню, который не помещается")},
                 {1, QStringLiteral(":/style/pix/package_vod.png")},
                 {540, QStringLiteral(":/style/pix/package_vod.png")},
                 {2, QStringLiteral("192.168.100.254")},
@@ -76,7 +76,7 @@ void menuLayoutCases(Catalogue &catalogue)
                                 QVariantMap{{QStringLiteral("nameWidth"), 400}},
                                 QSize(600, 40),
                                 {Row{{0, QStringLiteral("Москва и Московская область")}, {33, QStringLiteral("CURRENT")}},
-                                 Row{{0, QStringLiteral("Saint Petersburg")}}}};
+                                 Row{{0, QStringLiteral("Санкт-Петербург")}}}};
     catalogue.layouts << Layout{QStringLiteral("initSimpleSelectorRender"), initSimpleSelectorRender, QString(),
                                 QVariantMap(), QSize(400, 40), samples};
     catalogue.layouts << Layout{QStringLiteral("initAlphabetRender"), initAlphabetRender, QString(), QVariantMap(),

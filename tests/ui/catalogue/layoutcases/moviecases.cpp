@@ -151,7 +151,7 @@ void movieLayoutCases(Catalogue &catalogue)
     const QList<Row> options{Row{{0, QStringLiteral("Аренда на 48 часов")},
                                  {1, QStringLiteral(":/style/pix/package_vod.png")},
                                  {32, QStringLiteral("Смотрите фильм в HD-качестве в течение двух суток после оплаты")}},
-                             Row{{0, QStringLiteral("Buy keptForGood")}, {1, QStringLiteral(":/style/pix/package_tv.png")}}};
+                             Row{{0, QStringLiteral("Купить навсегда")}, {1, QStringLiteral(":/style/pix/package_tv.png")}}};
     const QVariantMap optionStyle{{QStringLiteral("iconWidth"), 48}, {QStringLiteral("nameSpacing"), 10}};
     catalogue.layouts << Layout{QStringLiteral("initPurchaseOptionRender"),
                                 initPurchaseOptionRender,
@@ -165,7 +165,7 @@ void movieLayoutCases(Catalogue &catalogue)
         {QStringLiteral("counterSpacing"), 8},
         {QStringLiteral("countIconPath"), QStringLiteral(":/style/pix/categorypanel/count-icon.png")}};
     const QList<Row> categories{Row{{0, QStringLiteral("Комедии")}, {33, 1204}},
-                                Row{{0, QStringLiteral("Romantic comedies of the nineties")}, {33, 7}, {36, true}},
+                                Row{{0, QStringLiteral("Романтические комедии девяностых")}, {33, 7}, {36, true}},
                                 Row{{0, QStringLiteral("Без счётчика")}}};
     catalogue.layouts << Layout{QStringLiteral("initCategoryRender"),
                                 initCategoryRender,
@@ -260,7 +260,7 @@ void movieLayoutCases(Catalogue &catalogue)
     // Outside season mode the model gives no value: no blackout either.
     catalogue.cases << Case{QStringLiteral("no season mode"),
                             QStringLiteral("initSerialOrPurchasedSeasonRender"),
-                            movieRow(QStringLiteral("Out of season mode"), 2, true),
+                            movieRow(QStringLiteral("Вне режима сезонов"), 2, true),
                             std::nullopt,
                             QSize(),
                             purchasedSeason};

@@ -39,7 +39,7 @@ Row serviceRow(const QString &name, const QString &price, bool active)
 QList<Row> serviceSamples()
 {
     return {serviceRow(QStringLiteral("Базовый"), QStringLiteral("299 ₽"), true),
-            serviceRow(QStringLiteral("Premium Cinema & Sports Extended Package"), QStringLiteral("1 299 ₽"), false),
+            serviceRow(QStringLiteral("Премиум: кино и спорт, расширенный пакет"), QStringLiteral("1 299 ₽"), false),
             Row{{0, QString()}}};
 }
 
@@ -93,7 +93,7 @@ void serviceLayoutCases(Catalogue &catalogue)
                                 QStringLiteral("AccountBalanceListRender"),
                                 QVariantMap(),
                                 QSize(400, 40),
-                                {Row{{0, QStringLiteral("Баланс: 1 250,00 ₽")}}, Row{{0, QStringLiteral("Bonuses: 0")}}}};
+                                {Row{{0, QStringLiteral("Баланс: 1 250,00 ₽")}}, Row{{0, QStringLiteral("Бонусы: 0")}}}};
     catalogue.layouts << Layout{QStringLiteral("initAccountNumberRender"),
                                 initAccountNumberRender,
                                 QStringLiteral("AccountNumberRender"),
@@ -122,7 +122,7 @@ void serviceLayoutCases(Catalogue &catalogue)
         QVariantMap{{QStringLiteral("nameTopLeft"), QPoint(80, 8)}, {QStringLiteral("amountTopLeft"), QPoint(80, 40)}},
         QSize(600, 80),
         {Row{{0, QStringLiteral("Счёт № 1024 от 01.03.2026")}, {532, QStringLiteral("1 250,50 ₽")}},
-         Row{{0, QStringLiteral("BILL_77_from_2026-02-01")}, {532, QStringLiteral("0,00 ₽")}}}};
+         Row{{0, QStringLiteral("Счёт № 77 от 01.02.2026")}, {532, QStringLiteral("0,00 ₽")}}}};
     const QList<Row> cards{
         Row{{0, QStringLiteral("Привязать банковскую карту")}, {1, QStringLiteral(":/style/pix/services/card_bank.png")}}};
     catalogue.layouts << Layout{QStringLiteral("initPaymentCardRender"),
