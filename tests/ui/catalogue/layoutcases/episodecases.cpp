@@ -34,7 +34,7 @@ Row episodeRow(int number, const QString &name)
                {51, true},
                {75, number},
                {77, 0.35},
-               {83, QStringLiteral("Rent expiration:\u202830 марта at 23:59")},
+               {83, QStringLiteral("Аренда до:\u202830 марта в 23:59")},
                {97, QStringLiteral("8.9")},
                {98, QStringLiteral("8.7")}};
 }
@@ -133,7 +133,7 @@ void episodeLayoutCases(Catalogue &catalogue)
                                 QStringLiteral("MoodListRender"),
                                 QVariantMap(),
                                 QSize(240, 60),
-                                {Row{{0, QStringLiteral("Весёлое")}}, Row{{0, QStringLiteral("Thoughtful")}}}};
+                                {Row{{0, QStringLiteral("Весёлое")}}, Row{{0, QStringLiteral("Вдумчивое")}}}};
     const QVariantMap searchStyle{{QStringLiteral("margins"), QVariant::fromValue(OrvMargins(10, 8, 10, 8))},
                                   {QStringLiteral("imageSize"), QSize(120, 68)},
                                   {QStringLiteral("spacing"), 12}};

@@ -75,7 +75,7 @@ void menuLayoutCases(Catalogue &catalogue)
                                 QStringLiteral("LocationRender"),
                                 QVariantMap{{QStringLiteral("nameWidth"), 400}},
                                 QSize(600, 40),
-                                {Row{{0, QStringLiteral("Москва и Московская область")}, {33, QStringLiteral("CURRENT")}},
+                                {Row{{0, QStringLiteral("Москва и Московская область")}, {33, QStringLiteral("ТЕКУЩИЙ")}},
                                  Row{{0, QStringLiteral("Санкт-Петербург")}}}};
     catalogue.layouts << Layout{QStringLiteral("initSimpleSelectorRender"), initSimpleSelectorRender, QString(),
                                 QVariantMap(), QSize(400, 40), samples};
@@ -151,7 +151,7 @@ void menuLayoutCases(Catalogue &catalogue)
                             std::nullopt, QSize(), open};
 
     catalogue.cases << Case{QStringLiteral("current place"), QStringLiteral("initLocationRender"),
-                            Row{{0, QStringLiteral("Москва")}, {33, QStringLiteral("CURRENT")}}, std::nullopt, QSize(),
+                            Row{{0, QStringLiteral("Москва")}, {33, QStringLiteral("ТЕКУЩИЙ")}}, std::nullopt, QSize(),
                             {at(QStringLiteral("name"), kLine, QRect(0, 0, 400, 0)),
                              at(QStringLiteral("current-text"), kLine, QRect())}};
     catalogue.cases << Case{QStringLiteral("town"), QStringLiteral("initSimpleSelectorRender"), samples.at(0),

@@ -127,7 +127,7 @@ void messageLayoutCases(Catalogue &catalogue)
                                 QStringLiteral("ManualRender"),
                                 QVariantMap(),
                                 QSize(500, 40),
-                                {Row{{0, QStringLiteral("Как пользоваться пультом")}}, Row{{0, QStringLiteral("Settings")}}}};
+                                {Row{{0, QStringLiteral("Как пользоваться пультом")}}, Row{{0, QStringLiteral("Настройки")}}}};
 
     const QList<ExpectedItem> listItems{at(QStringLiteral("name"), kMessageLine, point(50, 0)),
                                         at(QStringLiteral("time"), kMessageLine, point(50, bold)),

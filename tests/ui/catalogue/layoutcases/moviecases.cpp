@@ -129,7 +129,7 @@ void movieLayoutCases(Catalogue &catalogue)
                                 samples};
 
     Row bought = movieRow(QStringLiteral("Брат 2"), 0, true);
-    bought.insert(83, QStringLiteral("Rent expiration:\u202814 марта at 20:15"));
+    bought.insert(83, QStringLiteral("Аренда до:\u202814 марта в 20:15"));
     bought.insert(63, QStringLiteral("Анна Каренина"));
     bought.insert(67, true);
     Row keptForGood = movieRow(QStringLiteral("The Lord of the Rings: The Return of the King (Extended Edition)"), 0, false);

@@ -22,7 +22,7 @@ QList<Row> postSamples()
                                 "с видеосообщениями. Кто ещё не видел, обязательно посмотрите в хорошем качестве!")},
             {33, QStringLiteral(":/style/pix/getshoptv/banner.png")},
             {40, QStringLiteral(":/style/pix/rating_on.png")}},
-        Row{{0, QStringLiteral("john.smith")}, {32, QStringLiteral("Nice!")}, {40, QStringLiteral(":/style/pix/rating_on.png")}},
+        Row{{0, QStringLiteral("john.smith")}, {32, QStringLiteral("Класс!")}, {40, QStringLiteral(":/style/pix/rating_on.png")}},
         Row{{0, QStringLiteral("Гость")}, {32, QString()}}};
 }
 
@@ -69,7 +69,7 @@ void socialLayoutCases(Catalogue &catalogue)
                                 {Row{{0, QStringLiteral("Алексей Петров")},
                                      {1, QStringLiteral("avatars/user.png")},
                                      {34, QStringLiteral(":/style/pix/rating_on.png")}},
-                                 Row{{0, QStringLiteral("Someone with a very long display name in the network")}}}};
+                                 Row{{0, QStringLiteral("Человек с очень длинным именем в социальной сети")}}}};
     const QVariantMap weatherStyle{
         {QStringLiteral("bigIconSize"), QSize(96, 96)},  {QStringLiteral("bigIconSpacing"), 16},
         {QStringLiteral("largeFontSize"), 22},           {QStringLiteral("smallIconSpacing"), 4},
