@@ -90,7 +90,7 @@ void messageLayoutCases(Catalogue &catalogue)
                                 QStringLiteral("QuestionaryFormRender"),
                                 QVariantMap(),
                                 QSize(500, 40),
-                                {Row{{0, QStringLiteral("Оцените качество изображения")}}, Row{{0, QStringLiteral("Survey")}}}};
+                                {Row{{0, QStringLiteral("Оцените качество изображения")}}, Row{{0, QStringLiteral("Опрос")}}}};
     const QVariantMap questionStyle{{QStringLiteral("textLineCount"), 3},
                                     {QStringLiteral("contentsMargins"), QVariant::fromValue(OrvMargins(8, 4, 8, 4))},
                                     {QStringLiteral("iconSize"), QSize(32, 32)},

@@ -133,7 +133,7 @@ void movieLayoutCases(Catalogue &catalogue)
     bought.insert(63, QStringLiteral("Анна Каренина"));
     bought.insert(67, true);
     Row keptForGood = movieRow(QStringLiteral("The Lord of the Rings: The Return of the King (Extended Edition)"), 0, false);
-    keptForGood.insert(83, QStringLiteral("MY_COLLECTION"));
+    keptForGood.insert(83, QStringLiteral("Моя коллекция"));
     const QList<Row> purchases{bought, keptForGood, movieRow(QStringLiteral("Без срока"), 0, true)};
     catalogue.layouts << Layout{QStringLiteral("initPurchasedRender"),
                                 initPurchasedRender,

@@ -30,7 +30,7 @@ Row programmeRow(const QString &name, const QTime &start, bool running)
             {70, true},
             {72, QStringLiteral("12+")},
             {73, true},
-            {77, running ? QVariant(QStringLiteral("CURRENT_PROGRAM")) : QVariant(begin)},
+            {77, running ? QVariant(QStringLiteral("Сейчас в эфире")) : QVariant(begin)},
             {85, true},
             {86, running},
             {10000, QStringLiteral("Discovery Channel")},
@@ -39,7 +39,7 @@ Row programmeRow(const QString &name, const QTime &start, bool running)
     if (running) {
         row.insert(40, QStringLiteral("Разрушители легенд"));
         row.insert(41, begin.addSecs(-3600));
-        row.insert(91, QStringLiteral("The previous programme, still in the archive."));
+        row.insert(91, QStringLiteral("Предыдущая передача, она ещё в архиве."));
         row.insert(92, QStringLiteral("program/previous.png"));
     }
     return row;

@@ -51,11 +51,11 @@ QList<Row> purchaseSamples()
                 {34, QStringLiteral("149,00 ₽")},
                 {35, time},
                 {38, QStringLiteral(":/style/pix/services/card_bank.png")}},
-            Row{{0, QStringLiteral("Gift: Premium package for one month")},
+            Row{{0, QStringLiteral("Подарок: пакет «Премьеры» на месяц")},
                 {1, QStringLiteral(":/style/pix/package_tv.png")},
                 {34, QStringLiteral("500 бонусов")},
                 {35, time.addDays(-3)},
-                {36, QStringLiteral("GIFT TO USER Мария")}}};
+                {36, QStringLiteral("Подарок для Мария")}}};
 }
 
 void serviceLayoutCases(Catalogue &catalogue)
@@ -183,7 +183,7 @@ void serviceLayoutCases(Catalogue &catalogue)
                                 {33, QStringLiteral(":/style/pix/getshoptv/banner.png")},
                                 {34, QStringLiteral("14 марта, 21:00")},
                                 {44, QStringLiteral("Экранизация романа Михаила Булгакова о визите дьявола в Москву 1930-х")}},
-                            Row{{0, QStringLiteral("A very long promotion title that does not fit into one card at all")}}};
+                            Row{{0, QStringLiteral("Очень длинное название акции, которое совсем не помещается в одну карточку")}}};
     catalogue.layouts << Layout{QStringLiteral("initPromoBandRender"),
                                 initPromoBandRender,
                                 QStringLiteral("PromoBandRender"),
