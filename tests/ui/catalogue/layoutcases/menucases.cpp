@@ -34,7 +34,7 @@ QList<Row> wifiSamples()
             Row{{0, QStringLiteral("Кафе «У дома» — бесплатный")}, {1, QStringLiteral(":/style/pix/wifi_signal_2.png")},
                 {10, false}, {32, false}},
             Row{{0, QStringLiteral("hidden")}, {10, false}, {32, true}},
-            Row{{0, QStringLiteral("Other network…")}}};
+            Row{{0, QStringLiteral("Другая сеть…")}}};
 }
 
 void menuLayoutCases(Catalogue &catalogue)

@@ -87,7 +87,7 @@ void serviceLayoutCases(Catalogue &catalogue)
                                 QStringLiteral("ServiceActionRender"),
                                 QVariantMap(),
                                 QSize(400, 40),
-                                {Row{{0, QStringLiteral("Подключить")}}, Row{{0, QStringLiteral("Disconnect the service")}}}};
+                                {Row{{0, QStringLiteral("Подключить")}}, Row{{0, QStringLiteral("Отключить услугу")}}}};
     catalogue.layouts << Layout{QStringLiteral("initAccountBalanceListRender"),
                                 initAccountBalanceListRender,
                                 QStringLiteral("AccountBalanceListRender"),
@@ -150,7 +150,7 @@ void serviceLayoutCases(Catalogue &catalogue)
         QVariantMap{{QStringLiteral("iconSize"), QSize(48, 48)}, {QStringLiteral("textTopleft"), QPoint(60, 12)}},
         QSize(400, 48),
         {Row{{0, QStringLiteral("1 месяц — 299 ₽")}, {1, QStringLiteral(":/style/pix/check.png")}},
-         Row{{0, QStringLiteral("12 months with a discount")}}}};
+         Row{{0, QStringLiteral("12 месяцев со скидкой")}}}};
     catalogue.layouts << Layout{
         QStringLiteral("initMurlaLogoutRender"),
         initMurlaLogoutRender,

@@ -27,7 +27,7 @@ void sportLayoutCases(Catalogue &catalogue)
     const QDateTime start(QDate(2026, 2, 10), QTime(14, 30));
     const QList<Row> events{
         Row{{0, QStringLiteral("Биатлон. Спринт. Женщины")}, {33, start}, {10003, QStringLiteral("channel/logo.png")}},
-        Row{{0, QStringLiteral("Ice hockey. Final. A very long event name for the line")}, {33, start.addSecs(7200)},
+        Row{{0, QStringLiteral("Хоккей. Финал. Очень длинное название события для строки")}, {33, start.addSecs(7200)},
             {10003, QStringLiteral("channel/logo2.png")}},
         Row{{33, start}, {FlagsRole, 0}}};
     const QList<Row> barker{Row{{0, QStringLiteral("012")}, {32, QStringLiteral("Discovery Channel")}},
