@@ -244,7 +244,7 @@ void account2RegionPage(QWidget *page, const Screen &)
     auto *selector = qobject_cast<ZuSelectorWidget *>(account2ModuleView(page, module, QString()));
     // The location list of the current branch, as the platform sends it.
     selector->setModel(account2Rows(selector, {QStringLiteral("Новосибирск"), QStringLiteral("Бердск"),
-                                               QStringLiteral("Академгородок (Советский район)"), QStringLiteral("Iskitim"),
+                                               QStringLiteral("Академгородок (Советский район)"), QStringLiteral("Искитим"),
                                                QStringLiteral("Кольцово")}));
     selector->setInfoText(QCoreApplication::translate("Zu::LocationModule", "LOCATION_INFO_TEXT_%1")
                               .arg(QStringLiteral("Сибирь")));

@@ -100,7 +100,7 @@ void billsPage(QWidget *page, const Screen &screen, bool empty)
             {QStringLiteral("Счёт № A-1 за январь 2026"), QStringLiteral("1 500,00 ₽")},
             {QStringLiteral("Счёт № A-2 за февраль 2026 — пакет «Кино без границ» и аренда приставки"),
              QStringLiteral("45 000,00 ₽")},
-            {QStringLiteral("Bill B-17, March 2026"), QStringLiteral("0,00 ₽")},
+            {QStringLiteral("Счёт № B-17 за март 2026"), QStringLiteral("0,00 ₽")},
         };
         for (const auto &bill : bills)
             model->appendRow(accountPagesRow(bill.first, {{532, bill.second}}));
@@ -148,7 +148,7 @@ void purchaseHistoryPage(QWidget *page, const Screen &screen)
          {36, QStringLiteral("Оплачено с лицевого счёта 100200300")}}));
     separator(QStringLiteral("2 февраля 2026"));
     model->appendRow(accountPagesRow(
-        QStringLiteral("Summer in Karelia — purchase"),
+        QStringLiteral("Лето в Карелии — покупка"),
         {{1, movie}, {34, QStringLiteral("99 ₽")}, {38, card}, {35, QDateTime(QDate(2026, 2, 2), QTime(18, 30))},
          {36, QStringLiteral("Подарок: Михаил Лебедев")}}));
     OrvZuContentFrame *frame = createPurchaseHistoryView(page);
@@ -166,7 +166,7 @@ void notificationsPage(QWidget *page, const Screen &screen)
          QDateTime(QDate(2026, 2, 28), QTime(19, 12))},
         {QStringLiteral("Программа «Вечерние новости» начнётся через 5 минут на канале «Первый городской»"),
          QStringLiteral("Напоминание."), QDateTime(QDate(2026, 3, 1), QTime(8, 50))},
-        {QStringLiteral("Software update 2.4.1 is ready"), QStringLiteral("The box restarts in two minutes."),
+        {QStringLiteral("Обновление ПО 2.4.1 готово"), QStringLiteral("Приставка перезагрузится через две минуты."),
          QDateTime(QDate(2026, 3, 2), QTime(23, 59))},
     };
     for (const auto &notice : notices) {
@@ -198,7 +198,7 @@ void notificationDetailsPage(QWidget *page, const Screen &screen)
     model->appendRow(accountPagesRow(
         QStringLiteral("Программа «Вечерние новости» начнётся через 5 минут"),
         {{34, QStringLiteral("Канал «Первый городской», 19:00. Чтобы переключиться, нажмите OK; напоминание можно "
-                             "отключить в карточке программы. The reminder was set on the TV guide.")}}));
+                             "отключить в карточке программы. Напоминание поставлено в телегиде.")}}));
     OrvTextBrowserWindow *window = createNotificationDetailsWindow(page);
     window->setGeometry(page->rect().adjusted(screen.px(160), screen.px(120), -screen.px(160), -screen.px(120)));
     accountPagesOpenTextWindow(window, model, {OrvZuStandardButtons::Ok});
@@ -209,10 +209,10 @@ QStandardItemModel *accountPagesNews(QObject *parent)
     auto *model = new QStandardItemModel(parent);
     const QStringList titles{
         QStringLiteral("Сборная России вышла в финал чемпионата Европы по хоккею с мячом"),
-        QStringLiteral("Olympic torch relay reaches the Volga: the route through Nizhny Novgorod and Kazan"),
+        QStringLiteral("Эстафета олимпийского огня дошла до Волги: маршрут через Нижний Новгород и Казань"),
         QStringLiteral("Биатлон: эстафета перенесена на воскресенье"),
     };
-    const QStringList categories{QStringLiteral("Спорт"), QStringLiteral("Olympics"), QString()};
+    const QStringList categories{QStringLiteral("Спорт"), QStringLiteral("Олимпиада"), QString()};
     for (int row = 0; row < titles.size(); ++row) {
         model->appendRow(accountPagesRow(
             titles.at(row),
@@ -258,7 +258,7 @@ void serviceDetailsPage(QWidget *page, const Screen &screen)
     const QString logo = accountPagesPicture(QStringLiteral("service.png"), QSize(320, 180), QColor(0x6b, 0x1f, 0x1f),
                                              QColor(0xe0, 0x8a, 0x1c), QStringLiteral("КИНО"));
     auto *model = new QStandardItemModel(page);
-    model->appendRow(accountPagesRow(QStringLiteral("Пакет «Кино без границ» & Premium Series"),
+    model->appendRow(accountPagesRow(QStringLiteral("Пакет «Кино без границ» & «Премьеры»"),
                                      {{44, logo},
                                       {33, QStringLiteral("Двенадцать каналов кино и сериалов в высоком качестве, "
                                                           "премьеры каждую пятницу. ")
@@ -279,7 +279,7 @@ void popupBannerPage(QWidget *page, const Screen &screen)
         QStringLiteral("Премьера недели"),
         {{1, picture},
          {32, QStringLiteral("«Мельница на Волге» уже в каталоге: смотрите первым в пятницу вечером. "
-                             "Premiere on Friday, 20:00.")}}));
+                             "Премьера в пятницу в 20:00.")}}));
     OrvTextBrowserWindow *window = createPopupBannerWindow(page, QStringLiteral("PopupBannerRender"));
     window->resize(screen.px(760), screen.px(640));
     setCustomAlignment(window, Qt::AlignCenter);

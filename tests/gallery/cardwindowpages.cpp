@@ -58,7 +58,7 @@ void cardPaymentInformationPage(QWidget *page, const Screen &)
     Zu::CardPaymentWindow *window = cardPaymentWindowOn(page);
     window->setInfoText(QStringLiteral(
         "Платёж на 1500 руб. не прошёл: банк отклонил операцию. Проверьте баланс карты и попробуйте ещё раз "
-        "или обратитесь в банк, выпустивший карту. Payment declined by the issuing bank (code 05)."));
+        "или обратитесь в банк, выпустивший карту (код 05)."));
     window->setButtons({OrvZuStandardButtons::CLOSE});
     window->setMode(Zu::CardPaymentWindow::InformationMode);
     window->show();

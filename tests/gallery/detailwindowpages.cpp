@@ -72,8 +72,8 @@ QStandardItemModel *detailPagesMessage(QObject *parent, bool withPicture)
                                  "каналов: премьеры, классика и сериалы в высоком качестве.")
                << QStringLiteral("Подключить пакет можно на этом экране или в личном кабинете. Первые семь дней "
                                  "просмотра бесплатны, затем 299 ₽ в месяц.")
-               << QStringLiteral("The package also includes films in English with subtitles; the list of channels "
-                                 "is in the TV guide under \"Cinema\".");
+               << QStringLiteral("В пакет входят и фильмы на языке оригинала с субтитрами; список каналов — "
+                                 "в телегиде, в разделе «Кино».");
     for (int i = 0; i < 3; ++i)
         paragraphs << paragraphs.at(i);
     item->setData(paragraphs.join(QStringLiteral("\n\n")), 33);
@@ -116,9 +116,9 @@ void questionaryPage(QWidget *page, const Screen &screen)
     form->setGeometry(page->rect().adjusted(screen.px(100), screen.px(80), -screen.px(100), -screen.px(80)));
     form->setImageUrl(QStringLiteral("file://") + detailPagesPhotoPath());
     form->setCaptionText(QStringLiteral("Вопрос 2 из 5. Как часто вы смотрите фильмы в высоком разрешении? "
-                                        "How often do you watch films in high definition?"));
+                                        "Выберите ответ, который подходит вам больше всего."));
     auto *answers = new QStandardItemModel(form);
-    const char *options[] = {"Каждый день", "Несколько раз в неделю", "Only at weekends", "Реже одного раза в месяц"};
+    const char *options[] = {"Каждый день", "Несколько раз в неделю", "Только по выходным", "Реже одного раза в месяц"};
     for (int i = 0; i < 4; ++i) {
         auto *item = new QStandardItem;
         item->setData(QString::fromUtf8(options[i]), 37);
@@ -153,7 +153,7 @@ void manualPage(QWidget *page, const Screen &screen)
     frame->setGeometry(page->rect().adjusted(screen.px(60), screen.px(60), -screen.px(60), -screen.px(60)));
     auto *sections = new QStandardItemModel(frame);
     for (const char *name : {"Первое включение приставки", "Программа передач и напоминания",
-                             "Parental control and PIN codes", "Видео по запросу", "Вопросы и ответы"})
+                             "Родительский контроль и PIN-коды", "Видео по запросу", "Вопросы и ответы"})
         sections->appendRow(new QStandardItem(QString::fromUtf8(name)));
     frame->setItemRender(Renders::createRender(frame, initManualRender, QStringLiteral("ManualRender")));
     frame->setModel(sections);
@@ -163,7 +163,7 @@ void manualPage(QWidget *page, const Screen &screen)
     frame->addText(QString(QChar(0x2028)));
     frame->addImage(QStringLiteral("file://") + detailPagesPhotoPath());
     frame->addText(QString(QChar(0x2028)));
-    frame->addText(QStringLiteral("If the picture does not appear, choose the HDMI input of the TV with its own remote."));
+    frame->addText(QStringLiteral("Если изображения нет, выберите вход HDMI пультом телевизора."));
     frame->setVideoAvailable(true);
     Gallery::afterStyles([frame, sections] { frame->setCurrentIndex(sections->index(0, 0)); });
     frame->listView()->setFocus();

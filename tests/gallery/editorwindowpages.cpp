@@ -67,7 +67,7 @@ void moodListPage(QWidget *page, const Screen &)
     auto *moods = new Zu::MoodListWidget(page);
     auto *model = new QStandardItemModel(moods);
     for (const QString &mood : {QStringLiteral("Весёлое"), QStringLiteral("Романтическое"), QStringLiteral("Страшное"),
-                                QStringLiteral("Thoughtful and slow, for a long winter evening"),
+                                QStringLiteral("Неспешное и вдумчивое, для долгого зимнего вечера"),
                                 QStringLiteral("Семейное"), QStringLiteral("Только сериалы")})
         model->appendRow(new QStandardItem(mood));
     moods->setModel(model);

@@ -1,11 +1,12 @@
 // Pages of the personal section, the channel grid and the channel card, in
 // the "tv-guide" group: each filled category with its list, the details of
 // a recording and of a notification, an empty category, and a package's
-// channels with one channel's card over the simulator's generated line-up.
+// channels with one channel's card over the demo operator's line-up.
 
 #include "gallery.h"
 
 #include "core/orvtime.h"
+#include "demooperator.h"
 #include "models/favouritecategorymodel.h"
 #include "models/notificationfeedsource.h"
 #include "tvscreens/channelcardmodule.h"
@@ -20,7 +21,6 @@
 
 #include <QtCore/QPointer>
 #include <QtWidgets/QWidget>
-
 
 namespace {
 
@@ -57,8 +57,10 @@ public:
             file.insert("quota", qint64(734003200) * (i + 1));
             uploads.files << file;
         }
-        feed.list = {Zu::NotificationFeedItem(QStringLiteral("Оплата получена"),
-                                              QStringLiteral("Платёж на 450 ₽ зачислен на ваш лицевой счёт. Спасибо!")),
+        feed.list = {Zu::NotificationFeedItem(
+                         QStringLiteral("Оплата получена"),
+                         QStringLiteral(
+                             "Платёж на 450 ₽ зачислен на ваш лицевой счёт. Спасибо!")),
                      Zu::NotificationFeedItem(titles.first(), Gallery::sampleArticle())};
         purchased.rows = {PurchasedContentDouble::category(-1, QStringLiteral("Купленные фильмы"), 4),
                           PurchasedContentDouble::category(-3, QStringLiteral("Смотреть позже"), 0),
@@ -68,10 +70,7 @@ public:
         module->initView(page);
         Q_EMIT uploads.dataUpdated();
     }
-    ~FavouritesGalleryRig() override
-    {
-        delete module.data();
-    }
+    ~FavouritesGalleryRig() override { delete module.data(); }
 
     BtvSourceDouble btv;
     UgcSourceDouble uploads;
@@ -101,17 +100,44 @@ void favouritesOn(QWidget *page, int category, bool details)
     });
 }
 
-void channelsPage(QWidget *page, const Screen &) { favouritesOn(page, -109, false); }
-void programsPage(QWidget *page, const Screen &) { favouritesOn(page, -108, false); }
-void recordsPage(QWidget *page, const Screen &) { favouritesOn(page, -106, false); }
-void recordDetailsPage(QWidget *page, const Screen &) { favouritesOn(page, -106, true); }
-void notificationsPage(QWidget *page, const Screen &) { favouritesOn(page, -105, false); }
-void notificationDetailsPage(QWidget *page, const Screen &) { favouritesOn(page, -105, true); }
-void uploadsPage(QWidget *page, const Screen &) { favouritesOn(page, -102, false); }
-void purchasedPage(QWidget *page, const Screen &) { favouritesOn(page, -1, false); }
-void emptyPage(QWidget *page, const Screen &) { favouritesOn(page, -107, false); }
+void channelsPage(QWidget *page, const Screen &)
+{
+    favouritesOn(page, -109, false);
+}
+void programsPage(QWidget *page, const Screen &)
+{
+    favouritesOn(page, -108, false);
+}
+void recordsPage(QWidget *page, const Screen &)
+{
+    favouritesOn(page, -106, false);
+}
+void recordDetailsPage(QWidget *page, const Screen &)
+{
+    favouritesOn(page, -106, true);
+}
+void notificationsPage(QWidget *page, const Screen &)
+{
+    favouritesOn(page, -105, false);
+}
+void notificationDetailsPage(QWidget *page, const Screen &)
+{
+    favouritesOn(page, -105, true);
+}
+void uploadsPage(QWidget *page, const Screen &)
+{
+    favouritesOn(page, -102, false);
+}
+void purchasedPage(QWidget *page, const Screen &)
+{
+    favouritesOn(page, -1, false);
+}
+void emptyPage(QWidget *page, const Screen &)
+{
+    favouritesOn(page, -107, false);
+}
 
-// The generated line-up, loaded once for the process and kept to its end
+// The line-up, loaded once for the process and kept to its end
 // (the platform's objects must not outlive the application); the list
 // models read it.
 TvLineUp *galleryLineUp()
@@ -119,7 +145,8 @@ TvLineUp *galleryLineUp()
     static TvLineUp *lineUp = nullptr;
     if (!lineUp) {
         lineUp = new TvLineUp;
-        if (!lineUp->start(false, 24))
+        static DemoOperator demo;
+        if (!lineUp->start(false, 24, [](LiveTvPlatform &live) { demo.install(&live.sim); }))
             qWarning("tv-guide pages: the line-up did not load");
     }
     if (lineUp->tv)
@@ -134,8 +161,9 @@ void channelGridPage(QWidget *page, const Screen &)
     grid->initView(page);
     Gallery::afterStyles([grid] {
         grid->activate();
-        grid->passInstructions(QStringLiteral("?header=%D0%91%D0%B0%D0%B7%D0%BE%D0%B2%D1%8B%D0%B9%20%D0%BF%D0%B0%D0%BA%D0%B5%D1%82"
-                                              "%20%C2%AB%D0%A1%D0%BF%D0%BE%D1%80%D1%82%20%26%20Kids%C2%BB&packageId=1"));
+        grid->passInstructions(
+            QStringLiteral("?header=%D0%91%D0%B0%D0%B7%D0%BE%D0%B2%D1%8B%D0%B9%20%D0%BF%D0%B0%D0%BA%D0%B5%D1%82"
+                           "%20%C2%AB%D0%A1%D0%BF%D0%BE%D1%80%D1%82%20%26%20Kids%C2%BB&packageId=1"));
         grid->view()->show();
         grid->view()->setFocus();
     });

@@ -169,7 +169,7 @@ void homeProfileWindowPage(QWidget *page, const Screen &)
 {
     HomeRig *rig = homeOn(page, {galleryProfile(QStringLiteral("5"), QStringLiteral("Основной"), true, true),
                                  galleryProfile(QStringLiteral("9"), QStringLiteral("Дети"), false, false),
-                                 galleryProfile(QStringLiteral("12"), QStringLiteral("Grandparents' evening films"),
+                                 galleryProfile(QStringLiteral("12"), QStringLiteral("Вечернее кино для бабушки и дедушки"),
                                                 false, false)});
     OrvZuMainWindow *view = rig->parts.view;
     if (!view)

@@ -135,7 +135,7 @@ public:
                {{{"City_ID", "2"}, {"City_name", "Санкт-Петербург"}, {"City_sortOrder", "1"}},
                 {{"City_ID", "1"}, {"City_name", "Москва"}, {"City_sortOrder", "2"}},
                 {{"City_ID", "3"}, {"City_name", "Петропавловск-Камчатский"}, {"City_sortOrder", "3"}},
-                {{"City_ID", "4"}, {"City_name", "Yoshkar-Ola"}, {"City_sortOrder", "4"}},
+                {{"City_ID", "4"}, {"City_name", "Йошкар-Ола"}, {"City_sortOrder", "4"}},
                 {{"City_ID", "5"}, {"City_name", "Нижний Новгород"}, {"City_sortOrder", "5"}}});
         QList<SdpTypedRoutes::Row> forecast;
         const char *const skies[] = {"cloudy", "rain", "clear", "snow", "partly_cloudy"};

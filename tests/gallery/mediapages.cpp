@@ -10,6 +10,7 @@
 #include "toolkit/orvlistview.h"
 #include "widgets/windows/orvzuimageviewer.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDateTime>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
@@ -143,7 +144,9 @@ void fileListPage(QWidget *page, const Screen &screen)
 {
     auto *files = new QStandardItemModel(page);
     mediaPagesFill(files, mediaPagesUsbFolder(), QStringLiteral("/media/usb1"));
-    OrvZuFileBrowser *browser = mediaPagesBrowser(page, screen, QStringLiteral("USB-устройства"), QStringLiteral("USB/Фотографии 2026"));
+    OrvZuFileBrowser *browser =
+        mediaPagesBrowser(page, screen, QCoreApplication::translate("OrvZuFileBrowserModule", "MODULE_HEADER"),
+                          QStringLiteral("USB/Фотографии 2026"));
     browser->setFileModel(files);
     browser->setImageListModel(mediaPagesImages(page, 2));
     browser->setMode(OrvZuFileBrowser::FileListMode);
@@ -156,7 +159,8 @@ void uploadedVideoPage(QWidget *page, const Screen &screen)
 {
     auto *files = new QStandardItemModel(page);
     mediaPagesFill(files, mediaPagesUsbFolder(), QStringLiteral("/media/usb1"));
-    OrvZuFileBrowser *browser = mediaPagesBrowser(page, screen, QStringLiteral("USB-devices"), QStringLiteral("USB"));
+    OrvZuFileBrowser *browser = mediaPagesBrowser(
+        page, screen, QCoreApplication::translate("OrvZuFileBrowserModule", "MODULE_HEADER"), QStringLiteral("USB"));
     browser->setFileModel(files);
     browser->setMode(OrvZuFileBrowser::FileListMode);
     browser->setCurrentFileListIndex(files->index(4, 0));
@@ -167,7 +171,8 @@ void uploadedVideoPage(QWidget *page, const Screen &screen)
 void noDevicesPage(QWidget *page, const Screen &screen)
 {
     auto *files = new QStandardItemModel(page);
-    OrvZuFileBrowser *browser = mediaPagesBrowser(page, screen, QStringLiteral("USB-устройства"), QStringLiteral("Устройства"));
+    OrvZuFileBrowser *browser = mediaPagesBrowser(
+        page, screen, QCoreApplication::translate("OrvZuFileBrowserModule", "MODULE_HEADER"), QStringLiteral("Устройства"));
     browser->setInfoLabel(QStringLiteral("Ни одно USB-устройство не подключено.\n\n"
                                          "В этом разделе автоматически появляются подключенные USB-устройства."));
     browser->setFileModel(files);

@@ -74,8 +74,8 @@ void showMessage(QWidget *page, const Screen &screen, int row)
     model->setImageLargePrefix(QStringLiteral("file://") + viewPagesPosterFolder() + QLatin1Char('/'));
     model->setItemsAndReset(
         {viewPagesMessage(1, QStringLiteral("Обновление ПО 2.4.1 готово к установке"),
-                          QStringLiteral("The new software makes the TV guide faster and fixes the sound of some "
-                                         "channels. Приставка перезагрузится, это займёт около двух минут."),
+                          QStringLiteral("С новой версией телегид открывается быстрее, а звук на некоторых каналах "
+                                         "исправлен. Приставка перезагрузится, это займёт около двух минут."),
                           {{"fwUpdateVersion", QStringLiteral("2.4.1")}}),
          viewPagesMessage(2, QStringLiteral("Премьера недели: «Мельница на Волге» & другие новинки %1"),
                           Gallery::sampleArticle(),
@@ -143,14 +143,14 @@ OrvDataStorageItem viewPagesForm()
     QList<OrvDataStorageItem> questions{
         viewPagesQuestion(8, "startpage", 0, 1, false,
                           QStringLiteral("Ответьте на три вопроса о новинках месяца и получите шанс выиграть подписку. "
-                                         "Answer three questions about this month's premieres."),
+                                         "Вопросов всего три, ответы можно менять до конца недели."),
                           {}),
         viewPagesQuestion(1, "radio", 1, 2, true, QStringLiteral("Кто снял фильм «Мельница на Волге»?"),
                           {QStringLiteral("Анна Королёва"), QStringLiteral("Александр Петров"), QStringLiteral("John Carter"),
                            QStringLiteral("Никто из них — это документальный фильм о реставрации мельницы")}),
         viewPagesQuestion(2, "free", 2, -1, true, QStringLiteral("Какой фильм вы хотели бы увидеть в каталоге?"),
                           {QStringLiteral("text")}),
-        viewPagesQuestion(9, "finishpage", 9, -1, false, QStringLiteral("Приз — месяц пакета «Кино без границ» (%1 ₽ в подарок)"),
+        viewPagesQuestion(9, "finishpage", 9, -1, false, QStringLiteral("Приз — месяц пакета «Кино без границ» (299 ₽ в подарок)"),
                           {})};
     form.insertNoSqueeze("questions", questions);
     return form;

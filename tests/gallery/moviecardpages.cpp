@@ -76,7 +76,7 @@ public:
 private:
     MovieCardPageKind m_kind;
     mutable OrvButton m_first{125, QStringLiteral("Купить за 399 ₽")};
-    mutable OrvButton m_second{126, QStringLiteral("Rent 48 h, 99 ₽")};
+    mutable OrvButton m_second{126, QStringLiteral("Аренда на 48 ч, 99 ₽")};
 };
 
 // Hands the controller the page's stand-in for as long as the page lives.

@@ -158,7 +158,7 @@ void subtitlesTextPage(QWidget *page, const Screen &)
     Gallery::afterStyles([subtitles] {
         galleryPlaceSubtitles(subtitles);
         galleryPlaybackPlayer()->next =
-            OrvSubtitles(new QString(QStringLiteral("— Ты уверен, что это тот самый поезд?\n— Sure. Platform nine, 21:40.")), 1);
+            OrvSubtitles(new QString(QStringLiteral("— Ты уверен, что это тот самый поезд?\n— Конечно. Девятая платформа, 21:40.")), 1);
         galleryPlaybackPlayer()->emitSubtitle();
     });
 }
@@ -182,7 +182,7 @@ void subtitlesBitmapsPage(QWidget *page, const Screen &)
         const QFont font = subtitles->font();
         QVector<QPair<QImage, QRect>> bitmaps;
         bitmaps << qMakePair(galleryBitmap(QStringLiteral("Они ждали на перроне до полуночи,"), font, QSize(620, 44)), QRect())
-                << qMakePair(galleryBitmap(QStringLiteral("but the last train never came."), font, QSize(480, 44)), QRect());
+                << qMakePair(galleryBitmap(QStringLiteral("но последний поезд так и не пришёл."), font, QSize(480, 44)), QRect());
         galleryPlaybackPlayer()->next = OrvSubtitles(bitmaps, 1);
         galleryPlaybackPlayer()->emitSubtitle();
     });
@@ -204,7 +204,7 @@ void teletextPage(QWidget *page, const Screen &)
         const QRect box(60, 205, 360, 22);
         painter.fillRect(box, Qt::black);
         painter.setPen(Qt::white);
-        painter.drawText(box, Qt::AlignCenter, QStringLiteral("Субтитры 888: I'll be right back."));
+        painter.drawText(box, Qt::AlignCenter, QStringLiteral("Субтитры 888: Сейчас вернусь."));
         player->teletextBox = box;
     }
     auto *teletext = new OrvTeletextWidget(player, video);
@@ -218,7 +218,7 @@ QStandardItemModel *galleryMovieModel(QObject *parent)
     auto *movie = new QStandardItem(QStringLiteral("Пираты Карибского моря: На странных берегах"));
     movie->setData(QStringLiteral("Приключения, фэнтези"), 34);
     movie->setData(QStringLiteral("2011"), 36);
-    movie->setData(QStringLiteral("USA"), 35);
+    movie->setData(QStringLiteral("США"), 35);
     movie->setData(47, 43);
     movie->setData(QDateTime(QDate(2026, 12, 17), QTime(21, 30)), 42);
     model->appendRow(movie);
@@ -357,8 +357,8 @@ void galleryFeedWindowBar(OrvZuVideoPlaybackWindow *window, int state, float pos
 QStandardItemModel *galleryEpisodeModel(QObject *parent)
 {
     auto *model = new QStandardItemModel(parent);
-    const QStringList names = {QStringLiteral("Серия 1. Зима близко"), QStringLiteral("Episode 2. The Kingsroad"),
-                               QStringLiteral("Серия 3. Лорд Сноу"), QStringLiteral("Episode 4. Cripples, Bastards, and Broken Things")};
+    const QStringList names = {QStringLiteral("Серия 1. Зима близко"), QStringLiteral("Серия 2. Королевский тракт"),
+                               QStringLiteral("Серия 3. Лорд Сноу"), QStringLiteral("Серия 4. Калеки, бастарды и сломанные вещи")};
     for (const QString &name : names)
         model->appendRow(new QStandardItem(name));
     return model;
@@ -370,9 +370,9 @@ void windowBarPausedPage(QWidget *page, const Screen &)
     PlaybackStandIns::Recommendations *row = galleryWindowParts()->recommendations;
     row->entries = {{QStringLiteral("Пираты Карибского моря: На странных берегах"), QStringLiteral("vod://movie/500"), 500,
                      QStringLiteral("12"), 8220},
-                    {QStringLiteral("The Grand Budapest Hotel"), QStringLiteral("vod://movie/501"), 501, QStringLiteral("12"), 5940},
+                    {QStringLiteral("Отель «Гранд Будапешт»"), QStringLiteral("vod://movie/501"), 501, QStringLiteral("12"), 5940},
                     {QStringLiteral("Брат 2"), QStringLiteral("vod://movie/502"), 502, QStringLiteral("12"), 7620},
-                    {QStringLiteral("Interstellar"), QStringLiteral("vod://movie/503"), 503, QStringLiteral("12"), 10140}};
+                    {QStringLiteral("Интерстеллар"), QStringLiteral("vod://movie/503"), 503, QStringLiteral("12"), 10140}};
     Zu::RadioButtonBox *assets = window->assetTypeButtonBox();
     addStandardButton(assets, OrvZuStandardButtons::PLAY, QStringLiteral("SD"));
     addStandardButton(assets, OrvZuStandardButtons::STOP, QStringLiteral("HD"));
@@ -402,7 +402,7 @@ void windowBarNoButtonsPage(QWidget *page, const Screen &)
         gallerySetWindowMode(window, OrvZuVideoPlaybackWindow::Mode_PlayerNoButtons);
         galleryFeedWindowBar(window, OrvPlayerManager::Playing, 600.f, 5400.f);
         galleryPlaybackPlayer()->next =
-            OrvSubtitles(new QString(QStringLiteral("— Где ты был всё это время?\n— Waiting for the last train.")), 1);
+            OrvSubtitles(new QString(QStringLiteral("— Где ты был всё это время?\n— Ждал последний поезд.")), 1);
         galleryPlaybackPlayer()->emitSubtitle();
     });
 }

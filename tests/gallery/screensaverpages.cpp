@@ -77,8 +77,9 @@ public:
     {
         Gallery::inRussian(this);
         const qint64 now = orv_currentSecsSinceEpoch();
-        const QStringList programmes = {"Новости", "Ocean Life: the deep blue documentary", "Футбол. Премьер-лига",
-                                        "Кулинарный поединок", "Morning Show", "Вечерний концерт симфонического оркестра"};
+        const QStringList programmes = {
+            "Новости",      "Жизнь океана: документальный фильм о глубинах", "Футбол. Премьер-лига", "Кулинарный поединок",
+            "Утреннее шоу", "Вечерний концерт симфонического оркестра"};
         const QColor colours[] = {QColor(0x1d, 0x4e, 0x89), QColor(0x16, 0xa0, 0x85), QColor(0x27, 0xae, 0x60),
                                   QColor(0xd3, 0x84, 0x00), QColor(0x8e, 0x44, 0xad), QColor(0xc0, 0x39, 0x2b)};
         QList<OrvDataStorageItem> channels;
@@ -89,8 +90,7 @@ public:
             channel.insert("logo2", screenSaverPicture(QStringLiteral("logo%1.jpg").arg(id), QSize(96, 64),
                                                        colours[id - 1].lighter(130), QString::number(id)));
             channels << channel;
-            OrvDataStorageItem programme =
-                BtvSourceDouble::program(id * 10, id, now - 900, now + 1800, programmes.at(id - 1));
+            OrvDataStorageItem programme = BtvSourceDouble::program(id * 10, id, now - 900, now + 1800, programmes.at(id - 1));
             programme.insert("clogo", screenSaverPicture(QStringLiteral("programme%1.jpg").arg(id), QSize(480, 270),
                                                          colours[id - 1], programmes.at(id - 1)));
             tv.currentPrograms.insert(OrvId(qint64(id)), programme);
@@ -99,7 +99,7 @@ public:
         tv.channelsByGenre.insert(QStringLiteral("subject:ALL_CATEGORY"), channels);
         player.lastChannel = 1;
 
-        const QStringList movies = {"Тихий Дон", "The Long Road Home", "Берег", "Mill"};
+        const QStringList movies = {"Тихий Дон", "The Long Road Home", "Берег", "Мельница"};
         QList<OrvDataStorageItem> rows;
         for (int i = 0; i < movies.size(); ++i) {
             OrvDataStorageItem movie;

@@ -142,9 +142,9 @@ public:
     explicit TutorialPagesRig(QWidget *page) : QObject(page)
     {
         Gallery::inRussian(this);
-        module.setBanner(servicesBanner(QStringLiteral("How to use your set-top box"),
-                                        QStringLiteral("A five-minute video: the remote control, the programme guide, "
-                                                       "pausing live TV and renting films.")));
+        module.setBanner(servicesBanner(QStringLiteral("Как пользоваться приставкой"),
+                                        QStringLiteral("Пятиминутное видео: пульт, телегид, пауза в прямом эфире "
+                                                       "и прокат фильмов.")));
         servicesOpen(&module, page);
     }
     ~TutorialPagesRig() override { delete module.view(); }
@@ -192,9 +192,10 @@ PlimWindow *plimWindow(QWidget *page, PlimWindow::Mode mode)
     if (mode == PlimWindow::PromocodeMode)
         window->setPromocode(QStringLiteral("PLIM-7Q4K-2026"));
     if (mode == PlimWindow::MigrationAfterRollbackMode)
-        window->setMigrationAfterRollbackData({{QStringLiteral("00:1A:2B:3C:4D:5E"), QStringLiteral("770012345678"), QStringLiteral("4821")},
-                                               {QStringLiteral("00:1a:2b:3c:4d:99"), QStringLiteral("770012345679"), QStringLiteral("9034")},
-                                               {QStringLiteral("00:1a:2b:3c:4d:aa"), QStringLiteral("770012345680"), QStringLiteral("1177")}});
+        window->setMigrationAfterRollbackData(
+            {{QStringLiteral("00:1A:2B:3C:4D:5E"), QStringLiteral("770012345678"), QStringLiteral("4821")},
+             {QStringLiteral("00:1a:2b:3c:4d:99"), QStringLiteral("770012345679"), QStringLiteral("9034")},
+             {QStringLiteral("00:1a:2b:3c:4d:aa"), QStringLiteral("770012345680"), QStringLiteral("1177")}});
     window->setMode(mode);
     window->show();
     return window;
@@ -268,12 +269,12 @@ QByteArray servicesStationRows()
     for (const auto &station : stations) {
         const QByteArray id = QByteArray::number(station.id);
         const QString logo = station.colour.isValid()
-            ? servicesStationLogo(station.id, QString::fromUtf8(station.initials), station.colour)
-            : QString();
+                                 ? servicesStationLogo(station.id, QString::fromUtf8(station.initials), station.colour)
+                                 : QString();
         rows += "<item><rpid>" + id + "</rpid><rpname>" + QString::fromUtf8(station.name).toHtmlEscaped().toUtf8()
                 + "</rpname><logo>" + logo.toHtmlEscaped().toUtf8() + "</logo><rpdesc>"
-                + QString::fromUtf8(station.description).toHtmlEscaped().toUtf8() + "</rpdesc><url>http://radio.example/"
-                + id + "</url><num>" + id + "</num></item>";
+                + QString::fromUtf8(station.description).toHtmlEscaped().toUtf8() + "</rpdesc><url>http://radio.example/" + id
+                + "</url><num>" + id + "</num></item>";
     }
     return rows;
 }
@@ -302,15 +303,15 @@ TvGuidePlatform *servicesLineUp()
     qAddPostRoutine(servicesLineUpRelease);
     const bool started = servicesLineUpLoaded->start(8, 6, [](LiveTvPlatform &live) {
         live.client->account().locationId = QStringLiteral("77");
-        const QStringList channels{QStringLiteral("Спорт Арена HD"), QStringLiteral("Футбол 1"),
-                                   QStringLiteral("Olympic Live"), QStringLiteral("Летние игры"),
-                                   QStringLiteral("Новости 24"), QStringLiteral("Sport Extra")};
+        const QStringList channels{QStringLiteral("Спорт Арена HD"), QStringLiteral("Футбол 1"),   QStringLiteral("Olympic Live"),
+                                   QStringLiteral("Летние игры"),    QStringLiteral("Новости 24"), QStringLiteral("Sport Extra")};
         const QStringList initials{QStringLiteral("СА"), QStringLiteral("Ф1"), QStringLiteral("OL"),
                                    QStringLiteral("ЛИ"), QStringLiteral("24"), QStringLiteral("SE")};
-        const QList<QColor> colours{QColor(200, 40, 40), QColor(20, 130, 70), QColor(0, 110, 190),
-                                    QColor(230, 150, 20), QColor(60, 70, 90), QColor(120, 40, 150)};
+        const QList<QColor> colours{QColor(200, 40, 40),  QColor(20, 130, 70), QColor(0, 110, 190),
+                                    QColor(230, 150, 20), QColor(60, 70, 90),  QColor(120, 40, 150)};
         for (int i = 0; i < channels.size(); ++i) {
-            const QString logo = servicesLogo(QStringLiteral("/tv/logos/%1.png").arg(i + 1), initials.at(i), colours.at(i), false);
+            const QString logo =
+                servicesLogo(QStringLiteral("/tv/logos/%1.png").arg(i + 1), initials.at(i), colours.at(i), false);
             live.routes.channelExtras.insert(i + 1, "<bcname>" + channels.at(i).toHtmlEscaped().toUtf8() + "</bcname><logo>"
                                                         + logo.toHtmlEscaped().toUtf8() + "</logo>");
         }
@@ -421,7 +422,7 @@ public:
 QByteArray servicesNewsFeed()
 {
     const QStringList titles{QStringLiteral("Сборная вышла в полуфинал после серии пенальти"),
-                             QStringLiteral("Opening ceremony: what to expect tonight"),
+                             QStringLiteral("Церемония открытия: чего ждать сегодня вечером"),
                              QStringLiteral("Тренер объявил состав на решающий матч группы"),
                              QStringLiteral("Медальный зачёт: итоги пятого дня"), QStringLiteral("Погода в Рио")};
     QByteArray xml = "<rss version=\"2.0\"><channel>";
@@ -447,31 +448,29 @@ public:
             OrvConfig::init(&buffer);
         }
         if (olympics) {
-            sports = std::make_unique<SportsGuide>(
-                7, QList<SportsGuide::Programme>{
-                       {3, -300, 60, "Лёгкая атлетика. Мужчины. 100 м. Финал"},
-                       {4, -150, 90, "Плавание. Женщины. 200 м вольным стилем"},
-                       {3, -40, 120, "Волейбол. Мужчины. Бразилия — Италия"},
-                       {4, 20, 45, "Гимнастика. Командное многоборье"},
-                       {1, 90, 150, "Tennis. Men's singles. Final"},
-                       {3, 200, 60, "Бокс. Полуфиналы"},
-                       {4, 320, 90, "Церемония награждения"},
-                   });
+            sports = std::make_unique<SportsGuide>(7, QList<SportsGuide::Programme>{
+                                                          {3, -300, 60, "Лёгкая атлетика. Мужчины. 100 м. Финал"},
+                                                          {4, -150, 90, "Плавание. Женщины. 200 м вольным стилем"},
+                                                          {3, -40, 120, "Волейбол. Мужчины. Бразилия — Италия"},
+                                                          {4, 20, 45, "Гимнастика. Командное многоборье"},
+                                                          {1, 90, 150, "Теннис. Мужчины. Одиночный разряд. Финал"},
+                                                          {3, 200, 60, "Бокс. Полуфиналы"},
+                                                          {4, 320, 90, "Церемония награждения"},
+                                                      });
         } else {
-            sports = std::make_unique<SportsGuide>(
-                5, QList<SportsGuide::Programme>{
-                       {2, -420, 110, "Чемпионат Европы. Группа B. Испания — Хорватия"},
-                       {1, -240, 110, "Euro. Group C. Denmark v England"},
-                       {2, -50, 110, "Чемпионат Европы. 1/8 финала. Германия — Дания"},
-                       {6, 90, 60, "Обзор игрового дня"},
-                       {2, 180, 110, "Чемпионат Европы. 1/8 финала. Франция — Бельгия"},
-                       {1, 330, 110, "Euro. Round of 16. England v Slovakia"},
-                   });
+            sports = std::make_unique<SportsGuide>(5, QList<SportsGuide::Programme>{
+                                                          {2, -420, 110, "Чемпионат Европы. Группа B. Испания — Хорватия"},
+                                                          {1, -240, 110, "Евро. Группа C. Дания — Англия"},
+                                                          {2, -50, 110, "Чемпионат Европы. 1/8 финала. Германия — Дания"},
+                                                          {6, 90, 60, "Обзор игрового дня"},
+                                                          {2, 180, 110, "Чемпионат Европы. 1/8 финала. Франция — Бельгия"},
+                                                          {1, 330, 110, "Евро. 1/8 финала. Англия — Словакия"},
+                                                      });
         }
         SdpSimulator *sim = Gallery::simulator();
         sim->setStaticFile(QStringLiteral("/sports/standings.xml"),
                            "<results><country><name>Норвегия</name><place>1</place><gold>16</gold><silver>8</silver>"
-                           "<bronze>13</bronze><total>37</total></country><country><name>Germany</name><place>2</place>"
+                           "<bronze>13</bronze><total>37</total></country><country><name>Германия</name><place>2</place>"
                            "<gold>12</gold><silver>10</silver><bronze>5</bronze><total>27</total></country>"
                            "<country><name>Соединённые Штаты Америки</name><place>3</place><gold>9</gold><silver>8</silver>"
                            "<bronze>6</bronze><total>23</total></country></results>");
@@ -558,12 +557,15 @@ public:
         QByteArray genresXml;
         const QStringList genres{QStringLiteral("Поп"), QStringLiteral("Рок"), QStringLiteral("Шансон")};
         for (int id = 1; id <= genres.size(); ++id)
-            genresXml += "<row><KaraokeGenreDictionary_ID>" + QByteArray::number(id) + "</KaraokeGenreDictionary_ID>"
-                         "<KaraokeGenreDictionary_sortOrder>" + QByteArray::number(id) + "</KaraokeGenreDictionary_sortOrder>"
-                         "<KaraokeGenreDictionary_name>" + genres.at(id - 1).toUtf8() + "</KaraokeGenreDictionary_name></row>";
-        sim->setHandler(QStringLiteral("KaraokeGenreDictionary/list"), [rows, genresXml](const SdpSimulator::Request &) {
-            return rows(genresXml);
-        });
+            genresXml += "<row><KaraokeGenreDictionary_ID>" + QByteArray::number(id)
+                         + "</KaraokeGenreDictionary_ID>"
+                           "<KaraokeGenreDictionary_sortOrder>"
+                         + QByteArray::number(id)
+                         + "</KaraokeGenreDictionary_sortOrder>"
+                           "<KaraokeGenreDictionary_name>"
+                         + genres.at(id - 1).toUtf8() + "</KaraokeGenreDictionary_name></row>";
+        sim->setHandler(QStringLiteral("KaraokeGenreDictionary/list"),
+                        [rows, genresXml](const SdpSimulator::Request &) { return rows(genresXml); });
         sim->setHandler(QStringLiteral("KaraokePackage/count"), [rows](const SdpSimulator::Request &) {
             return rows("<g><id>-1</id><cnt>8</cnt></g><g><id>1</id><cnt>6</cnt></g><g><id>2</id><cnt>2</cnt></g>"
                         "<g><id>3</id><cnt>0</cnt></g>");
@@ -586,9 +588,8 @@ public:
                         + songs.at(i).second.toHtmlEscaped().toUtf8() + "</performer><packages><id>3</id></packages><genres><id>"
                         + genre + "</id></genres><assets><content_asset><ifn>k" + id + ".ts</ifn></content_asset></assets></k>";
         }
-        sim->setHandler(QStringLiteral("KaraokePackage/list_karaoke"), [rows, songsXml](const SdpSimulator::Request &) {
-            return rows(songsXml);
-        });
+        sim->setHandler(QStringLiteral("KaraokePackage/list_karaoke"),
+                        [rows, songsXml](const SdpSimulator::Request &) { return rows(songsXml); });
         client = std::make_unique<TypedTestClient>(sim);
         client->matrix.insert(30, {Sdp::ServiceInfo{3, QStringLiteral("KARAOKEPACKAGE")}});
         auto *genreList = new Orv::SdpKaraokeGenres(client.get());
@@ -655,18 +656,14 @@ Gallery::GroupPages servicesPages()
         {QStringLiteral("services-football-programmes"),
          [](QWidget *page, const Screen &) {
              auto *rig = new SportsPagesRig(page, false, Zu::FootballCupModule::AllProgramsCategory);
-             Gallery::afterStyles([rig] {
-                 Gallery::loadListPictures(rig->module->view()->window());
-             });
+             Gallery::afterStyles([rig] { Gallery::loadListPictures(rig->module->view()->window()); });
          }},
         {QStringLiteral("services-football-news"),
          [](QWidget *page, const Screen &) { new SportsPagesRig(page, false, Zu::FootballCupModule::NewsCategory); }},
         {QStringLiteral("services-olympics-programmes"),
          [](QWidget *page, const Screen &) {
              auto *rig = new SportsPagesRig(page, true, OrvZuOlympicsModule::ProgramsCategory);
-             Gallery::afterStyles([rig] {
-                 Gallery::loadListPictures(rig->module->view()->window());
-             });
+             Gallery::afterStyles([rig] { Gallery::loadListPictures(rig->module->view()->window()); });
          }},
         {QStringLiteral("services-olympics-news"),
          [](QWidget *page, const Screen &) { new SportsPagesRig(page, true, OrvZuOlympicsModule::NewsCategory); }},

@@ -12,6 +12,7 @@
 #include "core/orvtime.h"
 #include "infrastructure/helpers/orvnotificationengine.h"
 #include "operations/notificationcontroller.h"
+#include "platform/client/orvsdpaccount.h"
 #include "platformdoubles.h"
 #include "sdpclientconnection.h"
 #include "sdpsimulator.h"
@@ -24,6 +25,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QTranslator>
+#include <QtTest/QSignalSpy>
 #include <QtNetwork/QHostAddress>
 #include <QtWidgets/QWidget>
 
@@ -187,9 +189,30 @@ void settingsResolutionConfirmPage(QWidget *page, const Screen &)
     });
 }
 
+// The settings read the account from the program's platform client, as in
+// the program: authorized on the simulator (with the rig's box in place),
+// so the account's activation number is there.
+void authorizeProgramClient()
+{
+    OrvSDP *sdp = OrvSDP::instance();
+    if (sdp->account().authorized)
+        return;
+    connectToSimulator(sdp, *Gallery::simulator());
+    sdp->setSyncRequestTimeout(10000);
+    if (!sdp->connectToSDP(true)) {
+        qWarning("settings-about: the platform client did not connect");
+        return;
+    }
+    QSignalSpy completed(sdp, &OrvSDP::authorizationCompleted);
+    sdp->authorize();
+    if (!completed.wait(10000) && completed.isEmpty())
+        qWarning("settings-about: the platform client did not authorize");
+}
+
 void settingsAboutPage(QWidget *page, const Screen &)
 {
     auto *rig = new SettingsGalleryRig(page);
+    authorizeProgramClient();
     Gallery::afterStyles([rig] { rig->walk({"ABOUT"}); });
 }
 

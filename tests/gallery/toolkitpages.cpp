@@ -132,7 +132,7 @@ void listViewPage(QWidget *page, const Screen &screen)
     focused->setFocus();
 
     const int second = margin + width + gap;
-    caption(page, QStringLiteral("Favourites"), QRect(second, margin, width, screen.px(44)));
+    caption(page, QStringLiteral("Избранное"), QRect(second, margin, width, screen.px(44)));
     OrvListView *other = channelList(page, channelModel(page, 4), QStringLiteral("GalleryChannelRow"));
     other->setGeometry(second, top, width, height);
     other->setCurrentIndex(other->model()->index(1, 0));
@@ -195,9 +195,9 @@ void carouselPage(QWidget *page, const Screen &screen)
         const QRect area(margin, y + screen.px(52), screen.size.width() - 2 * margin, rowHeight - screen.px(60));
         view->setGeometry(area);
         if (rows == 0)
-            emptyHint(page, QStringLiteral("Вы ещё ничего не смотрели"), QRect(area.center().x() - area.width() / 2,
-                                                                          area.center().y() - screen.px(22), area.width(),
-                                                                          screen.px(44)));
+            emptyHint(
+                page, QStringLiteral("Вы ещё ничего не смотрели"),
+                QRect(area.center().x() - area.width() / 2, area.center().y() - screen.px(22), area.width(), screen.px(44)));
         if (rows > 0)
             view->setCurrentIndex(model->index(rows > 3 ? 3 : 0, 0));
         if (focus)
@@ -214,7 +214,7 @@ void buttonBoxPage(QWidget *page, const Screen &screen)
     const int width = screen.size.width() - 2 * margin;
     const int boxHeight = screen.px(80);
 
-    caption(page, QStringLiteral("Dialog buttons"), QRect(margin, margin, width, screen.px(44)));
+    caption(page, QStringLiteral("Кнопки диалога"), QRect(margin, margin, width, screen.px(44)));
     auto *dialog = new OrvButtonBox(page);
     dialog->addButton(ownedByToolkitPage(dialog, new OrvButton(1, QStringLiteral("OK"))));
     dialog->addButton(ownedByToolkitPage(dialog, new OrvButton(2, QStringLiteral("Отмена"))));
@@ -225,19 +225,19 @@ void buttonBoxPage(QWidget *page, const Screen &screen)
     dialog->setFocus();
 
     const int second = margin + screen.px(52) + boxHeight + screen.px(40);
-    caption(page, QStringLiteral("Long captions, one disabled"), QRect(margin, second, width, screen.px(44)));
+    caption(page, QStringLiteral("Длинные надписи, одна недоступна"), QRect(margin, second, width, screen.px(44)));
     auto *offer = new OrvButtonBox(page);
     offer->addButton(ownedByToolkitPage(offer, new OrvButton(1, QStringLiteral("Подключить пакет «Кино»"))));
-    offer->addButton(ownedByToolkitPage(offer, new OrvButton(2, QStringLiteral("Try free for 7 days"))));
+    offer->addButton(ownedByToolkitPage(offer, new OrvButton(2, QStringLiteral("7 дней бесплатно"))));
     offer->setButtonEnabled(2, false);
     offer->setGeometry(margin, second + screen.px(52), width, boxHeight);
     offer->setCurrentIndex(0);
 
     const int third = second + screen.px(52) + boxHeight + screen.px(40);
-    caption(page, QStringLiteral("Vertical menu"), QRect(margin, third, width, screen.px(44)));
+    caption(page, QStringLiteral("Вертикальное меню"), QRect(margin, third, width, screen.px(44)));
     auto *menu = new OrvButtonBox(page);
     menu->setOrientation(Qt::Vertical);
-    for (const QString &text : {QStringLiteral("Настройки"), QStringLiteral("Parental control")})
+    for (const QString &text : {QStringLiteral("Настройки"), QStringLiteral("Родительский контроль")})
         menu->addButton(ownedByToolkitPage(menu, new OrvButton(menu->buttonCount() + 1, text)));
     menu->setButtonWidth(width / 3);
     menu->setGeometry(margin, third + screen.px(52), width / 2, screen.size.height() - third - screen.px(52) - margin);
@@ -249,7 +249,7 @@ void keyboardPage(QWidget *page, const Screen &screen)
 {
     const int margin = screen.px(64);
     const int width = screen.size.width() - 2 * margin;
-    caption(page, QStringLiteral("Поиск · search"), QRect(margin, margin, width, screen.px(44)));
+    caption(page, QStringLiteral("Поиск"), QRect(margin, margin, width, screen.px(44)));
     auto *edit = new OrvLineEdit(page);
     edit->setText(QStringLiteral("Москва слезам не верит"));
     edit->setGeometry(margin, margin + screen.px(52), width, screen.px(64));
@@ -296,11 +296,11 @@ void textBrowserPage(QWidget *page, const Screen &screen)
     });
 
     const int second = margin + width + gap;
-    caption(page, QStringLiteral("Rich text"), QRect(second, margin, width, screen.px(44)));
+    caption(page, QStringLiteral("Форматированный текст"), QRect(second, margin, width, screen.px(44)));
     auto *rich = new OrvRichTextBrowser(page);
     rich->setHtml(QStringLiteral("<h3>Мельница на Волге</h3><p><b>2021 · 12+ · 1 ч 52 мин</b></p>"
-                                 "<p>A young engineer returns to his home town on the Volga to rebuild his "
-                                 "grandfather's mill. Драма, семейный.</p>"));
+                                 "<p>Молодой инженер возвращается в родной город на Волге, чтобы восстановить "
+                                 "мельницу деда. Драма, семейный.</p>"));
     rich->setGeometry(second, top, width, height);
 }
 ORV_GALLERY_PAGE("text-browser", textBrowserPage);
@@ -319,9 +319,8 @@ void lineEditPage(QWidget *page, const Screen &screen)
     } fields[] = {
         {"Имя профиля", QStringLiteral("Анна"), QString(), false},
         {"E-mail", QString(), QStringLiteral("name@example.org"), false},
-        {"PIN", QStringLiteral("1234"), QString(), true},
-        {"Long text", QStringLiteral("Очень длинная строка поиска, которая не помещается в поле ввода целиком"),
-         QString(), false},
+        {"PIN-код", QStringLiteral("1234"), QString(), true},
+        {"Поиск", QStringLiteral("Очень длинная строка поиска, которая не помещается в поле ввода целиком"), QString(), false},
     };
     int y = margin;
     bool first = true;
@@ -353,9 +352,9 @@ void sliderPage(QWidget *page, const Screen &screen)
         int hiddenScreens;
         int position; // per cent of the range
     } bars[] = {
-        {"Начало списка · top, 2 screens", 1, 0},
-        {"Middle of 5 screens", 4, 50},
-        {"Конец · end of 20 screens", 19, 100},
+        {"Начало списка из 2 экранов", 1, 0},
+        {"Середина списка из 5 экранов", 4, 50},
+        {"Конец списка из 20 экранов", 19, 100},
     };
     int y = margin;
     for (const auto &entry : bars) {
@@ -404,7 +403,7 @@ void scrollAreaPage(QWidget *page, const Screen &screen)
     area->setWidget(content);
 
     const int second = margin + width + gap;
-    caption(page, QStringLiteral("Channels with a bar"), QRect(second, margin, width, screen.px(44)));
+    caption(page, QStringLiteral("Каналы с полосой прогресса"), QRect(second, margin, width, screen.px(44)));
     auto *frame = new OrvScrollBarWidget(page);
     OrvListView *list = channelList(frame, channelModel(frame, 40), QStringLiteral("GalleryChannelRow"));
     frame->setWidget(list);

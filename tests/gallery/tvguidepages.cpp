@@ -1,13 +1,15 @@
 // Pages of the programme guide, in the "tv-guide" group, drawn from the
 // screens' own modules over the real broadcast-TV module loaded from a
-// simulator of its own: 200 channels, a week of guide for the first
-// channel, the clock on a Friday evening. The guide in each of its four
+// simulator of its own with the demo operator's line-up: a week of guide
+// for the first channel, the clock on a Friday evening. The guide in each of its four
 // states (the channels also in Russian), the programme card and the
 // quality test screen over a playing picture.
 
 #include "gallery.h"
 
 #include "core/orvtime.h"
+#include "demomedia.h"
+#include "demooperator.h"
 #include "infrastructure/helpers/orvmealymachine.h"
 #include "tvguideplatform.h"
 #include "tvscreens/epgmodule.h"
@@ -40,11 +42,14 @@ TvGuidePlatform *tvGuidePlatform()
     orv_freezeTime(TvGuideNow);
     tvGuideLoaded = new TvGuidePlatform;
     qAddPostRoutine(tvGuideRelease);
-    const QStringList names = Gallery::sampleTitles();
-    const bool started = tvGuideLoaded->start(200, 24, [&names](LiveTvPlatform &live) {
-        // Some channels carry the names of a real line-up.
-        for (int i = 0; i < names.size(); ++i)
-            live.routes.channelExtras.insert(2 + 3 * i, "<bcname>" + names.at(i).toHtmlEscaped().toUtf8() + "</bcname>");
+    const bool started = tvGuideLoaded->start(200, 24, [](LiveTvPlatform &live) {
+        // The demo operator's line-up and guide, in its language, at the pages' clock.
+        static DemoOperator demo(DemoOperator::Size(), TvGuideNow);
+        demo.install(&live.sim);
+        DemoMedia::install(&live.sim);
+        // Its days are not all equally full: the wait for the following
+        // days asks for fewer programmes a day than any of its channels has.
+        live.routes.programmesPerDay = 8;
     });
     if (!started || !tvGuideLoaded->loadFollowingDays(1, 6))
         qWarning("tv-guide: the line-up did not load");

@@ -86,13 +86,13 @@ QStandardItemModel *homeProgrammeModel(QObject *parent, HomeProgramme kind)
     case HomeRunningProgramme:
         item->setText(Gallery::sampleTitles().at(4));
         item->setData(homeDetailPosterPath(QStringLiteral("ocean.jpg"), QColor(0x0b, 0x3c, 0x5d), QColor(0x02, 0x12, 0x24),
-                                           QStringLiteral("Deep Ocean")), 1);
+                                           QStringLiteral("Глубина")), 1);
         item->setData(now.addSecs(-1500), 33);
         item->setData(now.addSecs(2100), 35);
         item->setData(-1500, 42);
         item->setData(true, 44);
         item->setData(0.42, 36);
-        item->setData(QStringLiteral("The fourth season follows a research vessel across the Pacific. "
+        item->setData(QStringLiteral("Четвёртый сезон — рейс исследовательского судна через Тихий океан. "
                                      "Учёные спускаются на глубину четырёх километров и находят новые виды."),
                       37);
         item->setData(true, 70);
@@ -157,10 +157,10 @@ QAbstractItemModel *homeUploadModel(QObject *parent, bool uploading)
         row.insert(14, true);
         row.insert(15, QStringLiteral("Загружается"));
     } else {
-        row.insert(0, QStringLiteral("Summer in Karelia"));
+        row.insert(0, QStringLiteral("Лето в Карелии"));
         row.insert(2, QStringLiteral("734 МБ"));
         row.insert(3, QDateTime(QDate(2026, 7, 14), QTime(18, 5)));
-        row.insert(4, QStringLiteral("Онежское озеро, июль. Kayaking along the northern shore."));
+        row.insert(4, QStringLiteral("Онежское озеро, июль. На байдарках вдоль северного берега."));
         row.insert(10, false);
         row.insert(13, true);
         row.insert(14, true);

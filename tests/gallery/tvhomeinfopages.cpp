@@ -122,8 +122,8 @@ QStandardItem *homeInfoSeries()
 {
     auto *item = new QStandardItem(QStringLiteral("National Geographic Wild: Secrets of the Deep Ocean, Season 4"));
     item->setData(QStringLiteral("16+"), 50);
-    item->setData(QStringLiteral("Documentary, nature"), 34);
-    item->setData(QStringLiteral("USA"), 36);
+    item->setData(QStringLiteral("Документальный, природа"), 34);
+    item->setData(QStringLiteral("США"), 36);
     return item;
 }
 

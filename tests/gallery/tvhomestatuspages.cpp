@@ -48,7 +48,7 @@ void tvHomeStatusLinePage(QWidget *page, const Screen &screen)
     tvHomeStatusLine(page, screen, 1,
                      QStringLiteral("Профиль для вечерних семейных просмотров с бабушкой и дедушкой по выходным"), true,
                      QStringLiteral("+25 °C"));
-    tvHomeStatusLine(page, screen, 2, QStringLiteral("Grandparents' evening films"), true, QStringLiteral("0 °C"))
+    tvHomeStatusLine(page, screen, 2, QStringLiteral("Вечернее кино для бабушки и дедушки"), true, QStringLiteral("0 °C"))
         ->setUserHAlignment(Qt::AlignLeft);
     // One profile on the account: no name, and no weather service.
     tvHomeStatusLine(page, screen, 3, QStringLiteral("Основной"), false, QString());
@@ -93,7 +93,7 @@ void tvHomeProfileWindowPage(QWidget *page, const Screen &)
     Gallery::inRussian(page);
     auto *profiles = new QStandardItemModel(page);
     for (const QString &name : {QStringLiteral("Основной"), QStringLiteral("Дети"),
-                                QStringLiteral("Grandparents' evening films"), QStringLiteral("Гости и друзья семьи")}) {
+                                QStringLiteral("Вечернее кино для бабушки и дедушки"), QStringLiteral("Гости и друзья семьи")}) {
         auto *item = new QStandardItem(name);
         item->setData(QStringLiteral(":/style/pix/mainmenu/profile_small.png"), Qt::DecorationRole);
         item->setData(QStringLiteral(":/style/pix/mainmenu/profile_small_selected.png"), 540);

@@ -79,7 +79,7 @@ QString tvViewLogo(int channel)
 
 QString tvViewPoster(int n)
 {
-    static const char *words[] = {"Вести", "Ocean", "Культура", "Матч!", "Кино"};
+    static const char *words[] = {"Вести", "Океан", "Культура", "Матч!", "Кино"};
     return tvViewPicture(QStringLiteral("poster%1.png").arg(n), QSize(480, 270), QColor(0x1d, 0x4e, 0x89),
                          QColor(0x3a, 0x10, 0x2c), QString::fromUtf8(words[n % 5]));
 }
@@ -96,7 +96,7 @@ Row tvViewProgramme(int n, const QString &name, const QDateTime &start, int minu
             {35, start.addSecs(minutes * 60)},
             {36, running ? 0.5 : 0.0},
             {37, n % 2 ? Gallery::sampleArticle()
-                       : QStringLiteral("Новости, погода и спорт. The evening news with the weather and sport.")},
+                       : QStringLiteral("Новости, погода и спорт: вечерний выпуск.")},
             {44, running},
             {46, start.addSecs(minutes * 60) < orv_currentDateTime()},
             {70, n % 4 != 3},
@@ -113,7 +113,7 @@ Row tvViewProgramme(int n, const QString &name, const QDateTime &start, int minu
         // The programme before it, still in the archive.
         row.insert(40, titles.at((n + 7) % titles.size()));
         row.insert(41, start.addSecs(-3600));
-        row.insert(91, QStringLiteral("Повтор вечернего выпуска. The evening edition again."));
+        row.insert(91, QStringLiteral("Повтор вечернего выпуска."));
         row.insert(92, tvViewPoster(n + 2));
     }
     return row;
@@ -245,8 +245,7 @@ QStandardItemModel *tvViewDetailsModel(QObject *parent)
     item->setData(-1500, 42);
     item->setData(true, 44);
     item->setData(0.42, 36);
-    item->setData(QStringLiteral("Четвёртый сезон: исследовательское судно пересекает Тихий океан. "
-                                 "The fourth season follows a research vessel across the Pacific.\n\n")
+    item->setData(QStringLiteral("Четвёртый сезон: исследовательское судно пересекает Тихий океан.\n\n")
                       + Gallery::sampleArticle(),
                   37);
     item->setData(true, 65);

@@ -186,10 +186,10 @@ VodPlaybackData *vodPlaybackData()
     vod.sim.setAnswer(QStringLiteral("VodMoods/list_stb"),
                       SdpSimulator::rowsAnswer("<mood><id>1</id><name>Спокойное</name><genres><id>3</id></genres></mood>"
                                                "<mood><id>2</id><name>Весёлое, для всей семьи и друзей</name><genres><id>1</id></genres></mood>"
-                                               "<mood><id>3</id><name>Thrilling</name><genres><id>2</id><id>4</id></genres></mood>"));
+                                               "<mood><id>3</id><name>Захватывающее</name><genres><id>2</id><id>4</id></genres></mood>"));
     vod.sim.setAnswer(QStringLiteral("AssetQuality/list"),
                       SdpSimulator::rowsAnswer("<row><AssetQuality_ID>11</AssetQuality_ID><AssetQuality_name>Отлично</AssetQuality_name></row>"
-                                               "<row><AssetQuality_ID>12</AssetQuality_ID><AssetQuality_name>Good</AssetQuality_name></row>"
+                                               "<row><AssetQuality_ID>12</AssetQuality_ID><AssetQuality_name>Хорошо</AssetQuality_name></row>"
                                                "<row><AssetQuality_ID>13</AssetQuality_ID><AssetQuality_name>Изображение рассыпается</AssetQuality_name></row>"));
     vod.client->gateway()->loadAssetQualities(data->dataModules.assetQualities());
     data->loaded = vodPlaybackWait([] { return data->dataModules.assetQualities()->size() == 3; })

@@ -93,18 +93,18 @@ const VodPagesTitle vodPagesTitles[] = {
     {"Северная музыка: история одного хора", "Драма,Музыкальный", 2021, "Россия, Норвегия", 112, "7.4", "7.9",
      "Зимой 1974 года в маленький северный посёлок приезжает молодая учительница музыки. Школа почти пуста, рояль "
      "расстроен, а до ближайшего города — двести километров по льду. Она собирает хор из рыбаков, их детей и стариков."},
-    {"The Grand Budapest Hotel", "Comedy,Drama", 2014, "USA, Germany", 99, "8.1", "7.9",
-     "The adventures of a legendary concierge at a famous European hotel between the wars and the lobby boy who "
-     "becomes his most trusted friend."},
+    {"Отель «Гранд Будапешт»", "Комедия,Драма", 2014, "США, Германия", 99, "8.1", "7.9",
+     "Приключения легендарного консьержа знаменитого европейского отеля между войнами и юного портье, ставшего его "
+     "самым верным другом."},
     {"Брат 2", "Боевик,Криминал", 2000, "Россия", 127, "7.9", "8.2",
-     "Данила Багров едет в Америку, чтобы помочь брату погибшего друга. Chicago, снег и музыка девяностых."},
-    {"Interstellar", "Sci-Fi,Adventure", 2014, "USA, UK", 169, "8.7", "8.6",
-     "A team of explorers travel through a wormhole in space in an attempt to ensure humanity's survival."},
+     "Данила Багров едет в Америку, чтобы помочь брату погибшего друга. Чикаго, снег и музыка девяностых."},
+    {"Интерстеллар", "Фантастика,Приключения", 2014, "США, Великобритания", 169, "8.7", "8.6",
+     "Команда исследователей отправляется через червоточину в космосе, чтобы спасти человечество."},
     {"Очень длинное название фильма, которое не поместится ни в одну строку обложки & %1", "Комедия", 2023, "Россия",
      95, "", "6.1", ""},
     {"Мельница на Волге", "Документальный", 2019, "Россия", 58, "", "", "Фильм о реставрации старой водяной мельницы."},
-    {"Amélie", "Romance,Comedy", 2001, "France", 122, "8.3", "7.9",
-     "Despite being caught in her imaginative world, Amélie decides to help people and finds love on the way."},
+    {"Амели", "Мелодрама,Комедия", 2001, "Франция", 122, "8.3", "7.9",
+     "Живущая в мире своих фантазий Амели решает помогать людям и по пути находит любовь."},
     {"Ирония судьбы, или С лёгким паром!", "Комедия,Мелодрама", 1975, "СССР", 184, "8.2", "8.2",
      "Новогодняя история о том, как одна баня и одна ошибка адреса меняют жизнь двух людей."},
 };
@@ -167,7 +167,7 @@ QStandardItemModel *vodPagesCategories(QObject *parent)
 {
     auto *model = new QStandardItemModel(parent);
     const struct { const char *name; int count; } rows[] = {
-        {"Новинки", 8}, {"Мои покупки", 5}, {"Сериалы", 2}, {"Documentaries and nature films for the whole family", 17},
+        {"Новинки", 8}, {"Мои покупки", 5}, {"Сериалы", 2}, {"Документальные и познавательные фильмы для всей семьи", 17},
         {"Детям", 0}};
     int id = 1;
     for (const auto &row : rows) {
@@ -234,8 +234,8 @@ void movieListEmptyPage(QWidget *page, const Screen &screen)
 // The episodes of a season: numbers, pictures and new marks.
 QList<OrvDataStorageItem> vodPagesEpisodes(QString *imagePrefix)
 {
-    const char *names[] = {"Пилот", "Winter Is Coming", "Серия, в которой все наконец встречаются на вокзале в Твери",
-                           "Возвращение", "The Long Night", "Финал сезона"};
+    const char *names[] = {"Пилот", "Зима близко", "Серия, в которой все наконец встречаются на вокзале в Твери",
+                           "Возвращение", "Долгая ночь", "Финал сезона"};
     QList<OrvDataStorageItem> episodes;
     int number = 1;
     for (const char *name : names) {
@@ -251,8 +251,8 @@ QList<OrvDataStorageItem> vodPagesEpisodes(QString *imagePrefix)
         item.insert("duration", (42 + number) * 60);
         item.insert("imdbR", QStringLiteral("8.%1").arg(number));
         item.insert("description",
-                    QStringLiteral("Серия %1. Герои возвращаются в город, где всё началось; an old friend brings news "
-                                   "that changes everything.")
+                    QStringLiteral("Серия %1. Герои возвращаются в город, где всё началось; старый друг приносит "
+                                   "новость, которая меняет всё.")
                         .arg(number));
         item.insert("bought", number < 4);
         if (number == 6)

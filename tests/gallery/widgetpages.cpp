@@ -18,6 +18,7 @@
 
 #include <QtGui/QStandardItemModel>
 #include <QtWidgets/QLabel>
+#include <QtCore/QCoreApplication>
 
 #include <QtWidgets/QDialog>
 
@@ -43,14 +44,15 @@ void pinDialogPage(QWidget *page, const Screen &screen)
 {
     auto *dialog = embedded(new OrvZuPinDialog(page), page, screen, 560);
     // The second prompt after a wrong entry, two digits typed.
-    dialog->preparePrompt(QStringLiteral("Введите PIN-код профиля «Дети»\nDEFAULT_PIN"), true);
+    dialog->preparePrompt(
+        QStringLiteral("Введите PIN-код профиля «Дети»\n") + QCoreApplication::translate("OrvZuUIDialogs", "DEFAULT_PIN"), true);
     dialog->lineEdit()->setText(QStringLiteral("12"));
 }
 
 void loginDialogPage(QWidget *page, const Screen &screen)
 {
     auto *dialog = embedded(new OrvZuLoginDialog(page), page, screen, 640);
-    dialog->setHeaderText(QStringLiteral("Вход в аккаунт видеосервиса / Sign in to the video account"));
+    dialog->setHeaderText(QStringLiteral("Вход в аккаунт видеосервиса"));
     dialog->loginEdit()->setText(QStringLiteral("anna.koroleva@example.org"));
     dialog->passwordEdit()->setText(QStringLiteral("secret-words"));
     dialog->passwordEdit()->setFocus();
@@ -58,10 +60,10 @@ void loginDialogPage(QWidget *page, const Screen &screen)
 
 void countdownDialogPage(QWidget *page, const Screen &screen)
 {
+    // The restart offer of a closed account, as the program makes it.
     auto *dialog = embedded(new OrvZuCountdownDialog(30, 0, "REBOOT", page), page, screen, 640);
-    dialog->setHeaderText(QStringLiteral("ACCOUNT_CLOSED_HEADER"));
-    dialog->setText(QStringLiteral("Ваш лицевой счёт закрыт. Приставка будет перезагружена, чтобы применить изменения "
-                                   "(your account was closed; the box restarts to apply the change)."));
+    dialog->setHeaderText(QCoreApplication::translate("Zu::ApplicationController", "ACCOUNT_CLOSED_HEADER"));
+    dialog->setText(QCoreApplication::translate("Zu::ApplicationController", "ACCOUNT_CLOSED_MESSAGE"));
     dialog->restartCount();
     dialog->buttonBox()->setFocus();
 }
@@ -72,7 +74,7 @@ void messageDialogPage(QWidget *page, const Screen &screen)
     dialog->setHeaderText(QStringLiteral("Недостаточно средств"));
     dialog->setMessageText(Gallery::sampleArticle().section(QLatin1Char('.'), 0, 1) + QLatin1Char('.'));
     dialog->addButton(1, QStringLiteral("Пополнить счёт"));
-    dialog->addButton(2, QStringLiteral("Cancel"));
+    dialog->addButton(2, QStringLiteral("Отмена"));
     dialog->setCurrentButton(1);
 }
 
@@ -85,7 +87,7 @@ void facebookDialogPage(QWidget *page, const Screen &screen)
 void keyboardPanel(QWidget *page, OrvZuKeyboardController::KeyboardLayout layout, const QString &text)
 {
     auto *panel = new OrvZuAlphaNumericKeyboardPanel(page);
-    panel->setTitleText(QStringLiteral("Поиск по названию / Search by title"));
+    panel->setTitleText(QStringLiteral("Поиск по названию"));
     panel->setCurrentLayout(layout);
     panel->setText(text);
     Gallery::afterStyles([panel] { panel->open(); });
@@ -109,8 +111,8 @@ void toolTipPage(QWidget *page, const Screen &)
     tip->addToolTipItem(OrvZuToolTipItem::Text, QStringLiteral("BACK — назад к списку каналов"), QString());
     tip->addToolTipItem(OrvZuToolTipItem::Text, QStringLiteral("INFO — программа передач"), QString());
     tip->addToolTipItem(OrvZuToolTipItem::Empty, QString(), QString());
-    tip->addToolTipItem(OrvZuToolTipItem::Text, QStringLiteral("0-9 — channel number"), QString());
-    tip->addToolTipItem(OrvZuToolTipItem::Text, QStringLiteral("MENU — settings"), QString());
+    tip->addToolTipItem(OrvZuToolTipItem::Text, QStringLiteral("0-9 — номер канала"), QString());
+    tip->addToolTipItem(OrvZuToolTipItem::Text, QStringLiteral("MENU — настройки"), QString());
     Gallery::afterStyles([tip] { tip->orvShow(); });
 }
 

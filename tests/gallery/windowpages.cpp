@@ -25,7 +25,7 @@ QStandardItemModel *galleryCategoryRows(QObject *parent)
     auto *model = new QStandardItemModel(parent);
     const struct { const char *name; int id; int count; } rows[] = {
         {"Все каналы", 1, 999}, {"Избранные", 2, 0}, {nullptr, 0, 0}, {"Кино и сериалы", 3, 42},
-        {"Documentaries and science programmes for the whole family", 4, 17}, {"Детские", 5, 8},
+        {"Документальные и научно-популярные программы для всей семьи", 4, 17}, {"Детские", 5, 8},
         {nullptr, 0, 0}, {"По алфавиту", 7, 120}};
     for (const auto &row : rows) {
         auto *item = new QStandardItem(row.name ? QString::fromUtf8(row.name) : QString());
@@ -126,7 +126,7 @@ void selectorWindowPage(QWidget *page, const Screen &screen)
         towns->appendRow(new QStandardItem(QString::fromUtf8(town)));
     selector->setModel(towns);
     selector->setHeaderText(QStringLiteral("ВЫБЕРИТЕ ГОРОД"));
-    selector->setInfoText(QStringLiteral("The list shows the towns where the service is offered"));
+    selector->setInfoText(QStringLiteral("В списке города, где доступна услуга"));
     // Wide enough for the styled name column (600 px in hd, 480 in sd).
     QRect box(0, 0, screen.hd ? 700 : 560, page->height() - 2 * screen.px(100));
     box.moveCenter(page->rect().center());

@@ -1,12 +1,12 @@
 #include "app/orvzuframeworkfactory.h"
 
 #include "core/orvdebugstb.h"
-#include "core/orvfakestb.h"
 #include "core/orvgfx.h"
 #include "core/orvlog.h"
 #include "core/orvlogmessage.h"
 #include "core/orvregistry.h"
 #include "extras/orvplayerhttpapiserver.h"
+#include "linux/orvdesktopstb.h"
 #include "linux/orvlinuxsystemstatistic.h"
 #include "sdk/orvdralosdkframeworkfactory.h"
 #include "sdk/orvdralosdkregistry.h"
@@ -19,8 +19,8 @@
 OrvStb *OrvZuFrameworkFactory::createStb(bool debugDevice, QObject *parent)
 {
     if (debugDevice)
-        return new OrvDebugStb<OrvFakeStb>(parent);
-    return new OrvFakeStb(parent);
+        return new OrvDebugStb<OrvDesktopStb>(parent);
+    return new OrvDesktopStb(parent);
 }
 
 OrvGfx *OrvZuFrameworkFactory::createGfx()

@@ -106,13 +106,15 @@ bool OrvZuUIDialogs::createDialogs(QWidget *parent)
     if (!s_loginDialog)
         s_loginDialog = new OrvZuLoginDialog(parent);
     if (!s_countdownDialog) {
-        s_countdownDialog = new OrvZuCountdownDialog(RestartCountdownSeconds, RebootButtonId, "REBOOT", parent);
+        s_countdownDialog = new OrvZuCountdownDialog(RestartCountdownSeconds, RebootButtonId,
+                                                     QT_TRANSLATE_NOOP("OrvZuCountdownDialog", "REBOOT"), parent);
         QObject::connect(s_countdownDialog, &OrvZuCountdownDialog::countIsOver, s_countdownDialog, &restartApplication);
         QObject::connect(s_countdownDialog, qOverload<int>(&OrvZuCountdownDialog::accepted), s_countdownDialog,
                          [](int) { restartApplication(); });
     }
     if (!s_rcuCountdownDialog) {
-        s_rcuCountdownDialog = new OrvZuCountdownDialog(RcuCountdownSeconds, OrvZuStandardButtons::Ok, "Ok", parent);
+        s_rcuCountdownDialog = new OrvZuCountdownDialog(RcuCountdownSeconds, OrvZuStandardButtons::Ok,
+                                                        QT_TRANSLATE_NOOP("OrvZuCountdownDialog", "Ok"), parent);
         s_rcuCountdownDialog->setRejectOnTimeout(true);
     }
     retranslateDialogs();
@@ -226,8 +228,7 @@ void OrvZuUIDialogs::notifyInsufficientBonusesForContent(const QString &contentN
     Orv::SdpBonuses *bonuses = modules ? modules->bonuses() : nullptr;
     const int balance = bonuses ? bonuses->balance() : 0;
     addBonusNotice(QStringLiteral("InsufficientBonuses"),
-                   tr("BONUS_BALANCE_%1_IS_NOT_ENOUGH_TO_PURCHASE_%2").arg(QString::number(balance), contentName),
-                   false);
+                   tr("BONUS_BALANCE_%1_IS_NOT_ENOUGH_TO_PURCHASE_%2").arg(QString::number(balance), contentName), false);
 }
 
 void OrvZuUIDialogs::notifyErrorVodPurchase(bool bonusOption)

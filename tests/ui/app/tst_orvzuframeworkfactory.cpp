@@ -1,6 +1,7 @@
 // The framework objects the program's factory hands to the application.
 #include "app/orvzuframeworkfactory.h"
 #include "core/orvapplication.h"
+#include "linux/orvdesktopstb.h"
 #include "linux/orvlinuxsystemstatistic.h"
 #include "orvlogcapture.h"
 #include "player/orvdummypipplayer.h"
@@ -19,6 +20,15 @@ private Q_SLOTS:
     void systemStatistic()
     {
         QVERIFY(QCoreApplication::instance()->findChild<OrvLinuxSystemStatistic *>(QString(), Qt::FindDirectChildrenOnly));
+    }
+
+    // A desktop run's box reports the host's network facts and the program's
+    // version, as the "About the box" rows show them.
+    void desktopBox()
+    {
+        auto *stb = qobject_cast<OrvDesktopStb *>(OrvStb::instance());
+        QVERIFY(stb);
+        QCOMPARE(stb->currentFirmwareVersion(), OrvApplication::version());
     }
 
     // Settings of the persistent domain go to the SDK's persistent

@@ -83,7 +83,7 @@ private Q_SLOTS:
         QCOMPARE(bill.elCommItog, Q_INT64_C(300));
         QCOMPARE(bill.nach, Q_INT64_C(47000));
         QCOMPARE(bill.pay, Q_INT64_C(2000));
-        QCOMPARE(bill.ptype, QStringLiteral("card & cash"));
+        QCOMPARE(bill.ptype, QStringLiteral("карта и наличные"));
         QCOMPARE(bill.details.size(), 2);
         QCOMPARE(bill.details.at(0).stype, QStringLiteral("Телевидение"));
         QCOMPARE(bill.details.at(0).summItog, Q_INT64_C(40000));

@@ -41,7 +41,8 @@ DEFERRED = ((re.compile(r""), re.compile(r"(^|::)(\w*MenuItem\w*|settingsTreeSim
             (re.compile(r""), re.compile(r"^OrvStandardItem$"), "OrvStandardItemModel"))
 # Calls that put text in front of the viewer.
 VISIBLE = re.compile(r"(^|::)(set\w*(Text|Title|Header|Caption|Label|Message|Description|Hint|ToolTip|Name)"
-                     r"|QLabel|OrvNotification|\w*InfoRow|add\w*(Notification|Notice|Action)|addItem"
+                     r"|Q(Label|PushButton|CheckBox|RadioButton|GroupBox|Action|ToolButton|StandardItem|ListWidgetItem)"
+                     r"|Orv\w*(Label|Button)|OrvNotification|\w*InfoRow|add\w*(Notification|Notice|Action)|addItem"
                      r"|show\w*(Notification|Message|Notice|Dialog|String)|\w*MenuItem)$")
 
 
@@ -119,6 +120,110 @@ def named_helper_ids(path, text):
     return ids
 
 
+DEFINITION_RE = re.compile(r"\b(?:(\w+)::)?(\w+)\s*\(([^()]*)\)\s*(?:const\s*)?(?:override\s*)?\{")
+PARAMETER_RE = re.compile(r"(?:const\s+)?(?:char\s*\*|QString\s*&?|QByteArray\s*&?)\s*(\w+)\s*(?:=[^,]*)?$")
+
+
+def body_at(text, start):
+    """The text of the braces opening at start (without them)."""
+    depth = 0
+    for index in range(start, len(text)):
+        if text[index] == "{":
+            depth += 1
+        elif text[index] == "}":
+            depth -= 1
+            if not depth:
+                return text[start + 1:index]
+    return text[start + 1:]
+
+
+def split_arguments(text, start):
+    """The top-level arguments of the call whose "(" is at start."""
+    depth, current, arguments = 0, [], []
+    for index in range(start, len(text)):
+        char = text[index]
+        if char in "([{":
+            depth += 1
+            if depth == 1:
+                continue
+        elif char in ")]}":
+            depth -= 1
+            if not depth:
+                arguments.append("".join(current).strip())
+                return arguments
+        elif char == "," and depth == 1:
+            arguments.append("".join(current).strip())
+            current = []
+            continue
+        elif char == ";" and depth <= 1:
+            return None
+        current.append(char)
+    return None
+
+
+def forwarding_helpers(sources, texts):
+    """{function name: {argument position: context}} of functions that hand a parameter to tr(),
+    translate() or a deferred sink: literals passed there are text ids too."""
+    helpers = {}
+    for path, text in texts.items():
+        for match in DEFINITION_RE.finditer(text):
+            klass, name, parameters = match.groups()
+            if name in ("if", "for", "while", "switch", "return", "tr", "translate") or not parameters.strip():
+                continue
+            body = body_at(text, match.end() - 1)
+            for position, parameter in enumerate(parameters.split(",")):
+                found = PARAMETER_RE.search(parameter.strip())
+                if not found:
+                    continue
+                argument = re.escape(found.group(1))
+                context = None
+                call = re.search(r"QCoreApplication::translate\s*\(\s*(\"[^\"]*\"|[\w:]+)\s*,\s*" + argument + r"\b", body)
+                if call:
+                    context = call.group(1).strip('"') if call.group(1).startswith('"') else None
+                    if context is None:
+                        constant = re.search(r"\b" + re.escape(call.group(1).split("::")[-1])
+                                             + r"\s*(?:\[\])?\s*=\s*(?:QStringLiteral\()?\"([^\"]*)\"", text)
+                        context = constant.group(1) if constant else None
+                else:
+                    # A bare tr() is left out: its context depends on the class it ends up in.
+                    call = re.search(r"\b([\w:]+)::tr\s*\(\s*" + argument + r"\b", body)
+                    if call:
+                        context = call.group(1)
+                    else:
+                        for files, sink, deferred in DEFERRED:
+                            if not files.search(path):
+                                continue
+                            for sink_call in re.finditer(r"([\w:]+)\s*\(\s*" + argument + r"\b", body):
+                                if sink.search(sink_call.group(1)):
+                                    context = deferred
+                                    break
+                            if context:
+                                break
+                if context:
+                    helpers.setdefault(name, {})[position] = context
+    return helpers
+
+
+def forwarded_ids(texts, helpers):
+    """(context, id, file:line) of upper-case literals handed to the forwarding helpers."""
+    ids = []
+    if not helpers:
+        return ids
+    calls = re.compile(r"\b(" + "|".join(map(re.escape, helpers)) + r")\s*\(")
+    for path, text in texts.items():
+        for match in calls.finditer(text):
+            arguments = split_arguments(text, match.end() - 1)
+            if not arguments:
+                continue
+            for position, context in helpers[match.group(1)].items():
+                if position >= len(arguments):
+                    continue
+                literal = re.fullmatch(r"(?:(\w+)\s*\(\s*)?\"([A-Z][A-Z0-9_%.()]+)\"\s*\)?", arguments[position])
+                if literal and (not literal.group(1) or literal.group(1) in WRAPPERS) and ID_SHAPE.fullmatch(literal.group(2)):
+                    ids.append((context, literal.group(2), f"{path}:{text.count(chr(10), 0, match.start()) + 1}"))
+    return ids
+
+
 def helper_context(text):
     """The context a file's own tr() helper translates in, or None."""
     match = HELPER_RE.search(text)
@@ -173,12 +278,16 @@ def resolve_helpers(found, warnings, sources, known):
             if context not in contexts and len(qualified) == 1:
                 context = qualified[0]
         resolved.setdefault((context, source), []).extend(where)
+    all_texts = {}
     for folder, _, files in os.walk(sources):
         for file in files:
             if file.endswith((".cpp", ".h")):
                 path = os.path.join(folder, file)
+                all_texts[path] = strip_comments(text_of(path))
                 for context, source, place in named_helper_ids(path, text_of(path)):
                     resolved.setdefault((context, source), []).append(place)
+    for context, source, place in forwarded_ids(all_texts, forwarding_helpers(sources, all_texts)):
+        resolved.setdefault((context, source), []).append(place)
     for path, line in re.findall(r"^(\S+?):(\d+): (?:tr\(\) cannot be called without context|Cannot invoke tr\(\) like this)",
                                  warnings, re.M):
         path = os.path.normpath(os.path.join(sources, path)) if not os.path.isabs(path) else path

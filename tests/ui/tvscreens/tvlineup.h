@@ -12,14 +12,17 @@
 
 #include "livetvplatform.h"
 
+#include <functional>
 #include <memory>
 
 class TvLineUp
 {
 public:
     // False when the simulator or the module's load failed. A frozen clock
-    // is unfrozen with the line-up.
-    bool start(bool freezeTime = true, int channelsPerPackage = 3)
+    // is unfrozen with the line-up. The preparation sets the simulator's
+    // routes before the module loads.
+    bool start(bool freezeTime = true, int channelsPerPackage = 3,
+               const std::function<void(LiveTvPlatform &)> &prepare = {})
     {
         qRegisterMetaType<OrvSDPBTVModuleEvent>();
         m_frozen = freezeTime;
@@ -32,6 +35,8 @@ public:
         platform->routes.generate(2, channelsPerPackage, 1);
         platform->routes.channelExtras.insert(2, "<bcdesc>Новости и погода круглые сутки</bcdesc>");
         platform->routes.channelExtras.insert(5, "<bcdesc>Football &amp; hockey, live</bcdesc>");
+        if (prepare)
+            prepare(*platform);
         tv = loadTvModule(*platform, {QStringLiteral("1"), QStringLiteral("2")});
         if (!tv)
             return false;

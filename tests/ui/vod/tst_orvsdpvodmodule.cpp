@@ -530,7 +530,7 @@ void tst_OrvSDPVodModule::genreQueries()
 
     OrvDataStorageItem movie = rig.module->movie(OrvId(1001));
     QVERIFY(!movie.isEmpty());
-    QCOMPARE(rig.module->movieGenreNames(movie), QStringList({QStringLiteral("Жанр 2"), QStringLiteral("Package genre 1")}));
+    QCOMPARE(rig.module->movieGenreNames(movie), QStringList({QStringLiteral("Жанр 2"), QStringLiteral("Жанр пакета 1")}));
     // A genre id absent from the table is skipped.
     OrvDataStorageItem unknown;
     unknown.insertNoSqueeze("genres", QList<int>{99, 3});

@@ -6153,4 +6153,80 @@ Search results will appear immediately.</translation>
         <translation>Broadcast archive</translation>
     </message>
 </context>
+<context>
+    <name>OrvSettingsModel</name>
+    <message>
+        <source>SORT_BY_NAME</source>
+        <translation>By name</translation>
+    </message>
+    <message>
+        <source>SORT_BY_RATING</source>
+        <translation>By rating</translation>
+    </message>
+    <message>
+        <source>SORT_BY_START_DATE</source>
+        <translation>By release date</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>PIN_DIALOG_SYSTEM_SETTINGS_TEXT</source>
+        <translation>Enter the administrator PIN to open the system settings</translation>
+    </message>
+    <message>
+        <source>PIN_DIALOG_USERS_MANAGMENT_TEXT</source>
+        <translation>Enter the administrator PIN to manage the users</translation>
+    </message>
+</context>
+<context>
+    <name>OrvZuCountdownDialog</name>
+    <message>
+        <source>REBOOT</source>
+        <translation>Restart</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>OrvWeatherModel</name>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>NE</source>
+        <translation>NE</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>SE</source>
+        <translation>SE</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>SW</source>
+        <translation>SW</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>NW</source>
+        <translation>NW</translation>
+    </message>
+    <message>
+        <source>calm</source>
+        <translation>calm</translation>
+    </message>
+</context>
 </TS>

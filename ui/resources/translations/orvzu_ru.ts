@@ -6155,4 +6155,80 @@ Smart TV, iOS и Android, медиаплееры, Android TV — plim.example</t
         <translation>Архив эфира</translation>
     </message>
 </context>
+<context>
+    <name>OrvSettingsModel</name>
+    <message>
+        <source>SORT_BY_NAME</source>
+        <translation>По названию</translation>
+    </message>
+    <message>
+        <source>SORT_BY_RATING</source>
+        <translation>По рейтингу</translation>
+    </message>
+    <message>
+        <source>SORT_BY_START_DATE</source>
+        <translation>По дате выхода</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>PIN_DIALOG_SYSTEM_SETTINGS_TEXT</source>
+        <translation>Введите PIN-код администратора, чтобы открыть системные настройки</translation>
+    </message>
+    <message>
+        <source>PIN_DIALOG_USERS_MANAGMENT_TEXT</source>
+        <translation>Введите PIN-код администратора, чтобы управлять пользователями</translation>
+    </message>
+</context>
+<context>
+    <name>OrvZuCountdownDialog</name>
+    <message>
+        <source>REBOOT</source>
+        <translation>Перезагрузить</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>OrvWeatherModel</name>
+    <message>
+        <source>N</source>
+        <translation>С</translation>
+    </message>
+    <message>
+        <source>NE</source>
+        <translation>СВ</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>В</translation>
+    </message>
+    <message>
+        <source>SE</source>
+        <translation>ЮВ</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>Ю</translation>
+    </message>
+    <message>
+        <source>SW</source>
+        <translation>ЮЗ</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>З</translation>
+    </message>
+    <message>
+        <source>NW</source>
+        <translation>СЗ</translation>
+    </message>
+    <message>
+        <source>calm</source>
+        <translation>штиль</translation>
+    </message>
+</context>
 </TS>

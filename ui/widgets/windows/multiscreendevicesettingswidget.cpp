@@ -5,21 +5,13 @@
 #include "toolkit/orvlistview.h"
 #include "toolkit/orvrectdecorator.h"
 #include "toolkit/renders.h"
+#include "widgets/windows/loginpasswordinfowidget.h"
 
 #include <QtCore/QAbstractItemModel>
-#include <QtWidgets/QGridLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QVBoxLayout>
 
 namespace {
-
-QLabel *deviceSettingsLabel(QWidget *parent, const char *name)
-{
-    auto *label = new QLabel(parent);
-    label->setObjectName(QLatin1String(name));
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
 
 // A row until the style gives the render its height.
 const int DeviceSettingsRowHeight = 56;
@@ -29,12 +21,9 @@ const int DeviceSettingsRowHeight = 56;
 namespace Zu {
 
 MultiScreenDeviceSettingsWidget::MultiScreenDeviceSettingsWidget(QWidget *parent)
-    : BaseMultiScreenWidget(parent),
-      m_list(new OrvListView(this)),
-      m_numberCaption(deviceSettingsLabel(this, "MultiScreenDeviceSettingsWidget_ActivationNumberCaption")),
-      m_number(deviceSettingsLabel(this, "MultiScreenDeviceSettingsWidget_ActivationNumber")),
-      m_codeCaption(deviceSettingsLabel(this, "MultiScreenDeviceSettingsWidget_ActivationCodeCaption")),
-      m_code(deviceSettingsLabel(this, "MultiScreenDeviceSettingsWidget_ActivationCode"))
+    : BaseMultiScreenWidget(parent)
+    , m_list(new OrvListView(this))
+    , m_activation(new LoginPasswordInfoWidget(this))
 {
     setObjectName(QStringLiteral("MultiScreenDeviceSettingsWidget"));
     m_list->setObjectName(QStringLiteral("MultiScreenDeviceSettingsWidget_ListView"));
@@ -45,14 +34,12 @@ MultiScreenDeviceSettingsWidget::MultiScreenDeviceSettingsWidget(QWidget *parent
     m_selectionFrame = std::make_unique<OrvRectDecorator>();
     m_list->setSelectionFrame(m_selectionFrame.get());
     m_list->setMinimumHeight(3 * DeviceSettingsRowHeight + 20);
-    auto *activation = new QGridLayout;
-    activation->addWidget(m_numberCaption, 0, 0);
-    activation->addWidget(m_number, 0, 1);
-    activation->addWidget(m_codeCaption, 1, 0);
-    activation->addWidget(m_code, 1, 1);
-    activation->setColumnStretch(1, 1);
+    m_activation->setObjectName(QStringLiteral("MultiScreenDeviceSettingsWidget_Activation"));
+    for (QLabel *label : {m_activation->loginHeaderLabel(), m_activation->passwordHeaderLabel(), m_activation->loginLabel(),
+                          m_activation->passwordLabel()})
+        label->setTextFormat(Qt::PlainText);
     contentLayout()->addWidget(m_list, 1);
-    contentLayout()->addLayout(activation);
+    contentLayout()->addWidget(m_activation);
     setFocusProxy(m_list);
     connect(m_list, &OrvListView::activated, this, [this](const QModelIndex &index) {
         if (index.isValid())
@@ -86,32 +73,41 @@ QModelIndex MultiScreenDeviceSettingsWidget::currentIndex() const
 
 void MultiScreenDeviceSettingsWidget::setActivationNumber(const QString &number)
 {
-    m_number->setText(number);
+    m_activation->setLoginText(number);
+    m_activation->updateGeometry();
 }
 
 QString MultiScreenDeviceSettingsWidget::activationNumber() const
 {
-    return m_number->text();
+    return m_activation->loginLabel()->text();
 }
 
 void MultiScreenDeviceSettingsWidget::setActivationCode(const QString &code)
 {
-    m_code->setText(code);
+    m_activation->setPasswordText(code);
+    m_activation->updateGeometry();
 }
 
 QString MultiScreenDeviceSettingsWidget::activationCode() const
 {
-    return m_code->text();
+    return m_activation->passwordLabel()->text();
 }
 
 void MultiScreenDeviceSettingsWidget::setActivationNumberCaption(const QString &text)
 {
-    m_numberCaption->setText(text);
+    m_activation->setLoginHeader(text);
+    m_activation->updateGeometry();
 }
 
 void MultiScreenDeviceSettingsWidget::setActivationCodeCaption(const QString &text)
 {
-    m_codeCaption->setText(text);
+    m_activation->setPasswordHeader(text);
+    m_activation->updateGeometry();
+}
+
+LoginPasswordInfoWidget *MultiScreenDeviceSettingsWidget::activationTable() const
+{
+    return m_activation;
 }
 
 OrvListView *MultiScreenDeviceSettingsWidget::listView() const

@@ -10,9 +10,10 @@
 class OrvListView;
 class OrvRectDecorator;
 class QAbstractItemModel;
-class QLabel;
 
 namespace Zu {
+
+class LoginPasswordInfoWidget;
 
 // The settings page of one device: the list of its actions (drawn by
 // "SettingsTreePageRender") and the account's activation number and code,
@@ -36,6 +37,8 @@ public:
     void setActivationNumberCaption(const QString &text);
     void setActivationCodeCaption(const QString &text);
     OrvListView *listView() const;
+    // The activation number and code under their captions.
+    LoginPasswordInfoWidget *activationTable() const;
 
 Q_SIGNALS:
     void activated(const QModelIndex &index);
@@ -43,10 +46,7 @@ Q_SIGNALS:
 private:
     std::unique_ptr<OrvRectDecorator> m_selectionFrame;
     OrvListView *m_list;
-    QLabel *m_numberCaption;
-    QLabel *m_number;
-    QLabel *m_codeCaption;
-    QLabel *m_code;
+    LoginPasswordInfoWidget *m_activation;
 };
 
 } // namespace Zu

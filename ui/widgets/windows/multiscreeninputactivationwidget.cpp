@@ -3,18 +3,18 @@
 #include "toolkit/orvbuttonbox.h"
 #include "toolkit/orvimagestorage.h"
 #include "toolkit/orvlineedit.h"
+#include "widgets/windows/activationimagewidget.h"
 
 #include <QtGui/QImage>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QPixmap>
-#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QVBoxLayout>
 
 namespace {
 
-// Pictures are decoded no larger than this.
-const QSize InputActivationPictureBound(320, 240);
+// The arrow is decoded no larger than this.
+const QSize InputActivationArrowBound(160, 120);
 
 QLabel *inputActivationLabel(QWidget *parent, const char *name)
 {
@@ -39,29 +39,21 @@ OrvLineEdit *inputActivationField(QWidget *parent, const char *name, int maxLeng
 namespace Zu {
 
 MultiScreenInputActivationWidget::MultiScreenInputActivationWidget(QWidget *parent)
-    : BaseMultiScreenWidget(parent),
-      m_information(inputActivationLabel(this, "MultiScreenInputActivationWidget_InformationLabel")),
-      m_numberCaption(inputActivationLabel(this, "MultiScreenInputActivationWidget_ActivationLabel")),
-      m_codeCaption(inputActivationLabel(this, "MultiScreenInputActivationWidget_PasswordLabel")),
-      m_number(inputActivationField(this, "MultiScreenInputActivationWidget_ActivationLineEdit", MaxFieldLength)),
-      m_code(inputActivationField(this, "MultiScreenInputActivationWidget_PasswordLineEdit", MaxFieldLength)),
-      m_buttons(new OrvButtonBox(this))
+    : BaseMultiScreenWidget(parent)
+    , m_pictures(new ActivationImageWidget(this))
+    , m_information(inputActivationLabel(this, "MultiScreenInputActivationWidget_InformationLabel"))
+    , m_numberCaption(inputActivationLabel(this, "MultiScreenInputActivationWidget_ActivationLabel"))
+    , m_codeCaption(inputActivationLabel(this, "MultiScreenInputActivationWidget_PasswordLabel"))
+    , m_number(inputActivationField(this, "MultiScreenInputActivationWidget_ActivationLineEdit", MaxFieldLength))
+    , m_code(inputActivationField(this, "MultiScreenInputActivationWidget_PasswordLineEdit", MaxFieldLength))
+    , m_buttons(new OrvButtonBox(this))
 {
     setObjectName(QStringLiteral("MultiScreenInputActivationWidget"));
-    m_device.label = inputActivationLabel(this, "MultiScreenInputActivationWidget_DeviceImage");
-    m_arrow.label = inputActivationLabel(this, "MultiScreenInputActivationWidget_ArrowImage");
-    m_activation.label = inputActivationLabel(this, "MultiScreenInputActivationWidget_ActivationImage");
+    m_pictures->setObjectName(QStringLiteral("MultiScreenInputActivationWidget_Pictures"));
+    m_pictures->hide();
     m_code->setPasswordMode(true);
     m_buttons->setObjectName(QStringLiteral("MultiScreenInputActivationWidget_ButtonBox"));
-    auto *pictures = new QHBoxLayout;
-    pictures->addStretch(1);
-    for (QLabel *label : {m_device.label, m_arrow.label, m_activation.label}) {
-        label->setAlignment(Qt::AlignCenter);
-        label->hide();
-        pictures->addWidget(label);
-    }
-    pictures->addStretch(1);
-    contentLayout()->addLayout(pictures);
+    contentLayout()->addWidget(m_pictures, 0, Qt::AlignHCenter);
     contentLayout()->addWidget(m_information);
     contentLayout()->addWidget(m_numberCaption);
     contentLayout()->addWidget(m_number);
@@ -74,8 +66,7 @@ MultiScreenInputActivationWidget::MultiScreenInputActivationWidget(QWidget *pare
     setFocusProxy(m_number);
     connect(m_number, &OrvLineEdit::returnPressed, m_code, qOverload<>(&QWidget::setFocus));
     connect(m_code, &OrvLineEdit::returnPressed, m_buttons, qOverload<>(&QWidget::setFocus));
-    connect(m_buttons, qOverload<int>(&OrvButtonBox::buttonPressed), this,
-            &MultiScreenInputActivationWidget::buttonPressed);
+    connect(m_buttons, qOverload<int>(&OrvButtonBox::buttonPressed), this, &MultiScreenInputActivationWidget::buttonPressed);
     if (OrvImageStorage *storage = OrvImageStorage::instance())
         connect(storage, qOverload<const QString &>(&OrvImageStorage::downloaded), this,
                 &MultiScreenInputActivationWidget::onImageDownloaded);
@@ -104,17 +95,27 @@ void MultiScreenInputActivationWidget::setInformationText(const QString &text)
 
 void MultiScreenInputActivationWidget::setDeviceImageUrl(const QString &url)
 {
-    showPicture(&m_device, url);
+    m_deviceUrl = url;
+    m_pictures->setDeviceImageUrl(url);
+    updatePictures();
 }
 
 void MultiScreenInputActivationWidget::setActivationImageUrl(const QString &url)
 {
-    showPicture(&m_activation, url);
+    m_activationUrl = url;
+    m_pictures->setActivationImageUrl(url);
+    updatePictures();
 }
 
 void MultiScreenInputActivationWidget::setArrowImageUrl(const QString &url)
 {
-    showPicture(&m_arrow, url);
+    m_arrowUrl = url;
+    showArrow();
+}
+
+ActivationImageWidget *MultiScreenInputActivationWidget::pictures() const
+{
+    return m_pictures;
 }
 
 void MultiScreenInputActivationWidget::setButtons(const QList<OrvZuStandardButtons::StandardButton> &buttons)
@@ -172,28 +173,32 @@ void MultiScreenInputActivationWidget::hideEvent(QHideEvent *event)
     BaseMultiScreenWidget::hideEvent(event);
 }
 
-void MultiScreenInputActivationWidget::showPicture(Picture *picture, const QString &url)
+void MultiScreenInputActivationWidget::updatePictures()
 {
-    picture->url = url;
-    picture->label->clear();
-    picture->label->setVisible(false);
+    // Without a picture the row takes no room.
+    m_pictures->setVisible(!m_deviceUrl.isEmpty() || !m_activationUrl.isEmpty());
+    m_pictures->updateGeometry();
+    m_pictures->update();
+}
+
+void MultiScreenInputActivationWidget::showArrow()
+{
     OrvImageStorage *storage = OrvImageStorage::instance();
-    const QImage *image = storage && !url.isEmpty() ? storage->getImage(url, InputActivationPictureBound) : nullptr;
-    if (!image || image->isNull())
-        return;
-    QPixmap pixmap = QPixmap::fromImage(*image);
-    if (pixmap.width() > InputActivationPictureBound.width() || pixmap.height() > InputActivationPictureBound.height())
-        pixmap = pixmap.scaled(InputActivationPictureBound, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    picture->label->setPixmap(pixmap);
-    picture->label->setVisible(true);
+    const QImage *image = storage && !m_arrowUrl.isEmpty() ? storage->getImage(m_arrowUrl, InputActivationArrowBound) : nullptr;
+    QPixmap arrow;
+    if (image && !image->isNull()) {
+        arrow = QPixmap::fromImage(*image);
+        if (arrow.width() > InputActivationArrowBound.width() || arrow.height() > InputActivationArrowBound.height())
+            arrow = arrow.scaled(InputActivationArrowBound, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
+    m_pictures->setArrowIcon(arrow);
+    m_pictures->updateGeometry();
 }
 
 void MultiScreenInputActivationWidget::onImageDownloaded(const QString &url)
 {
-    for (Picture *picture : {&m_device, &m_arrow, &m_activation}) {
-        if (!picture->url.isEmpty() && picture->url == url)
-            showPicture(picture, url);
-    }
+    if (!m_arrowUrl.isEmpty() && m_arrowUrl == url)
+        showArrow();
 }
 
 } // namespace Zu

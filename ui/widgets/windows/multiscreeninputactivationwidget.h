@@ -5,6 +5,7 @@
 #include "widgets/windows/basemultiscreenwidget.h"
 
 #include <QtCore/QList>
+#include <QtCore/QString>
 
 class OrvButtonBox;
 class OrvLineEdit;
@@ -12,13 +13,15 @@ class QLabel;
 
 namespace Zu {
 
+class ActivationImageWidget;
+
 // The page on which the user types another account's activation number
 // and code: pictures of the device, an arrow and where that device shows
 // its activation data, an information text, the two fields under their
 // captions and a row of standard buttons. Up and Down walk the fields and
 // the buttons; Return in a field moves on. The code field is masked; both
 // fields are emptied when the page is hidden and never logged. Pictures
-// come through the image storage, bounded in size.
+// come through the image storage; the arrow is bounded in size.
 class MultiScreenInputActivationWidget : public BaseMultiScreenWidget
 {
     Q_OBJECT
@@ -42,6 +45,8 @@ public:
     OrvLineEdit *activationNumberLineEdit() const;
     OrvLineEdit *activationCodeLineEdit() const;
     OrvButtonBox *buttonBox() const;
+    // The device and activation pictures with the arrow between them.
+    ActivationImageWidget *pictures() const;
 
 Q_SIGNALS:
     void buttonPressed(int id);
@@ -51,17 +56,14 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
-    struct Picture
-    {
-        QLabel *label = nullptr;
-        QString url;
-    };
-    void showPicture(Picture *picture, const QString &url);
+    void updatePictures();
+    void showArrow();
     void onImageDownloaded(const QString &url);
 
-    Picture m_device;
-    Picture m_arrow;
-    Picture m_activation;
+    ActivationImageWidget *m_pictures;
+    QString m_deviceUrl;
+    QString m_activationUrl;
+    QString m_arrowUrl;
     QLabel *m_information;
     QLabel *m_numberCaption;
     QLabel *m_codeCaption;

@@ -45,11 +45,11 @@ QList<Row> channelSamples()
     locked.insert(10008, false);
     locked.insert(10009, false);
     Row playing = channelRow(QStringLiteral("012"), QStringLiteral("Discovery Channel"),
-                             QStringLiteral("How It's Made"), QStringLiteral("Gold Rush: White Water"));
+                             QStringLiteral("Как это устроено"), QStringLiteral("Золотая лихорадка: бурная вода"));
     playing.insert(10019, QStringLiteral(":/style/pix/epginfo/now_playing.png"));
     return {channelRow(QStringLiteral("001"), QStringLiteral("Россия 1"), QStringLiteral("Вести"),
                        QStringLiteral("Пусть говорят")),
-            playing, locked, channelRow(QStringLiteral("999"), QStringLiteral("No programme"), QString(), QString())};
+            playing, locked, channelRow(QStringLiteral("999"), QStringLiteral("Без программы"), QString(), QString())};
 }
 
 void channelLayoutCases(Catalogue &catalogue)

@@ -17,7 +17,7 @@ void commonLayoutCases(Catalogue &catalogue)
                                 {Row{{0, QStringLiteral("Separator")}}}};
     catalogue.layouts << Layout{QStringLiteral("initDateSeparatorRender"), initDateSeparatorRender,
                                 QStringLiteral("DateSeparatorRender"), separatorStyle, QSize(600, 60),
-                                {Row{{37, QStringLiteral("Март 2026")}}, Row{{37, QStringLiteral("December 2025")}}}};
+                                {Row{{37, QStringLiteral("Март 2026")}}, Row{{37, QStringLiteral("Декабрь 2025")}}}};
 
     // The line has no width: it runs across the row.
     catalogue.cases << Case{QStringLiteral("line across the row"), QStringLiteral("initLineSeparatorRender"),

@@ -34,7 +34,7 @@ Row episodeRow(int number, const QString &name)
                {51, true},
                {75, number},
                {77, 0.35},
-               {83, QStringLiteral("Rent expiration:\u202830 марта at 23:59")},
+               {83, QStringLiteral("Аренда до:\u202830 марта в 23:59")},
                {97, QStringLiteral("8.9")},
                {98, QStringLiteral("8.7")}};
 }
@@ -44,7 +44,7 @@ QList<Row> episodeSamples()
     Row announced = episodeRow(9, QStringLiteral("Эпизод 9"));
     announced.insert(78, true);
     announced.insert(41, false);
-    Row fresh = episodeRow(2, QStringLiteral("The Kingsroad"));
+    Row fresh = episodeRow(2, QStringLiteral("Королевский тракт"));
     fresh.insert(73, true);
     fresh.insert(88, 0.6);
     Row film = episodeRow(0, QStringLiteral("Брат"));
@@ -133,7 +133,7 @@ void episodeLayoutCases(Catalogue &catalogue)
                                 QStringLiteral("MoodListRender"),
                                 QVariantMap(),
                                 QSize(240, 60),
-                                {Row{{0, QStringLiteral("Весёлое")}}, Row{{0, QStringLiteral("Thoughtful")}}}};
+                                {Row{{0, QStringLiteral("Весёлое")}}, Row{{0, QStringLiteral("Вдумчивое")}}}};
     const QVariantMap searchStyle{{QStringLiteral("margins"), QVariant::fromValue(OrvMargins(10, 8, 10, 8))},
                                   {QStringLiteral("imageSize"), QSize(120, 68)},
                                   {QStringLiteral("spacing"), 12}};

@@ -19,7 +19,7 @@ QList<Row> menuSamples()
                 {540, QStringLiteral(":/style/pix/package_tv.png")},
                 {2, QStringLiteral("DHCP")},
                 {32, QStringLiteral("Автоматически")}},
-            Row{{0, QStringLiteral("Video on demand and a very long menu entry that does not fit")},
+            Row{{0, QStringLiteral("Видео по запросу и очень длинный пункт меню, который не помещается")},
                 {1, QStringLiteral(":/style/pix/package_vod.png")},
                 {540, QStringLiteral(":/style/pix/package_vod.png")},
                 {2, QStringLiteral("192.168.100.254")},
@@ -34,7 +34,7 @@ QList<Row> wifiSamples()
             Row{{0, QStringLiteral("Кафе «У дома» — бесплатный")}, {1, QStringLiteral(":/style/pix/wifi_signal_2.png")},
                 {10, false}, {32, false}},
             Row{{0, QStringLiteral("hidden")}, {10, false}, {32, true}},
-            Row{{0, QStringLiteral("Other network…")}}};
+            Row{{0, QStringLiteral("Другая сеть…")}}};
 }
 
 void menuLayoutCases(Catalogue &catalogue)
@@ -75,8 +75,8 @@ void menuLayoutCases(Catalogue &catalogue)
                                 QStringLiteral("LocationRender"),
                                 QVariantMap{{QStringLiteral("nameWidth"), 400}},
                                 QSize(600, 40),
-                                {Row{{0, QStringLiteral("Москва и Московская область")}, {33, QStringLiteral("CURRENT")}},
-                                 Row{{0, QStringLiteral("Saint Petersburg")}}}};
+                                {Row{{0, QStringLiteral("Москва и Московская область")}, {33, QStringLiteral("ТЕКУЩИЙ")}},
+                                 Row{{0, QStringLiteral("Санкт-Петербург")}}}};
     catalogue.layouts << Layout{QStringLiteral("initSimpleSelectorRender"), initSimpleSelectorRender, QString(),
                                 QVariantMap(), QSize(400, 40), samples};
     catalogue.layouts << Layout{QStringLiteral("initAlphabetRender"), initAlphabetRender, QString(), QVariantMap(),
@@ -151,7 +151,7 @@ void menuLayoutCases(Catalogue &catalogue)
                             std::nullopt, QSize(), open};
 
     catalogue.cases << Case{QStringLiteral("current place"), QStringLiteral("initLocationRender"),
-                            Row{{0, QStringLiteral("Москва")}, {33, QStringLiteral("CURRENT")}}, std::nullopt, QSize(),
+                            Row{{0, QStringLiteral("Москва")}, {33, QStringLiteral("ТЕКУЩИЙ")}}, std::nullopt, QSize(),
                             {at(QStringLiteral("name"), kLine, QRect(0, 0, 400, 0)),
                              at(QStringLiteral("current-text"), kLine, QRect())}};
     catalogue.cases << Case{QStringLiteral("town"), QStringLiteral("initSimpleSelectorRender"), samples.at(0),

@@ -24,9 +24,9 @@ void messageLayoutCases(Catalogue &catalogue)
             {33, QStringLiteral("16 марта с 02:00 до 05:00 возможны перерывы в вещании отдельных каналов. Приносим извинения.")},
             {39, QStringLiteral(":/style/pix/getshoptv/banner.png")},
             {43, created}},
-        Row{{0, QStringLiteral("A new movie package is available for you right now at a special price")},
+        Row{{0, QStringLiteral("Новый пакет фильмов уже доступен вам по специальной цене")},
             {1, QStringLiteral(":/style/pix/message_read.png")},
-            {33, QStringLiteral("Short text")},
+            {33, QStringLiteral("Короткий текст")},
             {43, created.addDays(-40)}},
         Row{{0, QString()}}};
     const QVariantMap messageStyle{{QStringLiteral("imageSize"), QSize(40, 40)},
@@ -46,7 +46,7 @@ void messageLayoutCases(Catalogue &catalogue)
                                 messages};
     const QList<Row> notifications{
         Row{{0, QStringLiteral("Оплата прошла успешно")}, {35, QStringLiteral("14 марта at 09:30")}},
-        Row{{0, QStringLiteral("Your subscription ends tomorrow")}, {35, QStringLiteral("1 April at 00:00")}}};
+        Row{{0, QStringLiteral("Ваша подписка заканчивается завтра")}, {35, QStringLiteral("1 апреля в 00:00")}}};
     catalogue.layouts << Layout{QStringLiteral("initNotificationFeedRender"),
                                 initNotificationFeedRender,
                                 QStringLiteral("NotificationFeedRender"),
@@ -71,8 +71,8 @@ void messageLayoutCases(Catalogue &catalogue)
                                                   "упрочив лидерство в турнирной таблице.")},
                               {33, QStringLiteral("Футбол")},
                               {34, published}},
-                          Row{{0, QStringLiteral("Match without a category")}, {34, published}},
-                          Row{{0, QStringLiteral("No publication time")}, {33, QStringLiteral("Хоккей")}}};
+                          Row{{0, QStringLiteral("Матч без категории")}, {34, published}},
+                          Row{{0, QStringLiteral("Без времени публикации")}, {33, QStringLiteral("Хоккей")}}};
     catalogue.layouts << Layout{QStringLiteral("initNewsHeaderRender"),
                                 initNewsHeaderRender,
                                 QStringLiteral("NewsHeaderRender"),
@@ -90,7 +90,7 @@ void messageLayoutCases(Catalogue &catalogue)
                                 QStringLiteral("QuestionaryFormRender"),
                                 QVariantMap(),
                                 QSize(500, 40),
-                                {Row{{0, QStringLiteral("Оцените качество изображения")}}, Row{{0, QStringLiteral("Survey")}}}};
+                                {Row{{0, QStringLiteral("Оцените качество изображения")}}, Row{{0, QStringLiteral("Опрос")}}}};
     const QVariantMap questionStyle{{QStringLiteral("textLineCount"), 3},
                                     {QStringLiteral("contentsMargins"), QVariant::fromValue(OrvMargins(8, 4, 8, 4))},
                                     {QStringLiteral("iconSize"), QSize(32, 32)},
@@ -127,7 +127,7 @@ void messageLayoutCases(Catalogue &catalogue)
                                 QStringLiteral("ManualRender"),
                                 QVariantMap(),
                                 QSize(500, 40),
-                                {Row{{0, QStringLiteral("Как пользоваться пультом")}}, Row{{0, QStringLiteral("Settings")}}}};
+                                {Row{{0, QStringLiteral("Как пользоваться пультом")}}, Row{{0, QStringLiteral("Настройки")}}}};
 
     const QList<ExpectedItem> listItems{at(QStringLiteral("name"), kMessageLine, point(50, 0)),
                                         at(QStringLiteral("time"), kMessageLine, point(50, bold)),

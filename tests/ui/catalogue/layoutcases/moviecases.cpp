@@ -129,11 +129,11 @@ void movieLayoutCases(Catalogue &catalogue)
                                 samples};
 
     Row bought = movieRow(QStringLiteral("Брат 2"), 0, true);
-    bought.insert(83, QStringLiteral("Rent expiration:\u202814 марта at 20:15"));
+    bought.insert(83, QStringLiteral("Аренда до:\u202814 марта в 20:15"));
     bought.insert(63, QStringLiteral("Анна Каренина"));
     bought.insert(67, true);
     Row keptForGood = movieRow(QStringLiteral("The Lord of the Rings: The Return of the King (Extended Edition)"), 0, false);
-    keptForGood.insert(83, QStringLiteral("MY_COLLECTION"));
+    keptForGood.insert(83, QStringLiteral("Моя коллекция"));
     const QList<Row> purchases{bought, keptForGood, movieRow(QStringLiteral("Без срока"), 0, true)};
     catalogue.layouts << Layout{QStringLiteral("initPurchasedRender"),
                                 initPurchasedRender,
@@ -151,7 +151,7 @@ void movieLayoutCases(Catalogue &catalogue)
     const QList<Row> options{Row{{0, QStringLiteral("Аренда на 48 часов")},
                                  {1, QStringLiteral(":/style/pix/package_vod.png")},
                                  {32, QStringLiteral("Смотрите фильм в HD-качестве в течение двух суток после оплаты")}},
-                             Row{{0, QStringLiteral("Buy keptForGood")}, {1, QStringLiteral(":/style/pix/package_tv.png")}}};
+                             Row{{0, QStringLiteral("Купить навсегда")}, {1, QStringLiteral(":/style/pix/package_tv.png")}}};
     const QVariantMap optionStyle{{QStringLiteral("iconWidth"), 48}, {QStringLiteral("nameSpacing"), 10}};
     catalogue.layouts << Layout{QStringLiteral("initPurchaseOptionRender"),
                                 initPurchaseOptionRender,
@@ -165,7 +165,7 @@ void movieLayoutCases(Catalogue &catalogue)
         {QStringLiteral("counterSpacing"), 8},
         {QStringLiteral("countIconPath"), QStringLiteral(":/style/pix/categorypanel/count-icon.png")}};
     const QList<Row> categories{Row{{0, QStringLiteral("Комедии")}, {33, 1204}},
-                                Row{{0, QStringLiteral("Romantic comedies of the nineties")}, {33, 7}, {36, true}},
+                                Row{{0, QStringLiteral("Романтические комедии девяностых")}, {33, 7}, {36, true}},
                                 Row{{0, QStringLiteral("Без счётчика")}}};
     catalogue.layouts << Layout{QStringLiteral("initCategoryRender"),
                                 initCategoryRender,
@@ -260,7 +260,7 @@ void movieLayoutCases(Catalogue &catalogue)
     // Outside season mode the model gives no value: no blackout either.
     catalogue.cases << Case{QStringLiteral("no season mode"),
                             QStringLiteral("initSerialOrPurchasedSeasonRender"),
-                            movieRow(QStringLiteral("Out of season mode"), 2, true),
+                            movieRow(QStringLiteral("Вне режима сезонов"), 2, true),
                             std::nullopt,
                             QSize(),
                             purchasedSeason};

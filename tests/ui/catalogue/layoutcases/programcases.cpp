@@ -22,14 +22,15 @@ Row programmeRow(const QString &name, const QTime &start, bool running)
             {33, begin},
             {36, running ? 0.35 : 0.0},
             {37, QStringLiteral("Документальный сериал о том, как устроены привычные вещи: от карандаша до "
-                                "самолёта. A long description that needs more than one line to be read in full.")},
+                                "самолёта. Длинное описание, которому нужно больше одной строки, чтобы прочитать "
+                                "его целиком.")},
             {44, running},
             {45, !running},
             {46, false},
             {70, true},
             {72, QStringLiteral("12+")},
             {73, true},
-            {77, running ? QVariant(QStringLiteral("CURRENT_PROGRAM")) : QVariant(begin)},
+            {77, running ? QVariant(QStringLiteral("Сейчас в эфире")) : QVariant(begin)},
             {85, true},
             {86, running},
             {10000, QStringLiteral("Discovery Channel")},
@@ -38,7 +39,7 @@ Row programmeRow(const QString &name, const QTime &start, bool running)
     if (running) {
         row.insert(40, QStringLiteral("Разрушители легенд"));
         row.insert(41, begin.addSecs(-3600));
-        row.insert(91, QStringLiteral("The previous programme, still in the archive."));
+        row.insert(91, QStringLiteral("Предыдущая передача, она ещё в архиве."));
         row.insert(92, QStringLiteral("program/previous.png"));
     }
     return row;
@@ -50,9 +51,9 @@ QList<Row> programmeSamples()
     recorded.insert(53, true);
     recorded.insert(57, true);
     recorded.insert(58, true);
-    recorded.insert(78, QStringLiteral("2.4 GB"));
+    recorded.insert(78, QStringLiteral("2,4 ГБ"));
     recorded.insert(70, false);
-    return {programmeRow(QStringLiteral("How It's Made"), QTime(20, 15), true),
+    return {programmeRow(QStringLiteral("Как это устроено"), QTime(20, 15), true),
             programmeRow(QStringLiteral("Вечерние новости"), QTime(21, 0), false), recorded,
             Row{{0, QString()}}};
 }
@@ -105,9 +106,9 @@ void programLayoutCases(Catalogue &catalogue)
                                 QStringLiteral("ServerAndHddQuotaRender"),
                                 QVariantMap(),
                                 QSize(400, 300),
-                                {Row{{32, QStringLiteral("40 GB")},
-                                     {33, QStringLiteral("12.5 GB")},
-                                     {36, QStringLiteral("\nHDD_QUOTA:\n120 GB OF 500 GB")}},
+                                {Row{{32, QStringLiteral("40 ГБ")},
+                                     {33, QStringLiteral("12,5 ГБ")},
+                                     {36, QStringLiteral("\nЖёсткий диск:\n120 ГБ из 500 ГБ")}},
                                  Row{}}};
     catalogue.layouts << Layout{QStringLiteral("initProgramInfoRender"), initProgramInfoRender,
                                 QStringLiteral("ProgramInfoRender"),

@@ -39,7 +39,7 @@ Row serviceRow(const QString &name, const QString &price, bool active)
 QList<Row> serviceSamples()
 {
     return {serviceRow(QStringLiteral("Базовый"), QStringLiteral("299 ₽"), true),
-            serviceRow(QStringLiteral("Premium Cinema & Sports Extended Package"), QStringLiteral("1 299 ₽"), false),
+            serviceRow(QStringLiteral("Премиум: кино и спорт, расширенный пакет"), QStringLiteral("1 299 ₽"), false),
             Row{{0, QString()}}};
 }
 
@@ -51,11 +51,11 @@ QList<Row> purchaseSamples()
                 {34, QStringLiteral("149,00 ₽")},
                 {35, time},
                 {38, QStringLiteral(":/style/pix/services/card_bank.png")}},
-            Row{{0, QStringLiteral("Gift: Premium package for one month")},
+            Row{{0, QStringLiteral("Подарок: пакет «Премьеры» на месяц")},
                 {1, QStringLiteral(":/style/pix/package_tv.png")},
                 {34, QStringLiteral("500 бонусов")},
                 {35, time.addDays(-3)},
-                {36, QStringLiteral("GIFT TO USER Мария")}}};
+                {36, QStringLiteral("Подарок для Мария")}}};
 }
 
 void serviceLayoutCases(Catalogue &catalogue)
@@ -87,13 +87,13 @@ void serviceLayoutCases(Catalogue &catalogue)
                                 QStringLiteral("ServiceActionRender"),
                                 QVariantMap(),
                                 QSize(400, 40),
-                                {Row{{0, QStringLiteral("Подключить")}}, Row{{0, QStringLiteral("Disconnect the service")}}}};
+                                {Row{{0, QStringLiteral("Подключить")}}, Row{{0, QStringLiteral("Отключить услугу")}}}};
     catalogue.layouts << Layout{QStringLiteral("initAccountBalanceListRender"),
                                 initAccountBalanceListRender,
                                 QStringLiteral("AccountBalanceListRender"),
                                 QVariantMap(),
                                 QSize(400, 40),
-                                {Row{{0, QStringLiteral("Баланс: 1 250,00 ₽")}}, Row{{0, QStringLiteral("Bonuses: 0")}}}};
+                                {Row{{0, QStringLiteral("Баланс: 1 250,00 ₽")}}, Row{{0, QStringLiteral("Бонусы: 0")}}}};
     catalogue.layouts << Layout{QStringLiteral("initAccountNumberRender"),
                                 initAccountNumberRender,
                                 QStringLiteral("AccountNumberRender"),
@@ -122,7 +122,7 @@ void serviceLayoutCases(Catalogue &catalogue)
         QVariantMap{{QStringLiteral("nameTopLeft"), QPoint(80, 8)}, {QStringLiteral("amountTopLeft"), QPoint(80, 40)}},
         QSize(600, 80),
         {Row{{0, QStringLiteral("Счёт № 1024 от 01.03.2026")}, {532, QStringLiteral("1 250,50 ₽")}},
-         Row{{0, QStringLiteral("BILL_77_from_2026-02-01")}, {532, QStringLiteral("0,00 ₽")}}}};
+         Row{{0, QStringLiteral("Счёт № 77 от 01.02.2026")}, {532, QStringLiteral("0,00 ₽")}}}};
     const QList<Row> cards{
         Row{{0, QStringLiteral("Привязать банковскую карту")}, {1, QStringLiteral(":/style/pix/services/card_bank.png")}}};
     catalogue.layouts << Layout{QStringLiteral("initPaymentCardRender"),
@@ -150,7 +150,7 @@ void serviceLayoutCases(Catalogue &catalogue)
         QVariantMap{{QStringLiteral("iconSize"), QSize(48, 48)}, {QStringLiteral("textTopleft"), QPoint(60, 12)}},
         QSize(400, 48),
         {Row{{0, QStringLiteral("1 месяц — 299 ₽")}, {1, QStringLiteral(":/style/pix/check.png")}},
-         Row{{0, QStringLiteral("12 months with a discount")}}}};
+         Row{{0, QStringLiteral("12 месяцев со скидкой")}}}};
     catalogue.layouts << Layout{
         QStringLiteral("initMurlaLogoutRender"),
         initMurlaLogoutRender,
@@ -183,7 +183,7 @@ void serviceLayoutCases(Catalogue &catalogue)
                                 {33, QStringLiteral(":/style/pix/getshoptv/banner.png")},
                                 {34, QStringLiteral("14 марта, 21:00")},
                                 {44, QStringLiteral("Экранизация романа Михаила Булгакова о визите дьявола в Москву 1930-х")}},
-                            Row{{0, QStringLiteral("A very long promotion title that does not fit into one card at all")}}};
+                            Row{{0, QStringLiteral("Очень длинное название акции, которое совсем не помещается в одну карточку")}}};
     catalogue.layouts << Layout{QStringLiteral("initPromoBandRender"),
                                 initPromoBandRender,
                                 QStringLiteral("PromoBandRender"),

@@ -22,7 +22,7 @@ QList<Row> postSamples()
                                 "с видеосообщениями. Кто ещё не видел, обязательно посмотрите в хорошем качестве!")},
             {33, QStringLiteral(":/style/pix/getshoptv/banner.png")},
             {40, QStringLiteral(":/style/pix/rating_on.png")}},
-        Row{{0, QStringLiteral("john.smith")}, {32, QStringLiteral("Nice!")}, {40, QStringLiteral(":/style/pix/rating_on.png")}},
+        Row{{0, QStringLiteral("john.smith")}, {32, QStringLiteral("Класс!")}, {40, QStringLiteral(":/style/pix/rating_on.png")}},
         Row{{0, QStringLiteral("Гость")}, {32, QString()}}};
 }
 
@@ -69,7 +69,7 @@ void socialLayoutCases(Catalogue &catalogue)
                                 {Row{{0, QStringLiteral("Алексей Петров")},
                                      {1, QStringLiteral("avatars/user.png")},
                                      {34, QStringLiteral(":/style/pix/rating_on.png")}},
-                                 Row{{0, QStringLiteral("Someone with a very long display name in the network")}}}};
+                                 Row{{0, QStringLiteral("Человек с очень длинным именем в социальной сети")}}}};
     const QVariantMap weatherStyle{
         {QStringLiteral("bigIconSize"), QSize(96, 96)},  {QStringLiteral("bigIconSpacing"), 16},
         {QStringLiteral("largeFontSize"), 22},           {QStringLiteral("smallIconSpacing"), 4},
@@ -82,7 +82,7 @@ void socialLayoutCases(Catalogue &catalogue)
                                   {43, QStringLiteral("5 м/с")},
                                   {44, QStringLiteral(":/style/pix/arrow_up.png")},
                                   {46, QStringLiteral("81 %")}},
-                              Row{{33, QStringLiteral("Sunday")}, {36, QStringLiteral("+1…+6 °C")}}};
+                              Row{{33, QStringLiteral("Воскресенье")}, {36, QStringLiteral("+1…+6 °C")}}};
     catalogue.layouts << Layout{QStringLiteral("initWeatherRender"),
                                 initWeatherRender,
                                 QStringLiteral("WeatherRender"),
@@ -117,13 +117,13 @@ void socialLayoutCases(Catalogue &catalogue)
             {2, QStringLiteral("1,2 ГБ")},
             {3, QDateTime(QDate(2026, 3, 1), QTime(12, 0))},
             {12, QStringLiteral(":/style/pix/files/Video_big.png")},
-            {15, QStringLiteral("READY_TO_VIEW")}},
+            {15, QStringLiteral("Готов к просмотру")}},
         Row{{0, QStringLiteral("birthday.jpg")},
             {2, QStringLiteral("3,4 МБ")},
             {11, 0.4},
-            {15, QStringLiteral("UPLOADING")},
+            {15, QStringLiteral("Загружается")},
             {18, true}},
-        Row{{0, QStringLiteral("notes.txt")}, {2, QStringLiteral("1 КБ")}, {15, QStringLiteral("NOT_UPLOADED")}}};
+        Row{{0, QStringLiteral("notes.txt")}, {2, QStringLiteral("1 КБ")}, {15, QStringLiteral("Не загружен")}}};
     catalogue.layouts << Layout{
         QStringLiteral("initUGCRender"), initUGCRender, QStringLiteral("UgcRender"), uploadStyle, QSize(600, 140), uploads};
 

@@ -17,9 +17,9 @@ QList<Row> medalSamples()
 {
     return {Row{{0, QStringLiteral("Норвегия")}, {1, QStringLiteral("flags/no.png")}, {2, 1}, {3, 16}, {4, 8}, {5, 13},
                 {6, 37}},
-            Row{{0, QStringLiteral("United States of America")}, {1, QStringLiteral("flags/us.png")}, {2, 12}, {3, 8},
+            Row{{0, QStringLiteral("Соединённые Штаты Америки")}, {1, QStringLiteral("flags/us.png")}, {2, 12}, {3, 8},
                 {4, 10}, {5, 7}, {6, 25}},
-            Row{{0, QStringLiteral("Russia")}, {2, 102}, {3, 0}, {4, 0}, {5, 999}, {6, 999}}};
+            Row{{0, QStringLiteral("Россия")}, {2, 102}, {3, 0}, {4, 0}, {5, 999}, {6, 999}}};
 }
 
 void sportLayoutCases(Catalogue &catalogue)
@@ -27,7 +27,7 @@ void sportLayoutCases(Catalogue &catalogue)
     const QDateTime start(QDate(2026, 2, 10), QTime(14, 30));
     const QList<Row> events{
         Row{{0, QStringLiteral("Биатлон. Спринт. Женщины")}, {33, start}, {10003, QStringLiteral("channel/logo.png")}},
-        Row{{0, QStringLiteral("Ice hockey. Final. A very long event name for the line")}, {33, start.addSecs(7200)},
+        Row{{0, QStringLiteral("Хоккей. Финал. Очень длинное название события для строки")}, {33, start.addSecs(7200)},
             {10003, QStringLiteral("channel/logo2.png")}},
         Row{{33, start}, {FlagsRole, 0}}};
     const QList<Row> barker{Row{{0, QStringLiteral("012")}, {32, QStringLiteral("Discovery Channel")}},
@@ -36,8 +36,8 @@ void sportLayoutCases(Catalogue &catalogue)
                                                    "расширенная режиссёрская версия")},
                                 {32, QStringLiteral("Discovery Channel")}}};
     const QList<Row> settings{Row{{0, QStringLiteral("Аудиодорожка")}, {1, QStringLiteral(":/style/pix/buttons/settings_on.png")}},
-                              Row{{0, QStringLiteral("Subtitles")}, {1, QStringLiteral(":/style/pix/standardbuttons/subtitles.png")}},
-                              Row{{0, QStringLiteral("Aspect ratio with a long title")}}};
+                              Row{{0, QStringLiteral("Субтитры")}, {1, QStringLiteral(":/style/pix/standardbuttons/subtitles.png")}},
+                              Row{{0, QStringLiteral("Формат изображения с длинным названием")}}};
     const QVariantMap barkerStyle{{QStringLiteral("textBackgroundHeight"), 50},
                                   {QStringLiteral("textOffset"), QPoint(16, 10)},
                                   {QStringLiteral("textSpacing"), 12},

@@ -251,7 +251,7 @@ private Q_SLOTS:
         // The platform's ISO date in the interface language.
         QVERIFY(texts.contains(
             QStringLiteral("INFORMATION_FROM_%1").arg(QLocale().toString(QDate(2026, 1, 31), QStringLiteral("d MMMM yyyy")))));
-        QVERIFY(texts.contains(QStringLiteral("card & cash")));
+        QVERIFY(texts.contains(QStringLiteral("карта и наличные")));
         QVERIFY(texts.contains(QStringLiteral("1 мес.")));
         QVERIFY(texts.contains(QStringLiteral("PREPAID_FROM_2026-02")));
         QVERIFY(texts.contains(priceToTextWithPenny(-2000)));

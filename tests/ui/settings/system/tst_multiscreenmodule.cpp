@@ -16,6 +16,8 @@
 #include "toolkit/orvlineedit.h"
 #include "toolkit/orvlistview.h"
 #include "toolkit/orvsubwindowmanager.h"
+#include "widgets/windows/activationimagewidget.h"
+#include "widgets/windows/loginpasswordinfowidget.h"
 #include "widgets/windows/multiscreendevicesettingswidget.h"
 #include "widgets/windows/multiscreeninputactivationwidget.h"
 #include "widgets/windows/multiscreenlistwidget.h"
@@ -28,6 +30,7 @@
 #include "sdpsimulator.h"
 #include "windowkeys.h"
 
+#include <QtWidgets/QLabel>
 #include <QtTest/QAbstractItemModelTester>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
@@ -289,8 +292,7 @@ private Q_SLOTS:
         QTest::newRow("a tablet") << QStringLiteral("ipad-2") << QStringLiteral("IPAD")
                                   << QStringList{"MULTISCREEN_REMOVE_DEVICE"} << QStringLiteral("<b>iPad</b> Маши");
         QTest::newRow("another over-the-top box") << QStringLiteral("tv-4") << QStringLiteral("OTTSTB")
-                                                  << QStringList{"MULTISCREEN_REMOVE_DEVICE"}
-                                                  << sampleGroup().value(3).name;
+                                                  << QStringList{"MULTISCREEN_REMOVE_DEVICE"} << sampleGroup().value(3).name;
     }
     void deviceRows()
     {
@@ -329,6 +331,15 @@ private Q_SLOTS:
                  QStringLiteral("DEVICES_DESCRIPTION_%1_%2").arg(shownName, row.data(Zu::MyDevicesModel::UidRole).toString()));
         QCOMPARE(view()->deviceSettingsWidget()->activationNumber(), QStringLiteral("5566"));
         QCOMPARE(view()->deviceSettingsWidget()->activationCode(), QStringLiteral("9911"));
+        // Shown in the login table, each after its caption.
+        const Zu::LoginPasswordInfoWidget *table = view()->deviceSettingsWidget()->activationTable();
+        QVERIFY(table->isVisible());
+        QVERIFY(view()->deviceSettingsWidget()->rect().contains(table->geometry()));
+        QCOMPARE(table->loginHeaderLabel()->text(), QStringLiteral("DEVICE_SETTINGS_LOGIN_HEADER"));
+        QCOMPARE(table->loginLabel()->text(), QStringLiteral("5566"));
+        QCOMPARE(table->passwordHeaderLabel()->text(), QStringLiteral("DEVICE_SETTINGS_PASSWORD_HEADER"));
+        QCOMPARE(table->passwordLabel()->text(), QStringLiteral("9911"));
+        QVERIFY(table->loginLabel()->x() > table->loginHeaderLabel()->geometry().right());
         // Back returns to the list, Back again leaves the screen.
         QSignalSpy exited(module.get(), &OrvApplicationModule::exit);
         key(BackKey);
@@ -472,6 +483,10 @@ private Q_SLOTS:
         QCOMPARE(view()->currentWidget(), entry);
         QCOMPARE(entry->description(), QStringLiteral("INPUT_ACTIVATION_DESCRIPTION_FOR_STB_MULTISCREEN_STB"));
         QTRY_VERIFY(entry->activationNumberLineEdit()->hasFocus());
+        // The device and its activation pictures above the fields.
+        QVERIFY(entry->pictures()->isVisible());
+        QVERIFY(entry->rect().contains(entry->pictures()->geometry()));
+        QVERIFY(entry->pictures()->geometry().bottom() < entry->activationNumberLineEdit()->geometry().top());
         key(BackKey);
         QCOMPARE(state(), int(Zu::MultiScreenModule::DeviceKindListState));
         QCOMPARE(list->currentIndex().row(), 1);

@@ -1,6 +1,7 @@
 #include "windowkeys.h"
 #include "toolkit/orvbuttonbox.h"
 #include "toolkit/orvlineedit.h"
+#include "widgets/windows/activationimagewidget.h"
 #include "widgets/windows/multiscreeninputactivationwidget.h"
 
 #include <QtTest/QSignalSpy>
@@ -23,9 +24,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("keptNumber");
         QTest::newRow("short") << QStringLiteral("7700") << QStringLiteral("1234") << QStringLiteral("7700");
-        QTest::newRow("forty digits")
-            << QStringLiteral("1234567890123456789012345678901234567890") << QStringLiteral("9")
-            << QStringLiteral("12345678901234567890123456789012");
+        QTest::newRow("forty digits") << QStringLiteral("1234567890123456789012345678901234567890") << QStringLiteral("9")
+                                      << QStringLiteral("12345678901234567890123456789012");
         QTest::newRow("empty") << QString() << QString() << QString();
     }
     void fieldsButtonsAndKeys()
@@ -40,7 +40,7 @@ private Q_SLOTS:
         page->setActivationText(QStringLiteral("ACTIVATION_LOGIN_TEXT"));
         page->setPasswordText(QStringLiteral("ACTIVATION_PASSWORD_TEXT"));
         page->setInformationText(QStringLiteral("INFORMATION_ACTIVATION_TEXT <b>"));
-        // Pictures that cannot be had leave no empty boxes.
+        // A picture not had yet keeps its place.
         page->setDeviceImageUrl(QStringLiteral(":/no/such/picture.png"));
         page->setArrowImageUrl(QString());
         page->setButtons({OrvZuStandardButtons::CONNECT, OrvZuStandardButtons::CANCEL});
@@ -74,10 +74,11 @@ private Q_SLOTS:
         WindowKeys::press(page, Qt::Key_Return);
         QCOMPARE(pressed.count(), 1);
         QCOMPARE(pressed.first().first().toInt(), int(OrvZuStandardButtons::CANCEL));
-        const auto *device = page->findChild<QLabel *>(QStringLiteral("MultiScreenInputActivationWidget_DeviceImage"));
-        QVERIFY(device && !device->isVisible());
-        const auto *information =
-            page->findChild<QLabel *>(QStringLiteral("MultiScreenInputActivationWidget_InformationLabel"));
+        QVERIFY(page->pictures()->isVisible());
+        QVERIFY(
+            page->pictures()->geometry().bottom()
+            < page->findChild<QLabel *>(QStringLiteral("MultiScreenInputActivationWidget_InformationLabel"))->geometry().top());
+        const auto *information = page->findChild<QLabel *>(QStringLiteral("MultiScreenInputActivationWidget_InformationLabel"));
         QCOMPARE(information->textFormat(), Qt::PlainText);
         QVERIFY(page->rect().contains(page->buttonBox()->geometry()));
         page->hide();

@@ -3,6 +3,7 @@
 #include "toolkit/orvbuttonbox.h"
 #include "toolkit/orvlineedit.h"
 #include "toolkit/orvlistview.h"
+#include "widgets/windows/loginpasswordinfowidget.h"
 #include "widgets/windows/multiscreendevicesettingswidget.h"
 #include "widgets/windows/multiscreeninputactivationwidget.h"
 #include "widgets/windows/multiscreenlistwidget.h"
@@ -79,8 +80,7 @@ private Q_SLOTS:
         MultiScreenRig rig;
         QLabel stranger;
         QVERIFY(rig.show());
-        const QList<QWidget *> all{rig.view->listDeviceWidget(), rig.view->deviceSettingsWidget(),
-                                   rig.view->activationWidget()};
+        const QList<QWidget *> all{rig.view->listDeviceWidget(), rig.view->deviceSettingsWidget(), rig.view->activationWidget()};
         for (int page : std::as_const(pages))
             rig.enter(page < 0 ? nullptr : page < 3 ? all.at(page) : &stranger);
         QCOMPARE(rig.view->currentWidget(), all.at(shown));
@@ -180,20 +180,32 @@ private Q_SLOTS:
         settings->setDescription(QStringLiteral("DEVICES_DESCRIPTION <b>iPad</b> Маши 3F2A"));
         QVERIFY(rig.show());
         rig.enter(settings);
-        const auto *numberCaption =
-            settings->findChild<QLabel *>(QStringLiteral("MultiScreenDeviceSettingsWidget_ActivationNumberCaption"));
-        const auto *codeCaption =
-            settings->findChild<QLabel *>(QStringLiteral("MultiScreenDeviceSettingsWidget_ActivationCodeCaption"));
-        QVERIFY(numberCaption && codeCaption);
-        QCOMPARE(numberCaption->text(), QStringLiteral("DEVICE_SETTINGS_LOGIN_HEADER"));
-        QCOMPARE(codeCaption->text(), QStringLiteral("DEVICE_SETTINGS_PASSWORD_HEADER"));
+        // The number and the code sit in the login table, under the list, each
+        // right of its caption and wholly on the page.
+        Zu::LoginPasswordInfoWidget *table = settings->activationTable();
+        QVERIFY(table && table->isVisible());
+        QCOMPARE(table->loginHeaderLabel()->text(), QStringLiteral("DEVICE_SETTINGS_LOGIN_HEADER"));
+        QCOMPARE(table->passwordHeaderLabel()->text(), QStringLiteral("DEVICE_SETTINGS_PASSWORD_HEADER"));
+        QCOMPARE(table->loginLabel()->text(), QStringLiteral("770012345678"));
+        QCOMPARE(table->passwordLabel()->text(), QStringLiteral("5150"));
         QCOMPARE(settings->activationNumber(), QStringLiteral("770012345678"));
         QCOMPARE(settings->activationCode(), QStringLiteral("5150"));
+        for (QLabel *label :
+             {table->loginHeaderLabel(), table->passwordHeaderLabel(), table->loginLabel(), table->passwordLabel()}) {
+            QVERIFY(label->isVisible());
+            QVERIFY(table->rect().contains(label->geometry()));
+            QCOMPARE(label->textFormat(), Qt::PlainText);
+        }
+        QVERIFY(settings->rect().contains(table->geometry()));
+        QVERIFY(table->loginLabel()->geometry().left() > table->loginHeaderLabel()->geometry().right());
+        QVERIFY(table->passwordLabel()->geometry().top() > table->loginLabel()->geometry().bottom());
+        const QLabel *numberCaption = table->loginHeaderLabel();
         const auto *description = settings->findChild<QLabel *>(QStringLiteral("BaseMultiScreenWidget_DescriptionLabel"));
         QVERIFY(description && description->isVisible());
         QCOMPARE(description->textFormat(), Qt::PlainText);
         QVERIFY(description->geometry().bottom() < settings->listView()->geometry().top());
-        QVERIFY(settings->listView()->geometry().bottom() < numberCaption->geometry().top());
+        QVERIFY(settings->listView()->geometry().bottom() < table->geometry().top());
+        QVERIFY(numberCaption->mapTo(settings, QPoint()).y() > settings->listView()->geometry().bottom());
         settings->setDescription(QString());
         QVERIFY(!description->isVisible());
     }

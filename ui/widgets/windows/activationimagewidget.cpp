@@ -1,4 +1,4 @@
-#include "tvscreens/widgets/activationimagewidget.h"
+#include "widgets/windows/activationimagewidget.h"
 
 #include "toolkit/orvimagerequest.h"
 #include "toolkit/orvimagestorage.h"

@@ -1,7 +1,7 @@
 // The login and password table: captions on the left, texts aligned right
 // of the wider caption, the rows apart by the vertical spacing.
 
-#include "tvscreens/widgets/loginpasswordinfowidget.h"
+#include "widgets/windows/loginpasswordinfowidget.h"
 
 #include <QtTest/QTest>
 #include <QtWidgets/QLabel>

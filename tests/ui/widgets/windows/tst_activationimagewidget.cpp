@@ -1,7 +1,7 @@
 // The activation pictures: places by the sizes and the spacing, the size
 // hint, and the pictures drawn centred once the image storage has them.
 
-#include "tvscreens/widgets/activationimagewidget.h"
+#include "widgets/windows/activationimagewidget.h"
 
 #include "paintrecorder.h"
 #include "teststbbase.h"

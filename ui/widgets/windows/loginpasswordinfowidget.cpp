@@ -1,4 +1,4 @@
-#include "tvscreens/widgets/loginpasswordinfowidget.h"
+#include "widgets/windows/loginpasswordinfowidget.h"
 
 #include "infrastructure/helpers/orvwidgethelpers.h"
 #include "toolkit/orvabstractitemview.h"
