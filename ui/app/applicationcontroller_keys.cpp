@@ -258,6 +258,16 @@ void ApplicationController::showToolTip(const QList<QPair<int, QString>> &hints,
 {
     Q_D(ApplicationController);
     d->window->showKeyHintToolTip(hints, autoHide);
+    // The hints name the keys of the screen on top: they go when it leaves
+    // the top, whichever way it leaves.
+    QObject::disconnect(d->toolTipOwnerWatch);
+    OrvApplicationModule *owner = hints.isEmpty() ? nullptr : d->moduleController->activeModule();
+    if (!owner)
+        return;
+    d->toolTipOwnerWatch = connect(owner, &OrvApplicationModule::stateChanged, this, [this](int state) {
+        if (state != OrvApplicationModule::Active)
+            showToolTip({}, false);
+    });
 }
 
 void ApplicationController::onfocusChanged(QWidget *old, QWidget *now)

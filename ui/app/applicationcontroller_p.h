@@ -369,6 +369,8 @@ public:
     // Gives windows made later in the chain the core look; null once the
     // program's styles are in.
     QPointer<QObject> coreStyleFollower;
+    // Hides the key hints when the screen they were shown for leaves the top.
+    QMetaObject::Connection toolTipOwnerWatch;
     bool initialScreenShown = false;
     bool discountNoticesEnabled = false;
     bool promoNoticesEnabled = false;

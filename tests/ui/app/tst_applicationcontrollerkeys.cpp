@@ -306,6 +306,34 @@ private Q_SLOTS:
         QTEST(hints->isVisible(), "toolTip");
     }
 
+    // The key hints belong to the screen they were shown for: they go when
+    // it leaves the top, by its exit or under another screen.
+    void hintsGoWithTheirScreen_data()
+    {
+        QTest::addColumn<bool>("covered");
+        QTest::newRow("the screen exits") << false;
+        QTest::newRow("another screen over it") << true;
+    }
+
+    void hintsGoWithTheirScreen()
+    {
+        QFETCH(bool, covered);
+        OrvApplicationModuleController *screens = controller()->moduleController();
+        screens->switchTo(QStringLiteral("TV"), QString());
+        screens->activateModule(QStringLiteral("TvQuality"), QString(), nullptr);
+        d()->appState = 1;
+        d()->initialScreenShown = true;
+        OrvZuToolTip *hints = window->keyHintToolTip()->toolTip();
+        send(KeysTestFavorites);
+        QVERIFY(hints->isVisible());
+        if (covered)
+            screens->activateModule(QStringLiteral("Settings"), QString(), nullptr);
+        else
+            screens->exitActive();
+        QVERIFY(screens->activeModuleName() != QLatin1String("TvQuality"));
+        QVERIFY(!hints->isVisible());
+    }
+
     // Back by the active module.
     void escape_data()
     {
