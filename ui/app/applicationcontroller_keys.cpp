@@ -101,6 +101,11 @@ void ApplicationControllerPrivate::initChannelNumberPanel()
         return;
     }
     channels->setDisplayLabel(channelNumberLabel);
+    // Placed as it shows: the style sizes it after the window's layout ran.
+    QObject::connect(channels, &OrvZuChannelSwitchController::channelNumberChanged, q, [this] {
+        if (channelNumberLabel)
+            customAlignWithMargins(channelNumberLabel);
+    });
     QObject::connect(channels, &OrvZuChannelSwitchController::channelNumberChanged, q,
                      &ApplicationController::installAppEventFilter);
     QObject::connect(channels, &OrvZuChannelSwitchController::channelInputFinished, q,

@@ -8,6 +8,8 @@
 #include "recordingmodule.h"
 #include "shellaccessdoubles.h"
 #include "testsettingsstb.h"
+#include "toolkit/orvstylemanager.h"
+#include "toolkit/orvuihelpers.h"
 #include "widgets/keyhinttooltip.h"
 #include "widgets/orvzuchannelswitchcontroller.h"
 #include "widgets/orvzulogindialog.h"
@@ -156,6 +158,24 @@ private Q_SLOTS:
         press(Qt::Key_Return);
         QCOMPARE(channels->typedNumber(), QString());
         QVERIFY(!d()->appEventFilterInstalled);
+    }
+
+    // The box of the typed number sits in the middle of the screen, clear of
+    // the screens' bars, in the size the style gives it, whenever the style
+    // came.
+    void channelNumberBoxInTheMiddle()
+    {
+        d()->appState = Zu::ApplicationController::Running;
+        d()->initialScreenShown = true;
+        window->resize(1280, 720);
+        OrvStyleManager styles;
+        styles.addObjectRoot(window.get());
+        QVERIFY(styles.loadStyle(coreStylePrefix() + QStringLiteral("data/style.xml")));
+        press(Qt::Key_7);
+        QLabel *box = d()->channelNumberLabel;
+        QVERIFY(box && box->isVisible());
+        QVERIFY(box->width() >= box->sizeHint().width() && box->height() >= box->sizeHint().height());
+        QCOMPARE(box->geometry().center(), window->contentsRect().center());
     }
 
     void channelUpSuspendsTheRemote()
