@@ -3,6 +3,7 @@
 // the client, the profile engine and the model's insert signals. Then the
 // whole screen: keys walk from the start page to an output resolution,
 // which comes back by itself when nobody confirms it.
+#include "app/core/timezonescontroller.h"
 #include "core/orvkeycodes.h"
 #include "core/orvtime.h"
 #include "platform/client/orvsdpnotificationcontroller.h"
@@ -92,6 +93,32 @@ private Q_SLOTS:
         QVERIFY(!page->isVisible());
         press(Qt::Key_Return);
         QCOMPARE(warnings(), 2);
+    }
+
+    // A time zone list that failed to load is asked for again when the user
+    // enters the entry, so the next OK opens it.
+    void timeZonesAskedAgainWhenMissing()
+    {
+        SettingsModuleRig rig;
+        rig.start();
+        Zu::TimezonesController *zones = rig.modules.timezones();
+        QVERIFY(zones);
+        const QString path = QStringLiteral("/timezones/timezone_ru.csv");
+        // Static files come from the platform's plain address, here the same.
+        rig.menu.client->setInsecureConnectionSettings(rig.menu.client->connectionSettings());
+        zones->load();
+        // Not served: the list stays empty.
+        QTRY_COMPARE(rig.menu.sim->requestsFor(path.mid(1)).size(), 1);
+        QVERIFY(zones->timezoneCities().isEmpty());
+        rig.menu.sim->setStaticFile(path, "Europe/Moscow|Moscow|(UTC+3)\nAsia/Omsk|Omsk|(UTC+6)\n");
+        MenuItemBase *entry = rig.item({"MY_SETTINGS", "TIMEZONE_CITIES"});
+        QVERIFY(entry);
+        rig.activate(entry);
+        QVERIFY(entry->children.isEmpty());
+        QTRY_COMPARE(zones->timezoneCities().size(), 2);
+        rig.activate(entry);
+        QCOMPARE(entry->children.size(), 2);
+        QCOMPARE(entry->children.first()->title, QStringLiteral("Moscow (UTC+3)"));
     }
 
     void keysWalkToAResolutionThatReverts()
