@@ -51,6 +51,15 @@ void writeKey(quint32 scanCode, int value)
     writeBytes(keyRecords(scanCode, value));
 }
 
+// Shows the widget as the active window, with the focus.
+bool showActive(QWidget *widget)
+{
+    widget->show();
+    widget->activateWindow();
+    widget->setFocus();
+    return QTest::qWaitForWindowActive(widget);
+}
+
 } // namespace
 
 class tst_RcuKeyboardPlugin : public QObject
@@ -91,10 +100,7 @@ void tst_RcuKeyboardPlugin::deliversKeyToWidget()
     QSignalSpy pressed(handler, SIGNAL(rcuKeyPressed(QString, int)));
 
     KeyRecorder recorder;
-    recorder.show();
-    recorder.activateWindow();
-    recorder.setFocus();
-    QVERIFY(QTest::qWaitForWindowActive(&recorder));
+    QVERIFY(showActive(&recorder));
 
     const quint32 zuOk = reverseBits(0x00FD1234u);
     writeKey(zuOk, 1);
@@ -112,10 +118,7 @@ void tst_RcuKeyboardPlugin::deliversKeyToWidget()
 void tst_RcuKeyboardPlugin::recordSplitAcrossWrites()
 {
     KeyRecorder recorder;
-    recorder.show();
-    recorder.activateWindow();
-    recorder.setFocus();
-    QVERIFY(QTest::qWaitForWindowActive(&recorder));
+    QVERIFY(showActive(&recorder));
 
     const quint32 zuOk = reverseBits(0x00FD1234u);
     const QByteArray release = keyRecords(zuOk, 0);
@@ -143,10 +146,7 @@ void tst_RcuKeyboardPlugin::keyArrivesWithoutFocus()
 {
     QFETCH(int, loss);
     KeyRecorder recorder;
-    recorder.show();
-    recorder.activateWindow();
-    recorder.setFocus();
-    QVERIFY(QTest::qWaitForWindowActive(&recorder));
+    QVERIFY(showActive(&recorder));
 
     if (loss == DialogClosed) {
         QWidget dialog(&recorder, Qt::Dialog);
