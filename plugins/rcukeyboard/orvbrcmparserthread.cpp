@@ -104,17 +104,27 @@ void OrvBrcmParserThread::run()
         }
     }
     d->source->close();
+    // No release can come any more for a key held now: without one it would
+    // repeat for ever.
+    releaseKey(true);
+}
+
+void OrvBrcmParserThread::releaseKey(bool onlyHeld)
+{
+    QMutexLocker locker(&d->keyMutex);
+    const int key = d->currentKey;
+    if (onlyHeld && key == Qt::Key_unknown)
+        return;
+    d->currentKey = Qt::Key_unknown;
+    d->repeatArmed = false;
+    Q_EMIT stopRepeatTimer();
+    Q_EMIT keyEvent(uint(key), false, false);
 }
 
 void OrvBrcmParserThread::processInputEvent(const OrvRcuInputEvent &event)
 {
     if (event.type == OrvRcuInputEvent::KeyRelease) {
-        QMutexLocker locker(&d->keyMutex);
-        const int key = d->currentKey;
-        d->currentKey = Qt::Key_unknown;
-        d->repeatArmed = false;
-        Q_EMIT stopRepeatTimer();
-        Q_EMIT keyEvent(uint(key), false, false);
+        releaseKey(false);
         return;
     }
     if (event.type != OrvRcuInputEvent::KeyPress || (event.flags & OrvRcuInputEvent::Repeat))

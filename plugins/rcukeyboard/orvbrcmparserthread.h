@@ -59,6 +59,8 @@ private Q_SLOTS:
 
 private:
     void loadConfiguration();
+    // Ends the held key: its release goes out and its repeat stops.
+    void releaseKey(bool onlyHeld);
 
     struct Private;
     std::unique_ptr<Private> d;

@@ -20,6 +20,10 @@ struct OrvEvdevInputSource::Private
     bool haveScanCode = false;
     quint32 scanCode = 0;
     QQueue<OrvRcuInputEvent> pending;
+    // A read may end inside a record (a FIFO's writer wrote it in pieces):
+    // its first bytes wait here for the rest.
+    input_event records[64];
+    size_t carried = 0;
 
     bool openDevice(QString *error)
     {
@@ -30,6 +34,7 @@ struct OrvEvdevInputSource::Private
             return false;
         }
         haveScanCode = false;
+        carried = 0;
         return true;
     }
 
@@ -115,8 +120,8 @@ OrvRcuInputSource::WaitResult OrvEvdevInputSource::waitForEvent(OrvRcuInputEvent
             return Interrupted;
         }
         if (fds[0].revents & POLLIN) {
-            input_event records[64];
-            const ssize_t size = ::read(d->fd, records, sizeof(records));
+            char *buffer = reinterpret_cast<char *>(d->records);
+            const ssize_t size = ::read(d->fd, buffer + d->carried, sizeof(d->records) - d->carried);
             if (size < 0) {
                 if (errno == EAGAIN || errno == EINTR)
                     continue;
@@ -124,13 +129,13 @@ OrvRcuInputSource::WaitResult OrvEvdevInputSource::waitForEvent(OrvRcuInputEvent
                 return Failed;
             }
             if (size > 0) {
-                const size_t count = size_t(size) / sizeof(input_event);
-                if (size_t(size) % sizeof(input_event) != 0) {
-                    qWarning() << "OrvEvdevInputSource: ignoring" << size_t(size) % sizeof(input_event)
-                               << "bytes of an incomplete input record";
-                }
+                const size_t total = d->carried + size_t(size);
+                const size_t count = total / sizeof(input_event);
                 for (size_t i = 0; i < count; ++i)
-                    d->take(records[i]);
+                    d->take(d->records[i]);
+                d->carried = total % sizeof(input_event);
+                if (d->carried > 0)
+                    memmove(buffer, buffer + count * sizeof(input_event), d->carried);
                 continue;
             }
             // End of file: a FIFO lost its writer. Opened again, it waits for the next one.

@@ -101,6 +101,11 @@ void ApplicationControllerPrivate::initChannelNumberPanel()
         return;
     }
     channels->setDisplayLabel(channelNumberLabel);
+    // Placed as it shows: the style sizes it after the window's layout ran.
+    QObject::connect(channels, &OrvZuChannelSwitchController::channelNumberChanged, q, [this] {
+        if (channelNumberLabel)
+            customAlignWithMargins(channelNumberLabel);
+    });
     QObject::connect(channels, &OrvZuChannelSwitchController::channelNumberChanged, q,
                      &ApplicationController::installAppEventFilter);
     QObject::connect(channels, &OrvZuChannelSwitchController::channelInputFinished, q,
@@ -258,6 +263,16 @@ void ApplicationController::showToolTip(const QList<QPair<int, QString>> &hints,
 {
     Q_D(ApplicationController);
     d->window->showKeyHintToolTip(hints, autoHide);
+    // The hints name the keys of the screen on top: they go when it leaves
+    // the top, whichever way it leaves.
+    QObject::disconnect(d->toolTipOwnerWatch);
+    OrvApplicationModule *owner = hints.isEmpty() ? nullptr : d->moduleController->activeModule();
+    if (!owner)
+        return;
+    d->toolTipOwnerWatch = connect(owner, &OrvApplicationModule::stateChanged, this, [this](int state) {
+        if (state != OrvApplicationModule::Active)
+            showToolTip({}, false);
+    });
 }
 
 void ApplicationController::onfocusChanged(QWidget *old, QWidget *now)

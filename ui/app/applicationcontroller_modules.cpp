@@ -401,6 +401,7 @@ void ApplicationController::onStyleLoaded()
     Q_D(ApplicationController);
     OrvLogMessage(OrvLog::Info, OrvLog::Core) << s_tag << "style bundle loaded";
     d->styleLoaded = true;
+    d->dropCoreStyleFollower();
     if (!d->styleManager->loadStyle(QStringLiteral(":/style/data/style.xml")))
         OrvLogMessage(OrvLog::Warning, OrvLog::Gui) << s_tag << "bundle style:" << d->styleManager->errorString();
     d->tryInitStyle();

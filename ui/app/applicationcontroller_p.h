@@ -141,6 +141,7 @@ public:
     void showOffer();
     void activateNetworkModule();
     void applyCoreStyleBeforeProgramStyles();
+    void dropCoreStyleFollower();
     void deactivateNetworkModule();
     bool isDeviceTypeOttInConfig() const;
     bool isDeviceTypeOttInRegistry() const;
@@ -365,6 +366,11 @@ public:
     bool modulesCreated = false;
     // The core style laid over the window before the program's styles.
     bool coreStyleApplied = false;
+    // Gives windows made later in the chain the core look; null once the
+    // program's styles are in.
+    QPointer<QObject> coreStyleFollower;
+    // Hides the key hints when the screen they were shown for leaves the top.
+    QMetaObject::Connection toolTipOwnerWatch;
     bool initialScreenShown = false;
     bool discountNoticesEnabled = false;
     bool promoNoticesEnabled = false;

@@ -49,6 +49,8 @@
 
 #include <QtCore/QDebug>
 #include <QtCore/QEventLoop>
+#include <QtCore/QPointer>
+#include <QtCore/QSet>
 #include <QtCore/QUrlQuery>
 #include <QtNetwork/QHostAddress>
 #include <QtNetwork/QNetworkReply>
@@ -58,6 +60,39 @@
 namespace {
 
 const char s_chainNetworkModule[] = "NetworkSettings";
+
+// Styles each window of the main window (and each top-level widget) with
+// the manager's held styles the first time it shows.
+class CoreStyleFollower : public QObject
+{
+public:
+    CoreStyleFollower(OrvStyleManager *manager, QWidget *window, QObject *parent)
+        : QObject(parent)
+        , m_manager(manager)
+        , m_window(window)
+    { }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Show || !watched->isWidgetType())
+            return false;
+        auto *widget = static_cast<QWidget *>(watched);
+        const bool chainWindow = widget->isWindow() || (m_window && widget->parentWidget() == m_window);
+        if (chainWindow && !m_styled.contains(widget)) {
+            m_styled.insert(widget);
+            QObject::connect(widget, &QObject::destroyed, this, [this, widget] { m_styled.remove(widget); });
+            m_manager->applyStylesToRoot(widget, QString());
+        }
+        return false;
+    }
+
+private:
+    OrvStyleManager *m_manager;
+    QPointer<QWidget> m_window;
+    QSet<QWidget *> m_styled;
+};
+
 const int s_chainConnectionFailureRebootMs = 60000;
 const int s_chainPreauthAttemptMs = 3000;
 const unsigned s_chainPreauthAttempts = 3;
@@ -152,15 +187,28 @@ bool ApplicationControllerPrivate::isValidIpAddress() const
 
 void ApplicationControllerPrivate::applyCoreStyleBeforeProgramStyles()
 {
-    // Before the program's styles (a start without network or platform)
-    // the chain's notices and the network screen get the core look they
-    // have once the styles are in; laid before a notice shows, so it is
-    // sized in that look.
+    // Before the program's styles the chain's windows (login, offer, speed
+    // test, notices, the network screen) get the core look they have once
+    // the styles are in. Laid before a window shows, so it is sized in that
+    // look; the styles stay held for windows the chain makes later.
     if (modulesCreated || coreStyleApplied)
         return;
     coreStyleApplied = true;
-    if (!styleManager->loadStyle(coreStylePrefix() + QStringLiteral("data/style.xml")))
+    if (!styleManager->addStyle(coreStylePrefix() + QStringLiteral("data/style.xml"))) {
         OrvLogMessage(OrvLog::Warning, OrvLog::Gui) << s_tag << "core style:" << styleManager->errorString();
+        return;
+    }
+    styleManager->applyStyles(QString());
+    if (QCoreApplication *app = QCoreApplication::instance()) {
+        auto *follower = new CoreStyleFollower(styleManager.get(), window, q_func());
+        app->installEventFilter(follower);
+        coreStyleFollower = follower;
+    }
+}
+
+void ApplicationControllerPrivate::dropCoreStyleFollower()
+{
+    delete coreStyleFollower.data();
 }
 
 bool ApplicationControllerPrivate::checkNetworkAvailableAndNotifyWhyNot()
@@ -586,6 +634,7 @@ void ApplicationController::start()
         tester->setInitialNetworkStates();
     if (!d->styleManager->loadStyle(coreStylePrefix() + QStringLiteral("data/loadingscreen.xml")))
         OrvLogMessage(OrvLog::Warning, OrvLog::Gui) << "loading screen style:" << d->styleManager->errorString();
+    d->applyCoreStyleBeforeProgramStyles();
     d->moduleController->activateModule(s_loadingScreen, QString(), nullptr);
     OrvLogMessage(OrvLog::Info, OrvLog::Core) << s_tag << "loading screen activated";
     if (OrvNotificationEngine *notifications = OrvNotificationEngine::instance())

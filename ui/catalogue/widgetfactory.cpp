@@ -157,6 +157,8 @@ QLabel *createChannelNumberWidget(QWidget *parent)
     widgetFactoryFill(label, QPalette::Base);
     label->setAlignment(Qt::AlignCenter);
     label->setForegroundRole(QPalette::WindowText);
+    // The box itself sits in the middle of the screen, clear of every bar.
+    setCustomAlignment(label, Qt::AlignCenter);
     return label;
 }
 

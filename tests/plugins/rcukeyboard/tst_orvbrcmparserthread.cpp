@@ -92,6 +92,7 @@ private Q_SLOTS:
     void holdStandbyReboots();
     void runsAndStopsWithItsThread();
     void failedSourceEndsThread();
+    void heldKeyEndsWithItsInput();
 };
 
 void tst_OrvBrcmParserThread::autoRepeat_data()
@@ -305,6 +306,39 @@ void tst_OrvBrcmParserThread::failedSourceEndsThread()
                                        "No RCU support !!! \"scripted failure\"");
     thread.start();
     QVERIFY(thread.wait(5000));
+}
+
+// A key held when the input loop ends gets its release and stops repeating.
+void tst_OrvBrcmParserThread::heldKeyEndsWithItsInput()
+{
+    auto *source = new ScriptedInputSource;
+    ManualClock clock;
+    RecordingRebooter rebooter;
+    OrvBrcmParserThread::Setup setup;
+    setup.configPath = handMade;
+    setup.source.reset(source);
+    setup.clock = &clock;
+    setup.rebooter = &rebooter;
+    OrvBrcmParserThread thread(150, 100, false, nullptr, std::move(setup));
+    QObject receiver;
+    QList<Key> keys;
+    connect(
+        &thread, &OrvBrcmParserThread::keyEvent, &receiver,
+        [&](uint code, bool press, bool repeat) {
+            keys.append({code, press, repeat, clock.now});
+        },
+        Qt::QueuedConnection);
+    const qint64 start = clock.now;
+    thread.start();
+    source->push(press(ZuOk));
+    QTRY_COMPARE(keys.size(), 2);
+    thread.stop();
+    QCoreApplication::processEvents();
+    clock.advanceTo(start + 1000);
+    QCoreApplication::processEvents();
+    QCOMPARE(keys,
+             (QList<Key>{
+                 {0x01011001, true, false, start}, {Qt::Key_Return, true, false, start}, {Qt::Key_Return, false, false, start}}));
 }
 
 QTEST_GUILESS_MAIN(tst_OrvBrcmParserThread)

@@ -27,7 +27,8 @@ quint32 reverseBits(quint32 value)
     return result;
 }
 
-void writeKey(quint32 scanCode, int value)
+// The records of one key event: scan code, key, sync.
+QByteArray keyRecords(quint32 scanCode, int value)
 {
     input_event records[3] = {};
     records[0].type = EV_MSC;
@@ -37,7 +38,26 @@ void writeKey(quint32 scanCode, int value)
     records[1].code = KEY_OK;
     records[1].value = value;
     records[2].type = EV_SYN;
-    QCOMPARE(::write(fifoWriter, records, sizeof(records)), ssize_t(sizeof(records)));
+    return QByteArray(reinterpret_cast<const char *>(records), sizeof(records));
+}
+
+void writeBytes(const QByteArray &bytes)
+{
+    QCOMPARE(::write(fifoWriter, bytes.constData(), size_t(bytes.size())), ssize_t(bytes.size()));
+}
+
+void writeKey(quint32 scanCode, int value)
+{
+    writeBytes(keyRecords(scanCode, value));
+}
+
+// Shows the widget as the active window, with the focus.
+bool showActive(QWidget *widget)
+{
+    widget->show();
+    widget->activateWindow();
+    widget->setFocus();
+    return QTest::qWaitForWindowActive(widget);
 }
 
 } // namespace
@@ -49,6 +69,7 @@ private Q_SLOTS:
     void factory();
     void handlerPublished();
     void deliversKeyToWidget();
+    void recordSplitAcrossWrites();
     void keyArrivesWithoutFocus_data();
     void keyArrivesWithoutFocus();
 };
@@ -79,10 +100,7 @@ void tst_RcuKeyboardPlugin::deliversKeyToWidget()
     QSignalSpy pressed(handler, SIGNAL(rcuKeyPressed(QString, int)));
 
     KeyRecorder recorder;
-    recorder.show();
-    recorder.activateWindow();
-    recorder.setFocus();
-    QVERIFY(QTest::qWaitForWindowActive(&recorder));
+    QVERIFY(showActive(&recorder));
 
     const quint32 zuOk = reverseBits(0x00FD1234u);
     writeKey(zuOk, 1);
@@ -93,6 +111,21 @@ void tst_RcuKeyboardPlugin::deliversKeyToWidget()
         (QList<KeyRecorder::Entry>{{0x01011001, true, false}, {Qt::Key_Return, true, false}, {Qt::Key_Return, false, false}}));
     QCOMPARE(pressed.size(), 1);
     QCOMPARE(pressed.first().at(0).toString(), QStringLiteral("Zu_0x00FD"));
+}
+
+// A writer may hand a record over in two pieces: the release after it
+// still arrives, so the key does not go on repeating.
+void tst_RcuKeyboardPlugin::recordSplitAcrossWrites()
+{
+    KeyRecorder recorder;
+    QVERIFY(showActive(&recorder));
+
+    const quint32 zuOk = reverseBits(0x00FD1234u);
+    const QByteArray release = keyRecords(zuOk, 0);
+    writeBytes(keyRecords(zuOk, 1) + release.left(10));
+    QTRY_VERIFY(recorder.entries.contains(KeyRecorder::Entry{Qt::Key_Return, true, false}));
+    writeBytes(release.mid(10));
+    QTRY_COMPARE(recorder.entries.last(), (KeyRecorder::Entry{Qt::Key_Return, false, false}));
 }
 
 enum FocusLoss {
@@ -113,10 +146,7 @@ void tst_RcuKeyboardPlugin::keyArrivesWithoutFocus()
 {
     QFETCH(int, loss);
     KeyRecorder recorder;
-    recorder.show();
-    recorder.activateWindow();
-    recorder.setFocus();
-    QVERIFY(QTest::qWaitForWindowActive(&recorder));
+    QVERIFY(showActive(&recorder));
 
     if (loss == DialogClosed) {
         QWidget dialog(&recorder, Qt::Dialog);

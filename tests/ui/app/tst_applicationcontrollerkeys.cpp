@@ -8,6 +8,8 @@
 #include "recordingmodule.h"
 #include "shellaccessdoubles.h"
 #include "testsettingsstb.h"
+#include "toolkit/orvstylemanager.h"
+#include "toolkit/orvuihelpers.h"
 #include "widgets/keyhinttooltip.h"
 #include "widgets/orvzuchannelswitchcontroller.h"
 #include "widgets/orvzulogindialog.h"
@@ -158,6 +160,24 @@ private Q_SLOTS:
         QVERIFY(!d()->appEventFilterInstalled);
     }
 
+    // The box of the typed number sits in the middle of the screen, clear of
+    // the screens' bars, in the size the style gives it, whenever the style
+    // came.
+    void channelNumberBoxInTheMiddle()
+    {
+        d()->appState = Zu::ApplicationController::Running;
+        d()->initialScreenShown = true;
+        window->resize(1280, 720);
+        OrvStyleManager styles;
+        styles.addObjectRoot(window.get());
+        QVERIFY(styles.loadStyle(coreStylePrefix() + QStringLiteral("data/style.xml")));
+        press(Qt::Key_7);
+        QLabel *box = d()->channelNumberLabel;
+        QVERIFY(box && box->isVisible());
+        QVERIFY(box->width() >= box->sizeHint().width() && box->height() >= box->sizeHint().height());
+        QCOMPARE(box->geometry().center(), window->contentsRect().center());
+    }
+
     void channelUpSuspendsTheRemote()
     {
         d()->appState = Zu::ApplicationController::Running;
@@ -304,6 +324,34 @@ private Q_SLOTS:
         calls.replaceInStrings(QStringLiteral("%info"), d()->authSdpAnswerExtInfo());
         QCOMPARE(notifications.journal + player.journal, calls);
         QTEST(hints->isVisible(), "toolTip");
+    }
+
+    // The key hints belong to the screen they were shown for: they go when
+    // it leaves the top, by its exit or under another screen.
+    void hintsGoWithTheirScreen_data()
+    {
+        QTest::addColumn<bool>("covered");
+        QTest::newRow("the screen exits") << false;
+        QTest::newRow("another screen over it") << true;
+    }
+
+    void hintsGoWithTheirScreen()
+    {
+        QFETCH(bool, covered);
+        OrvApplicationModuleController *screens = controller()->moduleController();
+        screens->switchTo(QStringLiteral("TV"), QString());
+        screens->activateModule(QStringLiteral("TvQuality"), QString(), nullptr);
+        d()->appState = 1;
+        d()->initialScreenShown = true;
+        OrvZuToolTip *hints = window->keyHintToolTip()->toolTip();
+        send(KeysTestFavorites);
+        QVERIFY(hints->isVisible());
+        if (covered)
+            screens->activateModule(QStringLiteral("Settings"), QString(), nullptr);
+        else
+            screens->exitActive();
+        QVERIFY(screens->activeModuleName() != QLatin1String("TvQuality"));
+        QVERIFY(!hints->isVisible());
     }
 
     // Back by the active module.

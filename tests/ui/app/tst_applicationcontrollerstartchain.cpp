@@ -26,7 +26,10 @@
 #include "settings/system/orvzunetworksettingswidget.h"
 #include "testnetworkstb.h"
 #include "testnotificationengine.h"
+#include "toolkit/orvbuttonbox.h"
 #include "toolkit/orvlineedit.h"
+#include "toolkit/orvscrolltextwidget.h"
+#include "toolkit/orvtextbrowser.h"
 #include "toolkit/orvstylemanager.h"
 #include "toolkit/orvuihelpers.h"
 #include "widgets/orvzulogindialog.h"
@@ -635,6 +638,34 @@ private Q_SLOTS:
         QVERIFY(reference->palette().color(QPalette::Window) != QColor(Qt::black));
         QCOMPARE(view->palette().color(QPalette::Window), reference->palette().color(QPalette::Window));
         QCOMPARE(view->font(), reference->font());
+    }
+
+    // The chain's windows come before the program's styles: the offer
+    // window, made when the offer comes, gets the core look, and its text
+    // is readable.
+    void startChainWindowsStyled()
+    {
+        makeWindow();
+        QVERIFY(sim->loadScenario(QStringLiteral("offer")));
+        loadConfig(QByteArray());
+        QCOMPARE(runChain(), QStringLiteral("offer"));
+
+        QWidget holder;
+        auto *referenceOffer = new Zu::ZuMultilangugeTextBrowserWindow(&holder);
+        OrvStyleManager manager;
+        manager.addObjectRoot(&holder);
+        QVERIFY(manager.loadStyle(coreStylePrefix() + QStringLiteral("data/style.xml")));
+        Zu::ZuMultilangugeTextBrowserWindow *offer = controller()->authController()->offerWindow();
+        QVERIFY(offer);
+        QTRY_VERIFY(!offer->firstText().isEmpty() && offer->firstText() != QStringLiteral("OFFER_TEXT_LOADING"));
+        QWidget *text = offer->firstBrowser()->textWidget();
+        QWidget *referenceText = referenceOffer->firstBrowser()->textWidget();
+        QVERIFY(referenceText->font() != QWidget().font());
+        QCOMPARE(text->font(), referenceText->font());
+        QCOMPARE(offer->buttonBox()->font(), referenceOffer->buttonBox()->font());
+        // Light text on the offer's dark ground.
+        const QColor ink = text->palette().color(QPalette::WindowText);
+        QVERIFY2(ink.lightness() - offer->palette().color(QPalette::Window).lightness() > 100, qPrintable(ink.name()));
     }
 
     // The pre-authorization service drops the connection: three attempts

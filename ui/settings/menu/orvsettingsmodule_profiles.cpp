@@ -408,6 +408,10 @@ void OrvSettingsModulePrivate::fillTimezoneCities(MenuItemBase *item)
     if (!zones)
         return;
     const Zu::TimezonesController::Cities cities = zones->timezoneCities();
+    // A list that did not come would leave the entry closed for good: ask
+    // for it again, so the next OK opens it.
+    if (cities.isEmpty())
+        zones->load();
     for (const auto &city : cities)
         item->appendRow(new SimpleMenuItem(city.second, city.first));
 }

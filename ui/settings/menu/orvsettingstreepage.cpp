@@ -146,7 +146,10 @@ bool OrvSettingsTreePagePrivate::handleKey(int key)
 
 bool OrvSettingsTreePagePrivate::listHasFocus() const
 {
-    return listView->hasFocus() && !keyboardPanel->isVisible();
+    // The window's focus widget takes the keys even while no window is
+    // active (a box without a window manager): the application's focus is
+    // no test for it.
+    return listView->window()->focusWidget() == listView && !keyboardPanel->isVisible();
 }
 
 OrvSettingsTreePage::OrvSettingsTreePage(QWidget *parent) : QWidget(parent), d(new OrvSettingsTreePagePrivate(this))

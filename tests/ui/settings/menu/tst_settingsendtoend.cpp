@@ -3,16 +3,22 @@
 // the client, the profile engine and the model's insert signals. Then the
 // whole screen: keys walk from the start page to an output resolution,
 // which comes back by itself when nobody confirms it.
+#include "app/core/timezonescontroller.h"
+#include "core/orvkeycodes.h"
 #include "core/orvtime.h"
 #include "platform/client/orvsdpnotificationcontroller.h"
 #include "settings/menu/orvsettingsmodel.h"
 #include "settings/menu/orvsettingstreepage.h"
 #include "toolkit/orvlistview.h"
+#include "toolkit/orvsubwindowmanager.h"
 #include "widgets/windows/orvzuheaderwidget.h"
 
 #include "settingsmodulerig.h"
 #include "windowkeys.h"
 
+#include <QtCore/QScopeGuard>
+#include <QtGui/QGuiApplication>
+#include <QtGui/qpa/qwindowsysteminterface.h>
 #include <QtTest/QAbstractItemModelTester>
 #include <QtTest/QSignalSpy>
 
@@ -46,6 +52,73 @@ private Q_SLOTS:
         rig.sim->pushLine("c?commandType=Control&commandName=reloadUserProfiles");
         QTRY_VERIFY_WITH_TIMEOUT(insertedTitles.contains(QStringLiteral("Гости")), 10000);
         QCOMPARE(rig.children({"USERS_MANAGMENT", "CHANGE"}), QStringLiteral("Parents =CURRENT, Kids & co, Гости"));
+    }
+
+    // With no active window (a box without a window manager) the keys still
+    // reach the tree page's list: Left and Back go up one level, and the
+    // system settings warn once per entry, not on their sub-levels.
+    void keysWalkTheTreeWithoutAnActiveWindow()
+    {
+        SettingsModuleRig rig;
+        // As in the program: the window's screens are sub-windows, which
+        // keep their focus widgets.
+        OrvSubwindowManager::instance()->setRootWindow(&rig.window);
+        const auto unroot = qScopeGuard([] { OrvSubwindowManager::instance()->setRootWindow(nullptr); });
+        rig.start();
+        QWidget *window = &rig.window;
+        QWindowSystemInterface::handleWindowActivated(nullptr);
+        QTRY_VERIFY(!QGuiApplication::focusWindow());
+        const auto press = [window](int key) { WindowKeys::press(window, key); };
+        const auto warnings = [&rig] {
+            int count = 0;
+            for (const OrvNotificationPtr &queued : rig.notices.notifications())
+                count += queued->header() == QStringLiteral("WARNING") ? 1 : 0;
+            return count;
+        };
+        press(Qt::Key_Right); // "SYSTEM_SETTINGS"
+        press(Qt::Key_Return);
+        QCOMPARE(warnings(), 1);
+        OrvSettingsTreePage *page = rig.widget()->treePage();
+        QVERIFY(page->isVisible());
+        press(Qt::Key_Return); // "VIDEO_OUTPUT"
+        QCOMPARE(page->headerWidget()->subHeaderText(), QStringLiteral("VIDEO_OUTPUT"));
+        press(Qt::Key_Left);
+        QCOMPARE(page->headerWidget()->subHeaderText(), QString());
+        press(Qt::Key_Return);
+        press(int(Orv::Key_Back));
+        QCOMPARE(page->headerWidget()->subHeaderText(), QString());
+        QCOMPARE(rig.exits, 0);
+        QCOMPARE(warnings(), 1);
+        press(int(Orv::Key_Back)); // to the start page
+        QVERIFY(!page->isVisible());
+        press(Qt::Key_Return);
+        QCOMPARE(warnings(), 2);
+    }
+
+    // A time zone list that failed to load is asked for again when the user
+    // enters the entry, so the next OK opens it.
+    void timeZonesAskedAgainWhenMissing()
+    {
+        SettingsModuleRig rig;
+        rig.start();
+        Zu::TimezonesController *zones = rig.modules.timezones();
+        QVERIFY(zones);
+        const QString path = QStringLiteral("/timezones/timezone_ru.csv");
+        // Static files come from the platform's plain address, here the same.
+        rig.menu.client->setInsecureConnectionSettings(rig.menu.client->connectionSettings());
+        zones->load();
+        // Not served: the list stays empty.
+        QTRY_COMPARE(rig.menu.sim->requestsFor(path.mid(1)).size(), 1);
+        QVERIFY(zones->timezoneCities().isEmpty());
+        rig.menu.sim->setStaticFile(path, "Europe/Moscow|Moscow|(UTC+3)\nAsia/Omsk|Omsk|(UTC+6)\n");
+        MenuItemBase *entry = rig.item({"MY_SETTINGS", "TIMEZONE_CITIES"});
+        QVERIFY(entry);
+        rig.activate(entry);
+        QVERIFY(entry->children.isEmpty());
+        QTRY_COMPARE(zones->timezoneCities().size(), 2);
+        rig.activate(entry);
+        QCOMPARE(entry->children.size(), 2);
+        QCOMPARE(entry->children.first()->title, QStringLiteral("Moscow (UTC+3)"));
     }
 
     void keysWalkToAResolutionThatReverts()
