@@ -2,7 +2,8 @@
 // window module over the real menu, promo band and shelves, inside the
 // main window with every screen module registered. Keys go through the
 // window system; OK on a menu entry must make that entry's screen the
-// module controller's active module.
+// module controller's active module, and each screen opened so must fill
+// the main window with its title and content.
 
 #include "orvzuwiring.h"
 
@@ -16,8 +17,16 @@
 #include "app/orvzuuibase.h"
 #include "core/orvconfig.h"
 #include "core/orvregistry.h"
+#include "core/orvkeycodes.h"
 #include "models/orvzuuimainmenumodel.h"
 #include "platform/client/orvsdp.h"
+#include "services/orvzusearchmodule.h"
+#include "tvscreens/widgets/orvzukeyboardpanel.h"
+#include "widgets/composites/orvzucontentsearchframe.h"
+#include "widgets/orvzumenuwindow.h"
+#include "widgets/windows/orvzuheaderwidget.h"
+#include "widgets/windows/orvzucategorizedcontentwindow.h"
+#include "widgets/windows/orvzucategorypanel.h"
 #include "tvscreens/widgets/orvzumainmenuwindow.h"
 #include "widgets/orvzumainwindow.h"
 
@@ -29,7 +38,11 @@
 
 #include <QtCore/QResource>
 #include <QtCore/QTimeLine>
+#include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
+#include <QtWidgets/QGraphicsEffect>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QListView>
 
 #include <algorithm>
 #include <memory>
@@ -75,6 +88,42 @@ class tst_ProgramHomeScreen : public QObject
         QWidget *strip = band->findChild<QWidget *>(QStringLiteral("MainMenu"));
         // Where the keys go.
         QTRY_VERIFY_WITH_TIMEOUT(strip && strip->hasFocus(), 5000);
+    }
+
+    // The screen's view, once it is the active module's and shown; null
+    // when it is not.
+    void openScreen(const QString &name, QWidget **opened)
+    {
+        *opened = nullptr;
+        OrvApplicationModule *screen = modules->module(name);
+        QVERIFY(screen);
+        QWidget *view = screen->view();
+        QVERIFY(view);
+        QTRY_COMPARE_WITH_TIMEOUT(modules->activeModuleName(), name, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(view->isVisible(), 5000);
+        // Past the fade-in.
+        QTRY_VERIFY_WITH_TIMEOUT(!view->graphicsEffect() || !view->graphicsEffect()->isEnabled(), 5000);
+        *opened = view;
+    }
+
+    // Shown on the screen: visible, inside the window, wide enough for what
+    // it says.
+    static bool isShown(QWidget *widget, QWidget *window)
+    {
+        if (!widget || !widget->isVisibleTo(window))
+            return false;
+        const QRect area(widget->mapTo(window, QPoint(0, 0)), widget->size());
+        if (area.isEmpty() || !window->rect().contains(area))
+            return false;
+        const auto *label = qobject_cast<QLabel *>(widget);
+        return !label || label->wordWrap() || area.width() >= label->sizeHint().width();
+    }
+
+    static QLabel *labelSaying(QWidget *view, const QString &text)
+    {
+        const QList<QLabel *> labels = view->findChildren<QLabel *>();
+        const auto found = std::find_if(labels.begin(), labels.end(), [&text](QLabel *label) { return label->text() == text; });
+        return found == labels.end() ? nullptr : *found;
     }
 
     // The strips slide for a moment; a key while they slide only ends the
@@ -230,6 +279,90 @@ private Q_SLOTS:
         QCOMPARE(band->currentMainMenuIndex().row(), row);
         press(Qt::Key_Return);
         QTRY_COMPARE_WITH_TIMEOUT(modules->activeModuleName(), screen, 5000);
+        // The screen takes the whole window, not a corner of it.
+        QWidget *opened = nullptr;
+        openScreen(screen, &opened);
+        QVERIFY(opened);
+        if (opened != window.get() && opened->parentWidget() == window.get())
+            QCOMPARE(opened->geometry(), window->contentsRect());
+    }
+
+    // The search: its title, the keyboard with its
+    // field, and the hint while nothing is typed; typed letters go to the
+    // field.
+    void searchShowsItsFieldAndTakesLetters()
+    {
+        showHome();
+        modules->activateModule(QStringLiteral("Search"));
+        QWidget *view = nullptr;
+        openScreen(QStringLiteral("Search"), &view);
+        QVERIFY(view);
+        QCOMPARE(view->geometry(), window->contentsRect());
+        auto *search = qobject_cast<OrvZuSearchModule *>(modules->module(QStringLiteral("Search")));
+        QVERIFY(search);
+        QVERIFY(isShown(labelSaying(view, OrvZuSearchModule::tr("SEARCH")), window.get()));
+        OrvZuContentSearchFrame *frame = search->searchFrame();
+        QVERIFY(isShown(frame, window.get()));
+        QVERIFY(isShown(frame->keyboardPanel(), window.get()));
+        QVERIFY(isShown(frame->infoLabel(), window.get()));
+        QCOMPARE(frame->infoText(), OrvZuSearchModule::tr("HOW_TO_USE_A_SEARCH"));
+        QSignalSpy typed(frame, &OrvZuContentSearchFrame::textChanged);
+        WindowKeys::type(window.get(), QStringLiteral("ab"));
+        QTRY_COMPARE_WITH_TIMEOUT(typed.size(), 1, 5000);
+        QCOMPARE(frame->text(), QStringLiteral("ab"));
+        QVERIFY(isShown(frame->infoLabel(), window.get()));
+        press(Orv::Key_Back);
+        QTRY_VERIFY_WITH_TIMEOUT(modules->activeModuleName() != QLatin1String("Search"), 5000);
+    }
+
+    // The guide: the categories of channels beside the channels of the
+    // first one.
+    void guideShowsCategoriesAndChannels()
+    {
+        showHome();
+        modules->activateModule(QStringLiteral("EPG"));
+        QWidget *opened = nullptr;
+        openScreen(QStringLiteral("EPG"), &opened);
+        auto *view = qobject_cast<OrvZuCategorizedContentWindow *>(opened);
+        QVERIFY(view);
+        QCOMPARE(view->geometry(), window->contentsRect());
+        QVERIFY(isShown(view->categoryPanel(), window.get()));
+        QTRY_VERIFY_WITH_TIMEOUT(view->categoryPanel()->model() && view->categoryPanel()->model()->rowCount() > 0, 5000);
+        QVERIFY(isShown(view->headerWidget(), window.get()));
+        QVERIFY(isShown(view->view(view->activeViewIndex()), window.get()));
+        press(Orv::Key_Back);
+    }
+
+    // The video menu shows its whole title and its entries.
+    void videoMenuShowsItsTitleAndEntries()
+    {
+        showHome();
+        modules->activateModule(QStringLiteral("VideoMenu"));
+        QWidget *opened = nullptr;
+        openScreen(QStringLiteral("VideoMenu"), &opened);
+        auto *view = qobject_cast<OrvZuMenuWindow *>(opened);
+        QVERIFY(view);
+        QCOMPARE(view->geometry(), window->contentsRect());
+        QVERIFY(!view->headerText().isEmpty());
+        QVERIFY(isShown(labelSaying(view, view->headerText()), window.get()));
+        QVERIFY(isShown(view->listView(), window.get()));
+        QVERIFY(view->listView()->model()->rowCount() > 0);
+        QVERIFY(view->listView()->visualRect(view->listView()->model()->index(0, 0)).isValid());
+    }
+
+    // The bills take the whole window with their periods and header.
+    void billsFillTheWindow()
+    {
+        showHome();
+        modules->activateModule(QStringLiteral("Bills"));
+        QWidget *opened = nullptr;
+        openScreen(QStringLiteral("Bills"), &opened);
+        auto *view = qobject_cast<OrvZuCategorizedContentWindow *>(opened);
+        QVERIFY(view);
+        QCOMPARE(view->geometry(), window->contentsRect());
+        QVERIFY(isShown(view->categoryPanel(), window.get()));
+        QVERIFY(isShown(view->headerWidget(), window.get()));
+        press(Orv::Key_Back);
     }
 };
 

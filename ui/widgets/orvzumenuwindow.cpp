@@ -73,6 +73,8 @@ OrvZuMenuWindow::OrvZuMenuWindow(QWidget *parent, Qt::WindowFlags flags)
     m_header->setObjectName(QStringLiteral("OrvZuMenuWindow_Header"));
     m_list->setObjectName(QStringLiteral("OrvZuMenuWindow_List"));
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // A screen: the main window gives it its whole contents rectangle.
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_header);
     layout->addWidget(m_list);
