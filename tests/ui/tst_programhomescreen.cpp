@@ -13,6 +13,7 @@
 #include "app/core/applicationcontext.h"
 #include "app/core/orvapplicationmodule.h"
 #include "app/core/orvapplicationmodulecontroller.h"
+#include "app/modules/orvzumenumodule.h"
 #include "app/orvzumainwindowmodule.h"
 #include "app/orvzuuibase.h"
 #include "core/orvconfig.h"
@@ -333,7 +334,8 @@ private Q_SLOTS:
         press(Orv::Key_Back);
     }
 
-    // The video menu shows its whole title and its entries.
+    // The video menu shows its whole title and its entries, and OK opens
+    // the first one.
     void videoMenuShowsItsTitleAndEntries()
     {
         showHome();
@@ -347,7 +349,12 @@ private Q_SLOTS:
         QVERIFY(isShown(labelSaying(view, view->headerText()), window.get()));
         QVERIFY(isShown(view->listView(), window.get()));
         QVERIFY(view->listView()->model()->rowCount() > 0);
-        QVERIFY(view->listView()->visualRect(view->listView()->model()->index(0, 0)).isValid());
+        const QModelIndex first = view->listView()->model()->index(0, 0);
+        QVERIFY(view->listView()->visualRect(first).isValid());
+        // The first entry stands on the highlight from the start: OK opens it.
+        QCOMPARE(view->currentIndex(), first);
+        press(Qt::Key_Return);
+        QTRY_COMPARE_WITH_TIMEOUT(modules->activeModuleName(), first.data(OrvZuMenuModule::ModuleNameRole).toString(), 5000);
     }
 
     // The bills take the whole window with their periods and header.
