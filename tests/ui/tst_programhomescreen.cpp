@@ -26,6 +26,8 @@
 #include "widgets/composites/orvzucontentsearchframe.h"
 #include "widgets/orvzumenuwindow.h"
 #include "widgets/windows/orvzuheaderwidget.h"
+#include "toolkit/orvtextbrowser.h"
+#include "widgets/windows/orvtextbrowserwindow.h"
 #include "widgets/windows/orvzucategorizedcontentwindow.h"
 #include "widgets/windows/orvzucategorypanel.h"
 #include "tvscreens/widgets/orvzumainmenuwindow.h"
@@ -370,6 +372,26 @@ private Q_SLOTS:
         QVERIFY(isShown(view->categoryPanel(), window.get()));
         QVERIFY(isShown(view->headerWidget(), window.get()));
         press(Orv::Key_Back);
+    }
+
+    // The service card opened by a link: a card centred over the screen,
+    // with room for its text and buttons.
+    void serviceCardIsACentredCard()
+    {
+        showHome();
+        modules->activateModule(QStringLiteral("ServiceCard"), QStringLiteral("linkTo?serviceId=1"));
+        QWidget *opened = nullptr;
+        openScreen(QStringLiteral("ServiceCard"), &opened);
+        auto *card = qobject_cast<OrvTextBrowserWindow *>(opened);
+        QVERIFY(card);
+        const QRect area = window->contentsRect();
+        QVERIFY(area.contains(card->geometry()));
+        QVERIFY(card->width() >= area.width() / 3);
+        QVERIFY(card->height() >= area.height() / 3);
+        QVERIFY(qAbs(card->geometry().center().x() - area.center().x()) <= 1);
+        QVERIFY(qAbs(card->geometry().center().y() - area.center().y()) <= 1);
+        QVERIFY(isShown(card->textBrowser(), window.get()));
+        modules->deactivateAllActive();
     }
 };
 
