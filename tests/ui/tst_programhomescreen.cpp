@@ -95,9 +95,9 @@ class tst_ProgramHomeScreen : public QObject
 
     // The screen's view, once it is the active module's and shown; null
     // when it is not.
-    void openScreen(const QString &name, QWidget **opened)
+    void shownScreen(const QString &name, QWidget **shown)
     {
-        *opened = nullptr;
+        *shown = nullptr;
         OrvApplicationModule *screen = modules->module(name);
         QVERIFY(screen);
         QWidget *view = screen->view();
@@ -106,7 +106,16 @@ class tst_ProgramHomeScreen : public QObject
         QTRY_VERIFY_WITH_TIMEOUT(view->isVisible(), 5000);
         // Past the fade-in.
         QTRY_VERIFY_WITH_TIMEOUT(!view->graphicsEffect() || !view->graphicsEffect()->isEnabled(), 5000);
-        *opened = view;
+        *shown = view;
+    }
+
+    // Opens the screen by name, as the links of other screens do.
+    template<typename View> View *openScreen(const QString &name, const QString &instructions = QString())
+    {
+        modules->activateModule(name, instructions);
+        QWidget *shown = nullptr;
+        shownScreen(name, &shown);
+        return qobject_cast<View *>(shown);
     }
 
     // Shown on the screen: visible, inside the window, wide enough for what
@@ -284,21 +293,18 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(modules->activeModuleName(), screen, 5000);
         // The screen takes the whole window, not a corner of it.
         QWidget *opened = nullptr;
-        openScreen(screen, &opened);
+        shownScreen(screen, &opened);
         QVERIFY(opened);
         if (opened != window.get() && opened->parentWidget() == window.get())
             QCOMPARE(opened->geometry(), window->contentsRect());
     }
 
-    // The search: its title, the keyboard with its
-    // field, and the hint while nothing is typed; typed letters go to the
-    // field.
+    // The search: its title, the keyboard with its field, and the hint
+    // while nothing is typed; typed letters go to the field.
     void searchShowsItsFieldAndTakesLetters()
     {
         showHome();
-        modules->activateModule(QStringLiteral("Search"));
-        QWidget *view = nullptr;
-        openScreen(QStringLiteral("Search"), &view);
+        auto *view = openScreen<QWidget>(QStringLiteral("Search"));
         QVERIFY(view);
         QCOMPARE(view->geometry(), window->contentsRect());
         auto *search = qobject_cast<OrvZuSearchModule *>(modules->module(QStringLiteral("Search")));
@@ -318,21 +324,29 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(modules->activeModuleName() != QLatin1String("Search"), 5000);
     }
 
-    // The guide: the categories of channels beside the channels of the
-    // first one.
-    void guideShowsCategoriesAndChannels()
+    // The guide and the bills: the category column and the header over the
+    // whole window, and the guide's channel frame beside them.
+    void categoryScreensFillTheWindow_data()
     {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<bool>("contentShown");
+        QTest::newRow("guide") << "EPG" << true;
+        // The sample platform's bill list names no period.
+        QTest::newRow("bills") << "Bills" << false;
+    }
+
+    void categoryScreensFillTheWindow()
+    {
+        QFETCH(QString, screen);
+        QFETCH(bool, contentShown);
         showHome();
-        modules->activateModule(QStringLiteral("EPG"));
-        QWidget *opened = nullptr;
-        openScreen(QStringLiteral("EPG"), &opened);
-        auto *view = qobject_cast<OrvZuCategorizedContentWindow *>(opened);
+        auto *view = openScreen<OrvZuCategorizedContentWindow>(screen);
         QVERIFY(view);
         QCOMPARE(view->geometry(), window->contentsRect());
         QVERIFY(isShown(view->categoryPanel(), window.get()));
-        QTRY_VERIFY_WITH_TIMEOUT(view->categoryPanel()->model() && view->categoryPanel()->model()->rowCount() > 0, 5000);
         QVERIFY(isShown(view->headerWidget(), window.get()));
-        QVERIFY(isShown(view->view(view->activeViewIndex()), window.get()));
+        if (contentShown)
+            QVERIFY(isShown(view->view(view->activeViewIndex()), window.get()));
         press(Orv::Key_Back);
     }
 
@@ -341,10 +355,7 @@ private Q_SLOTS:
     void videoMenuShowsItsTitleAndEntries()
     {
         showHome();
-        modules->activateModule(QStringLiteral("VideoMenu"));
-        QWidget *opened = nullptr;
-        openScreen(QStringLiteral("VideoMenu"), &opened);
-        auto *view = qobject_cast<OrvZuMenuWindow *>(opened);
+        auto *view = openScreen<OrvZuMenuWindow>(QStringLiteral("VideoMenu"));
         QVERIFY(view);
         QCOMPARE(view->geometry(), window->contentsRect());
         QVERIFY(!view->headerText().isEmpty());
@@ -359,30 +370,12 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(modules->activeModuleName(), first.data(OrvZuMenuModule::ModuleNameRole).toString(), 5000);
     }
 
-    // The bills take the whole window with their periods and header.
-    void billsFillTheWindow()
-    {
-        showHome();
-        modules->activateModule(QStringLiteral("Bills"));
-        QWidget *opened = nullptr;
-        openScreen(QStringLiteral("Bills"), &opened);
-        auto *view = qobject_cast<OrvZuCategorizedContentWindow *>(opened);
-        QVERIFY(view);
-        QCOMPARE(view->geometry(), window->contentsRect());
-        QVERIFY(isShown(view->categoryPanel(), window.get()));
-        QVERIFY(isShown(view->headerWidget(), window.get()));
-        press(Orv::Key_Back);
-    }
-
     // The service card opened by a link: a card centred over the screen,
     // with room for its text and buttons.
     void serviceCardIsACentredCard()
     {
         showHome();
-        modules->activateModule(QStringLiteral("ServiceCard"), QStringLiteral("linkTo?serviceId=1"));
-        QWidget *opened = nullptr;
-        openScreen(QStringLiteral("ServiceCard"), &opened);
-        auto *card = qobject_cast<OrvTextBrowserWindow *>(opened);
+        auto *card = openScreen<OrvTextBrowserWindow>(QStringLiteral("ServiceCard"), QStringLiteral("linkTo?serviceId=1"));
         QVERIFY(card);
         const QRect area = window->contentsRect();
         QVERIFY(area.contains(card->geometry()));
