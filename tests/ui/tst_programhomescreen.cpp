@@ -2,7 +2,8 @@
 // window module over the real menu, promo band and shelves, inside the
 // main window with every screen module registered. Keys go through the
 // window system; OK on a menu entry must make that entry's screen the
-// module controller's active module.
+// module controller's active module, and each screen opened so must fill
+// the main window with its title and content.
 
 #include "orvzuwiring.h"
 
@@ -12,12 +13,23 @@
 #include "app/core/applicationcontext.h"
 #include "app/core/orvapplicationmodule.h"
 #include "app/core/orvapplicationmodulecontroller.h"
+#include "app/modules/orvzumenumodule.h"
 #include "app/orvzumainwindowmodule.h"
 #include "app/orvzuuibase.h"
 #include "core/orvconfig.h"
 #include "core/orvregistry.h"
+#include "core/orvkeycodes.h"
 #include "models/orvzuuimainmenumodel.h"
 #include "platform/client/orvsdp.h"
+#include "services/orvzusearchmodule.h"
+#include "tvscreens/widgets/orvzukeyboardpanel.h"
+#include "widgets/composites/orvzucontentsearchframe.h"
+#include "widgets/orvzumenuwindow.h"
+#include "widgets/windows/orvzuheaderwidget.h"
+#include "toolkit/orvtextbrowser.h"
+#include "widgets/windows/orvtextbrowserwindow.h"
+#include "widgets/windows/orvzucategorizedcontentwindow.h"
+#include "widgets/windows/orvzucategorypanel.h"
 #include "tvscreens/widgets/orvzumainmenuwindow.h"
 #include "widgets/orvzumainwindow.h"
 
@@ -29,7 +41,11 @@
 
 #include <QtCore/QResource>
 #include <QtCore/QTimeLine>
+#include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
+#include <QtWidgets/QGraphicsEffect>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QListView>
 
 #include <algorithm>
 #include <memory>
@@ -75,6 +91,51 @@ class tst_ProgramHomeScreen : public QObject
         QWidget *strip = band->findChild<QWidget *>(QStringLiteral("MainMenu"));
         // Where the keys go.
         QTRY_VERIFY_WITH_TIMEOUT(strip && strip->hasFocus(), 5000);
+    }
+
+    // The screen's view, once it is the active module's and shown; null
+    // when it is not.
+    void shownScreen(const QString &name, QWidget **shown)
+    {
+        *shown = nullptr;
+        OrvApplicationModule *screen = modules->module(name);
+        QVERIFY(screen);
+        QWidget *view = screen->view();
+        QVERIFY(view);
+        QTRY_COMPARE_WITH_TIMEOUT(modules->activeModuleName(), name, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(view->isVisible(), 5000);
+        // Past the fade-in.
+        QTRY_VERIFY_WITH_TIMEOUT(!view->graphicsEffect() || !view->graphicsEffect()->isEnabled(), 5000);
+        *shown = view;
+    }
+
+    // Opens the screen by name, as the links of other screens do.
+    template<typename View> View *openScreen(const QString &name, const QString &instructions = QString())
+    {
+        modules->activateModule(name, instructions);
+        QWidget *shown = nullptr;
+        shownScreen(name, &shown);
+        return qobject_cast<View *>(shown);
+    }
+
+    // Shown on the screen: visible, inside the window, wide enough for what
+    // it says.
+    static bool isShown(QWidget *widget, QWidget *window)
+    {
+        if (!widget || !widget->isVisibleTo(window))
+            return false;
+        const QRect area(widget->mapTo(window, QPoint(0, 0)), widget->size());
+        if (area.isEmpty() || !window->rect().contains(area))
+            return false;
+        const auto *label = qobject_cast<QLabel *>(widget);
+        return !label || label->wordWrap() || area.width() >= label->sizeHint().width();
+    }
+
+    static QLabel *labelSaying(QWidget *view, const QString &text)
+    {
+        const QList<QLabel *> labels = view->findChildren<QLabel *>();
+        const auto found = std::find_if(labels.begin(), labels.end(), [&text](QLabel *label) { return label->text() == text; });
+        return found == labels.end() ? nullptr : *found;
     }
 
     // The strips slide for a moment; a key while they slide only ends the
@@ -230,6 +291,100 @@ private Q_SLOTS:
         QCOMPARE(band->currentMainMenuIndex().row(), row);
         press(Qt::Key_Return);
         QTRY_COMPARE_WITH_TIMEOUT(modules->activeModuleName(), screen, 5000);
+        // The screen takes the whole window, not a corner of it.
+        QWidget *opened = nullptr;
+        shownScreen(screen, &opened);
+        QVERIFY(opened);
+        if (opened != window.get() && opened->parentWidget() == window.get())
+            QCOMPARE(opened->geometry(), window->contentsRect());
+    }
+
+    // The search: its title, the keyboard with its field, and the hint
+    // while nothing is typed; typed letters go to the field.
+    void searchShowsItsFieldAndTakesLetters()
+    {
+        showHome();
+        auto *view = openScreen<QWidget>(QStringLiteral("Search"));
+        QVERIFY(view);
+        QCOMPARE(view->geometry(), window->contentsRect());
+        auto *search = qobject_cast<OrvZuSearchModule *>(modules->module(QStringLiteral("Search")));
+        QVERIFY(search);
+        QVERIFY(isShown(labelSaying(view, OrvZuSearchModule::tr("SEARCH")), window.get()));
+        OrvZuContentSearchFrame *frame = search->searchFrame();
+        QVERIFY(isShown(frame, window.get()));
+        QVERIFY(isShown(frame->keyboardPanel(), window.get()));
+        QVERIFY(isShown(frame->infoLabel(), window.get()));
+        QCOMPARE(frame->infoText(), OrvZuSearchModule::tr("HOW_TO_USE_A_SEARCH"));
+        QSignalSpy typed(frame, &OrvZuContentSearchFrame::textChanged);
+        WindowKeys::type(window.get(), QStringLiteral("ab"));
+        QTRY_COMPARE_WITH_TIMEOUT(typed.size(), 1, 5000);
+        QCOMPARE(frame->text(), QStringLiteral("ab"));
+        QVERIFY(isShown(frame->infoLabel(), window.get()));
+        press(Orv::Key_Back);
+        QTRY_VERIFY_WITH_TIMEOUT(modules->activeModuleName() != QLatin1String("Search"), 5000);
+    }
+
+    // The guide and the bills: the category column and the header over the
+    // whole window, and the guide's channel frame beside them.
+    void categoryScreensFillTheWindow_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<bool>("contentShown");
+        QTest::newRow("guide") << "EPG" << true;
+        // The sample platform's bill list names no period.
+        QTest::newRow("bills") << "Bills" << false;
+    }
+
+    void categoryScreensFillTheWindow()
+    {
+        QFETCH(QString, screen);
+        QFETCH(bool, contentShown);
+        showHome();
+        auto *view = openScreen<OrvZuCategorizedContentWindow>(screen);
+        QVERIFY(view);
+        QCOMPARE(view->geometry(), window->contentsRect());
+        QVERIFY(isShown(view->categoryPanel(), window.get()));
+        QVERIFY(isShown(view->headerWidget(), window.get()));
+        if (contentShown)
+            QVERIFY(isShown(view->view(view->activeViewIndex()), window.get()));
+        press(Orv::Key_Back);
+    }
+
+    // The video menu shows its whole title and its entries, and OK opens
+    // the first one.
+    void videoMenuShowsItsTitleAndEntries()
+    {
+        showHome();
+        auto *view = openScreen<OrvZuMenuWindow>(QStringLiteral("VideoMenu"));
+        QVERIFY(view);
+        QCOMPARE(view->geometry(), window->contentsRect());
+        QVERIFY(!view->headerText().isEmpty());
+        QVERIFY(isShown(labelSaying(view, view->headerText()), window.get()));
+        QVERIFY(isShown(view->listView(), window.get()));
+        QVERIFY(view->listView()->model()->rowCount() > 0);
+        const QModelIndex first = view->listView()->model()->index(0, 0);
+        QVERIFY(view->listView()->visualRect(first).isValid());
+        // The first entry stands on the highlight from the start: OK opens it.
+        QCOMPARE(view->currentIndex(), first);
+        press(Qt::Key_Return);
+        QTRY_COMPARE_WITH_TIMEOUT(modules->activeModuleName(), first.data(OrvZuMenuModule::ModuleNameRole).toString(), 5000);
+    }
+
+    // The service card opened by a link: a card centred over the screen,
+    // with room for its text and buttons.
+    void serviceCardIsACentredCard()
+    {
+        showHome();
+        auto *card = openScreen<OrvTextBrowserWindow>(QStringLiteral("ServiceCard"), QStringLiteral("linkTo?serviceId=1"));
+        QVERIFY(card);
+        const QRect area = window->contentsRect();
+        QVERIFY(area.contains(card->geometry()));
+        QVERIFY(card->width() >= area.width() / 3);
+        QVERIFY(card->height() >= area.height() / 3);
+        QVERIFY(qAbs(card->geometry().center().x() - area.center().x()) <= 1);
+        QVERIFY(qAbs(card->geometry().center().y() - area.center().y()) <= 1);
+        QVERIFY(isShown(card->textBrowser(), window.get()));
+        modules->deactivateAllActive();
     }
 };
 

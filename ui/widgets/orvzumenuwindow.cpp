@@ -73,6 +73,8 @@ OrvZuMenuWindow::OrvZuMenuWindow(QWidget *parent, Qt::WindowFlags flags)
     m_header->setObjectName(QStringLiteral("OrvZuMenuWindow_Header"));
     m_list->setObjectName(QStringLiteral("OrvZuMenuWindow_List"));
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // A screen: the main window gives it its whole contents rectangle.
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_header);
     layout->addWidget(m_list);
@@ -96,6 +98,16 @@ void OrvZuMenuWindow::setModel(QAbstractItemModel *model)
         if (current.isValid() && !selection->isSelected(current))
             selection->select(current, QItemSelectionModel::ClearAndSelect);
     });
+    // A list focused while hidden, or filled again while it keeps the
+    // focus, gets no focus event that would make an entry current: OK would
+    // open nothing. The first entry is current whenever there is one.
+    const auto keepCurrent = [this, model] {
+        if (!m_list->currentIndex().isValid() && model->rowCount() > 0)
+            m_list->setCurrentIndex(model->index(0, 0));
+    };
+    connect(model, &QAbstractItemModel::modelReset, m_list, keepCurrent);
+    connect(model, &QAbstractItemModel::rowsInserted, m_list, keepCurrent);
+    keepCurrent();
 }
 
 QAbstractItemModel *OrvZuMenuWindow::model() const

@@ -69,6 +69,14 @@ private Q_SLOTS:
         QTRY_VERIFY(window.listView()->hasFocus());
         QCOMPARE(window.currentIndex(), model.index(0, 0));
         QCOMPARE(selection->selectedIndexes(), QModelIndexList{model.index(0, 0)});
+        // Filled again while it keeps the focus, as the video menu is when
+        // the catalogue or a promotion changes its entries.
+        model.clear();
+        for (const char *name : {"Фильмы", "Подписки"})
+            model.appendRow(new QStandardItem(QString::fromUtf8(name)));
+        QVERIFY(window.listView()->hasFocus());
+        QCOMPARE(window.currentIndex(), model.index(0, 0));
+        QCOMPARE(selection->selectedIndexes(), QModelIndexList{model.index(0, 0)});
     }
 
     // A render builds its items when first laid out: the list still gets

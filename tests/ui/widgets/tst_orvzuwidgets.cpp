@@ -206,7 +206,8 @@ private Q_SLOTS:
         window.setHeaderText(QStringLiteral("DEVICES"));
         QCOMPARE(window.model(), &model);
         QCOMPARE(window.headerText(), QStringLiteral("DEVICES"));
-        QVERIFY(!window.currentIndex().isValid());
+        // The first entry is current as soon as there is one, so OK opens it.
+        QCOMPARE(window.currentIndex(), model.index(0, 0));
         window.show();
         window.setFocus();
         QVERIFY(QTest::qWaitForWindowExposed(&window));

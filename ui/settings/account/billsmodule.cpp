@@ -270,6 +270,23 @@ void BillsModule::onActivate()
     d->requestInfo();
 }
 
+void BillsModule::updateTranslatedText()
+{
+    Q_D(BillsModule);
+    OrvZuCategorizedContentModule::updateTranslatedText();
+    d->faqButton.setText(tr("FAQ_BUTTON"));
+    if (d->faqButtonBox) {
+        // The box measures its captions as buttons are added.
+        d->faqButtonBox->clearButtons();
+        d->faqButtonBox->addButton(&d->faqButton);
+        d->placeFaqButton();
+    }
+    if (d->faqPage)
+        d->faqPage->setText(tr("FAQ"));
+    if (d->window && d->info && !d->info->unls.isEmpty())
+        d->window->setCategoryHeader(tr("BILLS"), tr("SAN: %1").arg(d->info->unls));
+}
+
 void BillsModule::onSuccesInfoResponse()
 {
     Q_D(BillsModule);

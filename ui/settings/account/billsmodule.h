@@ -40,6 +40,7 @@ public Q_SLOTS:
 protected:
     void onInitView(QWidget *parent) override;
     void onActivate() override;
+    void updateTranslatedText() override;
     int inputForController(int state, int key) override;
     int viewIndexForCategory(const QModelIndex &index) const override;
 

@@ -10,6 +10,7 @@
 #include <QtCore/QMargins>
 #include <QtCore/QSize>
 #include <QtGui/QColor>
+#include <QtGui/QFontMetrics>
 #include <QtGui/QKeyEvent>
 
 OrvTextBrowserWindow::OrvTextBrowserWindow(QWidget *parent)
@@ -146,6 +147,18 @@ void OrvTextBrowserWindow::setButtonsStackedWhenNarrow(bool stacked)
             box->setOrientation(Qt::Horizontal);
     }
     layoutContents();
+}
+
+QSize OrvTextBrowserWindow::sizeHint() const
+{
+    const QFontMetrics metrics(font());
+    const QMargins margins = contentsMargins();
+    QSize hint(metrics.averageCharWidth() * 56 + margins.left() + margins.right() + 2 * m_frameWidth,
+               metrics.lineSpacing() * 14 + margins.top() + margins.bottom() + 2 * m_frameWidth);
+    hint = hint.expandedTo(minimumSizeHint());
+    if (const QWidget *parent = parentWidget())
+        hint = hint.boundedTo(parent->contentsRect().size());
+    return hint;
 }
 
 QSize OrvTextBrowserWindow::minimumSizeHint() const

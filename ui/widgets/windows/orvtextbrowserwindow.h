@@ -50,6 +50,9 @@ public:
     void setContentIndex(const QModelIndex &index) override;
     // With stacking, wide enough for the widest caption whole.
     QSize minimumSizeHint() const override;
+    // A card of its own over a screen: a readable column, tall enough for a
+    // header, some lines of text and the buttons, inside its parent.
+    QSize sizeHint() const override;
 
 public Q_SLOTS:
     // The render's items move (styles, language, size): the text follows

@@ -26,6 +26,8 @@ OrvZuCategorizedContentWindow::OrvZuCategorizedContentWindow(QWidget *parent)
     , m_selectionFrame(new OrvRectDecorator)
     , m_contentSelectionFrame(new OrvRectDecorator)
 {
+    // A screen: the main window gives it its whole contents rectangle.
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_selectionFrame->setShowSelection(true);
     // Bright while the list has the focus, muted while it only keeps its row.
     m_selectionFrame->setFillingRole(QPalette::Highlight);

@@ -25,6 +25,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QLocale>
 #include <QtCore/QPointer>
+#include <QtCore/QTranslator>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -33,6 +34,23 @@
 #include <memory>
 
 namespace {
+
+// Russian for the screen's texts that follow the language.
+class BillsTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        if (QByteArray(context) != "Zu::BillsModule")
+            return QString();
+        if (QByteArray(source) == "FAQ_BUTTON")
+            return QStringLiteral("Вопросы и ответы");
+        if (QByteArray(source) == "FAQ")
+            return QStringLiteral("Счёт выставляется ежемесячно.");
+        return QString();
+    }
+};
 
 QByteArray billsFixture(const char *name)
 {
@@ -350,6 +368,22 @@ private Q_SLOTS:
         QCOMPARE(state(), 0);
         key(Qt::Key_Up);
         QVERIFY(!faqButton()->hasFocus());
+    }
+
+    // A language chosen after the screen was built: the FAQ button and page
+    // follow it.
+    void faqFollowsTheLanguage()
+    {
+        infoAnswers << generatedBills(2);
+        open(2);
+        BillsTranslator russian;
+        QCoreApplication::installTranslator(&russian);
+        QEvent retranslate{QEvent::Type(OrvApplicationModule::RetranslateEvent)};
+        QCoreApplication::sendEvent(module, &retranslate);
+        QCoreApplication::removeTranslator(&russian);
+        QCOMPARE(faqButton()->buttonCaptions(), QStringList{QStringLiteral("Вопросы и ответы")});
+        QCOMPARE(faqPage()->text(), QStringLiteral("Счёт выставляется ежемесячно."));
+        QCOMPARE(faqButton()->geometry().bottom(), window()->categoryPanel()->geometry().bottom());
     }
 
     // An answer to an earlier request that comes after a newer request was
