@@ -24,7 +24,7 @@ folder=$(cd "$folder" && pwd)
 # line (the text after "Warning: " or "Error: ").
 expected="$folder/expected-log.txt"
 sed -n '/<!-- tour-expected-log-begin -->/,/<!-- tour-expected-log-end -->/p' "$root/README.md" |
-    sed -n 's/^- `\(.*\)`.*$/\1/p' >"$expected"
+    sed -n 's/^- `\([^`]*\)`.*$/\1/p' >"$expected"
 
 failed=0
 walk() {
@@ -74,6 +74,7 @@ table { border-collapse: collapse; }
 td, th { border-bottom: 1px solid #444; padding: 6px; vertical-align: top; text-align: left; }
 img { display: block; }
 .timeout { color: #f66; font-weight: bold; }
+.flat { color: #fc6; }
 </style></head><body>
 <h1>Tour of the running program</h1>
 <table>
@@ -81,12 +82,13 @@ img { display: block; }
 HEAD
     # One row a route step; the step logs give what each run found.
     number=0
-    while IFS=$'\t' read -r keys module _ word; do
+    while IFS=$'\t' read -r keys module _ word flat; do
         case "$keys" in '#'* | '') continue ;; esac
         number=$((number + 1))
         picture=$(printf '%02d-%s.png' "$number" "$word")
         printf '<tr><td>%s</td><td><kbd>%s</kbd></td><td>%s' "$number" "$(printf '%s' "$keys" | escape)" \
             "$(printf '%s' "$module" | escape)"
+        [ -z "$flat" ] || printf '<br><span class="flat">one flat colour today</span>'
         for run in hd sd; do
             found=$(awk -F'\t' -v n="$number" '$1 == n { print $5 " " $4 }' "$folder/$run/steps.tsv" 2>/dev/null)
             case "$found" in

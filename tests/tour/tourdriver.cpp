@@ -25,7 +25,10 @@ const int s_settleLimitMs = 3000;
 } // namespace
 
 TourDriver::TourDriver(const QList<TourStep> &route, const QString &folder, QObject *parent)
-    : QObject(parent), m_route(route), m_folder(folder), m_log(QDir(folder).filePath(QStringLiteral("steps.tsv")))
+    : QObject(parent)
+    , m_route(route)
+    , m_folder(folder)
+    , m_log(QDir(folder).filePath(QStringLiteral("steps.tsv")))
 {
     QDir().mkpath(folder);
     if (!m_log.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))

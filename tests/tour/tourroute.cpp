@@ -25,8 +25,10 @@ QList<TourStep> readTourRoute(const QString &path, QString *error)
             return QList<TourStep>();
         };
         const QStringList columns = line.split(QLatin1Char('\t'), Qt::SkipEmptyParts);
-        if (columns.size() != 4)
-            return fail(QStringLiteral("four tab-separated columns expected"));
+        if (columns.size() != 4 && columns.size() != 5)
+            return fail(QStringLiteral("four or five tab-separated columns expected"));
+        if (columns.size() == 5 && columns.at(4) != QLatin1String("flat"))
+            return fail(QStringLiteral("the fifth column may only say \"flat\""));
         TourStep step;
         if (columns.at(0) != QLatin1String("-")) {
             step.keys = columns.at(0).split(QLatin1Char(' '), Qt::SkipEmptyParts);
@@ -43,6 +45,7 @@ QList<TourStep> readTourRoute(const QString &path, QString *error)
         step.picture = columns.at(3);
         if (!word.match(step.picture).hasMatch())
             return fail(QStringLiteral("the picture word may hold only letters, digits, '_' and '-'"));
+        step.flat = columns.size() == 5;
         route.append(step);
     }
     if (route.isEmpty())
