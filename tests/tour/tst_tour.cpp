@@ -11,6 +11,9 @@
 #include <QtGui/QImage>
 #include <QTest>
 
+#include <signal.h>
+#include <unistd.h>
+
 class tst_Tour : public QObject
 {
     Q_OBJECT
@@ -37,12 +40,15 @@ void tst_Tour::initTestCase()
     environment.insert(QStringLiteral("ORV_RUN_BUILD"), QStringLiteral(ORV_RUN_BUILD_DIR));
     tour.setProcessEnvironment(environment);
     tour.setProcessChannelMode(QProcess::MergedChannels);
+    // Its own process group, so a tour cut short takes the simulator and the
+    // program with it.
+    tour.setChildProcessModifier([] { ::setsid(); });
     tour.start(QStringLiteral("bash"), {QStringLiteral(ORV_TOUR_SCRIPT), m_folder.path()});
     QVERIFY(tour.waitForStarted(10000));
     const bool finished = tour.waitForFinished(840000);
     const QByteArray output = tour.readAll();
     if (!finished) {
-        tour.kill();
+        ::kill(-pid_t(tour.processId()), SIGKILL);
         tour.waitForFinished(10000);
     }
     QVERIFY2(finished, output.right(8000).constData());
