@@ -90,7 +90,7 @@ HEAD
             "$(printf '%s' "$module" | escape)"
         [ -z "$flat" ] || printf '<br><span class="flat">one flat colour today</span>'
         for run in hd sd; do
-            found=$(awk -F'\t' -v n="$number" '$1 == n { print $5 " " $4 }' "$folder/$run/steps.tsv" 2>/dev/null)
+            found=$(awk -F'\t' -v n="$number" '$1 == n { print $5 " " $4 }' "$folder/$run/steps.tsv" 2>/dev/null || true)
             case "$found" in
             ok\ *) ;;
             '') printf '<br><span class="timeout">%s: not reached</span>' "$run" ;;
