@@ -47,7 +47,7 @@ walk() {
         failed=1
     fi
     if awk -F'\t' '!/^#/ && $5 != "ok" { print "step " $1 " (" $2 "): expected " $3 ", active " $4; bad = 1 } END { exit !bad }' \
-        "$out/steps.tsv" 2>/dev/null >&2; then
+        "$out/steps.tsv" >&2 2>/dev/null; then
         failed=1
     fi
     local unexpected
