@@ -14,6 +14,7 @@
 # Environment:
 #   ORV_NO_SIMULATOR=1  no simulator: the program runs in build-debug/ui with
 #                       the settings found there
+#   ORV_RUN_TARGETS="T..."  more targets to build with the program
 #   ORV_RUN_BUILD=DIR   use the build tree DIR (already configured with tests
 #                       on) instead of build-debug/
 #
@@ -52,6 +53,8 @@ if [ -z "${ORV_RUN_BUILD:-}" ]; then
     fi
     targets=(OrvZuUI)
     [ "${ORV_NO_SIMULATOR:-}" = 1 ] || targets+=(sdpsimulator_serve)
+    read -r -a extra <<<"${ORV_RUN_TARGETS:-}"
+    targets+=("${extra[@]+"${extra[@]}"}")
     cmake --build "$build" --target "${targets[@]}" --parallel "$(nproc)"
 fi
 

@@ -24,6 +24,9 @@ class ApplicationContext;
 class OrvApplicationModuleController : public QObject
 {
     Q_OBJECT
+    // Read-only, for tools that watch the running program from inside.
+    Q_PROPERTY(QString activeModuleName READ activeModuleName)
+    Q_PROPERTY(QStringList activeStack READ activeStack)
 public:
     // The context gives the fade effect and the configurator; a null
     // context, or one without a fade, shows views at once.

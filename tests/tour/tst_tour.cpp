@@ -1,0 +1,123 @@
+// Runs scripts/tour.sh over the build tree: the real program against the
+// simulator's demo operator, driven by remote keys along the route at both
+// resolutions. The script fails on a crash, a module not reached or an
+// unexpected warning; this test also reads what it wrote.
+#include "tourroute.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QProcess>
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QImage>
+#include <QTest>
+
+#include <signal.h>
+#include <unistd.h>
+
+class tst_Tour : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void stepsReached_data();
+    void stepsReached();
+    void indexShowsEveryPicture();
+
+private:
+    QTemporaryDir m_folder;
+    QList<TourStep> m_route;
+};
+
+void tst_Tour::initTestCase()
+{
+    QString error;
+    m_route = readTourRoute(QStringLiteral(ORV_TOUR_ROUTE), &error);
+    QVERIFY2(!m_route.isEmpty(), qPrintable(error));
+    QVERIFY(m_folder.isValid());
+
+    QProcess tour;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("ORV_RUN_BUILD"), QStringLiteral(ORV_RUN_BUILD_DIR));
+    tour.setProcessEnvironment(environment);
+    tour.setProcessChannelMode(QProcess::MergedChannels);
+    // Its own process group, so a tour cut short takes the simulator and the
+    // program with it.
+    tour.setChildProcessModifier([] { ::setsid(); });
+    tour.start(QStringLiteral("bash"), {QStringLiteral(ORV_TOUR_SCRIPT), m_folder.path()});
+    QVERIFY(tour.waitForStarted(10000));
+    const bool finished = tour.waitForFinished(840000);
+    const QByteArray output = tour.readAll();
+    if (!finished) {
+        ::kill(-pid_t(tour.processId()), SIGKILL);
+        tour.waitForFinished(10000);
+    }
+    QVERIFY2(finished, output.right(8000).constData());
+    QVERIFY2(tour.exitStatus() == QProcess::NormalExit && tour.exitCode() == 0, output.right(8000).constData());
+}
+
+void tst_Tour::stepsReached_data()
+{
+    QTest::addColumn<QString>("resolution");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("HD720") << QStringLiteral("hd") << QSize(1280, 720);
+    QTest::newRow("SD576") << QStringLiteral("sd") << QSize(720, 576);
+}
+
+// Every step's module became active, and its picture is the screen's size and,
+// unless the route marks it, not one flat colour.
+void tst_Tour::stepsReached()
+{
+    QFETCH(QString, resolution);
+    QFETCH(QSize, size);
+    const QDir folder(m_folder.filePath(resolution));
+    QFile log(folder.filePath(QStringLiteral("steps.tsv")));
+    QVERIFY(log.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QList<QByteArray> lines = log.readAll().split('\n');
+    QVERIFY(lines.contains("# finished"));
+    int step = 0;
+    for (const QByteArray &line : lines) {
+        if (line.isEmpty() || line.startsWith('#'))
+            continue;
+        QVERIFY2(step < m_route.size(), line.constData());
+        const QList<QByteArray> columns = line.split('\t');
+        QCOMPARE(columns.size(), 7);
+        const TourStep &expected = m_route.at(step);
+        ++step;
+        QCOMPARE(columns.at(0).toInt(), step);
+        QCOMPARE(QString::fromUtf8(columns.at(2)), expected.module);
+        QVERIFY2(columns.at(3) == columns.at(2) && columns.at(4) == "ok", line.constData());
+        const QString picture = tourPictureFile(step, expected);
+        QCOMPARE(QString::fromUtf8(columns.at(5)), picture);
+        const QImage image(folder.filePath(picture));
+        QCOMPARE(image.size(), size);
+        if (expected.flat) {
+            qWarning("%s: marked as one flat colour today", qPrintable(picture));
+            continue;
+        }
+        const QImage flat = image.convertToFormat(QImage::Format_RGB32);
+        const QRgb first = flat.pixel(0, 0);
+        bool coloured = false;
+        for (int y = 0; y < flat.height() && !coloured; ++y) {
+            const QRgb *row = reinterpret_cast<const QRgb *>(flat.constScanLine(y));
+            coloured = std::any_of(row, row + flat.width(), [first](QRgb pixel) { return pixel != first; });
+        }
+        QVERIFY2(coloured, qPrintable(picture + QStringLiteral(" is one flat colour")));
+    }
+    QCOMPARE(step, m_route.size());
+}
+
+void tst_Tour::indexShowsEveryPicture()
+{
+    QFile index(m_folder.filePath(QStringLiteral("index.html")));
+    QVERIFY(index.open(QIODevice::ReadOnly));
+    const QByteArray html = index.readAll();
+    QVERIFY(!html.contains("<script"));
+    for (int i = 0; i < m_route.size(); ++i) {
+        const QByteArray picture = tourPictureFile(i + 1, m_route.at(i)).toUtf8();
+        QVERIFY2(html.contains("src=\"hd/" + picture + '"'), picture.constData());
+        QVERIFY2(html.contains("src=\"sd/" + picture + '"'), picture.constData());
+    }
+}
+
+QTEST_GUILESS_MAIN(tst_Tour)
+#include "tst_tour.moc"
