@@ -1,0 +1,44 @@
+// The floor of the program's start-up: a bare QApplication, linked with the
+// program's libraries, showing one widget at the program's size. It logs
+// "floor shown" once the widget has painted, as the program logs its load
+// states, and ends when ORV_FLOOR_EXIT is set (the start-up script lets it
+// run on to read its memory).
+
+#include <QtCore/QTimer>
+#include <QtGui/QPainter>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QWidget>
+
+#include <cstdio>
+
+namespace {
+
+class FloorWidget : public QWidget
+{
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter(this).fillRect(rect(), Qt::black);
+        if (m_shown)
+            return;
+        m_shown = true;
+        std::fprintf(stderr, "floor shown\n");
+        std::fflush(stderr);
+        if (qEnvironmentVariableIsSet("ORV_FLOOR_EXIT"))
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    }
+
+private:
+    bool m_shown = false;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    FloorWidget widget;
+    widget.resize(1280, 720);
+    widget.show();
+    return app.exec();
+}
