@@ -48,6 +48,36 @@ trap 'stop_run; rm -rf "$work"' EXIT
 # Seconds since boot, as /proc counts a process's start.
 uptime_now() { cut -d' ' -f1 /proc/uptime; }
 
+# When a process started, in seconds since boot; empty when it has ended.
+start_of() { awk -v t="$ticks" '{ sub(/^.*\) /, ""); print $20 / t }' /proc/"$1"/stat 2>/dev/null || true; }
+
+# Waits up to two minutes for a line in a log while the process runs; prints
+# when it showed, or nothing.
+line_time() {
+    local log=$1 pattern=$2 pid=$3
+    for _ in $(seq 1 6000); do
+        if grep -q "$pattern" "$log"; then
+            uptime_now
+            return
+        fi
+        kill -0 "$pid" 2>/dev/null || return 0
+        sleep 0.02
+    done
+}
+
+# "<seconds from start to the line> <RSS MB> <peak RSS MB>" from a status.
+figures() {
+    awk -v a="$1" -v b="$2" -v s="$3" 'BEGIN {
+        n = split(s, lines, "\n")
+        for (i = 1; i <= n; ++i) {
+            split(lines[i], f, /[ \t]+/)
+            if (f[1] == "VmRSS:") rss = f[2]
+            if (f[1] == "VmHWM:") hwm = f[2]
+        }
+        printf "%.2f %.1f %.1f\n", b - a, rss / 1024, hwm / 1024
+    }'
+}
+
 # One run: prints "<seconds to load state 10> <RSS MB> <peak RSS MB>".
 measure() {
     local log="$work/run.log" program='' child started line_at status
@@ -68,17 +98,9 @@ measure() {
         tail -n 20 "$log" >&2
         return 1
     fi
-    started=$(awk -v t="$ticks" '{ sub(/^.*\) /, ""); print $20 / t }' /proc/"$program"/stat 2>/dev/null || true)
+    started=$(start_of "$program")
     [ -n "$started" ] || { echo "the program ended at once" >&2; stop_run; return 1; }
-    line_at=
-    for _ in $(seq 1 6000); do
-        if grep -q "load state 10" "$log"; then
-            line_at=$(uptime_now)
-            break
-        fi
-        kill -0 "$program" 2>/dev/null || break
-        sleep 0.02
-    done
+    line_at=$(line_time "$log" "load state 10" "$program")
     if [ -z "$line_at" ]; then
         echo "no \"load state 10\" within two minutes; the log ends:" >&2
         tail -n 20 "$log" >&2
@@ -88,33 +110,18 @@ measure() {
     sleep "$settle"
     status=$(cat /proc/"$program"/status)
     stop_run
-    awk -v a="$started" -v b="$line_at" -v s="$status" 'BEGIN {
-        n = split(s, lines, "\n")
-        for (i = 1; i <= n; ++i) {
-            split(lines[i], f, /[ \t]+/)
-            if (f[1] == "VmRSS:") rss = f[2]
-            if (f[1] == "VmHWM:") hwm = f[2]
-        }
-        printf "%.2f %.1f %.1f\n", b - a, rss / 1024, hwm / 1024
-    }'
+    figures "$started" "$line_at" "$status"
 }
 
-# The floor: "<seconds to its first paint> <RSS MB> <peak RSS MB>".
+# The floor, measured as the program is, "floor shown" for load state 10.
 measure_floor() {
     local log="$work/floor.log" floor started line_at status
     [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] || export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
     "$ORV_RUN_BUILD/bench/ui/app/startup_floor" >"$log" 2>&1 &
     floor=$!
-    started=$(awk -v t="$ticks" '{ sub(/^.*\) /, ""); print $20 / t }' /proc/"$floor"/stat 2>/dev/null || true)
-    line_at=
-    for _ in $(seq 1 6000); do
-        if grep -q "floor shown" "$log"; then
-            line_at=$(uptime_now)
-            break
-        fi
-        kill -0 "$floor" 2>/dev/null || break
-        sleep 0.02
-    done
+    started=$(start_of "$floor")
+    line_at=$(line_time "$log" "floor shown" "$floor")
+    [ -z "$line_at" ] || sleep "$settle"
     status=$(cat /proc/"$floor"/status 2>/dev/null || true)
     kill "$floor" 2>/dev/null || true
     wait "$floor" 2>/dev/null || true
@@ -123,15 +130,7 @@ measure_floor() {
         tail -n 20 "$log" >&2
         return 1
     fi
-    awk -v a="$started" -v b="$line_at" -v s="$status" 'BEGIN {
-        n = split(s, lines, "\n")
-        for (i = 1; i <= n; ++i) {
-            split(lines[i], f, /[ \t]+/)
-            if (f[1] == "VmRSS:") rss = f[2]
-            if (f[1] == "VmHWM:") hwm = f[2]
-        }
-        printf "%.2f %.1f %.1f\n", b - a, rss / 1024, hwm / 1024
-    }'
+    figures "$started" "$line_at" "$status"
 }
 
 failed=0

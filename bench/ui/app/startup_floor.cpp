@@ -1,10 +1,8 @@
 // The floor of the program's start-up: a bare QApplication, linked with the
 // program's libraries, showing one widget at the program's size. It logs
 // "floor shown" once the widget has painted, as the program logs its load
-// states, and ends when ORV_FLOOR_EXIT is set (the start-up script lets it
-// run on to read its memory).
+// states, and runs on until it is stopped, so that its memory can be read.
 
-#include <QtCore/QTimer>
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
@@ -24,8 +22,6 @@ protected:
         m_shown = true;
         std::fprintf(stderr, "floor shown\n");
         std::fflush(stderr);
-        if (qEnvironmentVariableIsSet("ORV_FLOOR_EXIT"))
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
     }
 
 private:
