@@ -13,13 +13,15 @@
 #                       settle before its memory is read (default 5)
 #
 # Sizes: the default operator (budget 120 MB resident) and
-# --channels 1000 --days 7 (budget 200 MB).
+# --channels 1000 --days 7 (budget 200 MB). The floor, measured in the same
+# run the same way: bench/ui/app/startup_floor, a bare QApplication with the
+# program's libraries showing one widget ("floor shown" for load state 10).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 export ORV_RUN_BUILD=${ORV_RUN_BUILD:-"$root/build"}
 runs=${1:-3}
 settle=${SETTLE_SECONDS:-5}
-for program in ui/OrvZuUI tests/fixtures/sdpsimulator/sdpsimulator_serve; do
+for program in ui/OrvZuUI tests/fixtures/sdpsimulator/sdpsimulator_serve bench/ui/app/startup_floor; do
     if [ ! -x "$ORV_RUN_BUILD/$program" ]; then
         echo "$ORV_RUN_BUILD/$program is not built" >&2
         exit 1
@@ -46,6 +48,36 @@ trap 'stop_run; rm -rf "$work"' EXIT
 # Seconds since boot, as /proc counts a process's start.
 uptime_now() { cut -d' ' -f1 /proc/uptime; }
 
+# When a process started, in seconds since boot; empty when it has ended.
+start_of() { awk -v t="$ticks" '{ sub(/^.*\) /, ""); print $20 / t }' /proc/"$1"/stat 2>/dev/null || true; }
+
+# Waits up to two minutes for a line in a log while the process runs; prints
+# when it showed, or nothing.
+line_time() {
+    local log=$1 pattern=$2 pid=$3
+    for _ in $(seq 1 6000); do
+        if grep -q "$pattern" "$log"; then
+            uptime_now
+            return
+        fi
+        kill -0 "$pid" 2>/dev/null || return 0
+        sleep 0.02
+    done
+}
+
+# "<seconds from start to the line> <RSS MB> <peak RSS MB>" from a status.
+figures() {
+    awk -v a="$1" -v b="$2" -v s="$3" 'BEGIN {
+        n = split(s, lines, "\n")
+        for (i = 1; i <= n; ++i) {
+            split(lines[i], f, /[ \t]+/)
+            if (f[1] == "VmRSS:") rss = f[2]
+            if (f[1] == "VmHWM:") hwm = f[2]
+        }
+        printf "%.2f %.1f %.1f\n", b - a, rss / 1024, hwm / 1024
+    }'
+}
+
 # One run: prints "<seconds to load state 10> <RSS MB> <peak RSS MB>".
 measure() {
     local log="$work/run.log" program='' child started line_at status
@@ -66,17 +98,9 @@ measure() {
         tail -n 20 "$log" >&2
         return 1
     fi
-    started=$(awk -v t="$ticks" '{ sub(/^.*\) /, ""); print $20 / t }' /proc/"$program"/stat 2>/dev/null || true)
+    started=$(start_of "$program")
     [ -n "$started" ] || { echo "the program ended at once" >&2; stop_run; return 1; }
-    line_at=
-    for _ in $(seq 1 6000); do
-        if grep -q "load state 10" "$log"; then
-            line_at=$(uptime_now)
-            break
-        fi
-        kill -0 "$program" 2>/dev/null || break
-        sleep 0.02
-    done
+    line_at=$(line_time "$log" "load state 10" "$program")
     if [ -z "$line_at" ]; then
         echo "no \"load state 10\" within two minutes; the log ends:" >&2
         tail -n 20 "$log" >&2
@@ -86,15 +110,27 @@ measure() {
     sleep "$settle"
     status=$(cat /proc/"$program"/status)
     stop_run
-    awk -v a="$started" -v b="$line_at" -v s="$status" 'BEGIN {
-        n = split(s, lines, "\n")
-        for (i = 1; i <= n; ++i) {
-            split(lines[i], f, /[ \t]+/)
-            if (f[1] == "VmRSS:") rss = f[2]
-            if (f[1] == "VmHWM:") hwm = f[2]
-        }
-        printf "%.2f %.1f %.1f\n", b - a, rss / 1024, hwm / 1024
-    }'
+    figures "$started" "$line_at" "$status"
+}
+
+# The floor, measured as the program is, "floor shown" for load state 10.
+measure_floor() {
+    local log="$work/floor.log" floor started line_at status
+    [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] || export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
+    "$ORV_RUN_BUILD/bench/ui/app/startup_floor" >"$log" 2>&1 &
+    floor=$!
+    started=$(start_of "$floor")
+    line_at=$(line_time "$log" "floor shown" "$floor")
+    [ -z "$line_at" ] || sleep "$settle"
+    status=$(cat /proc/"$floor"/status 2>/dev/null || true)
+    kill "$floor" 2>/dev/null || true
+    wait "$floor" 2>/dev/null || true
+    if [ -z "$line_at" ] || [ -z "$started" ]; then
+        echo "the floor did not paint; it said:" >&2
+        tail -n 20 "$log" >&2
+        return 1
+    fi
+    figures "$started" "$line_at" "$status"
 }
 
 failed=0
@@ -107,7 +143,11 @@ while IFS='|' read -r name budget options; do
     results="$work/results"
     : >"$results"
     for _ in $(seq 1 "$runs"); do
-        measure "${args[@]+"${args[@]}"}" >>"$results" || break
+        if [ "$name" = floor ]; then
+            measure_floor >>"$results" || break
+        else
+            measure "${args[@]+"${args[@]}"}" >>"$results" || break
+        fi
     done
     if [ "$(wc -l <"$results")" -lt "$runs" ]; then
         printf '%-28s %10s\n' "$name" "did not run (see above)"
@@ -117,9 +157,16 @@ while IFS='|' read -r name budget options; do
     start=$(cut -d' ' -f1 "$results" | median)
     rss=$(cut -d' ' -f2 "$results" | median)
     peak=$(cut -d' ' -f3 "$results" | sort -n | tail -n 1)
+    if [ "$name" = floor ]; then
+        floor_start=$start
+        printf '%-28s %10s %10s %10s %10s %8s\n' "$name" "$start" "$rss" "$peak" - -
+        continue
+    fi
     verdict=$(awk -v r="$rss" -v b="$budget" 'BEGIN { print (r < b) ? "within" : "OVER" }')
-    printf '%-28s %10s %10s %10s %10s %8s\n' "$name" "$start" "$rss" "$peak" "< $budget" "$verdict"
+    printf '%-28s %10s %10s %10s %10s %8s  %sx the floor\n' "$name" "$start" "$rss" "$peak" "< $budget" "$verdict" \
+        "$(awk -v a="$start" -v b="${floor_start:-0}" 'BEGIN { print (b > 0) ? sprintf("%.1f", a / b) : "-" }')"
 done <<'EOF'
+floor|0|-
 default|120|
 --channels 1000 --days 7|200|--channels 1000 --days 7
 EOF

@@ -10,9 +10,13 @@
 #include <QtCore/QString>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <functional>
 #include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -68,6 +72,11 @@ public:
     // A packet at a file offset; false stops the walk.
     using PacketVisitor = std::function<bool(qint64, const uint8_t *)>;
 
+    // Up to length bytes from the offset into to, the file left positioned
+    // after them; the count, 0 at the end. Holes of a sparse file hold no
+    // packets: they are filled with zeros, not read.
+    qint64 readAt(qint64 offset, uint8_t *to, qint64 length);
+
     // The first offset at or after from that starts a packet: one on the
     // trusted grid (file offsets that are phase modulo the packet size;
     // phase -1: none) with the sync byte, or one where SyncRun packets in a
@@ -106,6 +115,45 @@ public:
     qint64 patOffset = -1;
 };
 
+qint64 OrvLiveTSIndexPrivate::readAt(qint64 offset, uint8_t *to, qint64 length)
+{
+    const int fd = file.handle();
+    struct stat info;
+    if (fd < 0 || length <= 0 || ::fstat(fd, &info) != 0)
+        return 0;
+    length = std::min(length, qint64(info.st_size) - offset);
+    qint64 done = 0;
+    while (done < length) {
+        const qint64 at = offset + done;
+        qint64 data = at;
+#ifdef SEEK_DATA
+        data = ::lseek(fd, at, SEEK_DATA);
+        if (data < 0)
+            data = errno == ENXIO ? offset + length : at; // ENXIO: a hole to the end
+#endif
+        if (data > at) {
+            const qint64 zeros = std::min(data - at, length - done);
+            std::memset(to + done, 0, size_t(zeros));
+            done += zeros;
+            continue;
+        }
+        qint64 end = offset + length;
+#ifdef SEEK_HOLE
+        const qint64 hole = ::lseek(fd, at, SEEK_HOLE);
+        if (hole > at)
+            end = std::min(end, hole);
+#endif
+        const ssize_t got = ::pread(fd, to + done, size_t(end - at), at);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            break;
+        done += got;
+    }
+    file.seek(offset + done);
+    return done;
+}
+
 qint64 OrvLiveTSIndexPrivate::findSync(qint64 from, qint64 available, bool final, qint64 base, qint64 phase,
                                        qint64 *resume) const
 {
@@ -135,7 +183,7 @@ qint64 OrvLiveTSIndexPrivate::findSync(qint64 from, qint64 available, bool final
 
 void OrvLiveTSIndexPrivate::walk(qint64 from, qint64 limit, const PacketVisitor &visit)
 {
-    if (!file.seek(from))
+    if (from < 0 || from > file.size())
         return;
     uint8_t *buf = buffer.data();
     qint64 base = from; // file offset of buf[0]
@@ -147,7 +195,7 @@ void OrvLiveTSIndexPrivate::walk(qint64 from, qint64 limit, const PacketVisitor 
         qint64 want = BlockSize;
         if (limit >= 0)
             want = std::min(want, limit - base - held);
-        const qint64 got = want > 0 ? file.read(reinterpret_cast<char *>(buf) + held, want) : 0;
+        const qint64 got = want > 0 ? readAt(base + held, buf + held, want) : 0;
         const qint64 available = held + std::max<qint64>(0, got);
         const bool final = got < want || got <= 0;
         qint64 offset = 0;
@@ -239,11 +287,9 @@ qint64 OrvLiveTSIndexPrivate::findGrid()
     // Three packets in a row settle it. A file of lone packets with holes
     // between is taken at its first pair, else at its first packet.
     for (const qint64 length : {BlockSize, ProgramSearch}) {
-        if (!file.seek(0))
-            return -1;
-        const QByteArray head = file.read(length);
-        const auto *buf = reinterpret_cast<const uint8_t *>(head.constData());
-        const qint64 size = head.size();
+        std::vector<uint8_t> head(static_cast<size_t>(length));
+        const auto *buf = head.data();
+        const qint64 size = readAt(0, head.data(), length);
         const bool whole = size < length;
         for (int need = SyncRun; need >= (length == BlockSize && !whole ? SyncRun : 1); --need) {
             for (qint64 i = 0; i + packetSize <= size; ++i) {

@@ -16,10 +16,13 @@
 #include <QtNetwork/QHostInfo>
 #include <QtNetwork/QUdpSocket>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <tuple>
+#include <vector>
 
 using OrvStatisticsUtil::debugLine;
 using OrvStatisticsUtil::shortest;
@@ -205,6 +208,34 @@ bool Priv::sendRawDatagram(const void *rawData, size_t size, Priority priority)
     if (!lowPriorityBuffer.isEmpty() && !lowPrioritySendTimer.isActive())
         lowPrioritySendTimer.start();
     return wrote;
+}
+
+void Priv::trimSessionCache(quint32 keep)
+{
+    if (sessionCache.size() <= kMaxCachedSessions)
+        return;
+    // Down to three quarters at once, so that a run of zaps sorts rarely.
+    struct Age
+    {
+        qint64 lastTouch;
+        qint64 created;
+        quint32 sessionId;
+    };
+    std::vector<Age> ages;
+    ages.reserve(size_t(sessionCache.size()));
+    for (auto it = sessionCache.cbegin(); it != sessionCache.cend(); ++it) {
+        const SessionCacheEntry *entry = it.value().data();
+        if (it.key() == keep)
+            continue;
+        ages.push_back({entry ? entry->lastTouch : -1, entry ? entry->created : -1, it.key()});
+    }
+    const auto drop = ages.begin() + (sessionCache.size() - kMaxCachedSessions * 3 / 4);
+    Q_ASSERT(drop < ages.end());
+    std::nth_element(ages.begin(), drop, ages.end(), [](const Age &a, const Age &b) {
+        return std::tie(a.lastTouch, a.created, a.sessionId) < std::tie(b.lastTouch, b.created, b.sessionId);
+    });
+    for (auto it = ages.begin(); it != drop; ++it)
+        sessionCache.remove(it->sessionId);
 }
 
 void Priv::startIncidentsTimer()
@@ -1066,6 +1097,7 @@ void OrvVelmoraStatisticsCollector::logPlayMedia(const OrvStatisticsCollector::P
     entry->playOption32 = data.playOption32;
     entry->touch();
     d->sessionCache.insert(data.playSessionId, entry);
+    d->trimSessionCache(data.playSessionId);
 
     // Sessions age by whole seconds of uptime: within the second of the
     // last sweep there is nothing new to purge.

@@ -75,6 +75,9 @@ public:
     void writeNow(const char *data, qsizetype size);
     void flushLowPriorityBuffer();
     void startIncidentsTimer();
+    // Drops the least recently used sessions beyond kMaxCachedSessions,
+    // never the one to keep.
+    void trimSessionCache(quint32 keep);
     void sendIncidentsDatagram();
 
     OrvVelmoraStatisticsCollector *q;
@@ -105,7 +108,10 @@ public:
     QMap<quint32, QSharedPointer<AvStatisticsCacheEntry>> avStatisticsCache;
     quint32 avEventCount = 0;
     QMap<quint32, quint32> mediaStatsIdMap;
-    // Looked up by every player report of a session: hashed.
+    // Looked up by every player report of a session: hashed. Besides the
+    // purge of idle sessions, the count is bounded: zaps in quick
+    // succession would otherwise each leave an entry for ten minutes.
+    static constexpr qsizetype kMaxCachedSessions = 512;
     QHash<quint32, QSharedPointer<SessionCacheEntry>> sessionCache;
     qint64 lastSessionPurge = -1;
     QByteArray modelName;

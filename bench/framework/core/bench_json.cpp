@@ -163,6 +163,8 @@ void BM_QtJsonParse(benchmark::State &state)
 {
     const QByteArray &utf8 = document(int(state.range(0)));
     const QString text = QString::fromUtf8(utf8);
+    // One parse before the timing: the first one pays for faulting in memory.
+    benchmark::DoNotOptimize(QtJson::Json::parse(text));
     for (auto _ : state) {
         bool ok = false;
         QVariant v = QtJson::Json::parse(text, ok);
@@ -177,6 +179,7 @@ void BM_QtJsonParse(benchmark::State &state)
 void BM_QJsonDocumentParse(benchmark::State &state)
 {
     const QByteArray &utf8 = document(int(state.range(0)));
+    benchmark::DoNotOptimize(QJsonDocument::fromJson(utf8));
     for (auto _ : state) {
         QJsonDocument doc = QJsonDocument::fromJson(utf8);
         if (doc.isNull())
@@ -209,8 +212,9 @@ void BM_QJsonDocumentSerialize(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_QtJsonParse)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_QJsonDocumentParse)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+// The 20 MB rows run several iterations per repetition, not one.
+BENCHMARK(BM_QtJsonParse)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_QJsonDocumentParse)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 BENCHMARK(BM_QtJsonSerialize)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QJsonDocumentSerialize)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -2,7 +2,8 @@
 // about every MiB, holes between, 0.1 s of PCR per MiB): building the index plus
 // 20 seeks, next to one linear PCR scan that finds the same 20 targets.
 // Goals: the index at least 100 times faster ("vs_index" on the linear
-// run), at most 30 reads of 128 KiB per seek ("max_reads_per_seek").
+// run), at most 30 reads of 128 KiB per seek ("max_reads_per_seek") and 9
+// for building the index ("build_reads"); the run fails over either count.
 // Then a 64 MiB file without PCR: building its index next to one
 // sequential read of the file (goal: within 3 times, "vs_read").
 // Reads are counted from the process's read bytes (/proc/self/io).
@@ -28,6 +29,8 @@ const qint64 MiB = 1 << 20;
 const qint64 SparseSize = 4096 * MiB;
 const qint64 PcrPerMiB = 9000; // 0.1 s
 const qint64 Block = 131072;
+const qint64 MaxBuildReads = 9;
+const qint64 MaxReadsPerSeek = 30;
 
 QString benchFile(const char *name)
 {
@@ -129,6 +132,8 @@ void BM_IndexBuildAnd20Seeks(benchmark::State &state)
     state.counters["max_reads_per_seek"] = double(maxReads);
     state.counters["build_reads"] = double(buildReads);
     state.counters["misses"] = double(misses);
+    if (buildReads > MaxBuildReads || maxReads > MaxReadsPerSeek)
+        state.SkipWithError("more blocks read than the goal allows");
 }
 
 // What an index saves: reading from the start until each target's PCR.

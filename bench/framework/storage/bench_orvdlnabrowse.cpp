@@ -15,9 +15,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -138,15 +140,18 @@ void BM_ListingBare(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * ItemCount);
 }
 
-// Console output plus the ratio of each measurement to its bare pass.
+// Console output plus the ratio of each measurement to its bare pass, of
+// the medians of their repetitions (the aggregate rows are left aside).
 class RatioReporter : public benchmark::ConsoleReporter
 {
 public:
     void ReportRuns(const std::vector<Run> &runs) override
     {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs)
-            m_times[run.run_name.function_name] = run.GetAdjustedRealTime();
+        for (const Run &run : runs) {
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+                m_samples[run.run_name.function_name].push_back(run.GetAdjustedRealTime());
+        }
     }
     void Finalize() override
     {
@@ -159,13 +164,24 @@ public:
 private:
     void ratio(const char *ours, const char *bare, double goal)
     {
-        const auto a = m_times.find(ours);
-        const auto b = m_times.find(bare);
-        if (a == m_times.end() || b == m_times.end() || b->second <= 0)
+        const double a = median(ours);
+        const double b = median(bare);
+        if (a <= 0 || b <= 0)
             return;
-        std::printf("ratio %-18s / %-22s = %5.2f (goal %.0fx)\n", ours, bare, a->second / b->second, goal);
+        std::printf("ratio %-18s / %-22s = %5.2f (goal %.0fx)\n", ours, bare, a / b, goal);
     }
-    std::map<std::string, double> m_times;
+    // 0 when the benchmark did not run.
+    double median(const char *name)
+    {
+        auto found = m_samples.find(name);
+        if (found == m_samples.end() || found->second.empty())
+            return 0;
+        std::vector<double> &times = found->second;
+        std::sort(times.begin(), times.end());
+        const size_t n = times.size();
+        return n % 2 ? times[n / 2] : (times[n / 2 - 1] + times[n / 2]) / 2;
+    }
+    std::map<std::string, std::vector<double>> m_samples;
 };
 
 } // namespace

@@ -1,8 +1,8 @@
 // The start chain from start() to load state 10 (the first screen) on the
 // in-process platform simulator, with answers at once and 20 ms late:
-// wall time and requests. The floor, in the same run: the same requests,
-// one after the other, through one QNetworkAccessManager with the same TLS
-// settings.
+// wall time and requests. The floor, in the same run: the platform requests
+// of the chain with the same delay, all in flight at once through one
+// QNetworkAccessManager with the same TLS settings.
 #include "app/applicationcontroller.h"
 #include "app/applicationcontroller_p.h"
 #include "app/core/applicationcontext.h"
@@ -45,7 +45,8 @@ struct StartChainRig
     QTemporaryDir wifiDir;
     std::unique_ptr<SdpSimulator> platform;
     std::unique_ptr<SdpSimulator> preauth;
-    QList<SdpSimulator::Request> lastRequests; // of the platform, last chain run
+    // The platform's requests of the last chain run, by answer delay.
+    std::map<int, QList<SdpSimulator::Request>> chainRequests;
 };
 
 StartChainRig *rig = nullptr;
@@ -112,17 +113,22 @@ void BM_StartChain(benchmark::State &state)
         result.ms = double(timer.nsecsElapsed()) / 1e6;
         result.requests = int(rig->platform->requests().size() + rig->preauth->requests().size());
         state.counters["requests"] = result.requests;
-        rig->lastRequests = rig->platform->requests();
+        rig->chainRequests[delay] = rig->platform->requests();
         window.reset();
         if (vesk::DataLoader *loader = OrvSDP::instance()->loader())
             loader->clear();
     }
 }
 
-// The chain's platform requests again, one after the other.
+// The chain's platform requests again, all at once.
 void BM_Floor(benchmark::State &state)
 {
     const int delay = int(state.range(0));
+    const auto chain = rig->chainRequests.find(delay);
+    if (chain == rig->chainRequests.end()) {
+        state.SkipWithError("the chain with this delay has not run");
+        return;
+    }
     QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
     tls.setCaCertificates({rig->ca.caCertificate()});
     tls.setLocalCertificate(rig->ca.clientCertificate());
@@ -134,7 +140,8 @@ void BM_Floor(benchmark::State &state)
         QElapsedTimer timer;
         timer.start();
         int sent = 0;
-        for (const SdpSimulator::Request &request : std::as_const(rig->lastRequests)) {
+        int finished = 0;
+        for (const SdpSimulator::Request &request : std::as_const(chain->second)) {
             // Push polls are held open by the platform: not a round trip.
             if (request.path.startsWith(QLatin1String("/subscribe/")))
                 continue;
@@ -144,12 +151,15 @@ void BM_Floor(benchmark::State &state)
             QNetworkRequest networkRequest(url);
             networkRequest.setSslConfiguration(tls);
             QNetworkReply *reply = request.method == "POST" ? manager.post(networkRequest, request.body) : manager.get(networkRequest);
-            QEventLoop loop;
-            QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-            if (!reply->isFinished())
-                loop.exec();
-            reply->deleteLater();
+            QObject::connect(reply, &QNetworkReply::finished, reply, [reply, &finished] {
+                ++finished;
+                reply->deleteLater();
+            });
             ++sent;
+        }
+        if (!waitFor([&finished, sent] { return finished == sent; }, 120000)) {
+            state.SkipWithError("the floor's requests did not finish");
+            return;
         }
         StartChainResult &result = floorResults[delay];
         result.ms = double(timer.nsecsElapsed()) / 1e6;

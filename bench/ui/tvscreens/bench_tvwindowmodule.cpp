@@ -28,6 +28,7 @@
 #include "playbacktestrig.h"
 #include "servicedoubles.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QPointer>
 #include <QtWidgets/QWidget>
 
@@ -215,12 +216,16 @@ BENCHMARK(BM_TvModule_ZapFloor)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {
+    // The application moves to its program's folder: relative output paths
+    // are taken from where the run started.
+    const QString started = QDir::currentPath();
     QTemporaryDir dir;
     qputenv("DRALOSDK_PERSISTENT_ENV", dir.filePath(QStringLiteral("env.json")).toUtf8());
     qputenv("QT_QPA_PLATFORM", "offscreen");
     OrvApplication app(argc, argv, nullptr, false, true, new OrvDraloSdkFrameworkFactory);
     PlaybackTestStorage storage;
     PlaybackTestRig::resetSdkPlayer();
+    QDir::setCurrent(started);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -79,6 +79,31 @@ void useCatalogue(int rows)
     }
 }
 
+// The module with its initial load done from the current catalogue; null
+// when the load does not finish.
+std::unique_ptr<OrvSDPVodModule> loadModule()
+{
+    auto module = std::make_unique<OrvSDPVodModule>(rig->client.get());
+    module->setMovieStorageSizeLimit(20000);
+    module->setEnabled(true);
+    QSignalSpy finished(module.get(), &OrvSDPServiceModule::initialLoadFinished);
+    module->initialLoad();
+    if (finished.isEmpty() && !finished.wait(300000))
+        return nullptr;
+    return module;
+}
+
+// The module at 20 000 rows that the delta rows work on: the one the
+// initial load row kept, else one loaded here outside any timing, so that
+// the rows give the same figures in any order.
+OrvSDPVodModule *moduleAt20000()
+{
+    useCatalogue(20000);
+    if (!loaded20)
+        loaded20 = loadModule();
+    return loaded20.get();
+}
+
 void runModule(benchmark::State &state, Result *result, bool keep)
 {
     for (auto _ : state) {
@@ -86,12 +111,8 @@ void runModule(benchmark::State &state, Result *result, bool keep)
         const size_t before = heapInUse();
         QElapsedTimer timer;
         timer.start();
-        auto module = std::make_unique<OrvSDPVodModule>(rig->client.get());
-        module->setMovieStorageSizeLimit(20000);
-        module->setEnabled(true);
-        QSignalSpy finished(module.get(), &OrvSDPServiceModule::initialLoadFinished);
-        module->initialLoad();
-        if (finished.isEmpty() && !finished.wait(300000)) {
+        auto module = loadModule();
+        if (!module) {
             state.SkipWithError("initial load did not finish");
             return;
         }
@@ -176,7 +197,7 @@ void BM_Floor_QueuedLoaderIntoBareStorages20000(benchmark::State &state)
 // A delta of 200 updated rows as the task manager reports it.
 void BM_Module_Delta200At20000(benchmark::State &state)
 {
-    if (!loaded20) {
+    if (!moduleAt20000()) {
         state.SkipWithError("no module loaded");
         return;
     }
@@ -201,7 +222,7 @@ void BM_Module_Delta200At20000(benchmark::State &state)
 // The floor of the delta: the two derived fields written into every row.
 void BM_Floor_DerivedFieldsPassAt20000(benchmark::State &state)
 {
-    if (!loaded20) {
+    if (!moduleAt20000()) {
         state.SkipWithError("no module loaded");
         return;
     }
@@ -223,7 +244,6 @@ void BM_Floor_DerivedFieldsPassAt20000(benchmark::State &state)
 
 void BM_Module_InitialLoad40000(benchmark::State &state)
 {
-    loaded20.reset();
     useCatalogue(40000);
     runModule(state, &module40, false);
 }

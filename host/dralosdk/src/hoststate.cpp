@@ -26,7 +26,7 @@ State &state()
 
 void record(const QString &call)
 {
-    state().journal.append(call);
+    appendBounded(state().journal, call);
 }
 
 bool result(const QString &call, bool defaultValue)

@@ -74,8 +74,20 @@ struct State
     bool envLoaded = false;
     QMap<QString, QString> env;
 
+    // The latest calls only: a host run plays for days.
     QStringList journal;
 };
+
+// How many calls the journal, and play requests the player, keep.
+constexpr qsizetype HistoryLimit = 1024;
+
+// Appends to a history, dropping the oldest entries beyond HistoryLimit.
+template<typename T> void appendBounded(QList<T> &history, const T &entry)
+{
+    if (history.size() >= HistoryLimit)
+        history.remove(0, history.size() - HistoryLimit + 1);
+    history.append(entry);
+}
 
 QMutex &mutex();
 State &state();

@@ -82,7 +82,7 @@ bool Player::play(const PlayArgs &args)
 {
     QMutexLocker lock(&mutex());
     record(QStringLiteral("play(%1)").arg(args.url.toString()));
-    playerState().plays.append(args);
+    appendBounded(playerState().plays, args);
     const bool started = playerValue(QStringLiteral("play"), true).toBool();
     const bool simulated = started && !state().playerScripted;
     const double durationHint = std::exchange(playerState().durationHint, -1.0);

@@ -20,6 +20,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include <sys/stat.h>
+
 namespace {
 
 const qint64 PcrWrap = qint64(1) << 33;
@@ -699,6 +701,59 @@ private Q_SLOTS:
             QVERIFY(next != times.cend());
             QVERIFY2(qAbs(next->second - t) <= 0.6, qPrintable(QStringLiteral("%1 s lands at %2 s").arg(t).arg(next->second)));
         }
+    }
+
+    // A recording whose packets lie a MiB apart with holes between, its
+    // clock reset halfway: the same answers, and the holes are not read.
+    void indexOfSparseRecording()
+    {
+        const qint64 MiB = 1 << 20;
+        const int packets = 256;
+        const int reset = 150;
+        QTemporaryDir local;
+        const QString file = local.filePath(QStringLiteral("sparse.ts"));
+        QMap<qint64, double> patTimes;
+        {
+            QFile out(file);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            for (int i = 0; i < packets; ++i) {
+                const qint64 at = i * MiB - (i * MiB) % 188;
+                // A tenth of a second per MiB; after the reset the clock
+                // starts over at 5 s and the index bridges a tenth.
+                const qint64 pcr = i < reset ? 100 * 90000 + i * 9000 : 5 * 90000 + (i - reset) * 9000;
+                QVERIFY(out.seek(at));
+                out.write(TsPackets::pat(i));
+                out.write(TsPackets::pcr(pcr));
+                patTimes.insert(at, i * 0.1);
+            }
+            QVERIFY(out.resize(packets * MiB));
+        }
+        const auto bytesRead = [] {
+            QFile io(QStringLiteral("/proc/self/io"));
+            if (!io.open(QIODevice::ReadOnly))
+                return qint64(-1);
+            for (const QByteArray &line : io.readAll().split('\n')) {
+                if (line.startsWith("rchar:"))
+                    return line.mid(6).trimmed().toLongLong();
+            }
+            return qint64(-1);
+        };
+        const qint64 before = bytesRead();
+        OrvLiveTSIndex index(file);
+        QVERIFY(qAbs(index.getDuration() - (packets - 1) * 0.1) < 0.01);
+        for (double t = 0.35; t < (packets - 2) * 0.1; t += 1.7) {
+            const qint64 offset = index.getByteOffset(float(t));
+            QVERIFY2(patTimes.contains(offset), qPrintable(QStringLiteral("%1 s: offset %2").arg(t).arg(offset)));
+            QVERIFY2(qAbs(patTimes.value(offset) - t) <= 0.6,
+                     qPrintable(QStringLiteral("%1 s lands at %2 s").arg(t).arg(patTimes.value(offset))));
+        }
+        struct stat info;
+        QCOMPARE(::stat(QFile::encodeName(file).constData(), &info), 0);
+        if (before < 0 || qint64(info.st_blocks) * 512 >= info.st_size)
+            QSKIP("the file system keeps no holes, or the reads are not counted");
+        // Every packet at most once, in blocks of a file system's page.
+        const qint64 read = bytesRead() - before;
+        QVERIFY2(read <= 2 * packets * 4096, qPrintable(QStringLiteral("%1 bytes read").arg(read)));
     }
 
     void indexWithoutPcr()

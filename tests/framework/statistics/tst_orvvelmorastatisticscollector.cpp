@@ -408,6 +408,27 @@ private Q_SLOTS:
         QVERIFY(d->sessionCache.contains(3));
     }
 
+    // Zaps in quick succession: the sessions used longest ago go beyond the
+    // cap, the one that plays and those touched since stay.
+    void sessionCap()
+    {
+        const int cap = int(Priv::kMaxCachedSessions);
+        stb->uptimeSeconds = 2000;
+        collector->logPlayMedia(playData(1, QStringLiteral("igmp://239.1.1.1:1")));
+        stb->uptimeSeconds = 2001;
+        for (quint32 id = 2; id <= quint32(cap); ++id)
+            collector->logPlayMedia(playData(id, QStringLiteral("igmp://239.1.1.1:2")));
+        QCOMPARE(d->sessionCache.size(), qsizetype(cap));
+        stb->uptimeSeconds = 2002;
+        collector->logPauseMedia(1, QDateTime());
+        collector->logPlayMedia(playData(cap + 1, QStringLiteral("igmp://239.1.1.1:3")));
+        QCOMPARE(d->sessionCache.size(), qsizetype(cap * 3 / 4));
+        QVERIFY(d->sessionCache.contains(1));
+        QVERIFY(d->sessionCache.contains(cap + 1));
+        QVERIFY(d->sessionCache.contains(cap));
+        QVERIFY(!d->sessionCache.contains(2));
+    }
+
     void simpleRecords_data()
     {
         QTest::addColumn<int>("kind");

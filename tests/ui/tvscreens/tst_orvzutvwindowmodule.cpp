@@ -33,6 +33,7 @@
 #include "recordinguishell.h"
 #include "windowkeys.h"
 
+#include <QtCore/QFile>
 #include <QtCore/QRandomGenerator>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QScopeGuard>
@@ -42,7 +43,11 @@
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
+#include <atomic>
 #include <memory>
+
+#include <malloc.h>
+#include <unistd.h>
 
 using namespace PlaybackTestRig;
 
@@ -200,7 +205,41 @@ bool fireScheduleTimer(Zu::TvCommerceScheduler *schedule, Zu::TvCommerceSchedule
     return QTest::qWaitFor([timer] { return !timer->isActive(); }, 10000);
 }
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
+#define TVWINDOW_TEST_SANITIZED
+#endif
+#endif
+
+std::atomic<quint64> s_allocations{0};
+
+quint64 allocationCount()
+{
+    return s_allocations.load(std::memory_order_relaxed);
+}
+
+// Resident bytes of the process.
+qint64 residentBytes()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return -1;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields.at(1).toLongLong() * sysconf(_SC_PAGESIZE) : -1;
+}
+
 } // namespace
+
+#ifndef TVWINDOW_TEST_SANITIZED
+// Every allocation of the process, Qt's containers included, is counted on
+// its way to the C library's allocator.
+extern "C" void *__libc_malloc(size_t size);
+extern "C" void *malloc(size_t size)
+{
+    s_allocations.fetch_add(1, std::memory_order_relaxed);
+    return __libc_malloc(size);
+}
+#endif
 
 class tst_OrvZuTvWindowModule : public QObject
 {
@@ -640,6 +679,61 @@ private Q_SLOTS:
         play(1);
         QCOMPARE(manager->lastChannelId(), QStringLiteral("1"));
         QCOMPARE(recommended->channelId(), QStringLiteral("1"));
+    }
+
+    // Ten thousand zaps over the in-memory SDK: once the first thousand
+    // have filled what is kept of recent plays, the heap stays where it was
+    // and a zap makes as many allocations as it did then.
+    void zapsStayFlat()
+    {
+#ifdef TVWINDOW_TEST_SANITIZED
+        QSKIP("the sanitizer's allocator keeps freed memory");
+#endif
+        const int zaps = 10000;
+        const int slice = 1000;
+        size_t heapAfterFirst = 0;
+        qint64 residentAfterFirst = 0;
+        quint64 firstAllocations = 0;
+        quint64 lastAllocations = 0;
+        for (int i = 0; i < zaps; ++i) {
+            // What the rig's doubles record is the test's, not the program's.
+            commerce.clear();
+            uiShell->calls.clear();
+            shell.offers.clear();
+            const quint64 before = allocationCount();
+            play(i % 2 == 0 ? 4 : 1);
+            module->processChannelSwitch();
+            module->onMediaSourceChanged();
+            QCoreApplication::sendPostedEvents();
+            const quint64 made = allocationCount() - before;
+            if (i < slice)
+                firstAllocations += made;
+            else if (i >= zaps - slice)
+                lastAllocations += made;
+            if (i == slice - 1) {
+                heapAfterFirst = mallinfo2().uordblks;
+                residentAfterFirst = residentBytes();
+            }
+        }
+        QCOMPARE(manager->lastChannelId(), QStringLiteral("1"));
+        const size_t heapAtEnd = mallinfo2().uordblks;
+        QVERIFY2(heapAtEnd < heapAfterFirst + 1024 * 1024, qPrintable(QStringLiteral("%1 bytes in use after %2 zaps, %3 after %4")
+                                                                          .arg(heapAtEnd)
+                                                                          .arg(zaps)
+                                                                          .arg(heapAfterFirst)
+                                                                          .arg(slice)));
+        const qint64 residentAtEnd = residentBytes();
+        QVERIFY2(residentAtEnd < residentAfterFirst + 4 * 1024 * 1024,
+                 qPrintable(QStringLiteral("%1 bytes resident after %2 zaps, %3 after %4")
+                                .arg(residentAtEnd)
+                                .arg(zaps)
+                                .arg(residentAfterFirst)
+                                .arg(slice)));
+        QVERIFY2(lastAllocations <= firstAllocations + firstAllocations / 10,
+                 qPrintable(QStringLiteral("%1 allocations in the last %2 zaps, %3 in the first")
+                                .arg(lastAllocations)
+                                .arg(slice)
+                                .arg(firstAllocations)));
     }
 
     // The channel list's ok plays the current channel by its id; a reset

@@ -3,6 +3,7 @@
 
 // Scripting the in-memory SDK from tests and host runs: what it answers, and
 // a journal of the calls it received ("name(arguments)", in call order).
+// The journal and the play requests keep their latest 1024 entries.
 // Only the host layer has this header.
 
 #include <dralosdk/outputs.h>
