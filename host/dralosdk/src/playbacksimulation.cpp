@@ -4,8 +4,12 @@
 #include "playerstate_p.h"
 #include "tsduration_p.h"
 
+#include <QtCore/QDateTime>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtNetwork/QNetworkAccessManager>
+#include <QtNetwork/QNetworkReply>
+#include <QtNetwork/QNetworkRequest>
 #include <QtNetwork/QTcpSocket>
 
 #include <cmath>
@@ -39,6 +43,28 @@ bool isUnprobed(const QUrl &url)
 bool isFile(const QUrl &url)
 {
     return url.scheme().isEmpty() || url.isLocalFile();
+}
+
+bool isHttp(const QUrl &url)
+{
+    const QString scheme = url.scheme().toLower();
+    return scheme == QLatin1String("http") || scheme == QLatin1String("https");
+}
+
+// Under the host mutex.
+void recordRequestError(const QUrl &url, const QString &description)
+{
+    Player::RequestError error;
+    error.timestamp = QDateTime::currentMSecsSinceEpoch();
+    error.url = url;
+    error.description = description;
+    playerState().requestErrors.append(error);
+}
+
+// The error event's payload for an HTTP status the server answered.
+int httpErrorPayload(int status)
+{
+    return status == 404 || status == 410 ? 3 : 0;
 }
 
 } // namespace
@@ -109,6 +135,7 @@ void PlaybackSimulation::start(const Player::PlayArgs &args, double durationHint
             s.phase = SimulatedStream::Failed;
         }
     }
+    dropProbe();
     deliver(stopped, oldUrl, oldSession);
     if (needsProbe)
         probe(args.url, generation);
@@ -118,31 +145,83 @@ void PlaybackSimulation::start(const Player::PlayArgs &args, double durationHint
 
 void PlaybackSimulation::probe(const QUrl &url, quint64 generation)
 {
+    if (isHttp(url)) {
+        probeHttp(url, generation);
+        return;
+    }
     auto *socket = new QTcpSocket(this);
-    connect(socket, &QTcpSocket::connected, this, [this, socket, generation] { probeFinished(socket, generation, true); });
-    connect(socket, &QTcpSocket::errorOccurred, this,
-            [this, socket, generation] { probeFinished(socket, generation, false); });
+    m_probe = socket;
+    connect(socket, &QTcpSocket::connected, this, [this, generation] { probeFinished(generation, -1, QString()); });
+    connect(socket, &QTcpSocket::errorOccurred, this, [this, socket, generation] {
+        probeFinished(generation, socket->error() == QAbstractSocket::RemoteHostClosedError ? 1 : 0, socket->errorString());
+    });
     socket->connectToHost(url.host(), quint16(tcpPort(url)));
 }
 
-void PlaybackSimulation::probeFinished(QTcpSocket *socket, quint64 generation, bool connected)
+void PlaybackSimulation::probeHttp(const QUrl &url, quint64 generation)
 {
-    socket->disconnect(this);
-    socket->abort();
-    socket->deleteLater();
+    if (!m_network)
+        m_network = new QNetworkAccessManager(this);
+    QNetworkReply *reply = m_network->get(QNetworkRequest(url));
+    m_probe = reply;
+    // The status comes with the headers, and only it is wanted: a live
+    // stream's body never ends.
+    connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply, generation] { onHttpAnswer(reply, generation); });
+    connect(reply, &QNetworkReply::finished, this, [this, reply, generation] { onHttpAnswer(reply, generation); });
+}
+
+void PlaybackSimulation::onHttpAnswer(QNetworkReply *reply, quint64 generation)
+{
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (status.isValid() && reply->attribute(QNetworkRequest::RedirectionTargetAttribute).isValid() && !reply->isFinished())
+        return; // followed by the access manager
+    if (!status.isValid() && !reply->isFinished())
+        return;
+    if (status.isValid()) {
+        const int code = status.toInt();
+        if (code < 400) {
+            probeFinished(generation, -1, QString());
+            return;
+        }
+        const QString reason = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+        probeFinished(generation, httpErrorPayload(code), QStringLiteral("HTTP %1 %2").arg(code).arg(reason).trimmed());
+        return;
+    }
+    probeFinished(generation, reply->error() == QNetworkReply::RemoteHostClosedError ? 1 : 0, reply->errorString());
+}
+
+void PlaybackSimulation::probeFinished(quint64 generation, int errorPayload, const QString &error)
+{
     {
         QMutexLocker lock(&mutex());
         SimulatedStream &s = playerState().stream;
         if (s.generation != generation || s.phase != SimulatedStream::Probing)
             return;
-        if (connected) {
+        if (errorPayload < 0) {
             s.phase = SimulatedStream::Reached;
             s.reachedAt = clockMs();
         } else {
             s.phase = SimulatedStream::Failed;
+            s.errorPayload = errorPayload;
+            recordRequestError(s.url, error);
         }
     }
+    dropProbe();
     runDue();
+}
+
+void PlaybackSimulation::dropProbe()
+{
+    QObject *probe = m_probe.data();
+    m_probe.clear();
+    if (!probe)
+        return;
+    probe->disconnect(this);
+    if (auto *reply = qobject_cast<QNetworkReply *>(probe))
+        reply->abort();
+    else if (auto *socket = qobject_cast<QTcpSocket *>(probe))
+        socket->abort();
+    probe->deleteLater();
 }
 
 void PlaybackSimulation::stop()
@@ -159,6 +238,7 @@ void PlaybackSimulation::stop()
         s = SimulatedStream();
     }
     m_timer.stop();
+    dropProbe();
     deliver(stopped, url, session);
 }
 
@@ -214,6 +294,7 @@ void PlaybackSimulation::runDue()
     QUrl url;
     quint32 session = 0;
     qint64 wait = -1;
+    bool probing = false;
     {
         QMutexLocker lock(&mutex());
         const qint64 now = clockMs();
@@ -235,7 +316,10 @@ void PlaybackSimulation::runDue()
         }
         if (next >= 0 && !state().clockFrozen)
             wait = qMax<qint64>(0, next - now);
+        probing = s.phase == SimulatedStream::Probing;
     }
+    if (!probing)
+        dropProbe();
     if (wait >= 0)
         m_timer.start(int(qMin<qint64>(wait, 24 * 3600 * 1000)));
     else
@@ -250,6 +334,7 @@ QList<PlaybackSimulation::Emission> PlaybackSimulation::dueEmissions(qint64 now)
     if (s.phase == SimulatedStream::Probing && now >= s.timeoutAt) {
         s.phase = SimulatedStream::Failed;
         s.errorPayload = 4;
+        recordRequestError(s.url, QStringLiteral("no answer within the start time-out"));
     }
     if (s.phase == SimulatedStream::Failed && !s.errorSent) {
         s.errorSent = true;
