@@ -4,6 +4,8 @@
 #include "playerstate_p.h"
 #include "tsduration_p.h"
 
+#include <dralosdk/pipplayer.h>
+
 #include <QtCore/QDateTime>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -78,16 +80,22 @@ double SimulatedStream::positionAt(qint64 now) const
     return qBound(0.0, position, end);
 }
 
-PlaybackSimulation::PlaybackSimulation()
+PlaybackSimulation::PlaybackSimulation(Target target) : m_target(target)
 {
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, &PlaybackSimulation::runDue);
 }
 
-PlaybackSimulation *PlaybackSimulation::instance()
+PlaybackSimulation *PlaybackSimulation::instance(Target target)
 {
-    static PlaybackSimulation *simulation = new PlaybackSimulation;
-    return simulation;
+    static PlaybackSimulation *main = new PlaybackSimulation(Main);
+    static PlaybackSimulation *pip = new PlaybackSimulation(Pip);
+    return target == Pip ? pip : main;
+}
+
+SimulatedStream &PlaybackSimulation::stream() const
+{
+    return m_target == Pip ? playerState().pipStream : playerState().stream;
 }
 
 void PlaybackSimulation::start(const Player::PlayArgs &args, double durationHint)
@@ -99,7 +107,7 @@ void PlaybackSimulation::start(const Player::PlayArgs &args, double durationHint
     bool needsProbe = false;
     {
         QMutexLocker lock(&mutex());
-        SimulatedStream &s = playerState().stream;
+        SimulatedStream &s = stream();
         stopped = stoppedEmissions();
         oldUrl = s.url;
         oldSession = s.sessionId;
@@ -194,7 +202,7 @@ void PlaybackSimulation::probeFinished(quint64 generation, int errorPayload, con
 {
     {
         QMutexLocker lock(&mutex());
-        SimulatedStream &s = playerState().stream;
+        SimulatedStream &s = stream();
         if (s.generation != generation || s.phase != SimulatedStream::Probing)
             return;
         if (errorPayload < 0) {
@@ -203,7 +211,8 @@ void PlaybackSimulation::probeFinished(quint64 generation, int errorPayload, con
         } else {
             s.phase = SimulatedStream::Failed;
             s.errorPayload = errorPayload;
-            recordRequestError(s.url, error);
+            if (m_target == Main)
+                recordRequestError(s.url, error);
         }
     }
     dropProbe();
@@ -217,8 +226,9 @@ void PlaybackSimulation::dropProbe()
     if (!probe)
         return;
     probe->disconnect(this);
+    // The reply may be reporting right now: it is aborted once that is over.
     if (auto *reply = qobject_cast<QNetworkReply *>(probe))
-        reply->abort();
+        QMetaObject::invokeMethod(reply, &QNetworkReply::abort, Qt::QueuedConnection);
     else if (auto *socket = qobject_cast<QTcpSocket *>(probe))
         socket->abort();
     probe->deleteLater();
@@ -231,7 +241,7 @@ void PlaybackSimulation::stop()
     quint32 session = 0;
     {
         QMutexLocker lock(&mutex());
-        SimulatedStream &s = playerState().stream;
+        SimulatedStream &s = stream();
         stopped = stoppedEmissions();
         url = s.url;
         session = s.sessionId;
@@ -249,7 +259,7 @@ void PlaybackSimulation::seek(double seconds)
     quint32 session = 0;
     {
         QMutexLocker lock(&mutex());
-        SimulatedStream &s = playerState().stream;
+        SimulatedStream &s = stream();
         if (s.phase != SimulatedStream::Open && s.phase != SimulatedStream::Ended)
             return;
         s.phase = SimulatedStream::Open;
@@ -271,7 +281,7 @@ void PlaybackSimulation::changeSpeed(double speed)
     quint32 session = 0;
     {
         QMutexLocker lock(&mutex());
-        SimulatedStream &s = playerState().stream;
+        SimulatedStream &s = stream();
         if (s.phase != SimulatedStream::Open && s.phase != SimulatedStream::Ended)
             return;
         const qint64 now = clockMs();
@@ -299,7 +309,7 @@ void PlaybackSimulation::runDue()
         QMutexLocker lock(&mutex());
         const qint64 now = clockMs();
         emissions = dueEmissions(now);
-        const SimulatedStream &s = playerState().stream;
+        const SimulatedStream &s = stream();
         url = s.url;
         session = s.sessionId;
         qint64 next = -1;
@@ -330,11 +340,12 @@ void PlaybackSimulation::runDue()
 QList<PlaybackSimulation::Emission> PlaybackSimulation::dueEmissions(qint64 now)
 {
     QList<Emission> emissions;
-    SimulatedStream &s = playerState().stream;
+    SimulatedStream &s = stream();
     if (s.phase == SimulatedStream::Probing && now >= s.timeoutAt) {
         s.phase = SimulatedStream::Failed;
         s.errorPayload = 4;
-        recordRequestError(s.url, QStringLiteral("no answer within the start time-out"));
+        if (m_target == Main)
+            recordRequestError(s.url, QStringLiteral("no answer within the start time-out"));
     }
     if (s.phase == SimulatedStream::Failed && !s.errorSent) {
         s.errorSent = true;
@@ -368,7 +379,7 @@ QList<PlaybackSimulation::Emission> PlaybackSimulation::dueEmissions(qint64 now)
 
 QList<PlaybackSimulation::Emission> PlaybackSimulation::stoppedEmissions() const
 {
-    const SimulatedStream &s = playerState().stream;
+    const SimulatedStream &s = stream();
     if (s.phase != SimulatedStream::Open && s.phase != SimulatedStream::Ended)
         return {};
     return {Emission{4, 0}, Emission{5, 0}};
@@ -376,17 +387,22 @@ QList<PlaybackSimulation::Emission> PlaybackSimulation::stoppedEmissions() const
 
 void PlaybackSimulation::deliver(const QList<Emission> &emissions, const QUrl &url, quint32 sessionId)
 {
-    Player *player = Player::instance();
     for (const Emission &emission : emissions) {
         if (emission.code < 0) {
-            Q_EMIT player->firstPictureDisplayed();
+            if (m_target == Pip)
+                Q_EMIT PipPlayer::instance()->firstPictureDisplayed();
+            else
+                Q_EMIT Player::instance()->firstPictureDisplayed();
             continue;
         }
         QMap<QString, QVariant> params;
         params.insert(QStringLiteral("url"), url);
         params.insert(QStringLiteral("payload"), emission.payload);
         params.insert(QStringLiteral("sessionId"), sessionId);
-        Q_EMIT player->eventEx(emission.code, params);
+        if (m_target == Pip)
+            Q_EMIT PipPlayer::instance()->eventEx(emission.code, params);
+        else
+            Q_EMIT Player::instance()->eventEx(emission.code, params);
     }
 }
 

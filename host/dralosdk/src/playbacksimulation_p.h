@@ -9,8 +9,8 @@
 //   not exist or an HTTP 404 or 410, 1 for a connection closed before an
 //   answer, 0 for any other failure (other HTTP errors among them), 4 when
 //   the connection does not answer within the start time-out (the
-//   request's, or DefaultStartTimeoutMs). A failed network request is also
-//   kept in the player's request errors.
+//   request's, or DefaultStartTimeoutMs). A failed network request of the
+//   main player is also kept in its request errors.
 // - HTTP and HTTPS addresses are reached when the server answers the
 //   request with a success status; other TCP schemes when a connection opens.
 // - Once open, the position runs with the clock at the set speed; a known
@@ -18,7 +18,8 @@
 //   end-of-file; rewinding to the start plays on at speed 1 (a speed event). Multicast and DVB addresses cannot be probed: they open.
 // Time is the host clock (clockMs()); a test freezes it and moves it with
 // TestControl::advanceClock. The device's callers use one thread, and so
-// does this: the thread of the first play request.
+// does this: the thread of the first play request. The main and the
+// picture-in-picture player each have one.
 
 #include <dralosdk/player.h>
 
@@ -73,9 +74,14 @@ public:
     static constexpr qint64 OpenDelayMs = 300;
     static constexpr qint64 DefaultStartTimeoutMs = 10000;
 
+    enum Target {
+        Main,
+        Pip
+    };
+
     // Created on first use, on the calling thread; never deleted, as the
     // player it serves.
-    static PlaybackSimulation *instance();
+    static PlaybackSimulation *instance(Target target = Main);
 
     // These take the host mutex themselves and emit after releasing it.
     void start(const Player::PlayArgs &args, double durationHint);
@@ -92,7 +98,9 @@ private:
         int payload = 0;
     };
 
-    PlaybackSimulation();
+    explicit PlaybackSimulation(Target target);
+    // The stream of this simulation's player; under the host mutex.
+    SimulatedStream &stream() const;
     void probe(const QUrl &url, quint64 generation);
     void probeHttp(const QUrl &url, quint64 generation);
     void onHttpAnswer(QNetworkReply *reply, quint64 generation);
@@ -105,6 +113,7 @@ private:
     QList<Emission> stoppedEmissions() const;
     void deliver(const QList<Emission> &emissions, const QUrl &url, quint32 sessionId);
 
+    const Target m_target;
     QTimer m_timer;
     quint64 m_generations = 0;
     QNetworkAccessManager *m_network = nullptr;

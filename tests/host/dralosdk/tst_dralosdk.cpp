@@ -3,6 +3,7 @@
 
 #include <dralosdk/dralosdk.h>
 #include <dralosdk/outputs.h>
+#include <dralosdk/pipplayer.h>
 #include <dralosdk/player.h>
 #include <dralosdk/power.h>
 #include <dralosdk/settings.h>
@@ -213,6 +214,66 @@ private Q_SLOTS:
         if (!refuse)
             QVERIFY(server.requests.value(0).startsWith("GET /live.ts HTTP/1.1"));
         player->stop();
+    }
+
+    // The picture-in-picture player is a second player: its stream opens
+    // and stops on its own, its events carry its address and session, and
+    // the main player's stream goes on meanwhile.
+    void unscriptedPipPlayerBesideTheMainPlayer()
+    {
+        AnsweringServer missing("HTTP/1.1 404 Not Found\r\n\r\n");
+        QVERIFY(missing.listen(QHostAddress::LocalHost));
+        TestControl::setScripted(false);
+        TestControl::freezeClock();
+        Player *player = Player::instance();
+        PipPlayer *pip = PipPlayer::instance();
+        QSignalSpy mainEvents(player, &Player::eventEx);
+        QSignalSpy pipEvents(pip, &PipPlayer::eventEx);
+        QSignalSpy pipPicture(pip, &PipPlayer::firstPictureDisplayed);
+        const auto codes = [](QSignalSpy &spy) {
+            QList<int> list;
+            for (const QList<QVariant> &event : std::as_const(spy))
+                list << event.at(0).toInt();
+            spy.clear();
+            return list;
+        };
+
+        Player::PlayArgs mainArgs;
+        mainArgs.url = QUrl(QStringLiteral("igmp://239.1.1.1:1234"));
+        QVERIFY(player->play(mainArgs));
+        Player::PlayArgs pipArgs;
+        pipArgs.url = QUrl(QStringLiteral("igmp://239.1.1.2:1234"));
+        pipArgs.sessionId = 7;
+        QVERIFY(pip->setWindow(QRect(10, 20, 320, 180)));
+        QCOMPARE(pip->window(), QRect(10, 20, 320, 180));
+        QVERIFY(pip->play(pipArgs));
+        TestControl::advanceClock(300);
+        QTRY_COMPARE(pipPicture.size(), 1);
+        const QMap<QString, QVariant> opened = pipEvents.first().at(1).value<QMap<QString, QVariant>>();
+        QCOMPARE(opened.value(QStringLiteral("url")).toUrl(), pipArgs.url);
+        QCOMPARE(opened.value(QStringLiteral("sessionId")).toUInt(), 7u);
+        QCOMPARE(codes(pipEvents), (QList<int>{13, 2, 1}));
+        QCOMPARE(codes(mainEvents), (QList<int>{13, 2, 1}));
+        QCOMPARE(TestControl::pipPlays().size(), 1);
+        QCOMPARE(TestControl::plays().size(), 1);
+
+        pip->stop();
+        QCOMPARE(codes(pipEvents), (QList<int>{4, 5}));
+        TestControl::advanceClock(1000);
+        QVERIFY(mainEvents.isEmpty());
+        QCOMPARE(player->position(), 1.0);
+
+        // A failed address fails the picture-in-picture player alone.
+        pipArgs.url = missing.url(QStringLiteral("/preview.ts"));
+        QVERIFY(pip->play(pipArgs));
+        QTRY_COMPARE(pipEvents.size(), 1);
+        QCOMPARE(pipEvents.first().at(0).toInt(), 0);
+        const QMap<QString, QVariant> failed = pipEvents.first().at(1).value<QMap<QString, QVariant>>();
+        QCOMPARE(failed.value(QStringLiteral("payload")).toInt(), 3);
+        QVERIFY(mainEvents.isEmpty());
+        QVERIFY(player->requestErrors().isEmpty());
+        player->stop();
+        TestControl::unfreezeClock();
     }
 
     // Trick play as on a device: the listed speeds and pause are taken,
