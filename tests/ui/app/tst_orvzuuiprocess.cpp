@@ -198,7 +198,7 @@ private:
     // Starts the simulator program and the program against its demo
     // operator, at debug level, up to its first screen; with the remote,
     // the keyboard plug-in reads the run's FIFO.
-    static void startOnTheDemoOperator(DemoRun &run, bool withRemote)
+    static void startOnTheDemoOperator(DemoRun &run, bool withRemote, const QByteArray &moreSettings = QByteArray())
     {
         QObject::connect(&run.serve, &QProcess::readyReadStandardOutput, &run.serve,
                          [&run] { run.served += run.serve.readAllStandardOutput(); });
@@ -217,8 +217,9 @@ private:
         const QHash<QByteArray, QByteArray> &fields = run.fields;
         settings.write("[Connection]\nsdpAddress = " + fields.value("platform address") + "\nsdpCacheAddress = "
                        + fields.value("cache address") + "\nbackupDHCPSettigsServer = " + fields.value("pre-authorization")
-                       + "\ntlsCaCertificates = " + fields.value("CA certificate") + "\ntlsClientCertificate = "
-                       + fields.value("client certificate") + "\ntlsClientKey = " + fields.value("client key") + "\n");
+                       + "\ntlsCaCertificates = " + fields.value("CA certificate")
+                       + "\ntlsClientCertificate = " + fields.value("client certificate")
+                       + "\ntlsClientKey = " + fields.value("client key") + "\n" + moreSettings);
         settings.close();
         const QString programFolder = QFileInfo(QStringLiteral(ORV_ZUUI_BINARY)).absolutePath();
         QFile::link(programFolder + QStringLiteral("/hd.rcc"), run.folder.filePath(QStringLiteral("hd.rcc")));
@@ -756,6 +757,24 @@ private Q_SLOTS:
             const QByteArray fault = zapped(number);
             QVERIFY2(fault.isEmpty(), (fault + '\n' + run.output.right(8000)).constData());
         }
+    }
+
+    // Idle past the wait mode's time-out, the program shows the screen
+    // saver, which plays the last channel's picture-in-picture address in
+    // the device's second player.
+    void screenSaverPlaysTheLastChannelInPictureInPicture()
+    {
+        DemoRun run;
+        startOnTheDemoOperator(run, false, "[Server]\nwaitModeEnabled = true\nwaitModeTimeOut = 1\n");
+        if (QTest::currentTestFailed())
+            return;
+        qsizetype at = 0;
+        QVERIFY(run.waitForLine(&at, {"Started playing", "with main player"}));
+        // The application tick looks at the idle time every 15 s.
+        QVERIFY2(run.waitForScreen(&at, "ScreenSaver"), run.output.right(8000).constData());
+        qsizetype pip = 0;
+        QVERIFY(run.waitForLine(&pip, {"playPipForLastChannel()", "play PIP \"http://"}));
+        QVERIFY2(run.waitForLine(&pip, {"Started playing \"http://", "\" with pip player"}), run.output.right(8000).constData());
     }
 };
 
