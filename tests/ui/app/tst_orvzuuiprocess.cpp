@@ -49,6 +49,7 @@ struct DemoRun
     QTemporaryDir folder;
     QProcess program;
     QByteArray output;
+    qsizetype home = 0;                   // the output once the home screen shows and a channel plays
     int remote = -1;                      // the writing end of the plug-in's FIFO
     QHash<QByteArray, quint32> scanCodes; // button name to the code the kernel reports
 
@@ -196,8 +197,9 @@ private:
     }
 
     // Starts the simulator program and the program against its demo
-    // operator, at debug level, up to its first screen; with the remote,
-    // the keyboard plug-in reads the run's FIFO.
+    // operator, at debug level, up to its home screen with the default
+    // channel playing; with the remote, the keyboard plug-in reads the
+    // run's FIFO.
     static void startOnTheDemoOperator(DemoRun &run, bool withRemote, const QByteArray &moreSettings = QByteArray())
     {
         QObject::connect(&run.serve, &QProcess::readyReadStandardOutput, &run.serve,
@@ -246,6 +248,8 @@ private:
         QVERIFY(run.program.waitForStarted(10000));
         QTRY_VERIFY2_WITH_TIMEOUT(run.output.contains("first screen: \"MainWindow\""), run.output.right(8000).constData(),
                                   120000);
+        QVERIFY(run.waitForScreen(&run.home, "MainWindow"));
+        QVERIFY2(run.waitForLine(&run.home, {"Started playing", "with main player"}), run.output.right(8000).constData());
     }
 
 private Q_SLOTS:
@@ -645,8 +649,7 @@ private Q_SLOTS:
         startOnTheDemoOperator(run, true);
         if (QTest::currentTestFailed())
             return;
-        qsizetype at = 0;
-        QVERIFY(run.waitForScreen(&at, "MainWindow"));
+        qsizetype at = run.home;
         // The demo operator's box: every default entry, and radio for its
         // device type.
         const QByteArrayList modules{"TV", "EPG", "VideoMenu", "Service", "Internet", "Devices", "RadioPoints", "Settings"};
@@ -669,9 +672,7 @@ private Q_SLOTS:
         startOnTheDemoOperator(run, true);
         if (QTest::currentTestFailed())
             return;
-        qsizetype at = 0;
-        QVERIFY(run.waitForScreen(&at, "MainWindow"));
-        QVERIFY(run.waitForLine(&at, {"Started playing", "with main player"}));
+        qsizetype at = run.home;
         const QByteArrayList homeTookKey{"ActionDispatcher::dispatch", "\"MainWindow\" action string:"};
 
         // Standby stops the channel; the waking key passes the standby
@@ -716,9 +717,7 @@ private Q_SLOTS:
         startOnTheDemoOperator(run, true);
         if (QTest::currentTestFailed())
             return;
-        qsizetype at = 0;
-        QVERIFY(run.waitForScreen(&at, "MainWindow"));
-        QVERIFY(run.waitForLine(&at, {"Started playing", "with main player"}));
+        qsizetype at = run.home;
         QVERIFY(run.press("left"));
         QVERIFY(run.press("ok"));
         QVERIFY(run.waitForScreen(&at, "TV"));
@@ -765,14 +764,14 @@ private Q_SLOTS:
     void screenSaverPlaysTheLastChannelInPictureInPicture()
     {
         DemoRun run;
-        startOnTheDemoOperator(run, false, "[Server]\nwaitModeEnabled = true\nwaitModeTimeOut = 1\n");
+        // Long enough for a loaded machine to play a channel first.
+        startOnTheDemoOperator(run, false, "[Server]\nwaitModeEnabled = true\nwaitModeTimeOut = 20\n");
         if (QTest::currentTestFailed())
             return;
-        qsizetype at = 0;
-        QVERIFY(run.waitForLine(&at, {"Started playing", "with main player"}));
+        qsizetype at = run.home;
         // The application tick looks at the idle time every 15 s.
         QVERIFY2(run.waitForScreen(&at, "ScreenSaver"), run.output.right(8000).constData());
-        qsizetype pip = 0;
+        qsizetype pip = run.home;
         QVERIFY(run.waitForLine(&pip, {"playPipForLastChannel()", "play PIP \"http://"}));
         QVERIFY2(run.waitForLine(&pip, {"Started playing \"http://", "\" with pip player"}), run.output.right(8000).constData());
     }
