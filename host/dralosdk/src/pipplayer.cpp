@@ -61,4 +61,3 @@ QRect PipPlayer::window() const
 }
 
 } // namespace DraloSdk
-
