@@ -2,6 +2,7 @@
 
 #include "sdk/orvbrcmplayer.h"
 #include "sdk/orvbrcmstb.h"
+#include "sdk/orvdralosdkpipplayer.h"
 #include "sdk/orvdralosdkrecorder.h"
 #include "sdk/orvdralosdkregistry.h"
 
@@ -61,6 +62,10 @@ OrvPlayerControl *OrvDraloSdkFrameworkFactory::createPlayer()
 
 OrvPlayerControl *OrvDraloSdkFrameworkFactory::createPipPlayer()
 {
+    // The second decoder serves a program with a screen; without one the
+    // picture-in-picture calls go to the no-op player.
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        return new OrvDraloSdkPipPlayer(orvApp);
     return new OrvDummyPipPlayer(orvApp);
 }
 

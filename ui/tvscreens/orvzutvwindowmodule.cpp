@@ -81,38 +81,13 @@ struct TvTransition
 };
 
 const TvTransition kTvTransitions[] = {
-    {0, kTvKeyRight, 2, -1},
-    {0, kTvKeyLeft, 1, -1},
-    {0, kTvKeyUp, 3, -1},
-    {0, 4, 8, -1},
-    {0, 0, 4, -1},
-    {0, kTvKeyOk, 6, -1},
-    {9, 2, 0, -1},
-    {9, 7, 0, -1},
-    {9, 6, 10, -1},
-    {8, 5, 0, -1},
-    {8, kTvKeyUp, 0, -1},
-    {6, kTvKeyOk, 0, 0},
-    {6, 2, -2, -1},
-    {2, kTvKeyLeft, 0, -1},
-    {2, kTvKeyOk, 0, 1},
-    {2, 2, -2, -1},
-    {1, kTvKeyRight, 0, -1},
-    {1, kTvKeyOk, 0, 2},
-    {1, 2, -2, -1},
-    {3, kTvKeyDown, 0, -1},
-    {3, 42, 0, -1},
-    {3, 43, 0, -1},
-    {3, 1, 0, 3},
-    {3, 3, 0, -1},
-    {3, 2, -2, -1},
-    {4, kTvKeyUp, 0, -1},
-    {4, 3, 0, -1},
-    {4, 2, -2, -1},
-    {5, 3, 0, -1},
-    {5, kTvKeyUp, 0, -1},
-    {5, kTvKeyDown, 4, -1},
-    {5, 2, -2, -1},
+    {0, kTvKeyRight, 2, -1}, {0, kTvKeyLeft, 1, -1},  {0, kTvKeyUp, 3, -1}, {0, 4, 8, -1},          {0, 0, 4, -1},
+    {0, kTvKeyOk, 6, -1},    {9, 2, 0, -1},           {9, 7, 0, -1},        {9, 6, 10, -1},         {8, 5, 0, -1},
+    {8, kTvKeyUp, 0, -1},    {6, kTvKeyOk, 0, 0},     {6, 2, -2, -1},       {2, kTvKeyLeft, 0, -1}, {2, kTvKeyOk, 0, 1},
+    {2, 2, -2, -1},          {1, kTvKeyRight, 0, -1}, {1, kTvKeyOk, 0, 2},  {1, 2, -2, -1},         {3, kTvKeyDown, 0, -1},
+    {3, 42, 0, -1},          {3, 43, 0, -1},          {3, 1, 0, 3},         {3, 3, 0, -1},          {3, 2, -2, -1},
+    {4, kTvKeyUp, 0, -1},    {4, 3, 0, -1},           {4, 2, -2, -1},       {5, 3, 0, -1},          {5, kTvKeyUp, 0, -1},
+    {5, kTvKeyDown, 4, -1},  {5, 2, -2, -1},
 };
 
 // The window mode each controller state shows; -1 leaves the mode alone.
@@ -135,8 +110,8 @@ QString tvGeneralTr(const char *text)
 
 bool tvIsMediaKey(int key)
 {
-    return key == kTvKeyRewind || key == kTvKeyFastForward || key == kTvKeyPause || key == kTvKeyPlay
-        || key == kTvKeyPlayPause || key == kTvKeyStop;
+    return key == kTvKeyRewind || key == kTvKeyFastForward || key == kTvKeyPause || key == kTvKeyPlay || key == kTvKeyPlayPause
+           || key == kTvKeyStop;
 }
 
 bool tvIsArrowKey(int key)
@@ -228,8 +203,7 @@ public:
     explicit OrvZuTvWindowModulePrivate(OrvZuTvWindowModule *module, Zu::ApplicationContext *context)
         : q(module)
         , context(context)
-    {
-    }
+    { }
 
     OrvSDPBTVModule *tv() const { return context ? context->tvModule() : OrvSDPBTVModule::instance(); }
     Orv::MyDevicesGroup *devices() const
@@ -328,8 +302,8 @@ QModelIndex OrvZuTvWindowModulePrivate::currentProgramIndex() const
     if (type == OrvPlayerManager::TvLive || type == OrvPlayerManager::TvFileLoop)
         return programs->currentProgram();
     if (type >= OrvPlayerManager::TvProgram && type <= OrvPlayerManager::PauseLive) {
-        const QModelIndexList found = programs->match(programs->index(0, 0), kTvRoleProgramId,
-                                                      manager->currentItem().value("id"), 1, Qt::MatchExactly);
+        const QModelIndexList found =
+            programs->match(programs->index(0, 0), kTvRoleProgramId, manager->currentItem().value("id"), 1, Qt::MatchExactly);
         return found.isEmpty() ? QModelIndex() : found.first();
     }
     return QModelIndex();
@@ -410,7 +384,8 @@ void OrvZuTvWindowModulePrivate::handleMediaKey(int key)
 void OrvZuTvWindowModulePrivate::switchChannel(const QModelIndex &index)
 {
     const QString channelId = index.data(kTvRoleChannelId).toString();
-    q->info() << "switchChannel" << "item selected: " << index.row() << "url: " << channelId;
+    q->info() << "switchChannel"
+              << "item selected: " << index.row() << "url: " << channelId;
     Q_EMIT q->requestAction(QStringLiteral("playChannel?id=%1").arg(channelId));
 }
 
@@ -432,8 +407,7 @@ void OrvZuTvWindowModulePrivate::showPauseLiveDialog()
         const QDateTime paused = QDateTime::fromSecsSinceEpoch(qint64(position.value));
         QString when = QLocale().toString(paused, tvGeneralTr("d MMMM 'at' hh:mm"));
         OrvUserProfileEngine *engine = OrvUserProfileEngine::instance();
-        const QString source =
-            engine ? engine->mediaPosition(channelId, position.type, Orv::Pause, false).sourceUid : QString();
+        const QString source = engine ? engine->mediaPosition(channelId, position.type, Orv::Pause, false).sourceUid : QString();
         if (!source.isEmpty() && source != OrvSDPAPI::myDeviceUID()) {
             Orv::MyDevicesGroup *group = devices();
             if (Orv::GroupDevice *device = group ? group->deviceByUId(source) : nullptr)
@@ -459,6 +433,10 @@ void OrvZuTvWindowModulePrivate::connectWhileActive()
     disconnectWhileActive();
     if (!manager)
         return;
+    // A zap keeps the media type: the window follows the new channel once
+    // the player manager has taken it as its current item.
+    activeConnections << QObject::connect(manager, &OrvPlayerManager::currentChannelSwitched, q,
+                                          &OrvZuTvWindowModule::onMediaSourceChanged, Qt::QueuedConnection);
     activeConnections << QObject::connect(manager, &OrvPlayerManager::currentChannelSwitched, q,
                                           &OrvZuTvWindowModule::processChannelSwitch);
     activeConnections << QObject::connect(manager, &OrvPlayerManager::needSubscribePauseLive, q,
@@ -490,13 +468,11 @@ OrvZuTvWindowModule::OrvZuTvWindowModule(Zu::ApplicationContext *context, QObjec
     d->channelRows.watch(d->channels);
 
     if (d->manager) {
-        connect(d->manager, &OrvPlayerManager::switchToPreviousProgram, this,
-                &OrvZuTvWindowModule::onSwitchToPreviousProgram);
+        connect(d->manager, &OrvPlayerManager::switchToPreviousProgram, this, &OrvZuTvWindowModule::onSwitchToPreviousProgram);
         connect(d->manager, &OrvPlayerManager::switchToNextProgram, this, &OrvZuTvWindowModule::onSwitchToNextProgram);
         connect(d->manager, &OrvPlayerManager::startedPausePlaying, this, &OrvZuTvWindowModule::onStartedPausePlaying);
     }
-    connect(&d->watcher, &OrvZuNextProgramWatcher::nextProgramOccurred, this,
-            &OrvZuTvWindowModule::switchToCurrentProgram);
+    connect(&d->watcher, &OrvZuNextProgramWatcher::nextProgramOccurred, this, &OrvZuTvWindowModule::switchToCurrentProgram);
     connect(&d->idleTimer, &QTimer::timeout, this, &OrvZuTvWindowModule::onPlayerIdleTimeout);
 
     setBusyIndicatorId(kTvModuleBusyIndicator);
@@ -572,8 +548,7 @@ void OrvZuTvWindowModule::onInitView(QWidget *parent)
     enableController();
 
     d->actionController.setModel(d->programs);
-    connect(&d->actionController, &OrvZuProgramActionController::requestAction, this,
-            &OrvApplicationModule::requestAction);
+    connect(&d->actionController, &OrvZuProgramActionController::requestAction, this, &OrvApplicationModule::requestAction);
     connect(d->window, &OrvZuTvWindow::programActionTriggered, &d->actionController,
             &OrvZuProgramActionController::processAction);
     connect(d->window, &OrvZuTvWindow::selectedProgramChanged, &d->actionController,
@@ -607,8 +582,8 @@ bool OrvZuTvWindowModule::eventFilter(QObject *watched, QEvent *event)
         return Zu::BasePlaybackModule::eventFilter(watched, event);
     const int key = static_cast<QKeyEvent *>(event)->key();
     const int current = d->state();
-    if ((key == kTvKeyLeft || key == kTvKeyRight) && d->manager && !d->manager->isTvLive()
-        && !d->manager->isTvFileLoop() && (current == State_FullScreen || current == State_PlayerSmall)) {
+    if ((key == kTvKeyLeft || key == kTvKeyRight) && d->manager && !d->manager->isTvLive() && !d->manager->isTvFileLoop()
+        && (current == State_FullScreen || current == State_PlayerSmall)) {
         if (current == State_FullScreen)
             controller()->setCurrentState(State_PlayerSmall);
         d->pauseOrRewind(key);
@@ -653,8 +628,7 @@ int OrvZuTvWindowModule::inputForController(int state, int key)
             return Input_BannerClosed;
         }
         break;
-    default:
-        break;
+    default: break;
     }
     return key;
 }
@@ -674,8 +648,7 @@ void OrvZuTvWindowModule::processControllerState(int state)
             d->recommendedPrograms->setChannelId(d->recommendedChannel);
         else
             d->recommendedPrograms->refresh();
-    }
-    else if (state == State_ProgramInfo)
+    } else if (state == State_ProgramInfo)
         d->window->setSelectedProgramIndex(d->currentProgramIndex());
     else if (state == State_TvCommerceMicrosite && d->commerce)
         d->commerce->micrositeEntered();
@@ -689,12 +662,8 @@ void OrvZuTvWindowModule::processControllerOutput(int output)
     if (!d->window)
         return;
     switch (output) {
-    case 0:
-        d->switchChannel(d->window->currentChannelIndex());
-        break;
-    case 1:
-        d->openProgramLink(d->window->currentRecommendedProgramIndex());
-        break;
+    case 0: d->switchChannel(d->window->currentChannelIndex()); break;
+    case 1: d->openProgramLink(d->window->currentRecommendedProgramIndex()); break;
     case 2: {
         const QString action = d->window->currentRecommendedContentIndex().data(kTvRoleContentAction).toString();
         if (Zu::isLinkToAction(action))
@@ -703,11 +672,8 @@ void OrvZuTvWindowModule::processControllerOutput(int output)
             warn() << "dropped a recommended item's action that is not a content link";
         break;
     }
-    case 3:
-        d->openProgramLink(d->window->selectedProgramIndex());
-        break;
-    default:
-        break;
+    case 3: d->openProgramLink(d->window->selectedProgramIndex()); break;
+    default: break;
     }
 }
 
@@ -732,6 +698,7 @@ void OrvZuTvWindowModule::onMediaSourceChanged()
         d->pendingPrompt = false;
     // The programme list and the channel list follow the same channel.
     const QString channelId = d->currentChannelId();
+    info() << "TV window on channel" << channelId;
     d->setupProgramModel(type, channelId);
     d->selectChannel(channelId);
     switchToCurrentProgram();
@@ -812,9 +779,8 @@ void OrvZuTvWindowModule::switchToCurrentProgram()
     OrvSDPBTVModule *module = d->tv();
     if (module && d->manager && id.isValid()) {
         const OrvId programId(qint64(id.toLongLong()));
-        const OrvDataStorageItem programme = type == OrvPlayerManager::NetworkRecording
-                                                 ? module->recordProgramForId(programId)
-                                                 : module->programForId(programId);
+        const OrvDataStorageItem programme =
+            type == OrvPlayerManager::NetworkRecording ? module->recordProgramForId(programId) : module->programForId(programId);
         if (!programme.isEmpty())
             d->manager->setCurrentItem(programme);
     }
@@ -975,8 +941,7 @@ int OrvZuTvWindowModule::tvCommerceState() const
 
 void OrvZuTvWindowModule::setTvCommerceState(int state)
 {
-    if (controller() && (state == State_FullScreen || state == State_TvCommerceBanner
-                         || state == State_TvCommerceMicrosite))
+    if (controller() && (state == State_FullScreen || state == State_TvCommerceBanner || state == State_TvCommerceMicrosite))
         controller()->setCurrentState(state);
 }
 

@@ -4,8 +4,14 @@
 #include "playerstate_p.h"
 #include "tsduration_p.h"
 
+#include <dralosdk/pipplayer.h>
+
+#include <QtCore/QDateTime>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtNetwork/QNetworkAccessManager>
+#include <QtNetwork/QNetworkReply>
+#include <QtNetwork/QNetworkRequest>
 #include <QtNetwork/QTcpSocket>
 
 #include <cmath>
@@ -41,6 +47,28 @@ bool isFile(const QUrl &url)
     return url.scheme().isEmpty() || url.isLocalFile();
 }
 
+bool isHttp(const QUrl &url)
+{
+    const QString scheme = url.scheme().toLower();
+    return scheme == QLatin1String("http") || scheme == QLatin1String("https");
+}
+
+// Under the host mutex.
+void recordRequestError(const QUrl &url, const QString &description)
+{
+    Player::RequestError error;
+    error.timestamp = QDateTime::currentMSecsSinceEpoch();
+    error.url = url;
+    error.description = description;
+    playerState().requestErrors.append(error);
+}
+
+// The error event's payload for an HTTP status the server answered.
+int httpErrorPayload(int status)
+{
+    return status == 404 || status == 410 ? 3 : 0;
+}
+
 } // namespace
 
 double SimulatedStream::positionAt(qint64 now) const
@@ -52,16 +80,22 @@ double SimulatedStream::positionAt(qint64 now) const
     return qBound(0.0, position, end);
 }
 
-PlaybackSimulation::PlaybackSimulation()
+PlaybackSimulation::PlaybackSimulation(Target target) : m_target(target)
 {
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, &PlaybackSimulation::runDue);
 }
 
-PlaybackSimulation *PlaybackSimulation::instance()
+PlaybackSimulation *PlaybackSimulation::instance(Target target)
 {
-    static PlaybackSimulation *simulation = new PlaybackSimulation;
-    return simulation;
+    static PlaybackSimulation *main = new PlaybackSimulation(Main);
+    static PlaybackSimulation *pip = new PlaybackSimulation(Pip);
+    return target == Pip ? pip : main;
+}
+
+SimulatedStream &PlaybackSimulation::stream() const
+{
+    return m_target == Pip ? playerState().pipStream : playerState().stream;
 }
 
 void PlaybackSimulation::start(const Player::PlayArgs &args, double durationHint)
@@ -73,7 +107,7 @@ void PlaybackSimulation::start(const Player::PlayArgs &args, double durationHint
     bool needsProbe = false;
     {
         QMutexLocker lock(&mutex());
-        SimulatedStream &s = playerState().stream;
+        SimulatedStream &s = stream();
         stopped = stoppedEmissions();
         oldUrl = s.url;
         oldSession = s.sessionId;
@@ -109,6 +143,7 @@ void PlaybackSimulation::start(const Player::PlayArgs &args, double durationHint
             s.phase = SimulatedStream::Failed;
         }
     }
+    dropProbe();
     deliver(stopped, oldUrl, oldSession);
     if (needsProbe)
         probe(args.url, generation);
@@ -118,31 +153,85 @@ void PlaybackSimulation::start(const Player::PlayArgs &args, double durationHint
 
 void PlaybackSimulation::probe(const QUrl &url, quint64 generation)
 {
+    if (isHttp(url)) {
+        probeHttp(url, generation);
+        return;
+    }
     auto *socket = new QTcpSocket(this);
-    connect(socket, &QTcpSocket::connected, this, [this, socket, generation] { probeFinished(socket, generation, true); });
-    connect(socket, &QTcpSocket::errorOccurred, this,
-            [this, socket, generation] { probeFinished(socket, generation, false); });
+    m_probe = socket;
+    connect(socket, &QTcpSocket::connected, this, [this, generation] { probeFinished(generation, -1, QString()); });
+    connect(socket, &QTcpSocket::errorOccurred, this, [this, socket, generation] {
+        probeFinished(generation, socket->error() == QAbstractSocket::RemoteHostClosedError ? 1 : 0, socket->errorString());
+    });
     socket->connectToHost(url.host(), quint16(tcpPort(url)));
 }
 
-void PlaybackSimulation::probeFinished(QTcpSocket *socket, quint64 generation, bool connected)
+void PlaybackSimulation::probeHttp(const QUrl &url, quint64 generation)
 {
-    socket->disconnect(this);
-    socket->abort();
-    socket->deleteLater();
+    if (!m_network)
+        m_network = new QNetworkAccessManager(this);
+    QNetworkReply *reply = m_network->get(QNetworkRequest(url));
+    m_probe = reply;
+    // The status comes with the headers, and only it is wanted: a live
+    // stream's body never ends.
+    connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply, generation] { onHttpAnswer(reply, generation); });
+    connect(reply, &QNetworkReply::finished, this, [this, reply, generation] { onHttpAnswer(reply, generation); });
+}
+
+void PlaybackSimulation::onHttpAnswer(QNetworkReply *reply, quint64 generation)
+{
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (status.isValid() && reply->attribute(QNetworkRequest::RedirectionTargetAttribute).isValid() && !reply->isFinished())
+        return; // followed by the access manager
+    if (!status.isValid() && !reply->isFinished())
+        return;
+    if (status.isValid()) {
+        const int code = status.toInt();
+        if (code < 400) {
+            probeFinished(generation, -1, QString());
+            return;
+        }
+        const QString reason = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+        probeFinished(generation, httpErrorPayload(code), QStringLiteral("HTTP %1 %2").arg(code).arg(reason).trimmed());
+        return;
+    }
+    probeFinished(generation, reply->error() == QNetworkReply::RemoteHostClosedError ? 1 : 0, reply->errorString());
+}
+
+void PlaybackSimulation::probeFinished(quint64 generation, int errorPayload, const QString &error)
+{
     {
         QMutexLocker lock(&mutex());
-        SimulatedStream &s = playerState().stream;
+        SimulatedStream &s = stream();
         if (s.generation != generation || s.phase != SimulatedStream::Probing)
             return;
-        if (connected) {
+        if (errorPayload < 0) {
             s.phase = SimulatedStream::Reached;
             s.reachedAt = clockMs();
         } else {
             s.phase = SimulatedStream::Failed;
+            s.errorPayload = errorPayload;
+            if (m_target == Main)
+                recordRequestError(s.url, error);
         }
     }
+    dropProbe();
     runDue();
+}
+
+void PlaybackSimulation::dropProbe()
+{
+    QObject *probe = m_probe.data();
+    m_probe.clear();
+    if (!probe)
+        return;
+    probe->disconnect(this);
+    // The reply may be reporting right now: it is aborted once that is over.
+    if (auto *reply = qobject_cast<QNetworkReply *>(probe))
+        QMetaObject::invokeMethod(reply, &QNetworkReply::abort, Qt::QueuedConnection);
+    else if (auto *socket = qobject_cast<QTcpSocket *>(probe))
+        socket->abort();
+    probe->deleteLater();
 }
 
 void PlaybackSimulation::stop()
@@ -152,13 +241,14 @@ void PlaybackSimulation::stop()
     quint32 session = 0;
     {
         QMutexLocker lock(&mutex());
-        SimulatedStream &s = playerState().stream;
+        SimulatedStream &s = stream();
         stopped = stoppedEmissions();
         url = s.url;
         session = s.sessionId;
         s = SimulatedStream();
     }
     m_timer.stop();
+    dropProbe();
     deliver(stopped, url, session);
 }
 
@@ -169,7 +259,7 @@ void PlaybackSimulation::seek(double seconds)
     quint32 session = 0;
     {
         QMutexLocker lock(&mutex());
-        SimulatedStream &s = playerState().stream;
+        SimulatedStream &s = stream();
         if (s.phase != SimulatedStream::Open && s.phase != SimulatedStream::Ended)
             return;
         s.phase = SimulatedStream::Open;
@@ -191,7 +281,7 @@ void PlaybackSimulation::changeSpeed(double speed)
     quint32 session = 0;
     {
         QMutexLocker lock(&mutex());
-        SimulatedStream &s = playerState().stream;
+        SimulatedStream &s = stream();
         if (s.phase != SimulatedStream::Open && s.phase != SimulatedStream::Ended)
             return;
         const qint64 now = clockMs();
@@ -214,11 +304,12 @@ void PlaybackSimulation::runDue()
     QUrl url;
     quint32 session = 0;
     qint64 wait = -1;
+    bool probing = false;
     {
         QMutexLocker lock(&mutex());
         const qint64 now = clockMs();
         emissions = dueEmissions(now);
-        const SimulatedStream &s = playerState().stream;
+        const SimulatedStream &s = stream();
         url = s.url;
         session = s.sessionId;
         qint64 next = -1;
@@ -235,7 +326,10 @@ void PlaybackSimulation::runDue()
         }
         if (next >= 0 && !state().clockFrozen)
             wait = qMax<qint64>(0, next - now);
+        probing = s.phase == SimulatedStream::Probing;
     }
+    if (!probing)
+        dropProbe();
     if (wait >= 0)
         m_timer.start(int(qMin<qint64>(wait, 24 * 3600 * 1000)));
     else
@@ -246,10 +340,12 @@ void PlaybackSimulation::runDue()
 QList<PlaybackSimulation::Emission> PlaybackSimulation::dueEmissions(qint64 now)
 {
     QList<Emission> emissions;
-    SimulatedStream &s = playerState().stream;
+    SimulatedStream &s = stream();
     if (s.phase == SimulatedStream::Probing && now >= s.timeoutAt) {
         s.phase = SimulatedStream::Failed;
         s.errorPayload = 4;
+        if (m_target == Main)
+            recordRequestError(s.url, QStringLiteral("no answer within the start time-out"));
     }
     if (s.phase == SimulatedStream::Failed && !s.errorSent) {
         s.errorSent = true;
@@ -283,7 +379,7 @@ QList<PlaybackSimulation::Emission> PlaybackSimulation::dueEmissions(qint64 now)
 
 QList<PlaybackSimulation::Emission> PlaybackSimulation::stoppedEmissions() const
 {
-    const SimulatedStream &s = playerState().stream;
+    const SimulatedStream &s = stream();
     if (s.phase != SimulatedStream::Open && s.phase != SimulatedStream::Ended)
         return {};
     return {Emission{4, 0}, Emission{5, 0}};
@@ -291,17 +387,22 @@ QList<PlaybackSimulation::Emission> PlaybackSimulation::stoppedEmissions() const
 
 void PlaybackSimulation::deliver(const QList<Emission> &emissions, const QUrl &url, quint32 sessionId)
 {
-    Player *player = Player::instance();
     for (const Emission &emission : emissions) {
         if (emission.code < 0) {
-            Q_EMIT player->firstPictureDisplayed();
+            if (m_target == Pip)
+                Q_EMIT PipPlayer::instance()->firstPictureDisplayed();
+            else
+                Q_EMIT Player::instance()->firstPictureDisplayed();
             continue;
         }
         QMap<QString, QVariant> params;
         params.insert(QStringLiteral("url"), url);
         params.insert(QStringLiteral("payload"), emission.payload);
         params.insert(QStringLiteral("sessionId"), sessionId);
-        Q_EMIT player->eventEx(emission.code, params);
+        if (m_target == Pip)
+            Q_EMIT PipPlayer::instance()->eventEx(emission.code, params);
+        else
+            Q_EMIT Player::instance()->eventEx(emission.code, params);
     }
 }
 

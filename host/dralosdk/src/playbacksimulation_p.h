@@ -6,25 +6,33 @@
 //   OpenDelayMs after the request: tracks updated, the duration when known,
 //   audio and video started, then the first picture.
 // - One it cannot reach gives an error event: payload 3 for a file that does
-//   not exist, 0 for any other failure, 4 when the connection does not
-//   answer within the start time-out (the request's, or DefaultStartTimeoutMs).
+//   not exist or an HTTP 404 or 410, 1 for a connection closed before an
+//   answer, 0 for any other failure (other HTTP errors among them), 4 when
+//   the connection does not answer within the start time-out (the
+//   request's, or DefaultStartTimeoutMs). A failed network request of the
+//   main player is also kept in its request errors.
+// - HTTP and HTTPS addresses are reached when the server answers the
+//   request with a success status; other TCP schemes when a connection opens.
 // - Once open, the position runs with the clock at the set speed; a known
 //   duration (a transport stream file's own, else the duration hint) ends in
 //   end-of-file; rewinding to the start plays on at speed 1 (a speed event). Multicast and DVB addresses cannot be probed: they open.
 // Time is the host clock (clockMs()); a test freezes it and moves it with
 // TestControl::advanceClock. The device's callers use one thread, and so
-// does this: the thread of the first play request.
+// does this: the thread of the first play request. The main and the
+// picture-in-picture player each have one.
 
 #include <dralosdk/player.h>
 
 #include <QtCore/QList>
 #include <QtCore/QMap>
 #include <QtCore/QObject>
+#include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtCore/QUrl>
 #include <QtCore/QVariant>
 
-class QTcpSocket;
+class QNetworkAccessManager;
+class QNetworkReply;
 
 namespace DraloSdk {
 namespace Host {
@@ -66,9 +74,14 @@ public:
     static constexpr qint64 OpenDelayMs = 300;
     static constexpr qint64 DefaultStartTimeoutMs = 10000;
 
+    enum Target {
+        Main,
+        Pip
+    };
+
     // Created on first use, on the calling thread; never deleted, as the
     // player it serves.
-    static PlaybackSimulation *instance();
+    static PlaybackSimulation *instance(Target target = Main);
 
     // These take the host mutex themselves and emit after releasing it.
     void start(const Player::PlayArgs &args, double durationHint);
@@ -85,16 +98,26 @@ private:
         int payload = 0;
     };
 
-    PlaybackSimulation();
+    explicit PlaybackSimulation(Target target);
+    // The stream of this simulation's player; under the host mutex.
+    SimulatedStream &stream() const;
     void probe(const QUrl &url, quint64 generation);
-    void probeFinished(QTcpSocket *socket, quint64 generation, bool connected);
+    void probeHttp(const QUrl &url, quint64 generation);
+    void onHttpAnswer(QNetworkReply *reply, quint64 generation);
+    // errorPayload < 0: reached.
+    void probeFinished(quint64 generation, int errorPayload, const QString &error);
+    // Abandons the connection of an older request.
+    void dropProbe();
     // Under the lock: what falls due now, and the timer for the next step.
     QList<Emission> dueEmissions(qint64 now);
     QList<Emission> stoppedEmissions() const;
     void deliver(const QList<Emission> &emissions, const QUrl &url, quint32 sessionId);
 
+    const Target m_target;
     QTimer m_timer;
     quint64 m_generations = 0;
+    QNetworkAccessManager *m_network = nullptr;
+    QPointer<QObject> m_probe; // the socket or reply of the current probe
 };
 
 } // namespace Host

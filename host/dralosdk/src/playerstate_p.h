@@ -57,6 +57,11 @@ struct PlayerState
     SimulatedStream stream;
     double durationHint = -1;
 
+    // The picture-in-picture player: its requests, stream and window.
+    QList<Player::PlayArgs> pipPlays;
+    SimulatedStream pipStream;
+    QRect pipWindow;
+
     // Post-processing
     int deblockingMode = 0;
     QMap<int, int> iqiPresets;

@@ -20,6 +20,7 @@ void reset()
     }
     // Drops any stream and probe of an unscripted run before.
     PlaybackSimulation::instance()->stop();
+    PlaybackSimulation::instance(PlaybackSimulation::Pip)->stop();
 }
 
 void setScripted(bool scripted)
@@ -44,6 +45,7 @@ void advanceClock(qint64 msecs)
         state().frozenClock += qMax<qint64>(0, msecs);
     }
     PlaybackSimulation::instance()->runDue();
+    PlaybackSimulation::instance(PlaybackSimulation::Pip)->runDue();
 }
 
 void unfreezeClock()
@@ -53,6 +55,7 @@ void unfreezeClock()
         state().clockFrozen = false;
     }
     PlaybackSimulation::instance()->runDue();
+    PlaybackSimulation::instance(PlaybackSimulation::Pip)->runDue();
 }
 
 void setIdentity(const QString &serial, const QString &model, const QString &board)
@@ -263,6 +266,12 @@ void setPostProcessing(int deblockingMode, const QMap<int, int> &iqiPresets)
     QMutexLocker lock(&mutex());
     playerState().deblockingMode = deblockingMode;
     playerState().iqiPresets = iqiPresets;
+}
+
+QList<Player::PlayArgs> pipPlays()
+{
+    QMutexLocker lock(&mutex());
+    return playerState().pipPlays;
 }
 
 QList<Player::PlayArgs> plays()

@@ -3,6 +3,7 @@
 
 #include <dralosdk/dralosdk.h>
 #include <dralosdk/outputs.h>
+#include <dralosdk/pipplayer.h>
 #include <dralosdk/player.h>
 #include <dralosdk/power.h>
 #include <dralosdk/settings.h>
@@ -13,12 +14,53 @@
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QThread>
 #include <QtNetwork/QTcpServer>
+#include <QtNetwork/QTcpSocket>
 #include <QSignalSpy>
 #include <QTest>
+
+#include "refusedport.h"
 
 #include <dlfcn.h>
 
 using namespace DraloSdk;
+
+namespace {
+
+// A loopback HTTP server that answers every request with the same bytes and
+// then keeps the connection open, as a stream does; with no bytes it closes
+// the connection unanswered. The request lines it read are kept.
+class AnsweringServer : public QTcpServer
+{
+public:
+    explicit AnsweringServer(const QByteArray &answer) : m_answer(answer)
+    {
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *socket = nextPendingConnection()) {
+                connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+                    m_received += socket->readAll();
+                    if (!m_received.contains("\r\n\r\n"))
+                        return;
+                    requests << m_received.left(m_received.indexOf("\r\n"));
+                    m_received.clear();
+                    if (m_answer.isEmpty())
+                        socket->close();
+                    else
+                        socket->write(m_answer);
+                });
+            }
+        });
+    }
+
+    QUrl url(const QString &path) const { return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(serverPort()).arg(path)); }
+
+    QByteArrayList requests;
+
+private:
+    QByteArray m_answer;
+    QByteArray m_received;
+};
+
+} // namespace
 
 class tst_DraloSdk : public QObject
 {
@@ -62,11 +104,11 @@ private Q_SLOTS:
     }
 
     // Unscripted, the player answers a play request as a device does, on its
-    // own clock: here an address that accepts a connection, with a duration
-    // hint, sought near its end.
+    // own clock: here an HTTP address that answers, with a duration hint,
+    // sought near its end.
     void unscriptedPlayerFollowsItsClock()
     {
-        QTcpServer server;
+        AnsweringServer server("HTTP/1.1 200 OK\r\nContent-Type: video/mp4\r\n\r\n");
         QVERIFY(server.listen(QHostAddress::LocalHost));
         TestControl::setScripted(false);
         TestControl::freezeClock();
@@ -83,7 +125,7 @@ private Q_SLOTS:
 
         player->setDurationHint(30);
         Player::PlayArgs args;
-        args.url = QUrl(QStringLiteral("http://127.0.0.1:%1/a.mp4").arg(server.serverPort()));
+        args.url = server.url(QStringLiteral("/a.mp4"));
         args.sessionId = 9;
         QVERIFY(player->play(args));
         TestControl::advanceClock(300);
@@ -109,6 +151,128 @@ private Q_SLOTS:
 
         player->stop();
         QCOMPARE(codes(), (QList<int>{4, 5}));
+        TestControl::unfreezeClock();
+    }
+
+    // A network address that fails is reported as a device reports it: one
+    // error event (3 for media not found, 1 for a connection closed before
+    // an answer, else 0), nothing opened, and the request kept among the
+    // request errors. A success status opens the stream.
+    void unscriptedPlayerReportsFailedRequests_data()
+    {
+        QTest::addColumn<QByteArray>("answer"); // empty: closed unanswered; "refused": no server
+        QTest::addColumn<int>("payload");       // -1: opens
+        QTest::addColumn<QString>("description");
+        QTest::newRow("200 opens") << QByteArray("HTTP/1.1 200 OK\r\n\r\n") << -1 << QString();
+        QTest::newRow("206 opens") << QByteArray("HTTP/1.1 206 Partial Content\r\n\r\n") << -1 << QString();
+        QTest::newRow("404 not found") << QByteArray("HTTP/1.1 404 Not Found\r\nContent-Length: 9\r\n\r\nnot found") << 3
+                                       << "HTTP 404 Not Found";
+        QTest::newRow("410 gone") << QByteArray("HTTP/1.0 410 Gone\r\n\r\n") << 3 << "HTTP 410 Gone";
+        QTest::newRow("403 forbidden") << QByteArray("HTTP/1.1 403 Forbidden\r\n\r\n") << 0 << "HTTP 403 Forbidden";
+        QTest::newRow("500 server error") << QByteArray("HTTP/1.1 500 Internal Server Error\r\n\r\n") << 0
+                                          << "HTTP 500 Internal Server Error";
+        QTest::newRow("closed unanswered") << QByteArray() << 1 << QString();
+        QTest::newRow("refused") << QByteArray("refused") << 0 << QString();
+    }
+
+    void unscriptedPlayerReportsFailedRequests()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(int, payload);
+        QFETCH(QString, description);
+        AnsweringServer server(answer);
+        QVERIFY(server.listen(QHostAddress::LocalHost));
+        RefusedPort refused;
+        QVERIFY(refused.isValid());
+        const bool refuse = answer == "refused";
+        TestControl::setScripted(false);
+        Player *player = Player::instance();
+        QSignalSpy events(player, &Player::eventEx);
+        QSignalSpy picture(player, &Player::firstPictureDisplayed);
+        Player::PlayArgs args;
+        args.url =
+            refuse ? refused.url(QStringLiteral("http"), QStringLiteral("/live.ts")) : server.url(QStringLiteral("/live.ts"));
+        QVERIFY(player->play(args));
+
+        if (payload < 0) {
+            QTRY_COMPARE(picture.size(), 1);
+            QVERIFY(player->requestErrors().isEmpty());
+        } else {
+            QTRY_COMPARE(events.size(), 1);
+            QCOMPARE(events.first().at(0).toInt(), 0);
+            const QMap<QString, QVariant> params = events.first().at(1).value<QMap<QString, QVariant>>();
+            QCOMPARE(params.value(QStringLiteral("payload")).toInt(), payload);
+            QCOMPARE(params.value(QStringLiteral("url")).toUrl(), args.url);
+            const QList<Player::RequestError> errors = player->requestErrors();
+            QCOMPARE(errors.size(), 1);
+            QCOMPARE(errors.first().url, args.url);
+            QVERIFY(!errors.first().description.isEmpty());
+            if (!description.isEmpty())
+                QCOMPARE(errors.first().description, description);
+            QCOMPARE(picture.size(), 0);
+        }
+        if (!refuse)
+            QVERIFY(server.requests.value(0).startsWith("GET /live.ts HTTP/1.1"));
+        player->stop();
+    }
+
+    // The picture-in-picture player is a second player: its stream opens
+    // and stops on its own, its events carry its address and session, and
+    // the main player's stream goes on meanwhile.
+    void unscriptedPipPlayerBesideTheMainPlayer()
+    {
+        AnsweringServer missing("HTTP/1.1 404 Not Found\r\n\r\n");
+        QVERIFY(missing.listen(QHostAddress::LocalHost));
+        TestControl::setScripted(false);
+        TestControl::freezeClock();
+        Player *player = Player::instance();
+        PipPlayer *pip = PipPlayer::instance();
+        QSignalSpy mainEvents(player, &Player::eventEx);
+        QSignalSpy pipEvents(pip, &PipPlayer::eventEx);
+        QSignalSpy pipPicture(pip, &PipPlayer::firstPictureDisplayed);
+        const auto codes = [](QSignalSpy &spy) {
+            QList<int> list;
+            for (const QList<QVariant> &event : std::as_const(spy))
+                list << event.at(0).toInt();
+            spy.clear();
+            return list;
+        };
+
+        Player::PlayArgs mainArgs;
+        mainArgs.url = QUrl(QStringLiteral("igmp://239.1.1.1:1234"));
+        QVERIFY(player->play(mainArgs));
+        Player::PlayArgs pipArgs;
+        pipArgs.url = QUrl(QStringLiteral("igmp://239.1.1.2:1234"));
+        pipArgs.sessionId = 7;
+        QVERIFY(pip->setWindow(QRect(10, 20, 320, 180)));
+        QCOMPARE(pip->window(), QRect(10, 20, 320, 180));
+        QVERIFY(pip->play(pipArgs));
+        TestControl::advanceClock(300);
+        QTRY_COMPARE(pipPicture.size(), 1);
+        const QMap<QString, QVariant> opened = pipEvents.first().at(1).value<QMap<QString, QVariant>>();
+        QCOMPARE(opened.value(QStringLiteral("url")).toUrl(), pipArgs.url);
+        QCOMPARE(opened.value(QStringLiteral("sessionId")).toUInt(), 7u);
+        QCOMPARE(codes(pipEvents), (QList<int>{13, 2, 1}));
+        QCOMPARE(codes(mainEvents), (QList<int>{13, 2, 1}));
+        QCOMPARE(TestControl::pipPlays().size(), 1);
+        QCOMPARE(TestControl::plays().size(), 1);
+
+        pip->stop();
+        QCOMPARE(codes(pipEvents), (QList<int>{4, 5}));
+        TestControl::advanceClock(1000);
+        QVERIFY(mainEvents.isEmpty());
+        QCOMPARE(player->position(), 1.0);
+
+        // A failed address fails the picture-in-picture player alone.
+        pipArgs.url = missing.url(QStringLiteral("/preview.ts"));
+        QVERIFY(pip->play(pipArgs));
+        QTRY_COMPARE(pipEvents.size(), 1);
+        QCOMPARE(pipEvents.first().at(0).toInt(), 0);
+        const QMap<QString, QVariant> failed = pipEvents.first().at(1).value<QMap<QString, QVariant>>();
+        QCOMPARE(failed.value(QStringLiteral("payload")).toInt(), 3);
+        QVERIFY(mainEvents.isEmpty());
+        QVERIFY(player->requestErrors().isEmpty());
+        player->stop();
         TestControl::unfreezeClock();
     }
 

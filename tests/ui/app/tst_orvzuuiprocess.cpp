@@ -12,8 +12,12 @@
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QUrl>
 
+#include <algorithm>
 #include <cstring>
+#include <fcntl.h>
+#include <linux/input.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
 
@@ -33,6 +37,109 @@ QProcessEnvironment programEnvironment(const QString &folder, const QString &lev
     environment.insert(QStringLiteral("ORV_GRAPHIC_RESOLUTION"), resolution);
     return environment;
 }
+
+// The simulator program serving its demo operator over TLS, and the program
+// against it; with the remote, the keyboard plug-in reads a FIFO in the
+// program's folder as its input device. Both processes end with the run.
+struct DemoRun
+{
+    QProcess serve;
+    QByteArray served;
+    QHash<QByteArray, QByteArray> fields; // "name: value" lines of the simulator
+    QTemporaryDir folder;
+    QProcess program;
+    QByteArray output;
+    qsizetype home = 0;                   // the output once the home screen shows and a channel plays
+    int remote = -1;                      // the writing end of the plug-in's FIFO
+    QHash<QByteArray, quint32> scanCodes; // button name to the code the kernel reports
+
+    ~DemoRun()
+    {
+        for (QProcess *process : {&program, &serve}) {
+            process->kill();
+            process->waitForFinished(10000);
+        }
+        if (remote >= 0)
+            ::close(remote);
+    }
+
+    // The scan codes of the remote in a LIRC file: pre_data and code, bit
+    // order reversed, as the plug-in's receiver reports them.
+    bool readRemote(const QString &path)
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        quint32 preData = 0;
+        bool inCodes = false;
+        for (const QByteArray &raw : file.readAll().split('\n')) {
+            const QList<QByteArray> words = raw.simplified().split(' ');
+            if (words.first() == "pre_data")
+                preData = words.value(1).toUInt(nullptr, 16);
+            else if (words.first() == "begin" || words.first() == "end")
+                inCodes = words.first() == "begin" && words.value(1) == "codes";
+            else if (inCodes && words.size() >= 2)
+                scanCodes.insert(words.first(), reverseBits((preData << 16) | (words.value(1).toUInt(nullptr, 16) & 0xFFFFu)));
+        }
+        return !scanCodes.isEmpty();
+    }
+
+    static quint32 reverseBits(quint32 value)
+    {
+        quint32 result = 0;
+        for (int i = 0; i < 32; ++i, value >>= 1)
+            result = (result << 1) | (value & 1u);
+        return result;
+    }
+
+    // A press and a release of the button, as the input device reports them.
+    bool press(const QByteArray &button)
+    {
+        if (remote < 0 || !scanCodes.contains(button))
+            return false;
+        for (int value : {1, 0}) {
+            input_event records[3] = {};
+            records[0].type = EV_MSC;
+            records[0].code = MSC_SCAN;
+            records[0].value = qint32(scanCodes.value(button));
+            records[1].type = EV_KEY;
+            records[1].code = KEY_OK;
+            records[1].value = value;
+            records[2].type = EV_SYN;
+            if (::write(remote, records, sizeof(records)) != ssize_t(sizeof(records)))
+                return false;
+        }
+        return true;
+    }
+
+    // Waits until the module is activated and its screen shown.
+    bool waitForScreen(qsizetype *from, const QByteArray &module)
+    {
+        return waitForLine(from, {"activateModule", "name: \"" + module + '"'})
+               && waitForLine(from, {"SUBWINDOW_MANAGER: notified subwindow order has been changed."});
+    }
+
+    // Waits for a log line after *from that holds every part; on success
+    // *from moves past that line.
+    bool waitForLine(qsizetype *from, const QByteArrayList &parts, int timeout = 60000)
+    {
+        const auto found = [&] {
+            for (qsizetype start = *from; start < output.size();) {
+                const qsizetype end = output.indexOf('\n', start);
+                if (end < 0)
+                    return false;
+                const QByteArray line = output.mid(start, end - start);
+                start = end + 1;
+                if (std::all_of(parts.cbegin(), parts.cend(), [&line](const QByteArray &part) { return line.contains(part); })) {
+                    *from = start;
+                    return true;
+                }
+            }
+            return false;
+        };
+        return QTest::qWaitFor(found, timeout);
+    }
+};
 
 class tst_OrvZuUIProcess : public QObject
 {
@@ -89,6 +196,62 @@ private:
         QCOMPARE(process.exitCode(), 0);
     }
 
+    // Starts the simulator program and the program against its demo
+    // operator, at debug level, up to its home screen with the default
+    // channel playing; with the remote, the keyboard plug-in reads the
+    // run's FIFO.
+    static void startOnTheDemoOperator(DemoRun &run, bool withRemote, const QByteArray &moreSettings = QByteArray())
+    {
+        QObject::connect(&run.serve, &QProcess::readyReadStandardOutput, &run.serve,
+                         [&run] { run.served += run.serve.readAllStandardOutput(); });
+        run.serve.start(QStringLiteral(SDPSIMULATOR_SERVE), {QStringLiteral("--tls")});
+        QVERIFY(run.serve.waitForStarted(10000));
+        QTRY_VERIFY_WITH_TIMEOUT(run.served.contains("client key: "), 60000);
+        for (const QByteArray &line : run.served.split('\n')) {
+            const int colon = line.indexOf(": ");
+            if (colon > 0)
+                run.fields.insert(line.left(colon), line.mid(colon + 2).trimmed());
+        }
+
+        QVERIFY(run.folder.isValid());
+        QFile settings(run.folder.filePath(QStringLiteral("settings.cfg")));
+        QVERIFY(settings.open(QIODevice::WriteOnly));
+        const QHash<QByteArray, QByteArray> &fields = run.fields;
+        settings.write("[Connection]\nsdpAddress = " + fields.value("platform address") + "\nsdpCacheAddress = "
+                       + fields.value("cache address") + "\nbackupDHCPSettigsServer = " + fields.value("pre-authorization")
+                       + "\ntlsCaCertificates = " + fields.value("CA certificate")
+                       + "\ntlsClientCertificate = " + fields.value("client certificate")
+                       + "\ntlsClientKey = " + fields.value("client key") + "\n" + moreSettings);
+        settings.close();
+        const QString programFolder = QFileInfo(QStringLiteral(ORV_ZUUI_BINARY)).absolutePath();
+        QFile::link(programFolder + QStringLiteral("/hd.rcc"), run.folder.filePath(QStringLiteral("hd.rcc")));
+
+        QProcessEnvironment environment = programEnvironment(run.folder.path(), QStringLiteral("3"), QStringLiteral("HD720"));
+        if (withRemote) {
+            const QString lircd = QStringLiteral(ORV_TEST_FIXTURES "/rcukeyboard/navigation.lircd.conf");
+            QVERIFY(run.readRemote(lircd));
+            const QByteArray fifo = QFile::encodeName(run.folder.filePath(QStringLiteral("event0")));
+            QCOMPARE(::mkfifo(fifo.constData(), 0600), 0);
+            // Read-write, so that opening does not wait for the plug-in.
+            run.remote = ::open(fifo.constData(), O_RDWR | O_CLOEXEC);
+            QVERIFY(run.remote >= 0);
+            environment.insert(QStringLiteral("QT_PLUGIN_PATH"), QStringLiteral(ORV_PLUGIN_DIR));
+            // Held keys repeat only after a minute: a loaded machine's late
+            // release is not a held key.
+            environment.insert(QStringLiteral("QT_QPA_GENERIC_PLUGINS"),
+                               QStringLiteral("brcmkbd:delay=60000ms:evdev=%1:lircd=%2").arg(QFile::decodeName(fifo), lircd));
+        }
+        run.program.setProcessEnvironment(environment);
+        run.program.setProcessChannelMode(QProcess::MergedChannels);
+        QObject::connect(&run.program, &QProcess::readyRead, &run.program, [&run] { run.output += run.program.readAll(); });
+        run.program.start(QStringLiteral(ORV_ZUUI_BINARY), QStringList());
+        QVERIFY(run.program.waitForStarted(10000));
+        QTRY_VERIFY2_WITH_TIMEOUT(run.output.contains("first screen: \"MainWindow\""), run.output.right(8000).constData(),
+                                  120000);
+        QVERIFY(run.waitForScreen(&run.home, "MainWindow"));
+        QVERIFY2(run.waitForLine(&run.home, {"Started playing", "with main player"}), run.output.right(8000).constData());
+    }
+
 private Q_SLOTS:
     void startsAndKeepsRunning_data()
     {
@@ -117,7 +280,8 @@ private Q_SLOTS:
         settings.write("[Profile]\nlocale = en\nmarker_of_the_test_folder\n");
         settings.close();
 
-        const QProcessEnvironment environment = programEnvironment(folder.path(), QString::fromLatin1(level), QString::fromLatin1(resolution));
+        const QProcessEnvironment environment =
+            programEnvironment(folder.path(), QString::fromLatin1(level), QString::fromLatin1(resolution));
 
         QProcess process;
         process.setProcessEnvironment(environment);
@@ -271,7 +435,8 @@ private Q_SLOTS:
         QByteArray text = "[Connection]\n";
         text += "sdpAddress = " + platform.address().toEncoded() + "\n";
         text += "sdpCacheAddress = " + platform.cacheAddress().toEncoded() + "\n";
-        text += "backupDHCPSettigsServer = " + preauth.rootUrl().resolved(QUrl(QStringLiteral("preauth/config.xml"))).toEncoded() + "\n";
+        text += "backupDHCPSettigsServer = " + preauth.rootUrl().resolved(QUrl(QStringLiteral("preauth/config.xml"))).toEncoded()
+                + "\n";
         text += "tlsCaCertificates = " + ca.path(QStringLiteral("ca.pem")).toUtf8() + "\n";
         text += "tlsClientCertificate = " + ca.path(QStringLiteral("client.pem")).toUtf8() + "\n";
         text += "tlsClientKey = " + ca.path(QStringLiteral("client.key")).toUtf8() + "\n";
@@ -289,7 +454,8 @@ private Q_SLOTS:
         process.setProcessChannelMode(QProcess::MergedChannels);
         QByteArray output;
         connect(&process, &QProcess::readyRead, this, [&] { output += process.readAll(); });
-        process.start(QStringLiteral(ORV_ZUUI_BINARY), {QStringLiteral("--screenshots"), shots, QStringLiteral("--screenshots-exit")});
+        process.start(QStringLiteral(ORV_ZUUI_BINARY),
+                      {QStringLiteral("--screenshots"), shots, QStringLiteral("--screenshots-exit")});
         QVERIFY(process.waitForStarted(10000));
         const auto killer = qScopeGuard([&process] {
             if (process.state() != QProcess::NotRunning) {
@@ -404,46 +570,14 @@ private Q_SLOTS:
     // address reaches the device player.
     void runsOnTheDemoOperator()
     {
-        QProcess serve;
-        QByteArray served;
-        connect(&serve, &QProcess::readyReadStandardOutput, this, [&] { served += serve.readAllStandardOutput(); });
-        serve.start(QStringLiteral(SDPSIMULATOR_SERVE), {QStringLiteral("--tls")});
-        QVERIFY(serve.waitForStarted(10000));
-        const auto stopServe = qScopeGuard([&serve] {
-            serve.kill();
-            serve.waitForFinished(10000);
-        });
-        QTRY_VERIFY_WITH_TIMEOUT(served.contains("client key: "), 60000);
-        QHash<QByteArray, QByteArray> fields;
-        for (const QByteArray &line : served.split('\n')) {
-            const int colon = line.indexOf(": ");
-            if (colon > 0)
-                fields.insert(line.left(colon), line.mid(colon + 2).trimmed());
-        }
-
-        QTemporaryDir folder;
-        QVERIFY(folder.isValid());
-        QFile settings(folder.filePath(QStringLiteral("settings.cfg")));
-        QVERIFY(settings.open(QIODevice::WriteOnly));
-        settings.write("[Connection]\nsdpAddress = " + fields.value("platform address") + "\nsdpCacheAddress = "
-                       + fields.value("cache address") + "\nbackupDHCPSettigsServer = " + fields.value("pre-authorization")
-                       + "\ntlsCaCertificates = " + fields.value("CA certificate") + "\ntlsClientCertificate = "
-                       + fields.value("client certificate") + "\ntlsClientKey = " + fields.value("client key") + "\n");
-        settings.close();
-        const QString programFolder = QFileInfo(QStringLiteral(ORV_ZUUI_BINARY)).absolutePath();
-        QFile::link(programFolder + QStringLiteral("/hd.rcc"), folder.filePath(QStringLiteral("hd.rcc")));
-
-        QProcess program;
-        program.setProcessEnvironment(programEnvironment(folder.path(), QStringLiteral("3"), QStringLiteral("HD720")));
-        program.setProcessChannelMode(QProcess::MergedChannels);
-        QByteArray output;
-        connect(&program, &QProcess::readyRead, this, [&] { output += program.readAll(); });
-        program.start(QStringLiteral(ORV_ZUUI_BINARY), QStringList());
-        QVERIFY(program.waitForStarted(10000));
-        const auto stopProgram = qScopeGuard([&program] {
-            program.kill();
-            program.waitForFinished(10000);
-        });
+        DemoRun run;
+        startOnTheDemoOperator(run, false);
+        if (QTest::currentTestFailed())
+            return;
+        QProcess &serve = run.serve;
+        const QByteArray &served = run.served;
+        const QByteArray &output = run.output;
+        const QHash<QByteArray, QByteArray> &fields = run.fields;
 
         // Log lines begin with the program's own time, "yy.MM.dd hh:mm:ss.zzz".
         const auto stamp = [](const QByteArray &line) {
@@ -477,7 +611,7 @@ private Q_SLOTS:
                 break;
         }
         QVERIFY2(later(), output.right(8000).constData());
-        QCOMPARE(program.state(), QProcess::Running);
+        QCOMPARE(run.program.state(), QProcess::Running);
 
         // "GET /path 200": none unknown (404), none a stand-in.
         int answered = 0;
@@ -504,6 +638,142 @@ private Q_SLOTS:
         // The default channel's address, on the simulator's stream host.
         const QByteArray root = QUrl(QString::fromUtf8(fields.value("media address"))).toEncoded();
         QVERIFY2(output.contains("Stream \"" + root + "demo/streams/"), output.right(8000).constData());
+    }
+
+    // From the first screen, by remote keys through the keyboard plug-in:
+    // OK on each main-menu entry, from the first along Right, opens that
+    // entry's screen, and Back returns to the home screen.
+    void remoteOpensEveryMainMenuEntry()
+    {
+        DemoRun run;
+        startOnTheDemoOperator(run, true);
+        if (QTest::currentTestFailed())
+            return;
+        qsizetype at = run.home;
+        // The demo operator's box: every default entry, and radio for its
+        // device type.
+        const QByteArrayList modules{"TV", "EPG", "VideoMenu", "Service", "Internet", "Devices", "RadioPoints", "Settings"};
+        for (int i = 0; i < modules.size(); ++i) {
+            // The first entry is the default one: Left stops there.
+            QVERIFY(run.press(i == 0 ? "left" : "right"));
+            QVERIFY(run.press("ok"));
+            QVERIFY2(run.waitForScreen(&at, modules.at(i)), run.output.right(8000).constData());
+            QVERIFY(run.press("back"));
+            QVERIFY2(run.waitForScreen(&at, "MainWindow"), run.output.right(8000).constData());
+        }
+        QVERIFY2(!run.output.contains("module without a view"), run.output.constData());
+    }
+
+    // Keys reach the program through the plug-in after a notice was shown
+    // and closed, and after standby and wake by the power key.
+    void remoteKeysArriveAfterANoticeAndAfterStandby()
+    {
+        DemoRun run;
+        startOnTheDemoOperator(run, true);
+        if (QTest::currentTestFailed())
+            return;
+        qsizetype at = run.home;
+        const QByteArrayList homeTookKey{"ActionDispatcher::dispatch", "\"MainWindow\" action string:"};
+
+        // Standby stops the channel; the waking key passes the standby
+        // filter and the channel plays again.
+        QVERIFY(run.press("power"));
+        QVERIFY(run.waitForLine(&at, {"Stopped playing", "with main player"}));
+        QVERIFY(run.waitForLine(&at, {"logPowerStateChangeReason"}));
+        QVERIFY(run.press("power"));
+        QVERIFY2(run.waitForLine(&at, {"STANDBY_KBD_FILTER: Forward standby key"}), run.output.right(8000).constData());
+        QVERIFY(run.waitForLine(&at, {"PL_MANAGER: Play Live for channel"}));
+        QVERIFY(run.press("ok"));
+        QVERIFY2(run.waitForLine(&at, homeTookKey), run.output.right(8000).constData());
+        QVERIFY(run.waitForScreen(&at, "TV"));
+        QVERIFY(run.press("back"));
+        QVERIFY(run.waitForScreen(&at, "MainWindow"));
+
+        // The platform's account-state push opens a notice with the focus;
+        // OK closes it. The push is sent again while it reaches only the
+        // paired devices' poll.
+        const qsizetype beforeNotice = at;
+        bool queued = false;
+        for (int attempt = 0; attempt < 6 && !queued; ++attempt) {
+            run.serve.write("push command?commandType=Control&commandName=updateStatus&state=SELFBLOCKED\n");
+            queued = run.waitForLine(&at, {"notice queued: id ACCOUNT_STATE_SELFBLOCKED"}, 10000);
+        }
+        QVERIFY2(queued, run.output.right(8000).constData());
+        qsizetype shown = beforeNotice;
+        QVERIFY(run.waitForLine(&shown, {"focus was set to", "NotificationMessageBox"}));
+        at = qMax(at, shown);
+        QVERIFY(run.press("ok"));
+        QVERIFY(run.waitForLine(&at, {"SUBWINDOW_MANAGER: notified subwindow order has been changed."}));
+        QVERIFY(run.press("ok"));
+        QVERIFY2(run.waitForLine(&at, homeTookKey), run.output.right(8000).constData());
+    }
+
+    // Zapping in the TV screen, three channels by number and then by
+    // channel up and down: each channel's address reaches the device
+    // player, the SDK opens it, and the TV window follows the channel.
+    void remoteZapsChannelsInTheTvScreen()
+    {
+        DemoRun run;
+        startOnTheDemoOperator(run, true);
+        if (QTest::currentTestFailed())
+            return;
+        qsizetype at = run.home;
+        QVERIFY(run.press("left"));
+        QVERIFY(run.press("ok"));
+        QVERIFY(run.waitForScreen(&at, "TV"));
+
+        // The channel the zap plays: its address, played and opened by the
+        // SDK, and the TV window on it.
+        const auto zapped = [&run, &at](const QByteArray &number) {
+            const QByteArray playLive = "PL_MANAGER: Play Live for channel ";
+            if (!run.waitForLine(&at, {playLive}))
+                return QByteArray("no zap");
+            const qsizetype line = run.output.lastIndexOf(playLive, at);
+            const qsizetype urlAt = run.output.indexOf("URL \"", line) + 5;
+            const QByteArray url = run.output.mid(urlAt, run.output.indexOf('"', urlAt) - urlAt);
+            qsizetype request = at;
+            if (!run.waitForLine(&request, {"Stream \"" + url + "\" playback required"}))
+                return "not requested: " + url;
+            if (!run.waitForLine(&request, {"Channel Id   : " + number + ' '}))
+                return "not channel " + number + ": " + url;
+            if (!run.waitForLine(&request, {"Started playing \"" + url + "\" with main player"}))
+                return "not opened: " + url;
+            qsizetype window = at;
+            if (!run.waitForLine(&window, {"TV window on channel", '"' + number + '"'}))
+                return "window not on channel " + number;
+            at = qMax(request, window);
+            return QByteArray();
+        };
+        for (const QByteArray &number : {QByteArray("5"), QByteArray("17"), QByteArray("3")}) {
+            for (char digit : number)
+                QVERIFY(run.press(QByteArray(1, digit)));
+            const QByteArray fault = zapped(number);
+            QVERIFY2(fault.isEmpty(), (fault + '\n' + run.output.right(8000)).constData());
+        }
+        for (const auto &[button, number] :
+             {std::pair<QByteArray, QByteArray>("channel_next", "4"), {"channel_next", "5"}, {"channel_prev", "4"}}) {
+            QVERIFY(run.press(button));
+            const QByteArray fault = zapped(number);
+            QVERIFY2(fault.isEmpty(), (fault + '\n' + run.output.right(8000)).constData());
+        }
+    }
+
+    // Idle past the wait mode's time-out, the program shows the screen
+    // saver, which plays the last channel's picture-in-picture address in
+    // the device's second player.
+    void screenSaverPlaysTheLastChannelInPictureInPicture()
+    {
+        DemoRun run;
+        // Long enough for a loaded machine to play a channel first.
+        startOnTheDemoOperator(run, false, "[Server]\nwaitModeEnabled = true\nwaitModeTimeOut = 20\n");
+        if (QTest::currentTestFailed())
+            return;
+        qsizetype at = run.home;
+        // The application tick looks at the idle time every 15 s.
+        QVERIFY2(run.waitForScreen(&at, "ScreenSaver"), run.output.right(8000).constData());
+        qsizetype pip = run.home;
+        QVERIFY(run.waitForLine(&pip, {"playPipForLastChannel()", "play PIP \"http://"}));
+        QVERIFY2(run.waitForLine(&pip, {"Started playing \"http://", "\" with pip player"}), run.output.right(8000).constData());
     }
 };
 

@@ -69,10 +69,7 @@ public:
     int activations = 0;
     int deactivations = 0;
 
-    int rowCount(const QModelIndex &parent = QModelIndex()) const override
-    {
-        return parent.isValid() ? 0 : int(actions.size());
-    }
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override { return parent.isValid() ? 0 : int(actions.size()); }
     QVariant data(const QModelIndex &index, int role) const override
     {
         if (!index.isValid() || index.row() >= actions.size())
@@ -581,8 +578,7 @@ private Q_SLOTS:
         QCOMPARE(shown->actions().at(0).text, QStringLiteral("CONTINUE"));
         QCOMPARE(shown->defaultAction().text, QStringLiteral("LIVE"));
         QSignalSpy actions(module.get(), &OrvApplicationModule::requestAction);
-        QVERIFY(QMetaObject::invokeMethod(shown->defaultAction().receiver.data(),
-                                          shown->defaultAction().slot.constData()));
+        QVERIFY(QMetaObject::invokeMethod(shown->defaultAction().receiver.data(), shown->defaultAction().slot.constData()));
         QCOMPARE(actions.size(), 1);
         QCOMPARE(actions.at(0).at(0).toString(), QStringLiteral("onAcceptPlayChannel"));
 
@@ -734,6 +730,20 @@ private Q_SLOTS:
                                 .arg(lastAllocations)
                                 .arg(slice)
                                 .arg(firstAllocations)));
+    }
+
+    // A zap inside the screen keeps the media type: the programme list and
+    // the channel list still follow the channel that now plays.
+    void zapMovesTheWindowToTheNewChannel()
+    {
+        QCOMPARE(module->programListModel()->channelId(), QStringLiteral("1"));
+        play(4);
+        QCOMPARE(manager->currentMediaType(), int(OrvPlayerManager::TvLive));
+        QTRY_COMPARE(module->programListModel()->channelId(), QStringLiteral("4"));
+        QCOMPARE(window()->currentChannelIndex().data(10005).toString(), QStringLiteral("4"));
+        play(1);
+        QTRY_COMPARE(module->programListModel()->channelId(), QStringLiteral("1"));
+        QCOMPARE(window()->currentChannelIndex().data(10005).toString(), QStringLiteral("1"));
     }
 
     // The channel list's ok plays the current channel by its id; a reset

@@ -104,6 +104,8 @@ void setPostProcessing(int deblockingMode, const QMap<int, int> &iqiPresets);
 
 // Every play request so far, oldest first.
 QList<Player::PlayArgs> plays();
+// The picture-in-picture player's play requests, in order.
+QList<Player::PlayArgs> pipPlays();
 QTextCodec *subtitlesTextCodec();
 // Null font family when none was set.
 QFont subtitlesFont();
