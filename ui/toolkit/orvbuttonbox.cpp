@@ -282,14 +282,19 @@ void OrvButtonBoxPrivate::placeButtons()
         const QSize icon = iconSize(i);
         const QSize caption = captionSize(i, true);
         const bool hasText = buttonHasText(i);
-        QRect block(0, 0, icon.width(), qMax(icon.height(), caption.height()));
+        QRect block(0, 0, icon.width(), icon.height());
         if (hasText)
-            block.setWidth(block.width() + caption.width() + innerSpacing(i));
-        alignRect(data.rect, &block, buttonAlignment);
-        data.iconPos = QPoint(block.left() + buttonIconMargins.left, block.top() + (block.height() - icon.height()) / 2);
+            block.setSize(QSize(block.width() + caption.width() + innerSpacing(i), qMax(icon.height(), caption.height())));
+        // A picture alone stands in the middle of its button.
+        Qt::Alignment blockAlignment = buttonAlignment;
+        if (!hasText && icon.width() > 0)
+            blockAlignment = (buttonAlignment & Qt::AlignVertical_Mask) | Qt::AlignHCenter;
+        alignRect(data.rect, &block, blockAlignment);
+        data.iconPos = QPoint(block.left() + buttonIconMargins.left,
+                              block.top() + (block.height() - icon.height()) / 2 + buttonIconMargins.top);
         const int textWidth = metrics.boundingRect(shownText(i)).width();
-        data.textPos =
-            QPoint(block.right() - buttonTextMargins.right - textWidth, block.top() + (block.height() - caption.height()) / 2);
+        data.textPos = QPoint(block.right() - buttonTextMargins.right - textWidth,
+                              block.top() + (block.height() - caption.height()) / 2 + buttonTextMargins.top);
         if (orientation == Qt::Horizontal)
             start.rx() += size.width() + spacing;
         else
