@@ -108,7 +108,10 @@ void OrvKeyboardPrivate::relayout()
         item.column = column;
         if (item.rowSpan > 1)
             spanned += item.rect;
-        item.preparedText.setTextWidth(metrics.horizontalAdvance(item.button.text()));
+        // One line: a caption wider than its key ends in an ellipsis
+        // rather than wrapping over the key's edges.
+        item.preparedText.setText(metrics.elidedText(item.button.text(), Qt::ElideRight, width));
+        item.preparedText.setTextWidth(-1);
         item.preparedText.prepare(QTransform(), q->font());
         x += width + buttonSpacing;
         ++column;

@@ -83,6 +83,8 @@ private Q_SLOTS:
     void setCurrentButtonAndPress();
     void withoutSelectedFrame();
     void fontChangeLaysTheKeysOutAgain();
+    void captionsStayOnOneLine_data();
+    void captionsStayOnOneLine();
 };
 
 void tst_OrvKeyboard::emptyKeyboard()
@@ -298,7 +300,39 @@ void tst_OrvKeyboard::fontChangeLaysTheKeysOutAgain()
     rig.keyboard->setFont(large);
     rig.keyboard->repaint();
     for (const ButtonItem &item : rig.keyboard->buttonItems())
-        QCOMPARE(item.preparedText.textWidth(), qreal(QFontMetrics(large).horizontalAdvance(item.button.text())));
+        QVERIFY(qAbs(item.preparedText.size().width() - QFontMetrics(large).horizontalAdvance(item.button.text())) <= 1);
+}
+
+void tst_OrvKeyboard::captionsStayOnOneLine_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("elided");
+    QTest::newRow("multi-tap key") << QStringLiteral("1 .,?!") << false;
+    QTest::newRow("letters with spaces") << QStringLiteral("9 ь э ю я") << false;
+    QTest::newRow("wider than the key") << QStringLiteral("Подтвердить и продолжить ввод") << true;
+}
+
+void tst_OrvKeyboard::captionsStayOnOneLine()
+{
+    QFETCH(QString, caption);
+    QFETCH(bool, elided);
+    Rig rig;
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(24);
+    rig.keyboard->setFont(font);
+    rig.keyboard->setMaxColumnCount(6);
+    rig.keyboard->addSpannedButton(OrvKeyboardButton(caption, Letters, -1), 1);
+    rig.keyboard->addEndOfLine();
+    rig.parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&rig.parent));
+    rig.keyboard->repaint();
+    const ButtonItem item = rig.keyboard->buttonItems().first();
+    const QFontMetrics metrics(font);
+    QCOMPARE(qRound(item.preparedText.size().height()), metrics.height());
+    QVERIFY2(item.preparedText.size().width() <= item.rect.width(), qPrintable(item.preparedText.text()));
+    QCOMPARE(item.preparedText.text().endsWith(QChar(0x2026)), elided);
+    if (!elided)
+        QCOMPARE(item.preparedText.text(), caption);
 }
 
 QTEST_MAIN(tst_OrvKeyboard)

@@ -49,8 +49,7 @@ struct Rig
         subwindow->setGeometry(screen.rect());
         panel = new OrvZuKeyboardPanel(subwindow);
         panel->setGeometry(0, 0, 640, 720);
-        QObject::connect(panel, &OrvZuKeyboardPanel::textChanged, &screen,
-                         [this](const QString &text) { announced << text; });
+        QObject::connect(panel, &OrvZuKeyboardPanel::textChanged, &screen, [this](const QString &text) { announced << text; });
     }
 
     bool show()
@@ -126,27 +125,25 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("steps");
 
         QTest::newRow("three letters 300 ms apart")
-            << 1000
-            << QStringList{"0 type к", "300 type о", "600 type т", "1599 expect", "1600 expect кот", "9000 expect кот"};
+            << 1000 << QStringList{"0 type к", "300 type о", "600 type т", "1599 expect", "1600 expect кот", "9000 expect кот"};
         QTest::newRow("a move in the pause postpones it")
             << 1000 << QStringList{"0 type к", "800 move", "1799 expect", "1800 expect к", "5000 expect к"};
         QTest::newRow("moves without a pause announce nothing")
-            << 1000 << QStringList{"0 move", "500 move", "3000 expect", "3100 type а", "4100 expect а", "4500 move",
-                                   "9000 expect а"};
+            << 1000
+            << QStringList{"0 move", "500 move", "3000 expect", "3100 type а", "4100 expect а", "4500 move", "9000 expect а"};
         QTest::newRow("finishing without a pause does nothing")
             << 1000 << QStringList{"0 finish", "10 expect", "20 type я", "1020 expect я", "1500 finish", "9000 expect я"};
         QTest::newRow("finishing in the pause announces at once, once")
             << 1000 << QStringList{"0 type я", "200 finish", "200 expect я", "9000 expect я"};
         QTest::newRow("setText in the pause, then the pause ends")
-            << 1000 << QStringList{"0 type а", "300 set Москва", "300 expect Москва", "999 expect Москва",
-                                   "1000 expect Москва|Москва"};
+            << 1000
+            << QStringList{"0 type а", "300 set Москва", "300 expect Москва", "999 expect Москва", "1000 expect Москва|Москва"};
         QTest::newRow("a deletion restarts the pause")
             << 1000 << QStringList{"0 type д", "500 type а", "900 backspace", "1899 expect", "1900 expect д"};
         QTest::newRow("remote digits type and restart")
             << 1000 << QStringList{"0 digit 4", "700 digit 2", "1699 expect", "1700 expect 42"};
         QTest::newRow("delay 0 announces every key")
-            << 0 << QStringList{"0 type о", "0 expect о", "100 type к", "100 expect о|ок", "200 backspace",
-                                "200 expect о|ок|о"};
+            << 0 << QStringList{"0 type о", "0 expect о", "100 type к", "100 expect о|ок", "200 backspace", "200 expect о|ок|о"};
     }
 
     void announcing()
@@ -190,24 +187,31 @@ private Q_SLOTS:
 
     void languageChangePicksTheLetters_data()
     {
+        const QLocale german(QLocale::German, QLocale::Germany);
+        const QLocale russian(QLocale::Russian, QLocale::Russia);
+        QTest::addColumn<QLocale>("before");
         QTest::addColumn<QLocale>("locale");
         QTest::addColumn<int>("layout");
         QTest::addColumn<QString>("firstKey");
-        QTest::newRow("Russian") << QLocale(QLocale::Russian, QLocale::Russia) << int(KC::Russian) << "а";
-        QTest::newRow("Russian, another country") << QLocale(QLocale::Russian, QLocale::Ukraine) << int(KC::Russian) << "а";
-        QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates) << int(KC::English) << "a";
-        QTest::newRow("English, another country") << QLocale(QLocale::English, QLocale::UnitedKingdom) << int(KC::English)
-                                                  << "a";
-        QTest::newRow("German keeps the layout") << QLocale(QLocale::German, QLocale::Germany) << int(KC::EnglishMultiTap)
-                                                 << "1 .,?!";
+        QTest::newRow("Russian") << german << russian << int(KC::Russian) << "а";
+        QTest::newRow("Russian, another country")
+            << german << QLocale(QLocale::Russian, QLocale::Ukraine) << int(KC::Russian) << "а";
+        QTest::newRow("English") << german << QLocale(QLocale::English, QLocale::UnitedStates) << int(KC::English) << "a";
+        QTest::newRow("English, another country")
+            << german << QLocale(QLocale::English, QLocale::UnitedKingdom) << int(KC::English) << "a";
+        QTest::newRow("German keeps the layout") << russian << german << int(KC::EnglishMultiTap) << "1 .,?!";
+        // Translators loaded again in the same language: the layout asked for stays.
+        QTest::newRow("same language keeps the layout") << russian << russian << int(KC::EnglishMultiTap) << "1 .,?!";
     }
 
     void languageChangePicksTheLetters()
     {
+        QFETCH(QLocale, before);
         QFETCH(QLocale, locale);
         QFETCH(int, layout);
         QFETCH(QString, firstKey);
         Rig rig;
+        rig.panel->setLocale(before);
         rig.panel->setCurrentLayout(KC::EnglishMultiTap);
         rig.panel->setLocale(locale);
         QCOMPARE(int(rig.panel->currentLayout()), int(KC::EnglishMultiTap));
