@@ -117,6 +117,15 @@ void OrvKeyboardPrivate::relayout()
         ++column;
     }
     needsLayout = false;
+    if (pendingCurrent.x() >= 0) {
+        for (int i = 0; i < buttons.size(); ++i) {
+            if (buttons.at(i).row == pendingCurrent.y() && buttons.at(i).column == pendingCurrent.x()) {
+                if (setSelectedIndex(i))
+                    moveTrack.clear();
+                break;
+            }
+        }
+    }
 }
 
 void OrvKeyboardPrivate::layoutIfNeeded()
@@ -396,6 +405,7 @@ void OrvKeyboard::clear()
     d->rowBreaks.clear();
     d->moveTrack.clear();
     d->currentIndex = -1;
+    d->pendingCurrent = QPoint(-1, -1);
     update();
 }
 
@@ -498,9 +508,12 @@ void OrvKeyboard::setCurrentButton(int row, int column)
         if (item.row == row && item.column == column) {
             if (d->setSelectedIndex(i))
                 d->moveTrack.clear();
-            return;
+            break;
         }
     }
+    // Until the keys are first shown their rows may change with the width
+    // the keyboard gets: each layout takes the key asked for again.
+    d->pendingCurrent = QPoint(column, row);
 }
 
 int OrvKeyboard::currentRow() const
@@ -562,6 +575,7 @@ const QList<ButtonItem> &OrvKeyboard::buttonItems() const
 void OrvKeyboard::keyPressEvent(QKeyEvent *event)
 {
     Q_D(OrvKeyboard);
+    d->pendingCurrent = QPoint(-1, -1);
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -626,6 +640,7 @@ void OrvKeyboard::paintEvent(QPaintEvent *event)
 {
     Q_D(OrvKeyboard);
     d->layoutIfNeeded();
+    d->pendingCurrent = QPoint(-1, -1);
     QPainter painter(this);
     painter.setFont(font());
     for (int i = 0; i < d->buttons.size(); ++i) {

@@ -81,6 +81,7 @@ private Q_SLOTS:
     void disabledGroupsAreSkipped();
     void repeatThrottle();
     void setCurrentButtonAndPress();
+    void askedKeyOutlivesTheFirstWidth();
     void withoutSelectedFrame();
     void fontChangeLaysTheKeysOutAgain();
     void captionsStayOnOneLine_data();
@@ -269,6 +270,26 @@ void tst_OrvKeyboard::setCurrentButtonAndPress()
     rig.keyboard->clear();
     QCOMPARE(rig.keyboard->currentRow(), -1);
     QVERIFY(rig.keyboard->buttonItems().isEmpty());
+}
+
+void tst_OrvKeyboard::askedKeyOutlivesTheFirstWidth()
+{
+    Rig rig;
+    // Not yet at its width: the keys wrap into other rows than they will have.
+    rig.keyboard->setGeometry(0, 0, 20, 400);
+    rig.addRow(QStringLiteral("abcdefgh"));
+    rig.addRow(QStringLiteral("ijklmnop"));
+    rig.keyboard->setCurrentButton(1, 2);
+    rig.keyboard->setGeometry(0, 0, 800, 400);
+    QVERIFY(rig.showFocused());
+    QTRY_COMPARE(rig.position(), QPoint(2, 1));
+    QCOMPARE(rig.keyboard->buttonItems().at(10).button.text(), QStringLiteral("k"));
+    QCOMPARE(rig.keyboard->buttonItems().at(10).row, 1);
+    // Once shown, the user's moves stand.
+    rig.key(Qt::Key_Right);
+    rig.keyboard->resize(790, 400);
+    rig.keyboard->repaint();
+    QCOMPARE(rig.position(), QPoint(3, 1));
 }
 
 void tst_OrvKeyboard::withoutSelectedFrame()
