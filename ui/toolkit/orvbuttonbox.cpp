@@ -201,7 +201,7 @@ void OrvButtonBoxPrivate::relayout()
             if (overflow <= 0 || !buttonHasText(i) || shownText(i).isEmpty())
                 continue;
             const int limit = qMax(0, metrics.horizontalAdvance(shownText(i)) - overflow);
-            buttons[i].shownText = metrics.elidedText(buttons.at(i).button->text(), Qt::ElideRight, limit);
+            buttons[i].shownText = elidedToWidth(metrics, buttons.at(i).button->text(), Qt::ElideRight, limit);
             shortened = true;
         }
         if (!shortened)
@@ -260,7 +260,7 @@ bool OrvButtonBoxPrivate::shortenCaptions(bool includeCurrent)
         if (widths.at(k) <= limit)
             continue;
         ButtonData &data = buttons[others.at(k)];
-        const QString shorter = metrics.elidedText(data.button->text(), Qt::ElideRight, limit);
+        const QString shorter = elidedToWidth(metrics, data.button->text(), Qt::ElideRight, limit);
         if (shorter != shownText(others.at(k))) {
             data.shownText = shorter;
             changed = true;

@@ -110,7 +110,7 @@ void OrvKeyboardPrivate::relayout()
             spanned += item.rect;
         // One line: a caption wider than its key ends in an ellipsis
         // rather than wrapping over the key's edges.
-        item.preparedText.setText(metrics.elidedText(item.button.text(), Qt::ElideRight, width));
+        item.preparedText.setText(elidedToWidth(metrics, item.button.text(), Qt::ElideRight, width));
         item.preparedText.setTextWidth(-1);
         item.preparedText.prepare(QTransform(), q->font());
         x += width + buttonSpacing;

@@ -49,7 +49,8 @@ struct Rig
         subwindow->setGeometry(screen.rect());
         panel = new OrvZuKeyboardPanel(subwindow);
         panel->setGeometry(0, 0, 640, 720);
-        QObject::connect(panel, &OrvZuKeyboardPanel::textChanged, &screen, [this](const QString &text) { announced << text; });
+        QObject::connect(panel, &OrvZuKeyboardPanel::textChanged, &screen,
+                         [this](const QString &text) { announced << text; });
     }
 
     bool show()
@@ -125,25 +126,27 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("steps");
 
         QTest::newRow("three letters 300 ms apart")
-            << 1000 << QStringList{"0 type к", "300 type о", "600 type т", "1599 expect", "1600 expect кот", "9000 expect кот"};
+            << 1000
+            << QStringList{"0 type к", "300 type о", "600 type т", "1599 expect", "1600 expect кот", "9000 expect кот"};
         QTest::newRow("a move in the pause postpones it")
             << 1000 << QStringList{"0 type к", "800 move", "1799 expect", "1800 expect к", "5000 expect к"};
         QTest::newRow("moves without a pause announce nothing")
-            << 1000
-            << QStringList{"0 move", "500 move", "3000 expect", "3100 type а", "4100 expect а", "4500 move", "9000 expect а"};
+            << 1000 << QStringList{"0 move", "500 move", "3000 expect", "3100 type а", "4100 expect а", "4500 move",
+                                   "9000 expect а"};
         QTest::newRow("finishing without a pause does nothing")
             << 1000 << QStringList{"0 finish", "10 expect", "20 type я", "1020 expect я", "1500 finish", "9000 expect я"};
         QTest::newRow("finishing in the pause announces at once, once")
             << 1000 << QStringList{"0 type я", "200 finish", "200 expect я", "9000 expect я"};
         QTest::newRow("setText in the pause, then the pause ends")
-            << 1000
-            << QStringList{"0 type а", "300 set Москва", "300 expect Москва", "999 expect Москва", "1000 expect Москва|Москва"};
+            << 1000 << QStringList{"0 type а", "300 set Москва", "300 expect Москва", "999 expect Москва",
+                                   "1000 expect Москва|Москва"};
         QTest::newRow("a deletion restarts the pause")
             << 1000 << QStringList{"0 type д", "500 type а", "900 backspace", "1899 expect", "1900 expect д"};
         QTest::newRow("remote digits type and restart")
             << 1000 << QStringList{"0 digit 4", "700 digit 2", "1699 expect", "1700 expect 42"};
         QTest::newRow("delay 0 announces every key")
-            << 0 << QStringList{"0 type о", "0 expect о", "100 type к", "100 expect о|ок", "200 backspace", "200 expect о|ок|о"};
+            << 0 << QStringList{"0 type о", "0 expect о", "100 type к", "100 expect о|ок", "200 backspace",
+                                "200 expect о|ок|о"};
     }
 
     void announcing()
