@@ -360,7 +360,9 @@ void OrvKeyboardPrivate::drawButton(QPainter *painter, const ButtonItem &item, b
     if (textSize.isValid()) {
         const QRect textRect = alignedRect(QRect(QPoint(0, 0), textSize), content, textAlignment);
         const QPalette::ColorGroup group = selected ? QPalette::Active : enabled ? QPalette::Inactive : QPalette::Disabled;
-        painter->setPen(q->palette().color(group, QPalette::ButtonText));
+        // On the focus frame's highlight the key reads in its own colour.
+        const QPalette::ColorRole role = selected && selectedFrame ? QPalette::HighlightedText : QPalette::ButtonText;
+        painter->setPen(q->palette().color(group, role));
         painter->drawStaticText(textRect.topLeft(), item.preparedText);
     }
 }

@@ -3,6 +3,7 @@
 // fake uptime clock. Keys come through the window system.
 
 #include "fakeuptimeclock.h"
+#include "paintrecorder.h"
 #include "toolkit/orvkeyboard.h"
 
 #include <QtGui/QFontMetrics>
@@ -82,6 +83,7 @@ private Q_SLOTS:
     void repeatThrottle();
     void setCurrentButtonAndPress();
     void askedKeyOutlivesTheFirstWidth();
+    void focusedKeyReadsOnItsHighlight();
     void withoutSelectedFrame();
     void fontChangeLaysTheKeysOutAgain();
     void captionsStayOnOneLine_data();
@@ -290,6 +292,28 @@ void tst_OrvKeyboard::askedKeyOutlivesTheFirstWidth()
     rig.keyboard->resize(790, 400);
     rig.keyboard->repaint();
     QCOMPARE(rig.position(), QPoint(3, 1));
+}
+
+void tst_OrvKeyboard::focusedKeyReadsOnItsHighlight()
+{
+    Rig rig;
+    QPalette palette = rig.keyboard->palette();
+    palette.setColor(QPalette::ButtonText, QColor(Qt::white));
+    palette.setColor(QPalette::Highlight, QColor(255, 178, 46));
+    palette.setColor(QPalette::HighlightedText, QColor(16, 20, 24));
+    rig.keyboard->setPalette(palette);
+    rig.addRow(QStringLiteral("abc"));
+    QVERIFY(rig.showFocused());
+    rig.key(Qt::Key_Right);
+    PaintRecorder recorder(rig.keyboard->size());
+    rig.keyboard->render(&recorder);
+    QHash<QString, QColor> pens;
+    for (const PaintCommand &command : recorder.commands(PaintCommand::Text))
+        pens.insert(command.text, command.pen);
+    QCOMPARE(pens.size(), 3);
+    QCOMPARE(pens.value(QStringLiteral("b")), QColor(16, 20, 24));
+    QCOMPARE(pens.value(QStringLiteral("a")), QColor(Qt::white));
+    QCOMPARE(pens.value(QStringLiteral("c")), QColor(Qt::white));
 }
 
 void tst_OrvKeyboard::withoutSelectedFrame()
