@@ -93,7 +93,11 @@ void OrvKeyboardPrivate::relayout()
     for (int i = 0; i < buttons.size(); ++i) {
         ButtonItem &item = buttons[i];
         const int width = buttonWidth(item);
-        if ((x + width > contents.right() && x != 0) || rowBreaks.contains(i)) {
+        // A grid of a set column count keeps its rows at any width (before
+        // the first layout the keyboard may be far too narrow); without one
+        // the keys wrap at the edge.
+        const bool full = maxColumnCount > 0 ? column >= maxColumnCount : (x + width > contents.right() && x != 0);
+        if (full || rowBreaks.contains(i)) {
             y += buttonSpacing + buttonHeight * item.rowSpan;
             x = contents.left();
             column = 0;

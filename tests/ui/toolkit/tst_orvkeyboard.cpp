@@ -82,6 +82,7 @@ private Q_SLOTS:
     void disabledGroupsAreSkipped();
     void repeatThrottle();
     void setCurrentButtonAndPress();
+    void narrowKeyboardKeepsItsRows();
     void askedKeyOutlivesTheFirstWidth();
     void focusedKeyReadsOnItsHighlight();
     void withoutSelectedFrame();
@@ -272,6 +273,24 @@ void tst_OrvKeyboard::setCurrentButtonAndPress()
     rig.keyboard->clear();
     QCOMPARE(rig.keyboard->currentRow(), -1);
     QVERIFY(rig.keyboard->buttonItems().isEmpty());
+}
+
+void tst_OrvKeyboard::narrowKeyboardKeepsItsRows()
+{
+    Rig rig;
+    // Narrower than its keys and gaps, as before the owner's layout runs:
+    // the rows the keyboard was given stay, and a height taken from them
+    // is the final one.
+    rig.keyboard->setButtonSpacing(10);
+    rig.keyboard->setGeometry(0, 0, 60, 400);
+    rig.addRow(QStringLiteral("abcdefgh"));
+    rig.addRow(QStringLiteral("ijklmnop"));
+    int rows = 0;
+    for (const ButtonItem &item : rig.keyboard->buttonItems())
+        rows = qMax(rows, item.row + 1);
+    QCOMPARE(rows, 2);
+    QCOMPARE(rig.keyboard->buttonItems().at(10).row, 1);
+    QCOMPARE(rig.keyboard->buttonItems().at(10).column, 2);
 }
 
 void tst_OrvKeyboard::askedKeyOutlivesTheFirstWidth()

@@ -251,6 +251,10 @@ private Q_SLOTS:
         QTRY_COMPARE(box->geometry().right(), panel->contentsRect().right());
         QCOMPARE(box->width(), box->sizeHint().width());
         QVERIFY(box->y() > rig.keyboard()->geometry().bottom());
+        // The keys keep their rows' height in the tall panel; the buttons
+        // follow them, the rest stays free below.
+        QCOMPARE(rig.keyboard()->height(), KC::keyboardHeight(rig.keyboard()));
+        QCOMPARE(box->y(), rig.keyboard()->geometry().bottom() + 1 + panel->layout()->spacing());
 
         WindowKeys::press(rig.keyboard(), Qt::Key_Down);
         QTRY_VERIFY(box->hasFocus());
