@@ -105,9 +105,9 @@ void programLayoutCases(Catalogue &catalogue)
                                 QStringLiteral("ServerAndHddQuotaRender"),
                                 QVariantMap(),
                                 QSize(400, 300),
-                                {Row{{32, QStringLiteral("40 GB")},
-                                     {33, QStringLiteral("12.5 GB")},
-                                     {36, QStringLiteral("\nHDD_QUOTA:\n120 GB OF 500 GB")}},
+                                {Row{{32, QStringLiteral("40,0 ГБ")},
+                                     {33, QStringLiteral("12,5 ГБ")},
+                                     {36, QStringLiteral("\nКвота диска:\n120,0 ГБ из 500,0 ГБ")}},
                                  Row{}}};
     catalogue.layouts << Layout{QStringLiteral("initProgramInfoRender"), initProgramInfoRender,
                                 QStringLiteral("ProgramInfoRender"),
