@@ -360,6 +360,12 @@ void tst_LayoutContent::longLinesAreElided_data()
                                     << "next-program" << Row{{39, QStringLiteral("20:00")}, {38, longLine}};
     QTest::newRow("network name") << "initWifiListRender"
                                   << "name" << Row{{0, longLine}, {10, false}, {32, true}};
+    QTest::newRow("programme list title") << "initProgramRender"
+                                          << "name" << Row{{33, QStringLiteral("19:00")}, {0, longLine}};
+    QTest::newRow("recorded programme title") << "initRecordedProgramRender"
+                                              << "name" << Row{{33, QStringLiteral("19:00")}, {0, longLine}};
+    QTest::newRow("menu label") << "initMenuRender"
+                                << "name" << Row{{0, longLine}, {2, QStringLiteral("DHCP")}};
 }
 
 // A line longer than its row ends in an ellipsis inside the row.
