@@ -6,6 +6,7 @@
 #include "gallery.h"
 
 #include "catalogue/messagelayouts.h"
+#include "catalogue/widgetfactory.h"
 #include "sdpsimulator.h"
 #include "toolkit/orvitemrender.h"
 #include "toolkit/orvlistview.h"
@@ -128,9 +129,11 @@ void questionaryPage(QWidget *page, const Screen &screen)
         item->setData(icon, 41);
         answers->appendRow(item);
     }
-    auto *list = new OrvListView;
+    // The answers' list as the questionnaire's controller makes it: rows
+    // as tall as their answers.
+    OrvListView *list = createNotUniformListView(nullptr);
     list->setObjectName(QStringLiteral("QuestionaryAnswers"));
-    list->setItemRender(Renders::createRender(list, initRadiobuttonQuestionRender, QStringLiteral("QuestionRender")));
+    list->setItemRender(Renders::createRender(list, initCheckboxQuestionRender, QStringLiteral("QuestionRender")));
     list->setModel(answers);
     // As the questionnaire's controller marks the chosen answer.
     static OrvRectDecorator answerFrame;

@@ -38,6 +38,9 @@ template<typename Item> void setBadgePicture(Item *item, const QImage &picture)
     item->setSize(picture.isNull() ? QSize(0, 0) : picture.size());
     if (!picture.isNull())
         item->setBackgroundBrush(QBrush(picture));
+    // The badge is its own background: its text keeps its colour on the
+    // focused row, where the row's highlighted text would sink into it.
+    item->setHighlightColorRole(item->colorRole());
 }
 
 // Adds the decorator as an item (unnamed when the name is empty) that

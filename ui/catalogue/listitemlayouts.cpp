@@ -101,6 +101,9 @@ OrvTextRenderItem *createTimeNameItem()
     item->addAdditionalDataRole(Qt::DisplayRole);
     item->setDataRoleSeparator(QStringLiteral("   "));
     item->setDateTimeFormat(QStringLiteral("hh:mm"));
+    // A long title ends in an ellipsis at the row's edge (the focused row
+    // scrolls it).
+    item->setTextElidingEnabled(true);
     return item;
 }
 

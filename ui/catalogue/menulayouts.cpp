@@ -115,12 +115,15 @@ void relayoutDeviceIconMenuRender(OrvItemRender *render, const OrvRenderOption &
 void initMenuRender(OrvItemRender *render)
 {
     OrvTextRenderItem *name = menuLayoutsLine(Qt::DisplayRole, Qt::AlignLeft | Qt::AlignVCenter);
+    name->setTextElidingEnabled(true);
     name->setUseAppearanceRoles(true);
     render->addItem(kMenuLayoutsName, name);
     OrvTextRenderItem *value = menuLayoutsLine(Qt::EditRole, Qt::AlignRight | Qt::AlignVCenter);
     value->setTextElidingEnabled(true);
     value->setUseAppearanceRoles(true);
     render->addItem(QStringLiteral("value"), value);
+    // The columns' widths depend on the row's texts.
+    render->setRelayoutBeforePaint(true);
     render->setLayoutFunction(relayoutMenuRender);
 }
 
@@ -154,17 +157,33 @@ void relayoutListPageRender(OrvItemRender *render, const OrvRenderOption &option
     };
     // Where the columns overlap, the name ends an "M" before the row's value
     // text, so that the two are never drawn over each other.
+    OrvRenderItem *name = render->item(kMenuLayoutsName);
+    OrvRenderItem *value = render->item(QStringLiteral("value"));
+    const auto textWidth = [&option](OrvRenderItem *item) {
+        return item && option.index.isValid() ? item->sizeHint(option, option.index).width() : 0;
+    };
+    const int gap = QFontMetrics(option.font).horizontalAdvance(QLatin1Char('M'));
+    const int nameText = textWidth(name);
+    const int valueText = textWidth(value);
+    if (name && value && nameText > 0 && valueText > width && nameText + gap + valueText > row.width()) {
+        // A value longer than its column would leave the label a stub: the
+        // label keeps its words up to half the row, the value ends in an
+        // ellipsis after it.
+        const int nameWidth = qMin(nameText, row.width() / 2);
+        name->setRect(QRect(QPoint(row.left(), column(name, Qt::AlignVCenter).top()),
+                            QSize(nameWidth, name->boundingRect(option).height())));
+        const QRect valueColumn = column(value, Qt::AlignRight | Qt::AlignVCenter);
+        value->setRect(QRect(QPoint(row.left() + nameWidth + gap, valueColumn.top()), valueColumn.bottomRight()));
+        return;
+    }
     int nameRight = row.right();
-    if (OrvRenderItem *value = render->item(QStringLiteral("value"))) {
+    if (value) {
         const QRect rect = column(value, Qt::AlignRight | Qt::AlignVCenter);
         value->setRect(rect);
-        const int textWidth = option.index.isValid() ? value->sizeHint(option, option.index).width() : 0;
-        if (textWidth > 0) {
-            const int gap = QFontMetrics(option.font).horizontalAdvance(QLatin1Char('M'));
-            nameRight = rect.right() - qMin(rect.width(), textWidth) - gap;
-        }
+        if (valueText > 0)
+            nameRight = rect.right() - qMin(rect.width(), valueText) - gap;
     }
-    if (OrvRenderItem *name = render->item(kMenuLayoutsName)) {
+    if (name) {
         QRect rect = column(name, Qt::AlignLeft | Qt::AlignVCenter);
         rect.setRight(qMax(rect.left() - 1, qMin(rect.right(), nameRight)));
         name->setRect(rect);

@@ -26,8 +26,12 @@ QVariant OrvZuFileQuotaModel::data(const QModelIndex &index, int role) const
     switch (role) {
     case 32: return sizeText(m_quota.recordingTotal);
     case 33: return sizeText(m_quota.recordingUsed);
-    // One arg() with both: neither size text is read as a marker.
-    case 36: return tr("\nHDD_QUOTA:\n%1 OF %2").arg(sizeText(m_quota.diskUsed), sizeText(m_quota.diskTotal));
+    // One arg() with both: neither size text is read as a marker. A box
+    // without a disk of its own reports none rather than "0 of 0".
+    case 36:
+        if (m_quota.diskTotal <= 0)
+            return QString();
+        return tr("\nHDD_QUOTA:\n%1 OF %2").arg(sizeText(m_quota.diskUsed), sizeText(m_quota.diskTotal));
     default: return QVariant();
     }
 }

@@ -137,7 +137,7 @@ void OrvPlayerSettingsWidget::changeEvent(QEvent *event)
 void OrvPlayerSettingsWidget::relayout()
 {
     const QRect contents = contentsRect();
-    d->header->setText(d->header->fontMetrics().elidedText(d->headerText, Qt::ElideRight, contents.width()));
+    d->header->setText(elidedToWidth(d->header->fontMetrics(), d->headerText, Qt::ElideRight, contents.width()));
     d->header->setGeometry(contents.left(), contents.top(), contents.width(), d->header->sizeHint().height());
     resizeToSizeHint(d->buttonBox);
     alignWidget(d->buttonBox, Qt::AlignBottom | Qt::AlignHCenter);

@@ -201,7 +201,7 @@ void OrvButtonBoxPrivate::relayout()
             if (overflow <= 0 || !buttonHasText(i) || shownText(i).isEmpty())
                 continue;
             const int limit = qMax(0, metrics.horizontalAdvance(shownText(i)) - overflow);
-            buttons[i].shownText = metrics.elidedText(buttons.at(i).button->text(), Qt::ElideRight, limit);
+            buttons[i].shownText = elidedToWidth(metrics, buttons.at(i).button->text(), Qt::ElideRight, limit);
             shortened = true;
         }
         if (!shortened)
@@ -260,7 +260,7 @@ bool OrvButtonBoxPrivate::shortenCaptions(bool includeCurrent)
         if (widths.at(k) <= limit)
             continue;
         ButtonData &data = buttons[others.at(k)];
-        const QString shorter = metrics.elidedText(data.button->text(), Qt::ElideRight, limit);
+        const QString shorter = elidedToWidth(metrics, data.button->text(), Qt::ElideRight, limit);
         if (shorter != shownText(others.at(k))) {
             data.shownText = shorter;
             changed = true;
@@ -282,14 +282,19 @@ void OrvButtonBoxPrivate::placeButtons()
         const QSize icon = iconSize(i);
         const QSize caption = captionSize(i, true);
         const bool hasText = buttonHasText(i);
-        QRect block(0, 0, icon.width(), qMax(icon.height(), caption.height()));
+        QRect block(0, 0, icon.width(), icon.height());
         if (hasText)
-            block.setWidth(block.width() + caption.width() + innerSpacing(i));
-        alignRect(data.rect, &block, buttonAlignment);
-        data.iconPos = QPoint(block.left() + buttonIconMargins.left, block.top() + (block.height() - icon.height()) / 2);
+            block.setSize(QSize(block.width() + caption.width() + innerSpacing(i), qMax(icon.height(), caption.height())));
+        // A picture alone stands in the middle of its button.
+        Qt::Alignment blockAlignment = buttonAlignment;
+        if (!hasText && icon.width() > 0)
+            blockAlignment = (buttonAlignment & Qt::AlignVertical_Mask) | Qt::AlignHCenter;
+        alignRect(data.rect, &block, blockAlignment);
+        data.iconPos = QPoint(block.left() + buttonIconMargins.left,
+                              block.top() + (block.height() - icon.height()) / 2 + buttonIconMargins.top);
         const int textWidth = metrics.boundingRect(shownText(i)).width();
-        data.textPos =
-            QPoint(block.right() - buttonTextMargins.right - textWidth, block.top() + (block.height() - caption.height()) / 2);
+        data.textPos = QPoint(block.right() - buttonTextMargins.right - textWidth,
+                              block.top() + (block.height() - caption.height()) / 2 + buttonTextMargins.top);
         if (orientation == Qt::Horizontal)
             start.rx() += size.width() + spacing;
         else

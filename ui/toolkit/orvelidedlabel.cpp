@@ -1,5 +1,6 @@
 #include "toolkit/orvelidedlabel.h"
 
+#include "infrastructure/helpers/orvwidgethelpers.h"
 #include <QtCore/QEvent>
 #include <QtGui/QFontMetrics>
 
@@ -23,7 +24,7 @@ void ElidedLabel::setFullText(const QString &text)
 
 void ElidedLabel::relayout()
 {
-    setText(fontMetrics().elidedText(m_fullText, m_mode, width(), 0));
+    setText(elidedToWidth(fontMetrics(), m_fullText, m_mode, width()));
 }
 
 void ElidedLabel::customEvent(QEvent *event)

@@ -93,7 +93,11 @@ void OrvKeyboardPrivate::relayout()
     for (int i = 0; i < buttons.size(); ++i) {
         ButtonItem &item = buttons[i];
         const int width = buttonWidth(item);
-        if ((x + width > contents.right() && x != 0) || rowBreaks.contains(i)) {
+        // A grid of a set column count keeps its rows at any width (before
+        // the first layout the keyboard may be far too narrow); without one
+        // the keys wrap at the edge.
+        const bool full = maxColumnCount > 0 ? column >= maxColumnCount : (x + width > contents.right() && x != 0);
+        if (full || rowBreaks.contains(i)) {
             y += buttonSpacing + buttonHeight * item.rowSpan;
             x = contents.left();
             column = 0;
@@ -108,12 +112,24 @@ void OrvKeyboardPrivate::relayout()
         item.column = column;
         if (item.rowSpan > 1)
             spanned += item.rect;
-        item.preparedText.setTextWidth(metrics.horizontalAdvance(item.button.text()));
+        // One line: a caption wider than its key ends in an ellipsis
+        // rather than wrapping over the key's edges.
+        item.preparedText.setText(elidedToWidth(metrics, item.button.text(), Qt::ElideRight, width));
+        item.preparedText.setTextWidth(-1);
         item.preparedText.prepare(QTransform(), q->font());
         x += width + buttonSpacing;
         ++column;
     }
     needsLayout = false;
+    if (pendingCurrent.x() >= 0) {
+        for (int i = 0; i < buttons.size(); ++i) {
+            if (buttons.at(i).row == pendingCurrent.y() && buttons.at(i).column == pendingCurrent.x()) {
+                if (setSelectedIndex(i))
+                    moveTrack.clear();
+                break;
+            }
+        }
+    }
 }
 
 void OrvKeyboardPrivate::layoutIfNeeded()
@@ -348,7 +364,9 @@ void OrvKeyboardPrivate::drawButton(QPainter *painter, const ButtonItem &item, b
     if (textSize.isValid()) {
         const QRect textRect = alignedRect(QRect(QPoint(0, 0), textSize), content, textAlignment);
         const QPalette::ColorGroup group = selected ? QPalette::Active : enabled ? QPalette::Inactive : QPalette::Disabled;
-        painter->setPen(q->palette().color(group, QPalette::ButtonText));
+        // On the focus frame's highlight the key reads in its own colour.
+        const QPalette::ColorRole role = selected && selectedFrame ? QPalette::HighlightedText : QPalette::ButtonText;
+        painter->setPen(q->palette().color(group, role));
         painter->drawStaticText(textRect.topLeft(), item.preparedText);
     }
 }
@@ -393,6 +411,7 @@ void OrvKeyboard::clear()
     d->rowBreaks.clear();
     d->moveTrack.clear();
     d->currentIndex = -1;
+    d->pendingCurrent = QPoint(-1, -1);
     update();
 }
 
@@ -495,9 +514,12 @@ void OrvKeyboard::setCurrentButton(int row, int column)
         if (item.row == row && item.column == column) {
             if (d->setSelectedIndex(i))
                 d->moveTrack.clear();
-            return;
+            break;
         }
     }
+    // Until the keys are first shown their rows may change with the width
+    // the keyboard gets: each layout takes the key asked for again.
+    d->pendingCurrent = QPoint(column, row);
 }
 
 int OrvKeyboard::currentRow() const
@@ -559,6 +581,7 @@ const QList<ButtonItem> &OrvKeyboard::buttonItems() const
 void OrvKeyboard::keyPressEvent(QKeyEvent *event)
 {
     Q_D(OrvKeyboard);
+    d->pendingCurrent = QPoint(-1, -1);
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -623,6 +646,7 @@ void OrvKeyboard::paintEvent(QPaintEvent *event)
 {
     Q_D(OrvKeyboard);
     d->layoutIfNeeded();
+    d->pendingCurrent = QPoint(-1, -1);
     QPainter painter(this);
     painter.setFont(font());
     for (int i = 0; i < d->buttons.size(); ++i) {

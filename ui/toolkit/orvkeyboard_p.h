@@ -5,6 +5,7 @@
 
 #include <QtCore/QMultiHash>
 #include <QtCore/QPair>
+#include <QtCore/QPoint>
 
 class OrvRenderOption;
 class QPainter;
@@ -39,6 +40,8 @@ public:
     OrvKeyboard *q_ptr = nullptr;
     int currentIndex = -1;
     int previousIndex = -1;
+    // The key asked for (column, row) until the keys are first shown.
+    QPoint pendingCurrent{-1, -1};
     QMultiHash<int, QPair<int, int>> moveTrack; // index -> (direction, target)
     int buttonHeight = 0;
     int maxColumnCount = 0;

@@ -10,6 +10,8 @@ const QString TextItemName = QStringLiteral("text");
 OrvRenderLabel::OrvRenderLabel(QWidget *parent) : OrvRenderWidget(parent)
 {
     OrvTextRenderItem *item = OrvTextRenderItem::createSinglelineItem(0, 0, QPalette::WindowText);
+    // At rest a text too long for the label ends in an ellipsis.
+    item->setTextElidingEnabled(true);
     render()->addItem(TextItemName, item);
     render()->setAnimation(new OrvScrollRenderAnimation(item));
 }

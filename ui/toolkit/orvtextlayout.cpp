@@ -1,5 +1,6 @@
 #include "toolkit/orvtextlayout.h"
 
+#include "infrastructure/helpers/orvwidgethelpers.h"
 #include <QtCore/QtMath>
 #include <QtGui/QFontMetrics>
 #include <QtGui/QTextLayout>
@@ -91,7 +92,7 @@ QString elidedTextFromLayout(QTextLayout *layout, int width)
         kept += layout->lineAt(i).textLength();
     kept = qBound(0, kept, int(text.size()));
     const QFontMetrics metrics(layout->font());
-    return text.left(kept) + metrics.elidedText(text.mid(kept), Qt::ElideRight, width, 0);
+    return text.left(kept) + elidedToWidth(metrics, text.mid(kept), Qt::ElideRight, width);
 }
 
 void elidedMultilineText(QTextLayout *layout, int width, int maxHeight)

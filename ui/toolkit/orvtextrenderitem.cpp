@@ -1,6 +1,7 @@
 #include "toolkit/orvtextrenderitem.h"
 
 #include "core/orvtime.h"
+#include "infrastructure/helpers/orvwidgethelpers.h"
 #include "toolkit/mainimagestore.h"
 #include "toolkit/orvimagerequest.h"
 #include "toolkit/orvrenderoption.h"
@@ -466,7 +467,7 @@ void OrvTextRenderItem::drawElidedText(QPainter *painter, const OrvRenderOption 
                                        const QString &text) const
 {
     if (m_lineCount == 1) {
-        const QString elided = painter->fontMetrics().elidedText(text, Qt::ElideRight, box.width(), 0);
+        const QString elided = elidedToWidth(painter->fontMetrics(), text, Qt::ElideRight, box.width());
         drawTextLine(painter, box, m_textFlags, elided, option.paintedRect);
         return;
     }

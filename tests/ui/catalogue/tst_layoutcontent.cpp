@@ -97,6 +97,8 @@ class tst_LayoutContent : public QObject
 private Q_SLOTS:
     void badges_data();
     void badges();
+    void badgesKeepTheirColourOnFocus_data();
+    void badgesKeepTheirColourOnFocus();
     void counterFitsItsNumber_data();
     void counterFitsItsNumber();
     void emptyValuesPaintNothing_data();
@@ -152,6 +154,36 @@ void tst_LayoutContent::badges()
     LayoutContentRig rig(layout, row, style);
     QVERIFY(rig.item(item));
     QTEST(rig.item(item)->rect(), "rect");
+}
+
+void tst_LayoutContent::badgesKeepTheirColourOnFocus_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::newRow("order number") << "number";
+    QTest::newRow("episode counter") << "counter";
+}
+
+// A badge draws its own background: on the focused cover its number keeps
+// the badge's text colour instead of the row's highlighted text.
+void tst_LayoutContent::badgesKeepTheirColourOnFocus()
+{
+    QFETCH(QString, item);
+    const Row movie{{0, QStringLiteral("Сталкер")}, {75, 2}, {93, 6}, {92, true}, {33, 12}};
+    LayoutContentRig rig(QStringLiteral("initMovieCoverRender"), movie);
+    OrvRenderOption option = rig.option;
+    option.state |= QStyle::State_HasFocus | QStyle::State_Selected;
+    option.palette.setColor(QPalette::WindowText, QColor(Qt::white));
+    option.palette.setColor(QPalette::HighlightedText, QColor(16, 20, 24));
+    PaintRecorder recorder(rig.layout.rowSize);
+    {
+        QPainter painter(&recorder);
+        painter.setFont(option.font);
+        rig.item(item)->paint(&painter, option, option.index);
+    }
+    const QList<PaintCommand> texts = recorder.commands(PaintCommand::Text);
+    QVERIFY(!texts.isEmpty());
+    for (const PaintCommand &text : texts)
+        QCOMPARE(text.pen, QColor(Qt::white));
 }
 
 void tst_LayoutContent::counterFitsItsNumber_data()
@@ -360,6 +392,12 @@ void tst_LayoutContent::longLinesAreElided_data()
                                     << "next-program" << Row{{39, QStringLiteral("20:00")}, {38, longLine}};
     QTest::newRow("network name") << "initWifiListRender"
                                   << "name" << Row{{0, longLine}, {10, false}, {32, true}};
+    QTest::newRow("programme list title") << "initProgramRender"
+                                          << "name" << Row{{33, QStringLiteral("19:00")}, {0, longLine}};
+    QTest::newRow("recorded programme title") << "initRecordedProgramRender"
+                                              << "name" << Row{{33, QStringLiteral("19:00")}, {0, longLine}};
+    QTest::newRow("menu label") << "initMenuRender"
+                                << "name" << Row{{0, longLine}, {2, QStringLiteral("DHCP")}};
 }
 
 // A line longer than its row ends in an ellipsis inside the row.

@@ -39,7 +39,9 @@ private Q_SLOTS:
         const QModelIndex row = model.index(0);
         QCOMPARE(row.data(32).toString(), text);
         QCOMPARE(row.data(33).toString(), text);
-        QCOMPARE(row.data(36).toString(), QStringLiteral("\nHDD_QUOTA:\n%1 OF %1").arg(text));
+        // No disk of its own (a total of nothing): no disk line at all.
+        const QString disk = bytes > 0 ? QStringLiteral("\nHDD_QUOTA:\n%1 OF %1").arg(text) : QString();
+        QCOMPARE(row.data(36).toString(), disk);
         QVERIFY(!row.data(Qt::DisplayRole).isValid());
     }
 

@@ -89,6 +89,8 @@ private Q_SLOTS:
     void captionsGiveWayInANarrowRow_data();
     void captionsGiveWayInANarrowRow();
     void contentSizes();
+    void pictureAloneInTheMiddle_data();
+    void pictureAloneInTheMiddle();
     void minimumWidthBeatsFixedWidth();
     void alignmentOfTheRow();
     void iconArrivingLaterRelayouts();
@@ -359,7 +361,9 @@ void tst_OrvButtonBox::contentSizes()
     QCOMPARE(rig.box->buttonRect(0), QRect(QPoint(5, 6), QSize(first.width(), qMax(first.height(), 0))));
     QCOMPARE(rig.box->buttonRect(1).size(), second);
     QCOMPARE(rig.box->buttonRect(1).left(), 5 + first.width() + 11);
-    QCOMPARE(rig.box->buttonIconPos(1), rig.box->buttonRect(1).topLeft() + QPoint(1, 0));
+    // The picture keeps its top margin; the caption its own, centred beside it.
+    QCOMPARE(rig.box->buttonIconPos(1), rig.box->buttonRect(1).topLeft() + QPoint(1, 2));
+    QCOMPARE(rig.box->buttonTextPos(1).y(), rig.box->buttonRect(1).top() + (second.height() - secondCaption.height()) / 2 + 4);
     QCOMPARE(rig.box->sizeHint(),
              QSize(first.width() + 11 + second.width() + 5 + 7, qMax(first.height(), second.height()) + 6 + 8));
     QCOMPARE(rig.box->minimumSizeHint(), rig.box->sizeHint());
@@ -375,6 +379,38 @@ void tst_OrvButtonBox::contentSizes()
     QVERIFY(!rig.box->buttonHasIcon(1));
     rig.box->setMode(OrvButtonBox::Mode_IconOnly);
     QVERIFY(!rig.box->buttonHasText(1));
+}
+
+void tst_OrvButtonBox::pictureAloneInTheMiddle_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<OrvMargins>("margins");
+    QTest::newRow("icon-only mode") << int(OrvButtonBox::Mode_IconOnly) << QStringLiteral("Stop") << OrvMargins(14, 6, 14, 6);
+    QTest::newRow("no caption") << int(OrvButtonBox::Mode_IconAndText) << QString() << OrvMargins(14, 6, 14, 6);
+    QTest::newRow("no margins") << int(OrvButtonBox::Mode_IconOnly) << QStringLiteral("Stop") << OrvMargins();
+}
+
+void tst_OrvButtonBox::pictureAloneInTheMiddle()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, caption);
+    QFETCH(OrvMargins, margins);
+    provider.images.insert(QStringLiteral("icon.png"), QImage(QSize(22, 22), QImage::Format_ARGB32));
+    Rig rig(0);
+    rig.box->setMode(OrvButtonBox::Mode(mode));
+    rig.box->setButtonMinimumWidth(84);
+    rig.box->setButtonHeight(56);
+    rig.box->setButtonIconMargins(margins);
+    OrvButton button(1, caption);
+    button.setImageUrl(QStringLiteral("icon.png"));
+    rig.box->addButton(&button);
+    QVERIFY(!rig.box->buttonHasText(0));
+    const QRect rect = rig.box->buttonRect(0);
+    QCOMPARE(rect.size(), QSize(84, 56));
+    const QRect picture(rig.box->buttonIconPos(0), QSize(22, 22));
+    QVERIFY2(qAbs(picture.center().x() - rect.center().x()) <= 1, qPrintable(QString::number(picture.left())));
+    QVERIFY2(qAbs(picture.center().y() - rect.center().y()) <= 1, qPrintable(QString::number(picture.top())));
 }
 
 void tst_OrvButtonBox::minimumWidthBeatsFixedWidth()

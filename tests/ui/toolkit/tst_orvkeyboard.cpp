@@ -3,6 +3,7 @@
 // fake uptime clock. Keys come through the window system.
 
 #include "fakeuptimeclock.h"
+#include "paintrecorder.h"
 #include "toolkit/orvkeyboard.h"
 
 #include <QtGui/QFontMetrics>
@@ -81,8 +82,13 @@ private Q_SLOTS:
     void disabledGroupsAreSkipped();
     void repeatThrottle();
     void setCurrentButtonAndPress();
+    void narrowKeyboardKeepsItsRows();
+    void askedKeyOutlivesTheFirstWidth();
+    void focusedKeyReadsOnItsHighlight();
     void withoutSelectedFrame();
     void fontChangeLaysTheKeysOutAgain();
+    void captionsStayOnOneLine_data();
+    void captionsStayOnOneLine();
 };
 
 void tst_OrvKeyboard::emptyKeyboard()
@@ -269,6 +275,66 @@ void tst_OrvKeyboard::setCurrentButtonAndPress()
     QVERIFY(rig.keyboard->buttonItems().isEmpty());
 }
 
+void tst_OrvKeyboard::narrowKeyboardKeepsItsRows()
+{
+    Rig rig;
+    // Narrower than its keys and gaps, as before the owner's layout runs:
+    // the rows the keyboard was given stay, and a height taken from them
+    // is the final one.
+    rig.keyboard->setButtonSpacing(10);
+    rig.keyboard->setGeometry(0, 0, 60, 400);
+    rig.addRow(QStringLiteral("abcdefgh"));
+    rig.addRow(QStringLiteral("ijklmnop"));
+    int rows = 0;
+    for (const ButtonItem &item : rig.keyboard->buttonItems())
+        rows = qMax(rows, item.row + 1);
+    QCOMPARE(rows, 2);
+    QCOMPARE(rig.keyboard->buttonItems().at(10).row, 1);
+    QCOMPARE(rig.keyboard->buttonItems().at(10).column, 2);
+}
+
+void tst_OrvKeyboard::askedKeyOutlivesTheFirstWidth()
+{
+    Rig rig;
+    // Not yet at its width: the keys wrap into other rows than they will have.
+    rig.keyboard->setGeometry(0, 0, 20, 400);
+    rig.addRow(QStringLiteral("abcdefgh"));
+    rig.addRow(QStringLiteral("ijklmnop"));
+    rig.keyboard->setCurrentButton(1, 2);
+    rig.keyboard->setGeometry(0, 0, 800, 400);
+    QVERIFY(rig.showFocused());
+    QTRY_COMPARE(rig.position(), QPoint(2, 1));
+    QCOMPARE(rig.keyboard->buttonItems().at(10).button.text(), QStringLiteral("k"));
+    QCOMPARE(rig.keyboard->buttonItems().at(10).row, 1);
+    // Once shown, the user's moves stand.
+    rig.key(Qt::Key_Right);
+    rig.keyboard->resize(790, 400);
+    rig.keyboard->repaint();
+    QCOMPARE(rig.position(), QPoint(3, 1));
+}
+
+void tst_OrvKeyboard::focusedKeyReadsOnItsHighlight()
+{
+    Rig rig;
+    QPalette palette = rig.keyboard->palette();
+    palette.setColor(QPalette::ButtonText, QColor(Qt::white));
+    palette.setColor(QPalette::Highlight, QColor(255, 178, 46));
+    palette.setColor(QPalette::HighlightedText, QColor(16, 20, 24));
+    rig.keyboard->setPalette(palette);
+    rig.addRow(QStringLiteral("abc"));
+    QVERIFY(rig.showFocused());
+    rig.key(Qt::Key_Right);
+    PaintRecorder recorder(rig.keyboard->size());
+    rig.keyboard->render(&recorder);
+    QHash<QString, QColor> pens;
+    for (const PaintCommand &command : recorder.commands(PaintCommand::Text))
+        pens.insert(command.text, command.pen);
+    QCOMPARE(pens.size(), 3);
+    QCOMPARE(pens.value(QStringLiteral("b")), QColor(16, 20, 24));
+    QCOMPARE(pens.value(QStringLiteral("a")), QColor(Qt::white));
+    QCOMPARE(pens.value(QStringLiteral("c")), QColor(Qt::white));
+}
+
 void tst_OrvKeyboard::withoutSelectedFrame()
 {
     Rig rig;
@@ -298,7 +364,39 @@ void tst_OrvKeyboard::fontChangeLaysTheKeysOutAgain()
     rig.keyboard->setFont(large);
     rig.keyboard->repaint();
     for (const ButtonItem &item : rig.keyboard->buttonItems())
-        QCOMPARE(item.preparedText.textWidth(), qreal(QFontMetrics(large).horizontalAdvance(item.button.text())));
+        QVERIFY(qAbs(item.preparedText.size().width() - QFontMetrics(large).horizontalAdvance(item.button.text())) <= 1);
+}
+
+void tst_OrvKeyboard::captionsStayOnOneLine_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("elided");
+    QTest::newRow("multi-tap key") << QStringLiteral("1 .,?!") << false;
+    QTest::newRow("letters with spaces") << QStringLiteral("9 ь э ю я") << false;
+    QTest::newRow("wider than the key") << QStringLiteral("Подтвердить и продолжить ввод") << true;
+}
+
+void tst_OrvKeyboard::captionsStayOnOneLine()
+{
+    QFETCH(QString, caption);
+    QFETCH(bool, elided);
+    Rig rig;
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(24);
+    rig.keyboard->setFont(font);
+    rig.keyboard->setMaxColumnCount(6);
+    rig.keyboard->addSpannedButton(OrvKeyboardButton(caption, Letters, -1), 1);
+    rig.keyboard->addEndOfLine();
+    rig.parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&rig.parent));
+    rig.keyboard->repaint();
+    const ButtonItem item = rig.keyboard->buttonItems().first();
+    const QFontMetrics metrics(font);
+    QCOMPARE(qRound(item.preparedText.size().height()), metrics.height());
+    QVERIFY2(item.preparedText.size().width() <= item.rect.width(), qPrintable(item.preparedText.text()));
+    QCOMPARE(item.preparedText.text().endsWith(QChar(0x2026)), elided);
+    if (!elided)
+        QCOMPARE(item.preparedText.text(), caption);
 }
 
 QTEST_MAIN(tst_OrvKeyboard)

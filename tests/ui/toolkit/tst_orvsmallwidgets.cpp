@@ -1,6 +1,7 @@
 // The loading bar's pattern period, the render label and button widget,
 // and the scroll bar widget's policy.
 
+#include "paintrecorder.h"
 #include "toolkit/orvbutton.h"
 #include "toolkit/orvbuttonbox.h"
 #include "toolkit/orvloadingbar.h"
@@ -110,6 +111,18 @@ void tst_OrvSmallWidgets::renderLabelText()
     QVERIFY(label.isUppercase());
     QVERIFY(label.render()->item(QStringLiteral("text")));
     QVERIFY(label.render()->isAnimated());
+
+    // At rest a title longer than the label ends in an ellipsis inside it.
+    item->setData(QStringLiteral("Северная музыка: история одного хора"), Qt::UserRole + 5);
+    label.resize(160, 40);
+    PaintRecorder recorder(label.size());
+    label.QWidget::render(&recorder);
+    QString painted;
+    for (const PaintCommand &command : recorder.commands(PaintCommand::Text)) {
+        painted += command.text;
+        QVERIFY(command.rect.right() <= label.width());
+    }
+    QVERIFY2(painted.endsWith(QChar(0x2026)), qPrintable(painted));
 }
 
 void tst_OrvSmallWidgets::renderButtonWidget()

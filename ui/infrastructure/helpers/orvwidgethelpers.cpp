@@ -5,6 +5,7 @@
 #include <QtGui/QBrush>
 #include <QtGui/QColor>
 #include <QtGui/QFont>
+#include <QtGui/QFontMetrics>
 #include <QtWidgets/QWidget>
 
 namespace {
@@ -195,6 +196,13 @@ QRect paintRenderRect(const QRect &itemRect, const QRect &rect)
 QSize expandedRenderSize(const QSize &size, const QSize &fallback)
 {
     return QSize(size.width() <= 0 ? fallback.width() : size.width(), size.height() <= 0 ? fallback.height() : size.height());
+}
+
+QString elidedToWidth(const QFontMetrics &metrics, const QString &text, Qt::TextElideMode mode, int width)
+{
+    if (metrics.horizontalAdvance(text) <= width)
+        return text;
+    return metrics.elidedText(text, mode, width);
 }
 
 float easeInQuad(float x)

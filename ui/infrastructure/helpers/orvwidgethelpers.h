@@ -9,6 +9,8 @@
 class QBrush;
 class QColor;
 class QFont;
+class QFontMetrics;
+class QString;
 class QMargins;
 class QWidget;
 
@@ -60,6 +62,11 @@ QFont fontFromTemplate(const QFont &fontTemplate, QWidget *widget);
 QRect paintRenderRect(const QRect &itemRect, const QRect &rect);
 QSize expandedRenderSize(const QSize &size, const QSize &fallback);
 float easeInQuad(float x);
+
+// The text as it stands when its advance fits the width, else elided with
+// "…". QFontMetrics::elidedText alone measures in fractions and shortens a
+// text whose rounded advance is exactly the width.
+QString elidedToWidth(const QFontMetrics &metrics, const QString &text, Qt::TextElideMode mode, int width);
 
 qint64 byteCount(const QImage *image);
 qint64 byteCount(const QSize &size, QImage::Format format);

@@ -671,7 +671,7 @@ Please select your language</translation>
 
 SERVER_QUOTA:
 %1 OF %2</source>
-        <translation>Used
+        <translation>Recording space
 
 Network recordings:
 %1 of %2</translation>

@@ -677,7 +677,7 @@ Please select your language</translation>
 
 SERVER_QUOTA:
 %1 OF %2</source>
-        <translation>Занято
+        <translation>Место для записей
 
 Сетевые записи:
 %1 из %2</translation>

@@ -103,7 +103,7 @@ void OrvSettingsTreePagePrivate::updateHeader()
     // A deep path keeps its nearest levels in view.
     const int room = headerWidget->contentsRect().width();
     const QString subHeader = path.join(QStringLiteral(" / "));
-    headerWidget->setSubHeaderText(room > 0 ? headerWidget->fontMetrics().elidedText(subHeader, Qt::ElideLeft, room)
+    headerWidget->setSubHeaderText(room > 0 ? elidedToWidth(headerWidget->fontMetrics(), subHeader, Qt::ElideLeft, room)
                                             : subHeader);
 }
 

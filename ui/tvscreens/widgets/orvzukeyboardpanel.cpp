@@ -66,6 +66,7 @@ void OrvZuKeyboardPanelPrivate::init(OrvZuKeyboardPanel *panel)
     panel->setAutoFillBackground(true);
     panel->setFocusProxy(keyboard);
     keyboardController.setCurrentLayout(Controller::Russian);
+    layoutLanguage = panel->locale().language();
 }
 
 void OrvZuKeyboardPanelPrivate::fitKeyboard()
@@ -120,7 +121,9 @@ OrvZuKeyboardController::KeyboardLayout OrvZuKeyboardPanel::currentLayout() cons
 
 void OrvZuKeyboardPanel::setCurrentLayout(OrvZuKeyboardController::KeyboardLayout layout)
 {
-    d_func()->keyboardController.setCurrentLayout(layout);
+    Q_D(OrvZuKeyboardPanel);
+    d->keyboardController.setCurrentLayout(layout);
+    d->layoutLanguage = locale().language();
 }
 
 void OrvZuKeyboardPanel::setInputFinishDelay(int ms)
@@ -205,12 +208,15 @@ void OrvZuKeyboardPanel::keyPressEvent(QKeyEvent *event)
 
 void OrvZuKeyboardPanel::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange) {
+    // Translators installed again in the same language (a late-loaded
+    // module's) keep the letters the user or the owner picked.
+    if (event->type() == QEvent::LanguageChange && locale().language() != d_func()->layoutLanguage) {
         const QLocale::Language language = locale().language();
         if (language == QLocale::Russian)
             setCurrentLayout(OrvZuKeyboardController::Russian);
         else if (language == QLocale::English)
             setCurrentLayout(OrvZuKeyboardController::English);
+        d_func()->layoutLanguage = language;
     }
     QWidget::changeEvent(event);
 }

@@ -6,6 +6,8 @@
 #include "toolkit/orvfocuschain.h"
 #include "widgets/orvzukeyboardcontroller.h"
 
+#include <QtCore/QLocale>
+
 class QVBoxLayout;
 
 // The panel's parts; a subclass's private part derives from it and hands
@@ -31,6 +33,9 @@ public:
     OrvFocusChain focusChain;
     OrvZuKeyboardController keyboardController;
     bool announcementPosted = false;
+    // The interface language the current layout was chosen in: a language
+    // change event that leaves it as it was keeps the layout.
+    QLocale::Language layoutLanguage = QLocale::AnyLanguage;
 
 private:
     Q_DECLARE_PUBLIC(OrvZuKeyboardPanel)

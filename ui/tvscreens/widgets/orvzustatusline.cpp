@@ -240,7 +240,7 @@ QLine OrvZuStatusLine::separatorLine() const
 QString OrvZuStatusLine::displayedUserName() const
 {
     Q_D(const OrvZuStatusLine);
-    return fontMetrics().elidedText(d->userName, Qt::ElideRight, d->userNameRect.width());
+    return elidedToWidth(fontMetrics(), d->userName, Qt::ElideRight, d->userNameRect.width());
 }
 
 OrvZuClockWidget *OrvZuStatusLine::clock() const

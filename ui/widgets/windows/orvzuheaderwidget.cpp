@@ -1,5 +1,7 @@
 #include "orvzuheaderwidget.h"
 
+#include "infrastructure/helpers/orvwidgethelpers.h"
+
 #include <QtCore/QAbstractItemModel>
 #include <QtCore/QEvent>
 #include <QtGui/QFontMetrics>
@@ -43,8 +45,7 @@ void OrvZuHeaderWidget::showHeaderText()
 {
     const int width = m_header->contentsRect().width();
     // Before the first layout the whole title shows.
-    const QString shown = width > 0 ? m_header->fontMetrics().elidedText(m_headerText, Qt::ElideRight, width)
-                                    : m_headerText;
+    const QString shown = width > 0 ? elidedToWidth(m_header->fontMetrics(), m_headerText, Qt::ElideRight, width) : m_headerText;
     if (shown != m_header->text())
         m_header->setText(shown);
 }

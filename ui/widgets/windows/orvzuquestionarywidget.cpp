@@ -249,7 +249,15 @@ void OrvZuQuestionaryWidget::relayout()
     const int captionHeight = m_caption->text().isEmpty() ? 0 : m_caption->heightForWidth(width);
     m_caption->setGeometry(left, area.top(), width, qMax(0, captionHeight));
     const int buttonsHeight = m_buttons->isEmpty() ? 0 : m_buttons->sizeHint().height();
-    m_buttons->setGeometry(left, area.bottom() + 1 - buttonsHeight, width, buttonsHeight);
+    const int buttonsTop = area.bottom() + 1 - buttonsHeight;
+    // Buttons wider than the text column take the card's whole width below
+    // the cover, rather than cutting their captions short.
+    const bool wholeWidth =
+        !m_buttons->isEmpty() && m_buttons->sizeHint().width() > width && m_coverRect.bottom() + QuestionarySpacing < buttonsTop;
+    if (wholeWidth)
+        m_buttons->setGeometry(area.left(), buttonsTop, area.width(), buttonsHeight);
+    else
+        m_buttons->setGeometry(left, buttonsTop, width, buttonsHeight);
     const int top = area.top() + captionHeight + (captionHeight ? QuestionarySpacing : 0);
     const int bottom = area.bottom() + 1 - buttonsHeight - (buttonsHeight ? QuestionarySpacing : 0);
     const QRect answer(left, top, width, qMax(0, bottom - top));

@@ -129,6 +129,32 @@ void menuLayoutCases(Catalogue &catalogue)
     catalogue.cases << Case{QStringLiteral("name before a wide value"), QStringLiteral("initListPageRender"),
                             with(samples.at(1), 32, wideValue), std::nullopt, QSize(),
                             {at(QStringLiteral("name"), kLine, nameBeforeValue), columns.at(1)}};
+    // A value wider than its column: the label keeps its words, the value
+    // starts an "M" after it.
+    const QString label = QStringLiteral("Беспроводное");
+    const QString longValue = QStringLiteral("Подключено: «Home & Guest network of the fifth floor, 5 GHz»");
+    QRect wholeLabel = columns.at(0).rect.value();
+    wholeLabel.setWidth(textWidth(label));
+    QRect valueAfterLabel = columns.at(1).rect.value();
+    valueAfterLabel.setLeft(wholeLabel.right() + 1 + textWidth(QStringLiteral("M")));
+    catalogue.cases << Case{QStringLiteral("label before a value wider than the row"),
+                            QStringLiteral("initMenuRender"),
+                            with(with(samples.at(0), 0, label), 2, longValue),
+                            std::nullopt,
+                            QSize(),
+                            {at(QStringLiteral("name"), kLine, wholeLabel), at(QStringLiteral("value"), kLine, valueAfterLabel)}};
+    // Both longer than half the row: the label gets half, the value the rest.
+    const QString longLabel = QStringLiteral("Video on demand and a very long menu entry that does not fit");
+    QRect halfLabel = columns.at(0).rect.value();
+    halfLabel.setWidth(580 / 2);
+    QRect halfValue = columns.at(1).rect.value();
+    halfValue.setLeft(halfLabel.right() + 1 + textWidth(QStringLiteral("M")));
+    catalogue.cases << Case{QStringLiteral("long label and long value share the row"),
+                            QStringLiteral("initMenuRender"),
+                            with(with(samples.at(0), 0, longLabel), 2, longValue),
+                            std::nullopt,
+                            QSize(),
+                            {at(QStringLiteral("name"), kLine, halfLabel), at(QStringLiteral("value"), kLine, halfValue)}};
 
     // The name: one line centred in the row.
     const QList<ExpectedItem> wifi{at(QStringLiteral("name"), kLine, QRect(10, (50 - L) / 2, 502, L)),

@@ -3,6 +3,7 @@
 #include "infrastructure/helpers/orvwidgethelpers.h"
 
 #include <QtCore/QMargins>
+#include <QtGui/QFontMetrics>
 #include <QtGui/QStandardItemModel>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QFrame>
@@ -69,6 +70,8 @@ private Q_SLOTS:
     void parentless();
     void palettesAndFonts();
     void renderRects();
+    void elidingOnlyWhereRoomRunsOut_data();
+    void elidingOnlyWhereRoomRunsOut();
     void imageBytes_data();
     void imageBytes();
     void modelSearches();
@@ -421,6 +424,39 @@ void tst_HelpersWidgets::softwareInputPanel()
     edit->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), edit);
     openSoftwareInputPanel();
+}
+
+void tst_HelpersWidgets::elidingOnlyWhereRoomRunsOut_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("extra"); // added to the text's advance
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("whole");
+    // Fractional advances round: a width of exactly the rounded advance
+    // holds the text.
+    QTest::newRow("header, exact width") << QStringLiteral("СИСТЕМНЫЕ НАСТРОЙКИ") << 0 << int(Qt::ElideRight) << true;
+    QTest::newRow("button, exact width") << QStringLiteral("Завершить") << 0 << int(Qt::ElideRight) << true;
+    QTest::newRow("path, exact width") << QStringLiteral("Настройки / Сеть / Wi-Fi") << 0 << int(Qt::ElideLeft) << true;
+    QTest::newRow("one pixel short") << QStringLiteral("Завершить") << -1 << int(Qt::ElideRight) << false;
+    QTest::newRow("much room") << QStringLiteral("OK") << 100 << int(Qt::ElideRight) << true;
+}
+
+void tst_HelpersWidgets::elidingOnlyWhereRoomRunsOut()
+{
+    QFETCH(QString, text);
+    QFETCH(int, extra);
+    QFETCH(int, mode);
+    QFETCH(bool, whole);
+    for (int pixels = 11; pixels <= 33; ++pixels) {
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(pixels);
+        font.setBold(pixels % 2);
+        const QFontMetrics metrics(font);
+        const int width = metrics.horizontalAdvance(text) + extra;
+        const QString shown = elidedToWidth(metrics, text, Qt::TextElideMode(mode), width);
+        QVERIFY2(whole ? shown == text : shown.contains(QChar(0x2026)), qPrintable(QString::number(pixels) + shown));
+        QVERIFY(metrics.horizontalAdvance(shown) <= qMax(width, metrics.horizontalAdvance(QChar(0x2026))));
+    }
 }
 
 QTEST_MAIN(tst_HelpersWidgets)

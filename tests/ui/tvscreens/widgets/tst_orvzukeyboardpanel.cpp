@@ -190,24 +190,31 @@ private Q_SLOTS:
 
     void languageChangePicksTheLetters_data()
     {
+        const QLocale german(QLocale::German, QLocale::Germany);
+        const QLocale russian(QLocale::Russian, QLocale::Russia);
+        QTest::addColumn<QLocale>("before");
         QTest::addColumn<QLocale>("locale");
         QTest::addColumn<int>("layout");
         QTest::addColumn<QString>("firstKey");
-        QTest::newRow("Russian") << QLocale(QLocale::Russian, QLocale::Russia) << int(KC::Russian) << "а";
-        QTest::newRow("Russian, another country") << QLocale(QLocale::Russian, QLocale::Ukraine) << int(KC::Russian) << "а";
-        QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates) << int(KC::English) << "a";
-        QTest::newRow("English, another country") << QLocale(QLocale::English, QLocale::UnitedKingdom) << int(KC::English)
-                                                  << "a";
-        QTest::newRow("German keeps the layout") << QLocale(QLocale::German, QLocale::Germany) << int(KC::EnglishMultiTap)
-                                                 << "1 .,?!";
+        QTest::newRow("Russian") << german << russian << int(KC::Russian) << "а";
+        QTest::newRow("Russian, another country")
+            << german << QLocale(QLocale::Russian, QLocale::Ukraine) << int(KC::Russian) << "а";
+        QTest::newRow("English") << german << QLocale(QLocale::English, QLocale::UnitedStates) << int(KC::English) << "a";
+        QTest::newRow("English, another country")
+            << german << QLocale(QLocale::English, QLocale::UnitedKingdom) << int(KC::English) << "a";
+        QTest::newRow("German keeps the layout") << russian << german << int(KC::EnglishMultiTap) << "1 .,?!";
+        // Translators loaded again in the same language: the layout asked for stays.
+        QTest::newRow("same language keeps the layout") << russian << russian << int(KC::EnglishMultiTap) << "1 .,?!";
     }
 
     void languageChangePicksTheLetters()
     {
+        QFETCH(QLocale, before);
         QFETCH(QLocale, locale);
         QFETCH(int, layout);
         QFETCH(QString, firstKey);
         Rig rig;
+        rig.panel->setLocale(before);
         rig.panel->setCurrentLayout(KC::EnglishMultiTap);
         rig.panel->setLocale(locale);
         QCOMPARE(int(rig.panel->currentLayout()), int(KC::EnglishMultiTap));
@@ -244,6 +251,10 @@ private Q_SLOTS:
         QTRY_COMPARE(box->geometry().right(), panel->contentsRect().right());
         QCOMPARE(box->width(), box->sizeHint().width());
         QVERIFY(box->y() > rig.keyboard()->geometry().bottom());
+        // The keys keep their rows' height in the tall panel; the buttons
+        // follow them, the rest stays free below.
+        QCOMPARE(rig.keyboard()->height(), KC::keyboardHeight(rig.keyboard()));
+        QCOMPARE(box->y(), rig.keyboard()->geometry().bottom() + 1 + panel->layout()->spacing());
 
         WindowKeys::press(rig.keyboard(), Qt::Key_Down);
         QTRY_VERIFY(box->hasFocus());

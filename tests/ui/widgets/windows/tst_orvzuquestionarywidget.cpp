@@ -122,6 +122,43 @@ private Q_SLOTS:
         QCOMPARE(updated.count(), count + 1);
     }
 
+    // Three buttons wider than the text column keep their captions: the
+    // row takes the card's width under the cover.
+    void wideButtonsTakeTheCardsWidth_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("wholeWidth");
+        QTest::newRow("narrow card") << 560 << true;
+        QTest::newRow("wide card") << 1100 << false;
+    }
+
+    void wideButtonsTakeTheCardsWidth()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, wholeWidth);
+        QWidget top;
+        top.resize(width, 450);
+        auto *form = new OrvZuQuestionaryWidget(&top);
+        form->setView(0, new QWidget);
+        form->setCurrentView(0);
+        form->setActiveButtons({OrvZuStandardButtons::QUESTIONARY_HELP, OrvZuStandardButtons::QUESTIONARY_NEXT,
+                                OrvZuStandardButtons::QUESTIONARY_FINISH},
+                               OrvZuStandardButtons::QUESTIONARY_NEXT);
+        OrvButtonBox *box = form->buttonBox();
+        box->setButtonMinimumWidth(144);
+        box->setSpacing(16);
+        form->setGeometry(top.rect());
+        top.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&top));
+        const QRect answers = form->answerRect();
+        QCOMPARE(box->geometry().left() < answers.left(), wholeWidth);
+        QVERIFY(box->geometry().top() > form->coverRect().bottom());
+        // Every caption whole.
+        QVERIFY(box->sizeHint().width() <= box->width());
+        for (int i = 0; i < box->buttonCount(); ++i)
+            QVERIFY(box->buttonRect(i).right() <= box->contentsRect().right());
+    }
+
     void coverFollowsTheStyle()
     {
         OrvZuQuestionaryWidget form;
