@@ -209,8 +209,17 @@ void BM_QJsonDocumentSerialize(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_QtJsonParse)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_QJsonDocumentParse)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+// A 20 MB parse takes longer than the default minimum time, so each
+// repetition would be one cold iteration: warm up first and run several.
+static void varied(benchmark::internal::Benchmark *b)
+{
+    b->Arg(1)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1.0)->MinTime(4.0);
+}
+
+BENCHMARK(BM_QtJsonParse)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QtJsonParse)->Apply(varied);
+BENCHMARK(BM_QJsonDocumentParse)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QJsonDocumentParse)->Apply(varied);
 BENCHMARK(BM_QtJsonSerialize)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QJsonDocumentSerialize)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

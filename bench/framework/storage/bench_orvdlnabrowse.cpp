@@ -145,8 +145,16 @@ public:
     void ReportRuns(const std::vector<Run> &runs) override
     {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs)
-            m_times[run.run_name.function_name] = run.GetAdjustedRealTime();
+        // With repetitions the median stands for the row; the mean, stddev
+        // and cv aggregates share its name and are not times to compare.
+        for (const Run &run : runs) {
+            if (run.run_type == Run::RT_Aggregate) {
+                if (run.aggregate_name == "median")
+                    m_medians[run.run_name.function_name] = run.GetAdjustedRealTime();
+            } else {
+                m_times[run.run_name.function_name] = run.GetAdjustedRealTime();
+            }
+        }
     }
     void Finalize() override
     {
@@ -159,13 +167,22 @@ public:
 private:
     void ratio(const char *ours, const char *bare, double goal)
     {
-        const auto a = m_times.find(ours);
-        const auto b = m_times.find(bare);
-        if (a == m_times.end() || b == m_times.end() || b->second <= 0)
+        const double a = time(ours);
+        const double b = time(bare);
+        if (a <= 0 || b <= 0)
             return;
-        std::printf("ratio %-18s / %-22s = %5.2f (goal %.0fx)\n", ours, bare, a->second / b->second, goal);
+        std::printf("ratio %-18s / %-22s = %5.2f (goal %.0fx)\n", ours, bare, a / b, goal);
+    }
+    double time(const std::string &name) const
+    {
+        const auto median = m_medians.find(name);
+        if (median != m_medians.end())
+            return median->second;
+        const auto single = m_times.find(name);
+        return single == m_times.end() ? 0 : single->second;
     }
     std::map<std::string, double> m_times;
+    std::map<std::string, double> m_medians;
 };
 
 } // namespace
