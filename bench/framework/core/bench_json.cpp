@@ -213,7 +213,7 @@ void BM_QJsonDocumentSerialize(benchmark::State &state)
 // repetition would be one cold iteration: warm up first and run several.
 static void varied(benchmark::internal::Benchmark *b)
 {
-    b->Arg(1)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1.0)->MinTime(4.0);
+    b->Arg(1)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1.0)->MinTime(2.0);
 }
 
 BENCHMARK(BM_QtJsonParse)->Arg(0)->Unit(benchmark::kMillisecond);
