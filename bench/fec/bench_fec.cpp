@@ -100,26 +100,42 @@ struct DecodeRun
     }
 };
 
+// An encoder for one K over the pattern block; null enc when K is refused.
+struct Encoder
+{
+    OrvRaptorEncoderContext *enc;
+    QByteArray source;
+
+    explicit Encoder(uint32_t K) : enc(fecAllocEncoderContext(K, kT, repairCount(K), 1)), source(patternBlock(K, kT, 1)) { }
+    ~Encoder()
+    {
+        if (enc)
+            fecFreeEncoderContext(enc);
+    }
+    void encodeBlock()
+    {
+        fecStartNewBlock(enc);
+        fecEncodeSourceBlock(enc, reinterpret_cast<const uint8_t *>(source.constData()), uint32_t(source.size()));
+    }
+};
+
 void BM_Encode(benchmark::State &state)
 {
     const uint32_t K = uint32_t(state.range(0));
-    OrvRaptorEncoderContext *enc = fecAllocEncoderContext(K, kT, repairCount(K), 1);
-    if (!enc) {
+    Encoder encoder(K);
+    if (!encoder.enc) {
         state.SkipWithError("encoder refused K");
         return;
     }
-    const QByteArray source = patternBlock(K, kT, 1);
     std::vector<uint8_t> packet(kT + 4);
     for (auto _ : state) {
-        fecStartNewBlock(enc);
-        fecEncodeSourceBlock(enc, reinterpret_cast<const uint8_t *>(source.constData()), K * kT);
-        while (fecNextEncodedPacket(enc, packet.data()))
+        encoder.encodeBlock();
+        while (fecNextEncodedPacket(encoder.enc, packet.data()))
             benchmark::DoNotOptimize(packet.data());
-        fecFreeEncodeSourceBlock(enc);
+        fecFreeEncodeSourceBlock(encoder.enc);
     }
     state.counters["Mbit/s"] = benchmark::Counter(double(K) * kT * 8 / 1e6, benchmark::Counter::kIsIterationInvariantRate);
-    state.counters["xor_pairs"] = double(enc->base->queueWrite);
-    fecFreeEncoderContext(enc);
+    state.counters["xor_pairs"] = double(encoder.enc->base->queueWrite);
 }
 
 void BM_Decode(benchmark::State &state)
@@ -209,17 +225,14 @@ void BM_XorFloor(benchmark::State &state)
 void BM_EncodeXorFloor(benchmark::State &state)
 {
     const uint32_t K = uint32_t(state.range(0));
-    OrvRaptorEncoderContext *enc = fecAllocEncoderContext(K, kT, repairCount(K), 1);
-    if (!enc) {
+    Encoder encoder(K);
+    if (!encoder.enc) {
         state.SkipWithError("encoder refused K");
         return;
     }
-    const QByteArray source = patternBlock(K, kT, 1);
-    fecStartNewBlock(enc);
-    fecEncodeSourceBlock(enc, reinterpret_cast<const uint8_t *>(source.constData()), K * kT);
-    const XorPairs work = queuedPairs(enc->base->queueWrite);
-    fecFreeEncodeSourceBlock(enc);
-    fecFreeEncoderContext(enc);
+    encoder.encodeBlock();
+    const XorPairs work = queuedPairs(encoder.enc->base->queueWrite);
+    fecFreeEncodeSourceBlock(encoder.enc);
     replayPairs(state, K, work);
 }
 
