@@ -6,7 +6,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-l10n-tools libgl-dev
     libpugixml-dev libsqlite3-dev libssl-dev zlib1g-dev libtag1-dev
     libblkid-dev libminiupnpc-dev libdirectfb-dev
-    libbenchmark-dev
+    libbenchmark-dev pv
     qt6-base-private-dev lirc lirc-compat-remotes
     ffmpeg
     sqlite3

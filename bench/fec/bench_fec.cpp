@@ -1,12 +1,18 @@
 // Raptor encoder and decoder throughput next to a plain XOR of as many
-// symbol pairs as the solve applies, decoder pass-through next to memcpy,
-// and the stream monitor's datagram rate.
+// symbol pairs as each applies, decoder pass-through next to memcpy, and the
+// stream monitor's datagram rate next to recvmmsg and a copy per datagram.
 #include "fec_internal.h"
 #include "../../tests/fec/fecstreamhelpers.h"
 
 #include <benchmark/benchmark.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <vector>
 
@@ -94,26 +100,42 @@ struct DecodeRun
     }
 };
 
+// An encoder for one K over the pattern block; null enc when K is refused.
+struct Encoder
+{
+    OrvRaptorEncoderContext *enc;
+    QByteArray source;
+
+    explicit Encoder(uint32_t K) : enc(fecAllocEncoderContext(K, kT, repairCount(K), 1)), source(patternBlock(K, kT, 1)) { }
+    ~Encoder()
+    {
+        if (enc)
+            fecFreeEncoderContext(enc);
+    }
+    void encodeBlock()
+    {
+        fecStartNewBlock(enc);
+        fecEncodeSourceBlock(enc, reinterpret_cast<const uint8_t *>(source.constData()), uint32_t(source.size()));
+    }
+};
+
 void BM_Encode(benchmark::State &state)
 {
     const uint32_t K = uint32_t(state.range(0));
-    OrvRaptorEncoderContext *enc = fecAllocEncoderContext(K, kT, repairCount(K), 1);
-    if (!enc) {
+    Encoder encoder(K);
+    if (!encoder.enc) {
         state.SkipWithError("encoder refused K");
         return;
     }
-    const QByteArray source = patternBlock(K, kT, 1);
     std::vector<uint8_t> packet(kT + 4);
     for (auto _ : state) {
-        fecStartNewBlock(enc);
-        fecEncodeSourceBlock(enc, reinterpret_cast<const uint8_t *>(source.constData()), K * kT);
-        while (fecNextEncodedPacket(enc, packet.data()))
+        encoder.encodeBlock();
+        while (fecNextEncodedPacket(encoder.enc, packet.data()))
             benchmark::DoNotOptimize(packet.data());
-        fecFreeEncodeSourceBlock(enc);
+        fecFreeEncodeSourceBlock(encoder.enc);
     }
     state.counters["Mbit/s"] = benchmark::Counter(double(K) * kT * 8 / 1e6, benchmark::Counter::kIsIterationInvariantRate);
-    state.counters["xor_pairs"] = double(enc->base->queueWrite);
-    fecFreeEncoderContext(enc);
+    state.counters["xor_pairs"] = double(encoder.enc->base->queueWrite);
 }
 
 void BM_Decode(benchmark::State &state)
@@ -158,19 +180,19 @@ ORV_LIBRARY_OPT void xorSymbols(uint8_t *__restrict dst, const uint8_t *__restri
     }
 }
 
-void BM_XorFloor(benchmark::State &state)
+using XorPairs = std::vector<std::pair<uint32_t, uint32_t>>;
+
+// The pairs the library queued in its last solve or encode.
+XorPairs queuedPairs(uint32_t count)
 {
-    const uint32_t K = uint32_t(state.range(0));
-    DecodeRun run(K, int(state.range(1)));
-    run.once();
-    if (!run.restored) {
-        state.SkipWithError("decode failed: no pairs to replay");
-        return;
-    }
-    const uint32_t pairs = run.queuedPairs;
-    std::vector<std::pair<uint32_t, uint32_t>> work;
-    for (uint32_t i = 0; i < pairs; ++i)
+    XorPairs work;
+    for (uint32_t i = 0; i < count; ++i)
         work.emplace_back(xorQueue[i][0], xorQueue[i][1]);
+    return work;
+}
+
+void replayPairs(benchmark::State &state, uint32_t K, const XorPairs &work)
+{
     uint32_t symbols = 1;
     for (const auto &w : work)
         symbols = std::max({symbols, w.first + 1, w.second + 1});
@@ -184,7 +206,34 @@ void BM_XorFloor(benchmark::State &state)
         benchmark::ClobberMemory();
     }
     state.counters["Mbit/s"] = benchmark::Counter(double(K) * kT * 8 / 1e6, benchmark::Counter::kIsIterationInvariantRate);
-    state.counters["xor_pairs"] = double(pairs);
+    state.counters["xor_pairs"] = double(work.size());
+}
+
+void BM_XorFloor(benchmark::State &state)
+{
+    const uint32_t K = uint32_t(state.range(0));
+    DecodeRun run(K, int(state.range(1)));
+    run.once();
+    if (!run.restored) {
+        state.SkipWithError("decode failed: no pairs to replay");
+        return;
+    }
+    replayPairs(state, K, queuedPairs(run.queuedPairs));
+}
+
+// The encoder's floor: the pairs one encode of the same block queued.
+void BM_EncodeXorFloor(benchmark::State &state)
+{
+    const uint32_t K = uint32_t(state.range(0));
+    Encoder encoder(K);
+    if (!encoder.enc) {
+        state.SkipWithError("encoder refused K");
+        return;
+    }
+    encoder.encodeBlock();
+    const XorPairs work = queuedPairs(encoder.enc->base->queueWrite);
+    fecFreeEncodeSourceBlock(encoder.enc);
+    replayPairs(state, K, work);
 }
 
 void BM_PassThrough(benchmark::State &state)
@@ -249,6 +298,61 @@ void BM_Monitor(benchmark::State &state)
     spyFreeContext(spy);
 }
 
+// The monitor's floor: the same datagrams through a loopback socket, taken
+// 16 at a time by recvmmsg and each copied once; only the receive and the
+// copies are timed.
+void BM_MonitorFloor_RecvmmsgCopy(benchmark::State &state)
+{
+    const int batch = 16;
+    const int receiver = socket(AF_INET, SOCK_DGRAM, 0);
+    const int sender = socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof(address);
+    if (receiver < 0 || sender < 0 || bind(receiver, reinterpret_cast<sockaddr *>(&address), length) != 0
+        || getsockname(receiver, reinterpret_cast<sockaddr *>(&address), &length) != 0
+        || connect(sender, reinterpret_cast<sockaddr *>(&address), length) != 0) {
+        state.SkipWithError("no loopback socket");
+        return;
+    }
+    const size_t size = 7 * 188;
+    std::vector<uint8_t> sent(size_t(batch) * size, 0x47);
+    std::vector<uint8_t> received(size_t(batch) * 2048);
+    std::vector<uint8_t> copies(size_t(batch) * size);
+    std::vector<iovec> sendVectors(batch), receiveVectors(batch);
+    std::vector<mmsghdr> sendHeaders(batch), receiveHeaders(batch);
+    for (int i = 0; i < batch; ++i) {
+        sendVectors[size_t(i)] = {sent.data() + size_t(i) * size, size};
+        receiveVectors[size_t(i)] = {received.data() + size_t(i) * 2048, 2048};
+        sendHeaders[size_t(i)].msg_hdr.msg_iov = &sendVectors[size_t(i)];
+        sendHeaders[size_t(i)].msg_hdr.msg_iovlen = 1;
+        receiveHeaders[size_t(i)].msg_hdr.msg_iov = &receiveVectors[size_t(i)];
+        receiveHeaders[size_t(i)].msg_hdr.msg_iovlen = 1;
+    }
+    for (auto _ : state) {
+        if (sendmmsg(sender, sendHeaders.data(), unsigned(batch), 0) != batch) {
+            state.SkipWithError("sendmmsg failed");
+            break;
+        }
+        const auto start = std::chrono::steady_clock::now();
+        int got = 0;
+        while (got < batch) {
+            const int n = recvmmsg(receiver, receiveHeaders.data() + got, unsigned(batch - got), 0, nullptr);
+            if (n <= 0)
+                break;
+            for (int i = got; i < got + n; ++i)
+                memcpy(copies.data() + size_t(i) * size, receiveVectors[size_t(i)].iov_base, receiveHeaders[size_t(i)].msg_len);
+            got += n;
+        }
+        benchmark::ClobberMemory();
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / batch);
+    }
+    close(sender);
+    close(receiver);
+    state.counters["datagrams/s"] = benchmark::Counter(1, benchmark::Counter::kIsIterationInvariantRate);
+}
+
 void lossArgs(benchmark::internal::Benchmark *b)
 {
     b->ArgNames({"K", "loss"}); // loss 0: one datagram, 1: 5 %, 2: R datagrams
@@ -262,9 +366,11 @@ void lossArgs(benchmark::internal::Benchmark *b)
 } // namespace
 
 BENCHMARK(BM_Encode)->ArgName("K")->Arg(64)->Arg(256)->Arg(1023)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EncodeXorFloor)->ArgName("K")->Arg(64)->Arg(256)->Arg(1023)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Decode)->Apply(lossArgs);
 BENCHMARK(BM_XorFloor)->Apply(lossArgs);
 BENCHMARK(BM_PassThrough);
 BENCHMARK(BM_MemcpyFloor);
 BENCHMARK(BM_Monitor);
+BENCHMARK(BM_MonitorFloor_RecvmmsgCopy)->UseManualTime();
 BENCHMARK_MAIN();

@@ -163,8 +163,6 @@ void BM_QtJsonParse(benchmark::State &state)
 {
     const QByteArray &utf8 = document(int(state.range(0)));
     const QString text = QString::fromUtf8(utf8);
-    // One parse before the timing: the first one pays for faulting in memory.
-    benchmark::DoNotOptimize(QtJson::Json::parse(text));
     for (auto _ : state) {
         bool ok = false;
         QVariant v = QtJson::Json::parse(text, ok);
@@ -179,7 +177,6 @@ void BM_QtJsonParse(benchmark::State &state)
 void BM_QJsonDocumentParse(benchmark::State &state)
 {
     const QByteArray &utf8 = document(int(state.range(0)));
-    benchmark::DoNotOptimize(QJsonDocument::fromJson(utf8));
     for (auto _ : state) {
         QJsonDocument doc = QJsonDocument::fromJson(utf8);
         if (doc.isNull())
@@ -212,9 +209,17 @@ void BM_QJsonDocumentSerialize(benchmark::State &state)
 
 } // namespace
 
-// The 20 MB rows run several iterations per repetition, not one.
-BENCHMARK(BM_QtJsonParse)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(3.0);
-BENCHMARK(BM_QJsonDocumentParse)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+// A 20 MB parse takes longer than the default minimum time, so each
+// repetition would be one cold iteration: warm up first and run several.
+static void varied(benchmark::internal::Benchmark *b)
+{
+    b->Arg(1)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1.0)->MinTime(2.0);
+}
+
+BENCHMARK(BM_QtJsonParse)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QtJsonParse)->Apply(varied);
+BENCHMARK(BM_QJsonDocumentParse)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QJsonDocumentParse)->Apply(varied);
 BENCHMARK(BM_QtJsonSerialize)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QJsonDocumentSerialize)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -1,8 +1,10 @@
-// Cost of a log line that the filter drops, and of a printed one into a
-// message handler that throws it away.
+// Cost of a log line that the filter drops, beside its floor, qCDebug on a
+// disabled category; and of a printed one into a message handler that throws
+// it away.
 #include "core/orvlog.h"
 #include "core/orvlogmessage.h"
 
+#include <QtCore/QLoggingCategory>
 #include <QtCore/QString>
 
 #include <benchmark/benchmark.h>
@@ -20,6 +22,18 @@ void BM_FilteredDebugMessage(benchmark::State &state)
     for (auto _ : state)
         OrvLogMessage(OrvLog::Debug, OrvLog::Tv) << "TV:"
                                                  << "programme" << title << 42;
+}
+
+Q_LOGGING_CATEGORY(benchTv, "bench.tv", QtWarningMsg)
+
+// The floor of a dropped line: one check of the category, the arguments
+// never formatted.
+void BM_FilteredDebugFloor_DisabledCategory(benchmark::State &state)
+{
+    const QString title = QStringLiteral("Evening news");
+    for (auto _ : state)
+        qCDebug(benchTv) << "TV:"
+                         << "programme" << title << 42;
 }
 
 void BM_PrintedMessageToNullSink(benchmark::State &state)
@@ -46,6 +60,7 @@ void BM_QDebugToNullSink(benchmark::State &state)
 } // namespace
 
 BENCHMARK(BM_FilteredDebugMessage);
+BENCHMARK(BM_FilteredDebugFloor_DisabledCategory);
 BENCHMARK(BM_PrintedMessageToNullSink);
 BENCHMARK(BM_QDebugToNullSink);
 BENCHMARK_MAIN();

@@ -6,7 +6,8 @@
 // Counters: "MB/s" and "ours_speedup" (reference time over ours; for av_crc
 // the goal is >= 1);
 // "entries/s" and "vs_plain_io" (ours over the plain write+read, goal <= 3);
-// "vs_1k" for lookups (large over small, goal <= 1.5).
+// "vs_1k" for lookups (large over small, goal <= 1.5) and "vs_lower_bound"
+// (ours over std::lower_bound on a sorted vector of the same offsets).
 
 #include "extras/orvassetindex.h"
 #include "player/tscrc.h"
@@ -16,6 +17,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <vector>
@@ -178,6 +180,25 @@ void BM_PlainWriteRead(benchmark::State &state)
 
 double g_lookupSmall;
 
+// The floor of an offset lookup, timed in the same row: std::lower_bound
+// over a sorted vector of the same frame numbers, the same positions asked.
+double lowerBoundLookup(int records)
+{
+    std::vector<uint32_t> frames(static_cast<size_t>(records));
+    for (int i = 0; i < records; ++i)
+        frames[size_t(i)] = uint32_t(i * 8);
+    unsigned position = 0;
+    const int rounds = 2000;
+    const auto start = Clock::now();
+    for (int round = 0; round < rounds; ++round) {
+        for (int i = 0; i < 1000; ++i) {
+            position = (position * 1103515245u + 12345u) % unsigned(records);
+            benchmark::DoNotOptimize(std::lower_bound(frames.begin(), frames.end(), position * 8) - frames.begin());
+        }
+    }
+    return std::chrono::duration<double>(Clock::now() - start).count() / rounds / 1000.0;
+}
+
 void BM_GetByteOffset(benchmark::State &state)
 {
     const int records = int(state.range(0));
@@ -210,6 +231,9 @@ void BM_GetByteOffset(benchmark::State &state)
         g_lookupSmall = perLookup;
     else if (g_lookupSmall > 0)
         state.counters["vs_1k"] = perLookup / g_lookupSmall;
+    const double floor = lowerBoundLookup(records);
+    state.counters["floor_ns/lookup"] = floor * 1e9;
+    state.counters["vs_lower_bound"] = perLookup / floor;
 }
 
 } // namespace

@@ -2,7 +2,8 @@
 // they can, the throttled sockets are read as soon as data is let through,
 // and after a 1 s warm-up the bytes of 3 s are counted. "ratio" is achieved
 // over limit (goal 0.95 to 1.05); the unthrottled run gives the loopback
-// floor in MB/s.
+// floor in MB/s. The peer, in the same run at the same limits: pv -L
+// pacing a pipe, counted the same way.
 
 #include "extras/orvratecontroller.h"
 #include "extras/orvthrottledtcpsocket.h"
@@ -10,6 +11,8 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QEventLoop>
+#include <QtCore/QProcess>
+#include <QtCore/QStandardPaths>
 #include <QtCore/QTimer>
 #include <QtNetwork/QTcpServer>
 #include <QtNetwork/QTcpSocket>
@@ -107,11 +110,52 @@ void BM_Unthrottled(benchmark::State &state)
     }
 }
 
+// pv -L at the same limit, reading /dev/zero, its output read as it comes.
+void BM_PvPeer(benchmark::State &state)
+{
+    const qint64 limit = state.range(0);
+    const QString pv = QStandardPaths::findExecutable(QStringLiteral("pv"));
+    if (pv.isEmpty()) {
+        state.SkipWithError("pv is not installed");
+        return;
+    }
+    for (auto _ : state) {
+        QProcess process;
+        qint64 received = 0;
+        QObject::connect(&process, &QProcess::readyReadStandardOutput, &process,
+                         [&process, &received] { received += process.readAllStandardOutput().size(); });
+        process.setStandardInputFile(QStringLiteral("/dev/zero"));
+        process.start(pv, {QStringLiteral("-q"), QStringLiteral("-L"), QString::number(limit)});
+        if (!process.waitForStarted(10000)) {
+            state.SkipWithError("pv did not start");
+            return;
+        }
+        runFor(1000);
+        const qint64 before = received;
+        QElapsedTimer timer;
+        timer.start();
+        runFor(3000);
+        const double seconds = double(timer.nsecsElapsed()) / 1e9;
+        state.SetIterationTime(seconds);
+        state.counters["ratio"] = double(received - before) / seconds / double(limit);
+        state.counters["limit_KiB/s"] = double(limit) / 1024.0;
+        process.kill();
+        process.waitForFinished(10000);
+    }
+}
+
 } // namespace
 
 BENCHMARK(BM_Unthrottled)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Throttled)
     ->ArgsProduct({{64 * 1024, 1024 * 1024, 10 * 1024 * 1024}, {1, 8}})
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PvPeer)
+    ->Arg(64 * 1024)
+    ->Arg(1024 * 1024)
+    ->Arg(10 * 1024 * 1024)
     ->UseManualTime()
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);

@@ -15,11 +15,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -140,17 +138,22 @@ void BM_ListingBare(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * ItemCount);
 }
 
-// Console output plus the ratio of each measurement to its bare pass, of
-// the medians of their repetitions (the aggregate rows are left aside).
+// Console output plus the ratio of each measurement to its bare pass.
 class RatioReporter : public benchmark::ConsoleReporter
 {
 public:
     void ReportRuns(const std::vector<Run> &runs) override
     {
         ConsoleReporter::ReportRuns(runs);
+        // With repetitions the median stands for the row; the mean, stddev
+        // and cv aggregates share its name and are not times to compare.
         for (const Run &run : runs) {
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                m_samples[run.run_name.function_name].push_back(run.GetAdjustedRealTime());
+            if (run.run_type == Run::RT_Aggregate) {
+                if (run.aggregate_name == "median")
+                    m_medians[run.run_name.function_name] = run.GetAdjustedRealTime();
+            } else {
+                m_times[run.run_name.function_name] = run.GetAdjustedRealTime();
+            }
         }
     }
     void Finalize() override
@@ -164,24 +167,22 @@ public:
 private:
     void ratio(const char *ours, const char *bare, double goal)
     {
-        const double a = median(ours);
-        const double b = median(bare);
+        const double a = time(ours);
+        const double b = time(bare);
         if (a <= 0 || b <= 0)
             return;
         std::printf("ratio %-18s / %-22s = %5.2f (goal %.0fx)\n", ours, bare, a / b, goal);
     }
-    // 0 when the benchmark did not run.
-    double median(const char *name)
+    double time(const std::string &name) const
     {
-        auto found = m_samples.find(name);
-        if (found == m_samples.end() || found->second.empty())
-            return 0;
-        std::vector<double> &times = found->second;
-        std::sort(times.begin(), times.end());
-        const size_t n = times.size();
-        return n % 2 ? times[n / 2] : (times[n / 2 - 1] + times[n / 2]) / 2;
+        const auto median = m_medians.find(name);
+        if (median != m_medians.end())
+            return median->second;
+        const auto single = m_times.find(name);
+        return single == m_times.end() ? 0 : single->second;
     }
-    std::map<std::string, std::vector<double>> m_samples;
+    std::map<std::string, double> m_times;
+    std::map<std::string, double> m_medians;
 };
 
 } // namespace

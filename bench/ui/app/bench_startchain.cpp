@@ -1,8 +1,9 @@
 // The start chain from start() to load state 10 (the first screen) on the
 // in-process platform simulator, with answers at once and 20 ms late:
-// wall time and requests. The floor, in the same run: the platform requests
-// of the chain with the same delay, all in flight at once through one
-// QNetworkAccessManager with the same TLS settings.
+// wall time and requests. The floor, in the same run: the requests of the
+// chain at the same delay (to the platform and to the pre-authorization
+// server; held push polls left out on both sides), all in flight at once
+// through one QNetworkAccessManager with the same TLS settings.
 #include "app/applicationcontroller.h"
 #include "app/applicationcontroller_p.h"
 #include "app/core/applicationcontext.h"
@@ -45,8 +46,9 @@ struct StartChainRig
     QTemporaryDir wifiDir;
     std::unique_ptr<SdpSimulator> platform;
     std::unique_ptr<SdpSimulator> preauth;
-    // The platform's requests of the last chain run, by answer delay.
-    std::map<int, QList<SdpSimulator::Request>> chainRequests;
+    // The round trips of the last chain run at each delay, with the root of
+    // the server each went to.
+    std::map<int, QList<std::pair<QUrl, SdpSimulator::Request>>> chainRequests;
 };
 
 StartChainRig *rig = nullptr;
@@ -92,79 +94,100 @@ void loadStartChainConfig()
     OrvConfig::init(&buffer);
 }
 
+// One run of the chain from start() to load state 10; false when it does
+// not get there.
+bool runChain(int delay, StartChainResult *result)
+{
+    rig->platform->setAnswerDelay(delay);
+    rig->preauth->setAnswerDelay(delay);
+    rig->platform->clearRequests();
+    rig->preauth->clearRequests();
+    auto window = std::make_unique<OrvZuUIBase>();
+    Zu::ApplicationController *controller = window->controller();
+    QElapsedTimer timer;
+    timer.start();
+    controller->start();
+    if (!waitFor([controller] { return controller->appLoadState() == Zu::ApplicationController::Loaded; }, 120000))
+        return false;
+    result->ms = double(timer.nsecsElapsed()) / 1e6;
+    // Push polls are held open by the platform: not round trips.
+    QList<std::pair<QUrl, SdpSimulator::Request>> &trips = rig->chainRequests[delay];
+    trips.clear();
+    for (SdpSimulator *server : {rig->platform.get(), rig->preauth.get()}) {
+        for (const SdpSimulator::Request &request : server->requests()) {
+            if (!request.path.startsWith(QLatin1String("/subscribe/")))
+                trips.append({server->rootUrl(), request});
+        }
+    }
+    result->requests = int(trips.size());
+    window.reset();
+    if (vesk::DataLoader *loader = OrvSDP::instance()->loader())
+        loader->clear();
+    return true;
+}
+
 void BM_StartChain(benchmark::State &state)
 {
     const int delay = int(state.range(0));
     for (auto _ : state) {
-        rig->platform->setAnswerDelay(delay);
-        rig->preauth->setAnswerDelay(delay);
-        rig->platform->clearRequests();
-        rig->preauth->clearRequests();
-        auto window = std::make_unique<OrvZuUIBase>();
-        Zu::ApplicationController *controller = window->controller();
-        QElapsedTimer timer;
-        timer.start();
-        controller->start();
-        if (!waitFor([controller] { return controller->appLoadState() == Zu::ApplicationController::Loaded; }, 120000)) {
+        StartChainResult &result = chainResults[delay];
+        if (!runChain(delay, &result)) {
             state.SkipWithError("the chain did not reach load state 10");
             return;
         }
-        StartChainResult &result = chainResults[delay];
-        result.ms = double(timer.nsecsElapsed()) / 1e6;
-        result.requests = int(rig->platform->requests().size() + rig->preauth->requests().size());
         state.counters["requests"] = result.requests;
-        rig->chainRequests[delay] = rig->platform->requests();
-        window.reset();
-        if (vesk::DataLoader *loader = OrvSDP::instance()->loader())
-            loader->clear();
     }
 }
 
-// The chain's platform requests again, all at once.
 void BM_Floor(benchmark::State &state)
 {
     const int delay = int(state.range(0));
-    const auto chain = rig->chainRequests.find(delay);
-    if (chain == rig->chainRequests.end()) {
-        state.SkipWithError("the chain with this delay has not run");
+    // The floor needs the chain's requests; run the chain untimed when this
+    // delay's chain row has not run yet.
+    StartChainResult untimed;
+    if (!rig->chainRequests.count(delay) && !runChain(delay, &untimed)) {
+        state.SkipWithError("the chain did not reach load state 10");
         return;
     }
+    const QList<std::pair<QUrl, SdpSimulator::Request>> requests = rig->chainRequests[delay];
     QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
     tls.setCaCertificates({rig->ca.caCertificate()});
     tls.setLocalCertificate(rig->ca.clientCertificate());
     tls.setPrivateKey(rig->ca.clientKey());
-    const QUrl root = rig->platform->rootUrl();
     for (auto _ : state) {
         rig->platform->setAnswerDelay(delay);
+        rig->preauth->setAnswerDelay(delay);
         QNetworkAccessManager manager;
         QElapsedTimer timer;
         timer.start();
-        int sent = 0;
-        int finished = 0;
-        for (const SdpSimulator::Request &request : std::as_const(chain->second)) {
-            // Push polls are held open by the platform: not a round trip.
-            if (request.path.startsWith(QLatin1String("/subscribe/")))
-                continue;
+        int pending = 0;
+        QEventLoop loop;
+        for (const auto &[root, request] : requests) {
             QUrl url = root;
             url.setPath(request.path);
             url.setQuery(QString::fromLatin1(request.rawQuery));
             QNetworkRequest networkRequest(url);
             networkRequest.setSslConfiguration(tls);
-            QNetworkReply *reply = request.method == "POST" ? manager.post(networkRequest, request.body) : manager.get(networkRequest);
-            QObject::connect(reply, &QNetworkReply::finished, reply, [reply, &finished] {
-                ++finished;
+            QNetworkReply *reply =
+                request.method == "POST" ? manager.post(networkRequest, request.body) : manager.get(networkRequest);
+            ++pending;
+            QObject::connect(reply, &QNetworkReply::finished, &loop, [reply, &pending, &loop] {
                 reply->deleteLater();
+                if (--pending == 0)
+                    loop.quit();
             });
-            ++sent;
         }
-        if (!waitFor([&finished, sent] { return finished == sent; }, 120000)) {
-            state.SkipWithError("the floor's requests did not finish");
+        QTimer::singleShot(120000, &loop, &QEventLoop::quit);
+        if (pending > 0)
+            loop.exec();
+        if (pending > 0) {
+            state.SkipWithError("floor requests did not finish");
             return;
         }
         StartChainResult &result = floorResults[delay];
         result.ms = double(timer.nsecsElapsed()) / 1e6;
-        result.requests = sent;
-        state.counters["requests"] = sent;
+        result.requests = int(requests.size());
+        state.counters["requests"] = result.requests;
     }
 }
 

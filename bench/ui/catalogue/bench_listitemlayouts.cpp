@@ -4,7 +4,9 @@
 // into a 1280x720 image, each beside the same content drawn by a
 // QStyledItemDelegate with one QStaticText per text; the barker also
 // beside itself without the relayout before paint. Last, the reinit and
-// relayout of every layout, as after one styles-applied event.
+// relayout of every layout, as after one styles-applied event, beside its
+// floor: per layout a plain widget of the row's size holding one label per
+// render item, laid out by QLayout::activate().
 #include "layoutcases/layoutcases.h"
 
 #include "toolkit/iimageprovider.h"
@@ -19,6 +21,8 @@
 #include <QtGui/QPainter>
 #include <QtGui/QStaticText>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QBoxLayout>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QStyledItemDelegate>
 
 #include <benchmark/benchmark.h>
@@ -181,8 +185,7 @@ void benchDelegate(benchmark::State &state, const QString &id)
 
 BENCHMARK_CAPTURE(benchRender, ChannelRender_ItemRender, QStringLiteral("initChannelRender"), false)
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(benchDelegate, ChannelRender_Delegate, QStringLiteral("initChannelRender"))
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(benchDelegate, ChannelRender_Delegate, QStringLiteral("initChannelRender"))->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(benchRender, ProgramInfoPanelRender_ItemRender, QStringLiteral("initProgramInfoPanelRender"), false)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(benchDelegate, ProgramInfoPanelRender_Delegate, QStringLiteral("initProgramInfoPanelRender"))
@@ -214,6 +217,32 @@ void BM_EveryLayout_ReinitAndRelayout(benchmark::State &state)
     state.counters["layouts"] = double(renders.size());
 }
 BENCHMARK(BM_EveryLayout_ReinitAndRelayout)->Unit(benchmark::kMillisecond);
+
+void BM_EveryLayoutFloor_WidgetLayoutActivate(benchmark::State &state)
+{
+    std::vector<std::unique_ptr<QWidget>> rows;
+    int labels = 0;
+    for (const Layout &layout : catalogue().layouts) {
+        std::unique_ptr<OrvItemRender> render(createRender(layout, layout.style));
+        auto row = std::make_unique<QWidget>();
+        row->setAttribute(Qt::WA_DontShowOnScreen);
+        row->resize(layout.rowSize);
+        auto *box = new QHBoxLayout(row.get());
+        for (int i = 0; render->itemAt(i); ++i, ++labels)
+            box->addWidget(new QLabel(QStringLiteral("Item %1").arg(i)));
+        row->show();
+        rows.push_back(std::move(row));
+    }
+    for (auto _ : state) {
+        for (const auto &row : rows) {
+            row->layout()->invalidate();
+            row->layout()->activate();
+        }
+    }
+    state.counters["layouts"] = double(rows.size());
+    state.counters["labels"] = double(labels);
+}
+BENCHMARK(BM_EveryLayoutFloor_WidgetLayoutActivate)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

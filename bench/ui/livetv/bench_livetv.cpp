@@ -57,8 +57,20 @@ size_t heapInUse()
     return mallinfo2().uordblks;
 }
 
+// Every row sets the line-up it measures, so the rows can run in any order.
+void useTwoDayLineUp()
+{
+    rig->routes.generate(5, Channels / 5, PerDay);
+}
+
+void useWeekLineUp()
+{
+    rig->routes.generate(5, WeekChannels / 5, WeekPerDay);
+}
+
 void BM_Module_InitialLoadThenTomorrow(benchmark::State &state)
 {
+    useTwoDayLineUp();
     for (auto _ : state) {
         const size_t before = heapInUse();
         QElapsedTimer timer;
@@ -131,12 +143,8 @@ void runFloor(benchmark::State &state, int days, int channels, int timeoutMs, Re
 
 void BM_Floor_QueuedLoaderIntoBareStorage(benchmark::State &state)
 {
+    useTwoDayLineUp();
     runFloor(state, 2, Channels, 120000, &floorResult);
-}
-
-void useWeekLineUp()
-{
-    rig->routes.generate(5, WeekChannels / 5, WeekPerDay);
 }
 
 // Programmes per local day from today on.
@@ -265,7 +273,6 @@ BENCHMARK(BM_Module_InitialLoadThenTomorrow)->Unit(benchmark::kMillisecond)->Use
 BENCHMARK(BM_Floor_QueuedLoaderIntoBareStorage)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 BENCHMARK(BM_Lookup_EpgForChannelAndNearest)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Lookup_UpperBoundFloor)->Unit(benchmark::kMicrosecond);
-// Last: they change the line-up.
 BENCHMARK(BM_Module_WeekOf1000Channels)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 BENCHMARK(BM_Floor_WeekOf1000Channels)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
@@ -278,7 +285,6 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "simulator or authorization failed\n");
         return 1;
     }
-    platform.routes.generate(5, Channels / 5, PerDay);
     platform.factory.profiles->levels = {OrvId(1)};
     platform.setPackages({"1", "2", "3", "4", "5"});
     rig = &platform;

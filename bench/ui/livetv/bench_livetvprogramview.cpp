@@ -2,9 +2,11 @@
 // from 09:00 to 12:00 seen at 10:30, so a third of it has ended) over the
 // broadcast-TV module loaded from the local simulator: per visible programme
 // the questions a guide cell asks, isFavourite + hasReminder +
-// canBeRecordedByNpvr, through the programme view, against the floor: the
-// same questions put to the module directly. Goal: at most 1 us per
-// programme.
+// canBeRecordedByNpvr, through the programme view; beside it the same
+// questions put to the module directly, and the floor: three
+// std::unordered_set lookups per programme (liked, reminded, channel with
+// network recording) over sets holding the same answers. Goal: at most 1 us
+// per programme.
 #include "livetv/orvsdpbtvmodule.h"
 #include "livetv/orvsdpepg.h"
 #include "livetv/orvsdpprogram.h"
@@ -20,6 +22,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <unordered_set>
 
 namespace {
 
@@ -64,7 +67,7 @@ void BM_ProgramView_GuideCellQuestions(benchmark::State &state)
         benchmark::Counter(double(page.size()), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-void BM_Floor_ModuleCellQuestions(benchmark::State &state)
+void BM_Module_DirectCellQuestions(benchmark::State &state)
 {
     int yes = 0;
     for (auto _ : state) {
@@ -74,6 +77,38 @@ void BM_Floor_ModuleCellQuestions(benchmark::State &state)
             const bool npvr = !(ended && !module->isProgramTSTVRecorded(item))
                               && module->isNPVREnabledForId(OrvId(qint64(item.valueAsInt("c_id"))));
             yes += int(module->feedback(id) > 0) + int(module->isNotification(id)) + int(npvr);
+        }
+        benchmark::DoNotOptimize(yes);
+    }
+    state.SetItemsProcessed(int64_t(state.iterations()) * page.size());
+    state.counters["programmes"] = page.size();
+    state.counters["time_per_programme"] =
+        benchmark::Counter(double(page.size()), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void BM_Floor_UnorderedSetLookups(benchmark::State &state)
+{
+    // The answers, gathered once from the module outside the timing. An
+    // ended programme is recordable only where the module says so; that
+    // answer is folded into the recordable set by programme.
+    std::unordered_set<qint64> liked;
+    std::unordered_set<qint64> reminded;
+    std::unordered_set<qint64> recordable;
+    for (const OrvDataStorageItem &item : std::as_const(page)) {
+        const qint64 id = item.valueAsInt("id");
+        const OrvSdpProgram program(item);
+        if (program.isFavourite())
+            liked.insert(id);
+        if (program.hasReminder())
+            reminded.insert(id);
+        if (program.canBeRecordedByNpvr())
+            recordable.insert(id);
+    }
+    int yes = 0;
+    for (auto _ : state) {
+        for (const OrvDataStorageItem &item : std::as_const(page)) {
+            const qint64 id = item.valueAsInt("id");
+            yes += int(liked.count(id)) + int(reminded.count(id)) + int(recordable.count(id));
         }
         benchmark::DoNotOptimize(yes);
     }
@@ -134,7 +169,8 @@ bool loadPage(LiveTvPlatform &platform, TestUserProfile &profile)
 } // namespace
 
 BENCHMARK(BM_ProgramView_GuideCellQuestions)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Floor_ModuleCellQuestions)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Module_DirectCellQuestions)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Floor_UnorderedSetLookups)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {

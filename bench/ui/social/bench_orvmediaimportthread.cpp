@@ -1,6 +1,7 @@
 // The import thread's copy of one 1 GiB file beside cp(1) on the same file,
-// and the expansion of a 10,000-file tree (files visited per second), in
-// one run. Files live in a temporary folder of TMPDIR.
+// and the expansion of a 10,000-file tree (files visited per second) beside
+// std::filesystem::recursive_directory_iterator over the same tree, in one
+// run. Files live in a temporary folder of TMPDIR.
 #include "social/orvmediaimportthread.h"
 
 #include "storage/orvtaginfo.h"
@@ -13,6 +14,8 @@
 #include <QtCore/QProcess>
 #include <QtCore/QRandomGenerator>
 #include <QtCore/QTemporaryDir>
+
+#include <filesystem>
 
 namespace {
 
@@ -99,11 +102,33 @@ void BM_ExpandTree10000(benchmark::State &state)
     state.counters["files/s"] = benchmark::Counter(double(state.iterations()) * 10000, benchmark::Counter::kIsRate);
 }
 
+// The floor: every entry visited, each regular file's extension compared
+// with a video one, as the import's filter does.
+void BM_ExpandTree10000Floor_RecursiveDirectoryIterator(benchmark::State &state)
+{
+    const std::filesystem::path root = tree().toStdString();
+    for (auto _ : state) {
+        int files = 0;
+        int videos = 0;
+        for (const auto &entry : std::filesystem::recursive_directory_iterator(root)) {
+            if (!entry.is_regular_file())
+                continue;
+            ++files;
+            videos += int(entry.path().extension() == ".mp4");
+        }
+        if (files != 10000)
+            state.SkipWithError("the tree is not 10,000 files");
+        benchmark::DoNotOptimize(videos);
+    }
+    state.counters["files/s"] = benchmark::Counter(double(state.iterations()) * 10000, benchmark::Counter::kIsRate);
+}
+
 } // namespace
 
 BENCHMARK(BM_ImportThreadCopy1GiB)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(BM_CpCopy1GiB)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(BM_ExpandTree10000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ExpandTree10000Floor_RecursiveDirectoryIterator)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char **argv)
 {

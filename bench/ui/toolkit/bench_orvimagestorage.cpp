@@ -1,7 +1,9 @@
 // Poster grid fill: 300 JPEG posters of 1000x1500 asked for at 160x240
 // through the image storage (the asynchronous file queue drained, and once
 // through the platform simulator's static files), beside QImageReader with
-// setScaledSize over the same files, and a cache hit beside one decode.
+// setScaledSize over the same files and, for the simulator, beside one
+// QNetworkAccessManager fetching the same batches, each reply decoded by
+// QImageReader with setScaledSize; and a cache hit beside one decode.
 // Counters: the loaded-images cache never holds more than its budget.
 #include "platform/client/orvsdp.h"
 #include "platform/client/orvsdpconnectionsettings.h"
@@ -13,8 +15,11 @@
 #include <QtCore/QBuffer>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
 #include <QtGui/QImageReader>
 #include <QtGui/QPainter>
+#include <QtNetwork/QNetworkAccessManager>
+#include <QtNetwork/QNetworkReply>
 #include <QtWidgets/QApplication>
 
 #include <benchmark/benchmark.h>
@@ -155,6 +160,45 @@ void BM_StorageSimulatorFill(benchmark::State &state)
     state.counters["loadedBudget"] = double(storage->configuration().loadedSize);
 }
 BENCHMARK(BM_StorageSimulatorFill)->Unit(benchmark::kMillisecond);
+
+void BM_SimulatorFillFloor_NetworkAccessManager(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    QNetworkAccessManager manager;
+    const int batch = 16;
+    int failed = 0;
+    for (auto _ : state) {
+        for (int first = 0; first < Posters; first += batch) {
+            const int count = qMin(batch, Posters - first);
+            int pending = count;
+            QEventLoop loop;
+            for (int i = first; i < first + count; ++i) {
+                QNetworkReply *reply =
+                    manager.get(QNetworkRequest(f.sim.rootUrl().resolved(QUrl(QString("posters/%1.jpg").arg(i)))));
+                QObject::connect(reply, &QNetworkReply::finished, &loop, [reply, &pending, &failed, &loop] {
+                    QImageReader reader(reply);
+                    reader.setScaledSize(reader.size().scaled(CellSize, Qt::KeepAspectRatio));
+                    const QImage image = reader.read();
+                    failed += int(image.isNull());
+                    reply->deleteLater();
+                    if (--pending == 0)
+                        loop.quit();
+                });
+            }
+            QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+            if (pending > 0)
+                loop.exec();
+            if (pending > 0) {
+                state.SkipWithError("the posters did not arrive");
+                return;
+            }
+        }
+    }
+    if (failed > 0)
+        state.SkipWithError("a poster did not decode");
+    state.SetItemsProcessed(state.iterations() * Posters);
+}
+BENCHMARK(BM_SimulatorFillFloor_NetworkAccessManager)->Unit(benchmark::kMillisecond);
 
 void BM_OneScaledDecode(benchmark::State &state)
 {

@@ -79,8 +79,8 @@ void useCatalogue(int rows)
     }
 }
 
-// The module with its initial load done from the current catalogue; null
-// when the load does not finish.
+// A module through its initial load of the current catalogue; null when
+// the load does not finish.
 std::unique_ptr<OrvSDPVodModule> loadModule()
 {
     auto module = std::make_unique<OrvSDPVodModule>(rig->client.get());
@@ -93,17 +93,6 @@ std::unique_ptr<OrvSDPVodModule> loadModule()
     return module;
 }
 
-// The module at 20 000 rows that the delta rows work on: the one the
-// initial load row kept, else one loaded here outside any timing, so that
-// the rows give the same figures in any order.
-OrvSDPVodModule *moduleAt20000()
-{
-    useCatalogue(20000);
-    if (!loaded20)
-        loaded20 = loadModule();
-    return loaded20.get();
-}
-
 void runModule(benchmark::State &state, Result *result, bool keep)
 {
     for (auto _ : state) {
@@ -111,7 +100,7 @@ void runModule(benchmark::State &state, Result *result, bool keep)
         const size_t before = heapInUse();
         QElapsedTimer timer;
         timer.start();
-        auto module = loadModule();
+        std::unique_ptr<OrvSDPVodModule> module = loadModule();
         if (!module) {
             state.SkipWithError("initial load did not finish");
             return;
@@ -147,7 +136,8 @@ void runFloor(benchmark::State &state, Result *result)
         serials->createSchema();
         serials->createIndexes();
         auto genres = std::make_unique<OrvDataStorage>();
-        genres->setSchema(new OrvWhiteListDataSchema({QStringLiteral("GenreDictionary_ID : int"), QStringLiteral("GenreDictionary_name")}));
+        genres->setSchema(
+            new OrvWhiteListDataSchema({QStringLiteral("GenreDictionary_ID : int"), QStringLiteral("GenreDictionary_name")}));
         genres->setPrimaryKey("GenreDictionary_ID");
         auto rules = std::make_unique<OrvDataStorage>();
         rules->setPrimaryKey("id");
@@ -194,15 +184,29 @@ void BM_Floor_QueuedLoaderIntoBareStorages20000(benchmark::State &state)
     runFloor(state, &floor20);
 }
 
+// The module the delta rows work on, loaded outside their timing unless the
+// 20 000-row load left one; either way on the 20 000-row catalogue, so the
+// rows do not depend on the order they run in.
+bool haveModuleAt20000()
+{
+    useCatalogue(20000);
+    if (!loaded20) {
+        rig->module.reset();
+        loaded20 = loadModule();
+    }
+    return loaded20 != nullptr;
+}
+
 // A delta of 200 updated rows as the task manager reports it.
 void BM_Module_Delta200At20000(benchmark::State &state)
 {
-    if (!moduleAt20000()) {
+    if (!haveModuleAt20000()) {
         state.SkipWithError("no module loaded");
         return;
     }
     OrvDeltaInfo delta;
-    for (auto it = loaded20->movieStorage()->constBegin(); it != loaded20->movieStorage()->constEnd() && delta.updatedIds.size() < 200; ++it)
+    for (auto it = loaded20->movieStorage()->constBegin();
+         it != loaded20->movieStorage()->constEnd() && delta.updatedIds.size() < 200; ++it)
         delta.updatedIds << it->valueAsInt("id", 0);
     QObject *d = loaded20->findChild<QObject *>(QString(), Qt::FindDirectChildrenOnly);
     QSignalSpy loaded(loaded20.get(), &OrvSDPVodModule::deltaLoaded);
@@ -222,7 +226,7 @@ void BM_Module_Delta200At20000(benchmark::State &state)
 // The floor of the delta: the two derived fields written into every row.
 void BM_Floor_DerivedFieldsPassAt20000(benchmark::State &state)
 {
-    if (!moduleAt20000()) {
+    if (!haveModuleAt20000()) {
         state.SkipWithError("no module loaded");
         return;
     }
@@ -244,6 +248,7 @@ void BM_Floor_DerivedFieldsPassAt20000(benchmark::State &state)
 
 void BM_Module_InitialLoad40000(benchmark::State &state)
 {
+    loaded20.reset();
     useCatalogue(40000);
     runModule(state, &module40, false);
 }
@@ -272,7 +277,6 @@ BENCHMARK(BM_Module_InitialLoad20000)->Unit(benchmark::kMillisecond)->UseManualT
 BENCHMARK(BM_Floor_QueuedLoaderIntoBareStorages20000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 BENCHMARK(BM_Module_Delta200At20000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 BENCHMARK(BM_Floor_DerivedFieldsPassAt20000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
-// Last: they change the catalogue.
 BENCHMARK(BM_Module_InitialLoad40000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 BENCHMARK(BM_Floor_QueuedLoaderIntoBareStorages40000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 

@@ -114,7 +114,11 @@ public:
     void ReportRuns(const std::vector<Run> &runs) override
     {
         for (const Run &run : runs) {
-            const double ns = run.GetAdjustedRealTime() * (run.time_unit == benchmark::kMicrosecond ? 1e3 : 1.0);
+            // With repetitions the median, reported after the repetitions,
+            // stands for the row; the other aggregates are no times.
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median")
+                continue;
+            const double ns = run.GetAdjustedRealTime() * 1e9 / benchmark::GetTimeUnitMultiplier(run.time_unit);
             if (run.benchmark_name().find("BM_Module_") == 0)
                 moduleNs = ns;
             else if (run.benchmark_name().find("BM_Floor_") == 0)
@@ -235,9 +239,7 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     qRegisterMetaType<OrvDeltaInfo>("OrvDeltaInfo");
     VodModuleRig platform;
-    platform.factory.makeServiceController = [](OrvSDP *client) {
-        return controller = new ScanSwitchServiceController(client);
-    };
+    platform.factory.makeServiceController = [](OrvSDP *client) { return controller = new ScanSwitchServiceController(client); };
     if (!prepare(&platform)) {
         std::fprintf(stderr, "catalogue, price lists or assets did not load\n");
         return 1;

@@ -514,6 +514,61 @@ void BM_Remove100Single_Orv(benchmark::State &state)
 }
 BENCHMARK(BM_Remove100Single_Orv)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The floor of the removals: SQLite with the same indexes deletes the same
+// ids in one transaction through one prepared DELETE, then runs the same
+// query to its end.
+void removeIdsSqlite(benchmark::State &state, int count)
+{
+    std::vector<int> ids;
+    for (const Programme &p : programmes())
+        ids.push_back(p.id);
+    std::sort(ids.begin(), ids.end());
+    for (auto _ : state) {
+        state.PauseTiming();
+        sqlite3 *db = loadSqlite();
+        state.ResumeTiming();
+        check(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db);
+        sqlite3_stmt *remove = nullptr;
+        check(sqlite3_prepare_v2(db, "DELETE FROM p WHERE id = ?", -1, &remove, nullptr), db);
+        for (int i = 0; i < count; ++i) {
+            sqlite3_bind_int(remove, 1, ids[size_t(i) * 2]);
+            check(sqlite3_step(remove), db);
+            sqlite3_reset(remove);
+        }
+        sqlite3_finalize(remove);
+        check(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db);
+        sqlite3_stmt *query = nullptr;
+        check(sqlite3_prepare_v2(db, "SELECT * FROM p WHERE start < ? ORDER BY start", -1, &query, nullptr), db);
+        sqlite3_bind_int(query, 1, 3600);
+        int rows = 0;
+        while (sqlite3_step(query) == SQLITE_ROW)
+            ++rows;
+        sqlite3_finalize(query);
+        benchmark::DoNotOptimize(rows);
+        state.PauseTiming();
+        sqlite3_close(db);
+        state.ResumeTiming();
+    }
+}
+
+void BM_Remove10000_Sqlite(benchmark::State &state)
+{
+    removeIdsSqlite(state, kRecords / 10);
+}
+BENCHMARK(BM_Remove10000_Sqlite)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_Remove10001_Sqlite(benchmark::State &state)
+{
+    removeIdsSqlite(state, kRecords / 10 + 1);
+}
+BENCHMARK(BM_Remove10001_Sqlite)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_Remove100_Sqlite(benchmark::State &state)
+{
+    removeIdsSqlite(state, 100);
+}
+BENCHMARK(BM_Remove100_Sqlite)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 } // namespace
 
 int main(int argc, char **argv)

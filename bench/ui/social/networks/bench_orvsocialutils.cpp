@@ -1,12 +1,14 @@
 // Login-page scraping: htmlInputs and htmlForm on a 500 KB login page and
 // on a page of the same size with 1,000 unclosed <select> tags, in one
 // run. The second should cost at most three times the first: the scan
-// never backtracks over unclosed tags.
+// never backtracks over unclosed tags. The floor on both pages: a plain
+// indexOf scan for the same tags, their name and value taken, nothing else.
 #include "social/networks/orvsocialutils.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QtCore/QString>
+#include <QtCore/QVariantMap>
 
 namespace {
 
@@ -90,10 +92,63 @@ void BM_htmlForm_UnclosedSelects(benchmark::State &state)
     state.SetBytesProcessed(int64_t(state.iterations()) * page.size() * 2);
 }
 
+// The value of one attribute inside the tag [from, to), or a null string.
+QString attribute(const QString &page, qsizetype from, qsizetype to, QLatin1StringView name)
+{
+    const qsizetype at = page.indexOf(name, from);
+    if (at < 0 || at >= to)
+        return QString();
+    const qsizetype open = page.indexOf(QLatin1Char('"'), at + name.size());
+    const qsizetype close = open < 0 ? -1 : page.indexOf(QLatin1Char('"'), open + 1);
+    if (close < 0 || close >= to)
+        return QString();
+    return page.mid(open + 1, close - open - 1);
+}
+
+// Every <input>, <select> and <button> found by indexOf, each tag's name and
+// value read between its '<' and '>'.
+QVariantMap indexOfScan(const QString &page)
+{
+    QVariantMap fields;
+    qsizetype at = 0;
+    while ((at = page.indexOf(QLatin1Char('<'), at)) >= 0) {
+        const qsizetype end = page.indexOf(QLatin1Char('>'), at);
+        if (end < 0)
+            break;
+        const QStringView tag = QStringView(page).mid(at + 1, end - at - 1);
+        if (tag.startsWith(QLatin1String("input")) || tag.startsWith(QLatin1String("select"))
+            || tag.startsWith(QLatin1String("button"))) {
+            const QString name = attribute(page, at, end, QLatin1String("name="));
+            if (!name.isEmpty())
+                fields.insert(name, attribute(page, at, end, QLatin1String("value=")));
+        }
+        at = end + 1;
+    }
+    return fields;
+}
+
+void BM_IndexOfScanFloor_LoginPage(benchmark::State &state)
+{
+    const QString &page = loginPage();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(indexOfScan(page));
+    state.SetBytesProcessed(int64_t(state.iterations()) * page.size() * 2);
+}
+
+void BM_IndexOfScanFloor_UnclosedSelects(benchmark::State &state)
+{
+    const QString &page = unclosedSelectsPage();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(indexOfScan(page));
+    state.SetBytesProcessed(int64_t(state.iterations()) * page.size() * 2);
+}
+
 } // namespace
 
 BENCHMARK(BM_htmlInputs_LoginPage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_htmlInputs_UnclosedSelects)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_htmlForm_LoginPage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_htmlForm_UnclosedSelects)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IndexOfScanFloor_LoginPage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IndexOfScanFloor_UnclosedSelects)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();
