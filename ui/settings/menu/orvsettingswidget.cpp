@@ -91,7 +91,9 @@ void OrvSettingsWidgetPrivate::relayout()
     // Wide enough for the date and the time in the styled font.
     clockLabel->adjustSize();
     customAlignWithMargins(clockLabel);
-    resizeToParent(startPage);
+    // The start page's contents (its header and entries) fill the safe area.
+    const QRect safe = safeContentsRect(owner);
+    startPage->setGeometry(safe.isEmpty() ? owner->rect() : safe.marginsAdded(startPage->contentsMargins()) & owner->rect());
     sizeStartPageEntries();
     const QSize styled = treePage->minimumSize();
     treePage->resize(styled.isEmpty() ? settingsWidgetTreePageSize(owner->size()) : styled);
