@@ -6,7 +6,8 @@
 // visible text items over each other. A text item is a label's text, a
 // button, an input field, a render widget's contents or a list's item
 // (each clipped to what its ancestors let show); the focus frame is the
-// focused list's current item or the focused widget. The screen is the
+// focused list's current item or the focused widget. Texts under a widget
+// that paints its whole background over them do not count. The screen is the
 // widget whose size is the screen's (a gallery page, the main window).
 //
 //     const QStringList faults = ScreenGeometry::faults(screen);
@@ -52,10 +53,32 @@ inline QRect shownPart(const QWidget *widget, const QRect &rect, const QWidget *
     return shown;
 }
 
+// Whether a widget drawn over the one (a later sibling of it or of one of
+// its ancestors, painting its whole background) hides the rectangle, given
+// in the screen's coordinates.
+inline bool hiddenUnderCover(const QWidget *widget, const QRect &rect, const QWidget *screen)
+{
+    for (const QWidget *w = widget; w && w != screen; w = w->parentWidget()) {
+        const QWidget *parent = w->parentWidget();
+        if (!parent)
+            break;
+        const QObjectList &siblings = parent->children();
+        for (qsizetype i = siblings.indexOf(const_cast<QWidget *>(w)) + 1; i < siblings.size(); ++i) {
+            auto *cover = qobject_cast<QWidget *>(siblings.at(i));
+            if (!cover || cover->isWindow() || !cover->isVisibleTo(screen)
+                || !(cover->autoFillBackground() || cover->testAttribute(Qt::WA_OpaquePaintEvent)))
+                continue;
+            if (shownPart(cover, cover->rect(), screen).contains(rect))
+                return true;
+        }
+    }
+    return false;
+}
+
 inline QString describe(const QWidget *widget, const QString &text)
 {
-    const QString name = widget->objectName().isEmpty() ? QString::fromLatin1(widget->metaObject()->className())
-                                                        : widget->objectName();
+    const QString name =
+        widget->objectName().isEmpty() ? QString::fromLatin1(widget->metaObject()->className()) : widget->objectName();
     return text.isEmpty() ? name : name + QStringLiteral(" \"") + text.left(40) + QLatin1Char('"');
 }
 
@@ -66,13 +89,11 @@ inline QRect labelTextRect(const QLabel *label)
     const QFontMetrics metrics(label->font());
     if (label->wordWrap())
         return metrics.boundingRect(contents, int(label->alignment()) | Qt::TextWordWrap, label->text()) & contents;
-    return label->style()->itemTextRect(metrics, contents, label->alignment(), label->isEnabled(), label->text())
-           & contents;
+    return label->style()->itemTextRect(metrics, contents, label->alignment(), label->isEnabled(), label->text()) & contents;
 }
 
 // The rows of the list under the parent that show, in the screen's coordinates.
-template<typename View>
-void addViewItems(View *view, QWidget *area, QWidget *screen, QList<TextItem> *items)
+template<typename View> void addViewItems(View *view, QWidget *area, QWidget *screen, QList<TextItem> *items)
 {
     QAbstractItemModel *model = view->model();
     const QModelIndex parent = view->rootIndex();
@@ -80,7 +101,7 @@ void addViewItems(View *view, QWidget *area, QWidget *screen, QList<TextItem> *i
     for (int row = 0; row < rows; ++row) {
         const QModelIndex index = model->index(row, 0, parent);
         const QRect shown = shownPart(area, view->visualRect(index), screen);
-        if (!shown.isEmpty())
+        if (!shown.isEmpty() && !hiddenUnderCover(view, shown, screen))
             items->append({view, shown, describe(view, index.data().toString())});
     }
 }
@@ -119,7 +140,7 @@ inline QList<TextItem> textItems(QWidget *screen)
             continue;
         }
         const QRect shown = shownPart(widget, rect, screen);
-        if (!shown.isEmpty())
+        if (!shown.isEmpty() && !hiddenUnderCover(widget, shown, screen))
             items.append({widget, shown, describe(widget, text)});
     }
     return items;

@@ -272,7 +272,8 @@ void customAlignWithMargins(QWidget *widget)
         return;
     }
     // The styled margins, and never outside the screen's safe area.
-    const QRect styled = parent->contentsRect().marginsRemoved(QMargins(margins.left, margins.top, margins.right, margins.bottom));
+    const QRect styled =
+        parent->contentsRect().marginsRemoved(QMargins(margins.left, margins.top, margins.right, margins.bottom));
     alignWidget(widget, alignment, styled & safeContentsRect(parent));
 }
 

@@ -128,8 +128,7 @@ int OrvZuTvWindowPrivate::channelPopupHeight() const
     int content = channelPopup->minimumHeight();
     if (const OrvItemRender *render = channelPopup->render()) {
         const int spacing = render->property("spacing").toInt();
-        const int text = 2 * channelPopup->fontMetrics().lineSpacing() + spacing
-                         + render->property("progressBarHeight").toInt();
+        const int text = 2 * channelPopup->fontMetrics().lineSpacing() + spacing + render->property("progressBarHeight").toInt();
         content = qMax(content, qMax(render->property("channelIconSize").toSize().height(), text));
     }
     return qMax(content, channelPopup->fontMetrics().lineSpacing()) + margins.top() + margins.bottom();

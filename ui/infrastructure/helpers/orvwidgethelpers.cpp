@@ -108,8 +108,7 @@ QRect safeContentsRect(const QWidget *widget)
     if (!widget)
         return QRect();
     const QWidget *window = widget->window();
-    const QRect safe(widget->mapFrom(window, safeAreaRect(window->size()).topLeft()),
-                     safeAreaRect(window->size()).size());
+    const QRect safe(widget->mapFrom(window, safeAreaRect(window->size()).topLeft()), safeAreaRect(window->size()).size());
     return widget->contentsRect() & safe;
 }
 

@@ -171,8 +171,7 @@ void OrvZuChannelListPrivate::relayout()
 {
     // The list runs down the safe area of the screen, not its full height.
     const QRect contents = safeContentsRect(window);
-    listView->setGeometry(listView->x(), contents.top(), listView->width(),
-                          qMax(0, contents.height() - listView->spacing()));
+    listView->setGeometry(listView->x(), contents.top(), listView->width(), qMax(0, contents.height() - listView->spacing()));
 
     QSize image;
     if (OrvItemRender *render = preview->render())
