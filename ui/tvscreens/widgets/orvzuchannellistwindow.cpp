@@ -187,6 +187,9 @@ void OrvZuChannelListPrivate::relayout()
     if (listView->x() < leftmost)
         listView->move(leftmost, listView->y());
     preview->move(listView->x() - previewSpacing - size.width(), preview->y());
+    // The editor stays with its row when the list moves.
+    if (!editor->isHidden())
+        moveEditorToRow(current());
 }
 
 int OrvZuChannelListPrivate::rowCentre(const QModelIndex &index) const

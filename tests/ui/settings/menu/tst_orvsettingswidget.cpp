@@ -1,5 +1,6 @@
 // The settings widget: the start page, the switch to the tree page and
 // back, the rebuilt profile menu, and the time dialog answered by keys.
+#include "infrastructure/helpers/orvwidgethelpers.h"
 #include "core/orvkeycodes.h"
 #include "settings/menu/orvsettingstreepage.h"
 #include "settings/menu/orvsettingswidget.h"
@@ -61,7 +62,8 @@ private Q_SLOTS:
         QVERIFY2(second.left() >= first.right() && second.top() == first.top(),
                  qPrintable(QStringLiteral("%1,%2 %3,%4").arg(first.left()).arg(first.top()).arg(second.left()).arg(second.top())));
         QVERIFY(start->listView()->hasFocus());
-        QCOMPARE(start->geometry(), widget->rect());
+        // Its header and entries fill the screen's safe area.
+        QCOMPARE(start->contentsRect().translated(start->pos()), safeAreaRect(widget->size()));
         QVERIFY(widget->rect().contains(widget->treePage()->geometry()));
     }
 
