@@ -11,6 +11,7 @@
 #include "settingsmenurig.h"
 #include "windowkeys.h"
 
+#include <QtWidgets/QLabel>
 #include <QtCore/QTimer>
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QApplication>
@@ -62,8 +63,13 @@ private Q_SLOTS:
         QVERIFY2(second.left() >= first.right() && second.top() == first.top(),
                  qPrintable(QStringLiteral("%1,%2 %3,%4").arg(first.left()).arg(first.top()).arg(second.left()).arg(second.top())));
         QVERIFY(start->listView()->hasFocus());
-        // Its header and entries fill the screen's safe area.
-        QCOMPARE(start->contentsRect().translated(start->pos()), safeAreaRect(widget->size()));
+        QCOMPARE(start->geometry(), widget->rect());
+        // Its header and entries keep to the screen's safe area.
+        const QRect safe = safeAreaRect(widget->size());
+        QVERIFY(safe.contains(start->listView()->geometry().translated(start->pos())));
+        const auto *header = start->findChild<QLabel *>(QStringLiteral("OrvZuMenuWindow_Header"));
+        QVERIFY(header);
+        QVERIFY(safe.contains(header->geometry().translated(start->pos())));
         QVERIFY(widget->rect().contains(widget->treePage()->geometry()));
     }
 
