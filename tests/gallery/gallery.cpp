@@ -225,6 +225,28 @@ SdpSimulator *simulator()
     return sim;
 }
 
+QString demoPicture(int kind, int id)
+{
+    const QString path = DemoMedia::picturePath(DemoMedia::Kind(kind), id);
+    return path.isEmpty() ? QString() : simulator()->rootUrl().resolved(QUrl(path.mid(1))).toString();
+}
+
+QString demoPictureFor(const QString &sample, int id)
+{
+    static const QRegularExpression picture(QStringLiteral("\\.(png|jpe?g)$"));
+    if (sample.startsWith(QLatin1Char(':')) || !picture.match(sample).hasMatch())
+        return sample;
+    const QString name = sample.toLower();
+    DemoMedia::Kind kind = DemoMedia::Programme;
+    if (name.contains(QLatin1String("logo")))
+        kind = DemoMedia::Logo;
+    else if (name.contains(QLatin1String("cover")) || name.contains(QLatin1String("poster")))
+        kind = DemoMedia::Poster;
+    else if (name.contains(QLatin1String("banner")))
+        kind = DemoMedia::Banner;
+    return demoPicture(kind, id);
+}
+
 QString servedFile(const QString &servedPath, const QByteArray &bytes)
 {
     static QTemporaryDir folder;
