@@ -247,6 +247,31 @@ QString demoPictureFor(const QString &sample, int id)
     return demoPicture(kind, id);
 }
 
+namespace {
+
+// The body of a GET on the loopback simulator; empty on failure (bounded).
+QByteArray fetched(const QUrl &url)
+{
+    QNetworkAccessManager manager;
+    QNetworkReply *reply = manager.get(QNetworkRequest(url));
+    QEventLoop loop;
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+    if (!reply->isFinished())
+        loop.exec();
+    const QByteArray body = reply->isFinished() && reply->error() == QNetworkReply::NoError ? reply->readAll() : QByteArray();
+    delete reply;
+    return body;
+}
+
+} // namespace
+
+QByteArray demoPictureBytes(int kind, int id)
+{
+    const QString address = demoPicture(kind, id);
+    return address.isEmpty() ? QByteArray() : fetched(QUrl(address));
+}
+
 QString servedFile(const QString &servedPath, const QByteArray &bytes)
 {
     static QTemporaryDir folder;
@@ -255,15 +280,7 @@ QString servedFile(const QString &servedPath, const QByteArray &bytes)
         return paths.value(servedPath);
     SdpSimulator *sim = simulator();
     sim->setStaticFile(servedPath, bytes);
-    QNetworkAccessManager manager;
-    QNetworkReply *reply = manager.get(QNetworkRequest(sim->rootUrl().resolved(QUrl(servedPath.mid(1)))));
-    QEventLoop loop;
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
-    if (!reply->isFinished())
-        loop.exec();
-    const QByteArray body = reply->isFinished() && reply->error() == QNetworkReply::NoError ? reply->readAll() : QByteArray();
-    delete reply;
+    const QByteArray body = fetched(sim->rootUrl().resolved(QUrl(servedPath.mid(1))));
     if (body.isEmpty())
         return QString();
     QFile file(folder.filePath(servedPath.section(QLatin1Char('/'), -1)));

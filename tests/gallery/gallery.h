@@ -66,6 +66,10 @@ QString demoPicture(int kind, int id);
 // it is one of the style's own pictures (":/...") or names no picture.
 QString demoPictureFor(const QString &sample, int id);
 
+// The bytes of one of the demo operator's pictures, fetched from the
+// simulator; empty when that failed.
+QByteArray demoPictureBytes(int kind, int id);
+
 // Serves the bytes under the path on the simulator, fetches them back over
 // loopback and keeps them in a folder of the process, named as the path's
 // last part: the local file's path, or empty when that failed. Once per path.
