@@ -274,7 +274,8 @@ void customAlignWithMargins(QWidget *widget)
     // The styled margins, and never outside the screen's safe area.
     const QRect styled =
         parent->contentsRect().marginsRemoved(QMargins(margins.left, margins.top, margins.right, margins.bottom));
-    alignWidget(widget, alignment, styled & safeContentsRect(parent));
+    const QRect inside = styled & safeContentsRect(parent);
+    alignWidget(widget, alignment, inside.isEmpty() ? styled : inside);
 }
 
 void setContentsMargins(QWidget *widget, const OrvMargins &margins)

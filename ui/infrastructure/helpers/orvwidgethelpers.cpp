@@ -109,7 +109,8 @@ QRect safeContentsRect(const QWidget *widget)
         return QRect();
     const QWidget *window = widget->window();
     const QRect safe(widget->mapFrom(window, safeAreaRect(window->size()).topLeft()), safeAreaRect(window->size()).size());
-    return widget->contentsRect() & safe;
+    const QRect inside = widget->contentsRect() & safe;
+    return inside.isEmpty() ? widget->contentsRect() : inside;
 }
 
 void stretchWidgetBetween(QWidget *widget, int left, int right)

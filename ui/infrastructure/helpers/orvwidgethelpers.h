@@ -47,7 +47,9 @@ void alignWidgetTo(QWidget *widget, Qt::Alignment flags, int coordinate);
 QMargins safeAreaMargins(const QSize &screen);
 QRect safeAreaRect(const QSize &screen);
 // The part of the widget's contents rectangle inside the safe area of the
-// window it is shown in, in the widget's coordinates.
+// window it is shown in, in the widget's coordinates; the whole contents
+// rectangle when no part of it is inside (a widget beside the safe area
+// lays itself out as it would without one).
 QRect safeContentsRect(const QWidget *widget);
 
 bool resizeToParent(QWidget *widget);
