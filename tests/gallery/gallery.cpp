@@ -3,6 +3,7 @@
 #include "demooperator.h"
 
 #include "programstyles.h"
+#include "screengeometry.h"
 #include "resources/orvresourcepaths.h"
 #include "sdpsimulator.h"
 #include "toolkit/orvimagestorage.h"
@@ -162,7 +163,18 @@ private:
     const QLocale m_russian;
 };
 
-bool renderPage(const Page &entry, const Screen &screen, const QString &folder, bool styled)
+// Names the page's geometry faults on the standard output, one a line:
+// "fault <page> <width>x<height>: <what>".
+int reportGeometryFaults(QWidget *page, const QString &name)
+{
+    const QStringList faults = ScreenGeometry::faults(page);
+    QTextStream out(stdout);
+    for (const QString &fault : faults)
+        out << "fault " << name << ' ' << page->width() << 'x' << page->height() << ": " << fault << Qt::endl;
+    return int(faults.size());
+}
+
+bool renderPage(const Page &entry, const Screen &screen, const QString &folder, bool styled, int *faults)
 {
     QWidget page;
     page.setWindowFlags(Qt::FramelessWindowHint);
@@ -183,6 +195,8 @@ bool renderPage(const Page &entry, const Screen &screen, const QString &folder, 
     for (const std::function<void()> &step : steps)
         step();
     settle(&page);
+    if (faults)
+        *faults += reportGeometryFaults(&page, entry.name);
     const QString file = folder + QLatin1Char('/') + entry.name + QStringLiteral(".png");
     if (!page.grab().toImage().save(file)) {
         err() << "cannot write " << file << Qt::endl;
@@ -211,6 +225,53 @@ SdpSimulator *simulator()
     return sim;
 }
 
+QString demoPicture(int kind, int id)
+{
+    const QString path = DemoMedia::picturePath(DemoMedia::Kind(kind), id);
+    return path.isEmpty() ? QString() : simulator()->rootUrl().resolved(QUrl(path.mid(1))).toString();
+}
+
+QString demoPictureFor(const QString &sample, int id)
+{
+    static const QRegularExpression picture(QStringLiteral("\\.(png|jpe?g)$"));
+    if (sample.startsWith(QLatin1Char(':')) || !picture.match(sample).hasMatch())
+        return sample;
+    const QString name = sample.toLower();
+    DemoMedia::Kind kind = DemoMedia::Programme;
+    if (name.contains(QLatin1String("logo")))
+        kind = DemoMedia::Logo;
+    else if (name.contains(QLatin1String("cover")) || name.contains(QLatin1String("poster")))
+        kind = DemoMedia::Poster;
+    else if (name.contains(QLatin1String("banner")))
+        kind = DemoMedia::Banner;
+    return demoPicture(kind, id);
+}
+
+namespace {
+
+// The body of a GET on the loopback simulator; empty on failure (bounded).
+QByteArray fetched(const QUrl &url)
+{
+    QNetworkAccessManager manager;
+    QNetworkReply *reply = manager.get(QNetworkRequest(url));
+    QEventLoop loop;
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+    if (!reply->isFinished())
+        loop.exec();
+    const QByteArray body = reply->isFinished() && reply->error() == QNetworkReply::NoError ? reply->readAll() : QByteArray();
+    delete reply;
+    return body;
+}
+
+} // namespace
+
+QByteArray demoPictureBytes(int kind, int id)
+{
+    const QString address = demoPicture(kind, id);
+    return address.isEmpty() ? QByteArray() : fetched(QUrl(address));
+}
+
 QString servedFile(const QString &servedPath, const QByteArray &bytes)
 {
     static QTemporaryDir folder;
@@ -219,15 +280,7 @@ QString servedFile(const QString &servedPath, const QByteArray &bytes)
         return paths.value(servedPath);
     SdpSimulator *sim = simulator();
     sim->setStaticFile(servedPath, bytes);
-    QNetworkAccessManager manager;
-    QNetworkReply *reply = manager.get(QNetworkRequest(sim->rootUrl().resolved(QUrl(servedPath.mid(1)))));
-    QEventLoop loop;
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
-    if (!reply->isFinished())
-        loop.exec();
-    const QByteArray body = reply->isFinished() && reply->error() == QNetworkReply::NoError ? reply->readAll() : QByteArray();
-    delete reply;
+    const QByteArray body = fetched(sim->rootUrl().resolved(QUrl(servedPath.mid(1))));
     if (body.isEmpty())
         return QString();
     QFile file(folder.filePath(servedPath.section(QLatin1Char('/'), -1)));
@@ -367,9 +420,13 @@ int main(int argc, char **argv)
     const QCommandLineOption listOption(QStringLiteral("list"), QStringLiteral("Print the page names and stop."));
     const QCommandLineOption unstyledOption(QStringLiteral("unstyled"),
                                             QStringLiteral("Draw the widgets with their own defaults, no style files."));
+    const QCommandLineOption checkOption(
+        QStringLiteral("check"),
+        QStringLiteral("Name every text or focus frame outside the safe area and every two texts over each other "
+                       "(\"fault <page> <screen>: ...\" lines); fail when there is one."));
     const QCommandLineOption pageOption(QStringLiteral("page"), QStringLiteral("Draw only this page (repeatable)."),
                                         QStringLiteral("name"));
-    parser.addOptions({outputOption, bundlesOption, listOption, unstyledOption, pageOption});
+    parser.addOptions({outputOption, bundlesOption, listOption, unstyledOption, checkOption, pageOption});
     parser.process(app);
     QStringList positional = parser.positionalArguments();
     const QString outputFolder = positional.isEmpty() ? parser.value(outputOption) : positional.takeFirst();
@@ -400,6 +457,7 @@ int main(int argc, char **argv)
     }
     const QList<Gallery::Screen> screens = {{QSize(1280, 720), true}, {QSize(720, 576), false}};
     bool ok = true;
+    int faults = 0;
     for (const Gallery::Screen &screen : screens) {
         const QString folder = QDir(outputFolder)
                                    .filePath(QStringLiteral("%1x%2").arg(screen.size.width()).arg(screen.size.height()));
@@ -418,7 +476,8 @@ int main(int argc, char **argv)
             const bool asked = wanted.contains(page.name) || (!page.group.isEmpty() && wanted.contains(page.group));
             if (!asked && (!wanted.isEmpty() || !page.group.isEmpty()))
                 continue;
-            if (Gallery::renderPage(page, screen, folder, !parser.isSet(unstyledOption)))
+            if (Gallery::renderPage(page, screen, folder, !parser.isSet(unstyledOption),
+                                    parser.isSet(checkOption) ? &faults : nullptr))
                 out << folder << '/' << page.name << ".png" << Qt::endl;
             else
                 ok = false;
@@ -428,5 +487,5 @@ int main(int argc, char **argv)
         if (OrvImageStorage *images = OrvImageStorage::instance())
             images->clearResourceCache();
     }
-    return ok ? 0 : 1;
+    return ok && faults == 0 ? 0 : 1;
 }

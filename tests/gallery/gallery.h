@@ -57,6 +57,19 @@ bool registerPageGroup(const char *group, GroupPages (*pages)());
 // first use: pages take their data and pictures from it.
 SdpSimulator *simulator();
 
+// The address of one of the demo operator's pictures on the simulator
+// (DemoMedia::Kind: 0 logo, 1 poster, 2 banner, 3 programme), as the
+// operator's own answers name them.
+QString demoPicture(int kind, int id);
+// The same picture kind and a stable id for a sample's stand-in picture
+// name ("channel/logo.png", "movies/cover.jpg", ...); the name itself when
+// it is one of the style's own pictures (":/...") or names no picture.
+QString demoPictureFor(const QString &sample, int id);
+
+// The bytes of one of the demo operator's pictures, fetched from the
+// simulator; empty when that failed.
+QByteArray demoPictureBytes(int kind, int id);
+
 // Serves the bytes under the path on the simulator, fetches them back over
 // loopback and keeps them in a folder of the process, named as the path's
 // last part: the local file's path, or empty when that failed. Once per path.

@@ -162,7 +162,8 @@ void homePage(QWidget *page, const Screen &)
     Gallery::afterStyles([hints, module] { hints->show(module->tooltip(), false); });
     if (rig->parts.view)
         rig->parts.view->setFocus();
-    Gallery::loadListPictures(page);
+    // The pictures in the styled sizes, once the lists have them.
+    Gallery::afterStyles([page] { Gallery::loadListPictures(page); });
 }
 
 void homeProfileWindowPage(QWidget *page, const Screen &)
@@ -187,7 +188,8 @@ void homeShelvesPage(QWidget *page, const Screen &)
     if (!view)
         return;
     Gallery::afterStyles([view] { view->setCurrentVodShelf(0); });
-    Gallery::loadListPictures(page);
+    // The pictures in the styled sizes, once the lists have them.
+    Gallery::afterStyles([page] { Gallery::loadListPictures(page); });
 }
 
 } // namespace

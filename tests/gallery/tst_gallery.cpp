@@ -6,7 +6,8 @@
 #include <QTest>
 
 // Runs the gallery into a temporary folder: every page is written for both
-// screens and no file is empty. The pictures themselves are for people.
+// screens and no file is empty, and the screens keep their geometry. The
+// pictures themselves are for people.
 class tst_Gallery : public QObject
 {
     Q_OBJECT
@@ -35,8 +36,8 @@ private Q_SLOTS:
                                       .filter(QRegularExpression(QStringLiteral("^[a-z0-9-]+$")));
         QCOMPARE(exitCode, 0);
         for (const char *page : {"list-view", "carousel", "button-box", "keyboard", "text-browser", "line-edit", "slider",
-                                 "scroll-area", "pin-dialog", "login-dialog", "keyboard-panel", "tool-tip",
-                                 "details-window", "authorization-dialog", "two-offer-window"})
+                                 "scroll-area", "pin-dialog", "login-dialog", "keyboard-panel", "tool-tip", "details-window",
+                                 "authorization-dialog", "two-offer-window"})
             QVERIFY2(pages.contains(QLatin1String(page)), page);
 
         QTemporaryDir output;
@@ -50,6 +51,51 @@ private Q_SLOTS:
                 QVERIFY2(png.size() > 0, qPrintable(png.filePath()));
             }
         }
+    }
+
+    // Screen families drawn at both resolutions: every visible text and the
+    // focus frame inside the safe area, no two texts over each other (the
+    // gallery's --check names each fault).
+    void screensKeepTheSafeArea_data()
+    {
+        QTest::addColumn<QStringList>("pages");
+        QTest::newRow("home screen") << QStringList{"home", "home-shelves", "home-profile-window"};
+        QTest::newRow("categorized windows") << QStringList{"windows-categorized-panel", "windows-categorized-content",
+                                                            "windows-categorized-empty", "windows-categorized-actions"};
+        QTest::newRow("settings") << QStringList{"settings-start", "settings-resolution", "settings-about"};
+        QTest::newRow("menu screens") << QStringList{"internet-menu", "vod-catalogue-menu"};
+        QTest::newRow("tv window") << QStringList{"tv-window-0-full-screen",
+                                                  "tv-window-1-programme-info",
+                                                  "tv-window-2-channel-list",
+                                                  "tv-window-3-recommended-channels",
+                                                  "tv-window-4-recommended-content",
+                                                  "tv-window-5-player",
+                                                  "tv-window-7-barker",
+                                                  "tv-window-channel-popup"};
+        QTest::newRow("channel list") << QStringList{"tv-overlays-channel-list-browsing", "tv-overlays-channel-list-favourite",
+                                                     "tv-overlays-channel-list-editing",  "tv-overlays-channel-list-999",
+                                                     "tv-overlays-channel-list-empty",    "tv-overlays-shelf",
+                                                     "tv-overlays-recommended-channels",  "tv-overlays-recommended-content"};
+    }
+
+    void screensKeepTheSafeArea()
+    {
+        QFETCH(QStringList, pages);
+        QTemporaryDir output;
+        QVERIFY(output.isValid());
+        int exitCode = 0;
+        const QStringList lines = QString::fromUtf8(run(QStringList{QStringLiteral("--check"), output.path()} + pages, &exitCode))
+                                      .split(QLatin1Char('\n'));
+        const QStringList faults = lines.filter(QRegularExpression(QStringLiteral("^fault ")));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        QCOMPARE(exitCode, 0);
+        // Every page was drawn at both resolutions.
+        for (const char *screen : {"1280x720", "720x576"})
+            for (const QString &page : std::as_const(pages))
+                QVERIFY2(
+                    QFileInfo::exists(
+                        QDir(output.path()).filePath(QLatin1String(screen) + QLatin1Char('/') + page + QStringLiteral(".png"))),
+                    qPrintable(page));
     }
 
     // The layouts' pages are a group, drawn only when it is named.

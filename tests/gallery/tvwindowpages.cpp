@@ -67,8 +67,13 @@ LayoutCases::RowModel *tvWindowRows(QObject *parent, const QStringList &layouts,
                 continue;
             const Row &sample = list.at(i % list.size());
             for (auto it = sample.cbegin(); it != sample.cend(); ++it) {
-                if (!row.contains(it.key()))
-                    row.insert(it.key(), it.value());
+                if (row.contains(it.key()))
+                    continue;
+                // The demo operator's pictures stand for the samples' names.
+                const QVariant value = it.value();
+                row.insert(it.key(), value.typeId() == QMetaType::QString
+                                         ? QVariant(Gallery::demoPictureFor(value.toString(), i + 1))
+                                         : value);
             }
         }
         rows << row;
@@ -180,6 +185,7 @@ public:
                 break;
             }
             tvWindowEndSlides(window, [this, mode] { window->setMode(mode); });
+            Gallery::loadListPictures(window->window());
         });
     }
 
@@ -336,6 +342,7 @@ void tvWindowChannelPopupPage(QWidget *page, const Screen &)
     rig->showMode(OrvZuTvWindow::Mode_FullScreen);
     Gallery::afterStyles([rig] {
         tvWindowEndSlides(rig->window, [rig] { rig->window->showChannelPopup(rig->popupRows->index(1, 0)); });
+        Gallery::loadListPictures(rig->window->window());
     });
 }
 

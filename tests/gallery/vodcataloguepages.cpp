@@ -5,6 +5,7 @@
 // catalogue, each film with its poster.
 
 #include "gallery.h"
+#include "demomedia.h"
 
 #include "promoplatform.h"
 #include "vodscreenrig.h"
@@ -71,15 +72,20 @@ VodCatalogueData *vodCatalogueData()
     if (data)
         return data;
     data = new VodCatalogueData;
-    if (!data->rig.start()) {
+    // The home screen's promo band shows a film's large poster.
+    const auto largePosters = [](SdpVodRoutes &routes) {
+        for (auto it = routes.movies.begin(); it != routes.movies.end(); ++it)
+            it->fields["logo2"] = it->fields.value("logo");
+    };
+    if (!data->rig.start(SdpVodRoutes::Shape(), largePosters)) {
         qWarning("vod-catalogue pages: the catalogue did not load");
         return data;
     }
-    // The posters as local files of the gallery.
+    // The demo operator's posters as local files of the gallery.
     QString folder;
     for (auto it = data->rig.vod.routes.movies.cbegin(); it != data->rig.vod.routes.movies.cend(); ++it) {
         const QString path = Gallery::servedFile(QStringLiteral("/vod/catalogue/m%1.png").arg(it.key()),
-                                                 VodScreenRig::poster(it.key()));
+                                                 Gallery::demoPictureBytes(DemoMedia::Poster, it.key()));
         if (!path.isEmpty())
             folder = QFileInfo(path).absolutePath() + QLatin1Char('/');
     }
@@ -88,8 +94,11 @@ VodCatalogueData *vodCatalogueData()
     if (!folder.isEmpty()) {
         OrvSdpMovieHelper::setDefaultImagePath(QStringLiteral("file://") + folder);
         OrvSdpMovieHelper::setDefaultLargeImagePath(QStringLiteral("file://") + folder);
-        if (OrvConfig *config = OrvConfig::instance())
+        if (OrvConfig *config = OrvConfig::instance()) {
             config->insert(QStringLiteral("Server"), QStringLiteral("bannerImagePrefix"), QStringLiteral("file://") + folder);
+            config->insert(QStringLiteral("Server"), QStringLiteral("movieLargePosterImagePrefix"),
+                           QStringLiteral("file://") + folder);
+        }
     }
     // The cards' models over the catalogue's module, as the program makes them.
     static Zu::Vod::Presentation::MovieCardModelMaker cards([] {

@@ -326,7 +326,11 @@ void relayoutPopupBannerRender(OrvItemRender *render, const OrvRenderOption &opt
 
 void initPromoBandRender(OrvItemRender *render)
 {
-    addPromoImage(render, PromoRolePicture)->setCacheIndex(1);
+    // A film's poster is tall: it keeps its shape in the wide slot.
+    OrvImageRenderItem *image = addPromoImage(render, PromoRolePicture);
+    image->setCacheIndex(1);
+    image->setAspectRatioMode(Qt::KeepAspectRatio);
+    image->setAlignment(Qt::AlignCenter);
     serviceLayoutAddPromoBand(render, QPalette::Highlight, QPalette::Base);
     auto *name = static_cast<OrvTextRenderItem *>(render->item(QStringLiteral("name")));
     name->setTextElidingEnabled(true);

@@ -268,7 +268,16 @@ void customAlignWithMargins(QWidget *widget)
         return;
     const OrvMargins margins = propertyAsMargins(widget, "layoutMargins");
     const Qt::Alignment alignment(propertyAsInt(widget, "custom_alignment"));
-    alignWidget(widget, alignment, QMargins(margins.left, margins.top, margins.right, margins.bottom));
+    QWidget *parent = widget->parentWidget();
+    if (!parent) {
+        alignWidget(widget, alignment, QMargins(margins.left, margins.top, margins.right, margins.bottom));
+        return;
+    }
+    // The styled margins, and never outside the screen's safe area.
+    const QRect styled =
+        parent->contentsRect().marginsRemoved(QMargins(margins.left, margins.top, margins.right, margins.bottom));
+    const QRect inside = styled & safeContentsRect(parent);
+    alignWidget(widget, alignment, inside.isEmpty() ? styled : inside);
 }
 
 void setContentsMargins(QWidget *widget, const OrvMargins &margins)

@@ -87,6 +87,7 @@ public:
     explicit OrvZuTvWindowPrivate(OrvZuTvWindow *window) : q(window) { }
 
     void relayout();
+    int channelPopupHeight() const;
     void startShelfAnimation(bool forward);
     bool channelKey(QKeyEvent *event);
     void armPopupTimer();
@@ -121,11 +122,24 @@ public:
     QTimer *hiderTimer = nullptr;
 };
 
+int OrvZuTvWindowPrivate::channelPopupHeight() const
+{
+    const QMargins margins = channelPopup->contentsMargins();
+    int content = channelPopup->minimumHeight();
+    if (const OrvItemRender *render = channelPopup->render()) {
+        const int spacing = render->property("spacing").toInt();
+        const int text = 2 * channelPopup->fontMetrics().lineSpacing() + spacing + render->property("progressBarHeight").toInt();
+        content = qMax(content, qMax(render->property("channelIconSize").toSize().height(), text));
+    }
+    return qMax(content, channelPopup->fontMetrics().lineSpacing()) + margins.top() + margins.bottom();
+}
+
 void OrvZuTvWindowPrivate::relayout()
 {
     if (!player)
         return; // still under construction
     const QRect area = q->contentsRect();
+    const QRect safe = safeContentsRect(q);
     const int shelfHeight = shelf->minimumHeight();
 
     // The recommendation windows keep the width they ask for; without one
@@ -147,8 +161,9 @@ void OrvZuTvWindowPrivate::relayout()
     alignWidget(programInfo, Qt::AlignTop | Qt::AlignHCenter);
     resizeToSizeHint(player);
     alignWidget(player, Qt::AlignBottom | Qt::AlignHCenter);
-    channelPopup->resize(area.width(), channelPopup->height());
-    alignWidget(channelPopup, Qt::AlignTop | Qt::AlignLeft);
+    // The popup is a band across the top of the safe area, as high as the
+    // channel's logo or its three lines of text need.
+    channelPopup->setGeometry(safe.x(), safe.y(), safe.width(), channelPopupHeight());
     if (OrvZuIconHint *hint = controller->hint())
         alignWidget(hint, Qt::AlignCenter);
     if (OrvPlayerSettingsWidget *settings = controller->settingsWidget())
@@ -156,11 +171,11 @@ void OrvZuTvWindowPrivate::relayout()
     subtitles->resize(area.width(), subtitles->height());
     alignWidget(subtitles, Qt::AlignBottom | Qt::AlignHCenter);
     teletext->setGeometry(area);
-    // The panel's size comes from the style.
+    // The panel's size comes from the style; it stands on the safe area's bottom.
     const QSize barkerSize = barkerPanel->minimumSize();
     if (!barkerSize.isEmpty())
-        barkerPanel->resize(barkerSize.boundedTo(area.size()));
-    alignWidget(barkerPanel, Qt::AlignBottom | Qt::AlignHCenter);
+        barkerPanel->resize(barkerSize.boundedTo(safe.size()));
+    alignWidget(barkerPanel, Qt::AlignBottom | Qt::AlignHCenter, safe);
     shelf->setGeometry(0, channelList->height(), area.width(), shelfHeight);
     microsite->setGeometry(area);
 }

@@ -1,5 +1,6 @@
 #include "widgets/orvzumenuwindow.h"
 
+#include "infrastructure/helpers/orvwidgethelpers.h"
 #include "toolkit/orvrender.h"
 #include "toolkit/orvrenderoption.h"
 
@@ -78,6 +79,7 @@ OrvZuMenuWindow::OrvZuMenuWindow(QWidget *parent, Qt::WindowFlags flags)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_header);
     layout->addWidget(m_list);
+    m_layoutMargins = layout->contentsMargins();
     // The list takes the focus given to the window.
     setFocusProxy(m_list);
     connect(m_list, &QAbstractItemView::activated, this, &OrvZuMenuWindow::activated);
@@ -155,6 +157,24 @@ OrvRender *OrvZuMenuWindow::itemRender() const
 {
     auto *own = dynamic_cast<RenderDelegate *>(m_list->itemDelegate());
     return own ? own->render() : nullptr;
+}
+
+void OrvZuMenuWindow::resizeEvent(QResizeEvent *event)
+{
+    // A window over the whole screen keeps its header and entries inside
+    // the screen's safe area; a smaller one keeps its own margins.
+    if (QLayout *box = layout()) {
+        const QRect contents = contentsRect();
+        const QRect safe = safeContentsRect(this);
+        QMargins margins = m_layoutMargins;
+        if (!safe.isEmpty())
+            margins =
+                QMargins(qMax(margins.left(), safe.left() - contents.left()), qMax(margins.top(), safe.top() - contents.top()),
+                         qMax(margins.right(), contents.right() - safe.right()),
+                         qMax(margins.bottom(), contents.bottom() - safe.bottom()));
+        box->setContentsMargins(margins);
+    }
+    QWidget::resizeEvent(event);
 }
 
 #include "moc_orvzumenuwindow.cpp"

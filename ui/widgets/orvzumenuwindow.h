@@ -1,6 +1,7 @@
 #ifndef ORVZUMENUWINDOW_H
 #define ORVZUMENUWINDOW_H
 
+#include <QtCore/QMargins>
 #include <QtCore/QModelIndex>
 #include <QtWidgets/QWidget>
 
@@ -36,9 +37,13 @@ Q_SIGNALS:
     // OK on an entry.
     void activated(const QModelIndex &index);
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     QLabel *m_header;
     QListView *m_list;
+    QMargins m_layoutMargins;
 };
 
 #endif // ORVZUMENUWINDOW_H

@@ -1,5 +1,7 @@
 #include "widgets/orvzutooltip.h"
 
+#include "infrastructure/helpers/orvwidgethelpers.h"
+
 #include <QtCore/QTimer>
 #include <QtGui/QPainter>
 
@@ -145,7 +147,9 @@ QStringList OrvZuToolTip::rowTexts(int row) const
 QSize OrvZuToolTip::sizeHint() const
 {
     const int rows = qMax(1, m_shownRows);
-    return QSize(parentWidget() ? parentWidget()->width() : 640, rows * rowHeight() + 2 * s_margin);
+    const QMargins insets = contentsMargins();
+    return QSize(parentWidget() ? parentWidget()->width() : 640,
+                 rows * rowHeight() + 2 * s_margin + insets.top() + insets.bottom());
 }
 
 void OrvZuToolTip::orvShow()
@@ -178,9 +182,10 @@ void OrvZuToolTip::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::WindowText));
     const QFontMetrics metrics = fontMetrics();
-    int y = s_margin;
+    const QRect contents = contentsRect();
+    int y = contents.top() + s_margin;
     for (int r = 0; r < m_shownRows && r < m_rows.size(); ++r) {
-        int x = s_margin;
+        int x = contents.left() + s_margin;
         for (const Item &item : m_rows.at(r)) {
             if (!item.picture.isNull()) {
                 painter.drawPixmap(x, y + (rowHeight() - item.picture.height()) / 2, item.picture);
@@ -209,6 +214,12 @@ void OrvZuToolTip::place()
     QWidget *parent = parentWidget();
     if (!parent)
         return;
+    // The band runs across the bottom of the screen; its hints keep inside
+    // the screen's safe area.
+    const QRect safe = safeContentsRect(parent);
+    if (!safe.isEmpty())
+        setContentsMargins(qMax(0, safe.left() - s_margin), 0, qMax(0, parent->width() - 1 - safe.right() - s_margin),
+                           qMax(0, parent->height() - 1 - safe.bottom() - s_margin));
     const QSize size = sizeHint();
     setGeometry(0, parent->height() - size.height(), parent->width(), size.height());
 }

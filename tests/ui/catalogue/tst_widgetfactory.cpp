@@ -245,10 +245,11 @@ void tst_WidgetFactory::customAlignWithMargins_data()
 {
     QTest::addColumn<QVariant>("layoutMargins");
     QTest::addColumn<QRect>("geometry");
-    // The parent's contents: (10, 10) to (389, 289).
-    QTest::newRow("no layoutMargins") << QVariant() << QRect(290, 240, 100, 50);
+    // The parent's contents: (10, 10) to (389, 289); the parent is the
+    // screen, whose safe area is (20, 15) to (379, 284).
+    QTest::newRow("no layoutMargins") << QVariant() << QRect(280, 235, 100, 50);
     QTest::newRow("margins") << QVariant::fromValue(OrvMargins(1, 2, 30, 40)) << QRect(260, 200, 100, 50);
-    QTest::newRow("wrong type") << QVariant(QStringLiteral("30")) << QRect(290, 240, 100, 50);
+    QTest::newRow("wrong type") << QVariant(QStringLiteral("30")) << QRect(280, 235, 100, 50);
 }
 
 void tst_WidgetFactory::customAlignWithMargins()

@@ -280,8 +280,10 @@ private Q_SLOTS:
         QVERIFY(popup->isVisible());
         QVERIFY(window->channelPopupTimer()->isActive());
         QCOMPARE(window->channelPopupTimer()->interval(), 5000);
-        QCOMPARE(popup->geometry().topLeft(), QPoint(0, 0));
-        QCOMPARE(popup->width(), 1280);
+        // A band across the top of the safe area, with room for two lines.
+        QCOMPARE(popup->geometry().topLeft(), QPoint(64, 36));
+        QCOMPARE(popup->width(), 1152);
+        QVERIFY(popup->height() >= 2 * popup->fontMetrics().lineSpacing());
 
         window->setMode(OrvZuTvWindow::Mode(mode));
         QCOMPARE(popup->isVisible(), !hidden);
@@ -326,7 +328,8 @@ private Q_SLOTS:
         QCOMPARE(window->subtitlesWidget()->width(), 1280);
         QCOMPARE(window->teletextWidget()->geometry(), QRect(0, 0, 1280, 720));
         QCOMPARE(window->micrositeWidget()->geometry(), QRect(0, 0, 1280, 720));
-        QCOMPARE(window->barkerPanel()->geometry().bottom(), 719);
+        // The panel stands on the safe area's bottom edge.
+        QCOMPARE(window->barkerPanel()->geometry().bottom(), 683);
         QVERIFY(qAbs(window->barkerPanel()->geometry().center().x() - 640) <= 1);
 
         window->setMode(OrvZuTvWindow::Mode_PlayerFull);

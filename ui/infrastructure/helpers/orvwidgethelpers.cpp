@@ -92,6 +92,28 @@ void alignWidget(QWidget *widget, Qt::Alignment flags, const QMargins &margins)
     alignWidget(widget, flags, outer);
 }
 
+QMargins safeAreaMargins(const QSize &screen)
+{
+    const int horizontal = (qMax(0, screen.width()) * 5 + 99) / 100;
+    const int vertical = (qMax(0, screen.height()) * 5 + 99) / 100;
+    return QMargins(horizontal, vertical, horizontal, vertical);
+}
+
+QRect safeAreaRect(const QSize &screen)
+{
+    return QRect(QPoint(0, 0), screen).marginsRemoved(safeAreaMargins(screen));
+}
+
+QRect safeContentsRect(const QWidget *widget)
+{
+    if (!widget)
+        return QRect();
+    const QWidget *window = widget->window();
+    const QRect safe(widget->mapFrom(window, safeAreaRect(window->size()).topLeft()), safeAreaRect(window->size()).size());
+    const QRect inside = widget->contentsRect() & safe;
+    return inside.isEmpty() ? widget->contentsRect() : inside;
+}
+
 void stretchWidgetBetween(QWidget *widget, int left, int right)
 {
     if (!widget)

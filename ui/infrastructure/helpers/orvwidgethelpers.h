@@ -44,6 +44,16 @@ void stretchWidgetBetween(QWidget *widget, QWidget *leftNeighbour, QWidget *righ
 // edge lies on the coordinate.
 void alignWidgetTo(QWidget *widget, Qt::Alignment flags, int coordinate);
 
+// The screen's safe area: 5 % of each side (rounded up) may be cut off by
+// a television, so nothing that must be read or focused lies there.
+QMargins safeAreaMargins(const QSize &screen);
+QRect safeAreaRect(const QSize &screen);
+// The part of the widget's contents rectangle inside the safe area of the
+// window it is shown in, in the widget's coordinates; the whole contents
+// rectangle when no part of it is inside (a widget beside the safe area
+// lays itself out as it would without one).
+QRect safeContentsRect(const QWidget *widget);
+
 bool resizeToParent(QWidget *widget);
 void resizeToSizeHint(QWidget *widget);
 void resizeToParentContentsRect(QWidget *widget);

@@ -785,10 +785,6 @@ void operatorLogo(QPainter &p, const QSizeF &size)
     p.drawRoundedRect(QRectF(h * 0.08, h * 0.08, h * 0.84, h * 0.84), h * 0.2, h * 0.2);
     p.setBrush(QColor(20, 24, 30));
     playMark(p, h * 0.52, h * 0.5, h * 0.22, QColor(20, 24, 30));
-    p.setBrush(QColor(235, 239, 243));
-    p.drawRoundedRect(QRectF(h * 1.15, h * 0.22, size.width() - h * 1.25, h * 0.22), h * 0.11, h * 0.11);
-    p.setBrush(QColor(150, 160, 172));
-    p.drawRoundedRect(QRectF(h * 1.15, h * 0.58, (size.width() - h * 1.25) * 0.6, h * 0.2), h * 0.1, h * 0.1);
 }
 
 // The radio remote pairing's key: a ring around a dark disc, the ring
@@ -1228,8 +1224,9 @@ int main(int argc, char **argv)
     const Picture pictures[] = {
         {"getshoptv/banner", bannerPicture, 10, 2.5},
         {"getshoptv/zu_term_helps", termsHelps, 6, 0.6},
-        // Drawn large: the home screen scales it down to its top line.
-        {"mainmenu/logo", operatorLogo, 8, 2},
+        // Drawn large: the home screen scales it down to its top line. The
+        // mark alone: bars standing for a name read as text that is missing.
+        {"mainmenu/logo", operatorLogo, 2, 2},
         {"zigbeepairing/remote_matching", [](QPainter &p, const QSizeF &z) { remoteKeyDisc(p, z, false); }, 2.5, 2.5},
         {"zigbeepairing/remote_matching_ok", [](QPainter &p, const QSizeF &z) { remoteKeyDisc(p, z, true); }, 2.5, 2.5},
     };

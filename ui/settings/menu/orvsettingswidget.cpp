@@ -93,9 +93,17 @@ void OrvSettingsWidgetPrivate::relayout()
     customAlignWithMargins(clockLabel);
     resizeToParent(startPage);
     sizeStartPageEntries();
+    // The tree page is centred in the safe area under the clock's line.
     const QSize styled = treePage->minimumSize();
-    treePage->resize(styled.isEmpty() ? settingsWidgetTreePageSize(owner->size()) : styled);
-    alignWidget(treePage, Qt::AlignCenter);
+    const QRect safe = safeContentsRect(owner);
+    const int top = qMax(safe.top(), clockLabel->isHidden() ? safe.top() : clockLabel->geometry().bottom() + 1);
+    const QRect room(safe.left(), top, safe.width(), qMax(0, safe.bottom() - top + 1));
+    const QSize wanted = styled.isEmpty() ? settingsWidgetTreePageSize(owner->size()) : styled;
+    treePage->resize(room.isEmpty() ? wanted : wanted.boundedTo(room.size()));
+    if (room.isEmpty())
+        alignWidget(treePage, Qt::AlignCenter);
+    else
+        alignWidget(treePage, Qt::AlignCenter, room);
     if (dateTimeDialog->isVisible())
         placeDateTimeDialog();
     clockLabel->raise();

@@ -169,9 +169,9 @@ OrvZuChannelListPrivate::OrvZuChannelListPrivate(OrvZuChannelListWindow *owner) 
 
 void OrvZuChannelListPrivate::relayout()
 {
-    const QRect contents = window->contentsRect();
-    listView->resize(listView->width(), qMax(0, contents.height() - listView->spacing()));
-    alignWidget(listView, Qt::AlignTop);
+    // The list runs down the safe area of the screen, not its full height.
+    const QRect contents = safeContentsRect(window);
+    listView->setGeometry(listView->x(), contents.top(), listView->width(), qMax(0, contents.height() - listView->spacing()));
 
     QSize image;
     if (OrvItemRender *render = preview->render())
@@ -182,7 +182,14 @@ void OrvZuChannelListPrivate::relayout()
     const QSize size(image.width() + margins.left() + margins.right(),
                      image.height() + margins.top() + margins.bottom() + QFontMetrics(preview->font()).lineSpacing());
     preview->resize(size);
+    // The preview left of the list stays in the safe area: the list gives way.
+    const int leftmost = contents.left() + size.width() + previewSpacing;
+    if (listView->x() < leftmost)
+        listView->move(leftmost, listView->y());
     preview->move(listView->x() - previewSpacing - size.width(), preview->y());
+    // The editor stays with its row when the list moves.
+    if (!editor->isHidden())
+        moveEditorToRow(current());
 }
 
 int OrvZuChannelListPrivate::rowCentre(const QModelIndex &index) const
@@ -198,8 +205,8 @@ int OrvZuChannelListPrivate::rowCentre(const QModelIndex &index) const
 void OrvZuChannelListPrivate::moveEditorToRow(const QModelIndex &index)
 {
     if (editor->state() == ZuListEditor::Compact) {
-        // Kept on the screen beside the first and last rows.
-        const QRect contents = window->contentsRect();
+        // Kept in the safe area beside the first and last rows.
+        const QRect contents = safeContentsRect(window);
         const int y = rowCentre(index) - editor->height() / 2;
         editor->move(editor->x(), qMax(contents.top(), qMin(y, contents.top() + contents.height() - editor->height())));
         return;
@@ -236,7 +243,7 @@ void OrvZuChannelListPrivate::movePreviewToRow(const QModelIndex &index)
         return;
     const QRect row = listView->visualRect(index);
     const int rowTop = row.isEmpty() ? 0 : listView->mapTo(window, row.topLeft()).y();
-    const QRect contents = window->contentsRect();
+    const QRect contents = safeContentsRect(window);
     int y = rowTop - preview->height() / 2;
     // The top bound wins when both cannot be met.
     y = qMin(y, contents.top() + contents.height() - previewScreenMargin - preview->height());

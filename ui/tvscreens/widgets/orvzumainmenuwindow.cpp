@@ -80,7 +80,17 @@ QRect OrvZuMainMenuWindowPrivate::promoRect(int height) const
 {
     const QRect r = window->contentsRect();
     const int h = mainMenuWindowLength(height);
-    return QRect(r.left(), r.bottom() - h, r.width(), h);
+    // Whole pictures only, the current one in the middle: the band is as wide
+    // as the most neighbours on both sides that fit, none cut at an edge.
+    int width = r.width();
+    const int unit = promoItemSize.width() + qMax(0, promo->spacing());
+    const int current = height == promoSelectedItemSize.height() ? promoSelectedItemSize.width() : promoItemSize.width();
+    const int middle = current + qMax(0, promo->spacing());
+    if (promoItemSize.width() > 0 && middle <= r.width()) {
+        const int pairs = (r.width() - middle) / (2 * unit);
+        width = middle + 2 * pairs * unit;
+    }
+    return QRect(r.left() + (r.width() - width) / 2, r.bottom() - h, width, h);
 }
 
 QRect OrvZuMainMenuWindowPrivate::mainMenuRect(int promoHeight, int menuHeight) const

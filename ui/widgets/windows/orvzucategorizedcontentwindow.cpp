@@ -1,6 +1,7 @@
 #include "orvzucategorizedcontentwindow.h"
 
 #include "catalogue/accountwindowfactory.h"
+#include "infrastructure/helpers/orvwidgethelpers.h"
 #include "orvzucategorypanel.h"
 #include "orvzuheaderwidget.h"
 #include "toolkit/orvbuttonbox.h"
@@ -518,7 +519,8 @@ void OrvZuCategorizedContentWindow::resizeEvent(QResizeEvent *event)
 
 void OrvZuCategorizedContentWindow::layoutContents()
 {
-    const QRect area = contentsRect();
+    // The window covers the screen; its parts stay inside the safe area.
+    const QRect area = safeContentsRect(this);
     // A screen without categories hides the column: the content takes its room.
     const int panelWidth = m_panel->isHidden() ? 0 : qMax(area.width() * 3 / 10, 1);
     m_panel->setGeometry(area.x(), area.y(), qMax(panelWidth, 1), area.height());

@@ -1,5 +1,6 @@
 // The settings widget: the start page, the switch to the tree page and
 // back, the rebuilt profile menu, and the time dialog answered by keys.
+#include "infrastructure/helpers/orvwidgethelpers.h"
 #include "core/orvkeycodes.h"
 #include "settings/menu/orvsettingstreepage.h"
 #include "settings/menu/orvsettingswidget.h"
@@ -10,6 +11,7 @@
 #include "settingsmenurig.h"
 #include "windowkeys.h"
 
+#include <QtWidgets/QLabel>
 #include <QtCore/QTimer>
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QApplication>
@@ -62,6 +64,12 @@ private Q_SLOTS:
                  qPrintable(QStringLiteral("%1,%2 %3,%4").arg(first.left()).arg(first.top()).arg(second.left()).arg(second.top())));
         QVERIFY(start->listView()->hasFocus());
         QCOMPARE(start->geometry(), widget->rect());
+        // Its header and entries keep to the screen's safe area.
+        const QRect safe = safeAreaRect(widget->size());
+        QVERIFY(safe.contains(start->listView()->geometry().translated(start->pos())));
+        const auto *header = start->findChild<QLabel *>(QStringLiteral("OrvZuMenuWindow_Header"));
+        QVERIFY(header);
+        QVERIFY(safe.contains(header->geometry().translated(start->pos())));
         QVERIFY(widget->rect().contains(widget->treePage()->geometry()));
     }
 

@@ -1,3 +1,4 @@
+#include "infrastructure/helpers/orvwidgethelpers.h"
 #include "tvscreens/widgets/orvzuchannellistwindow.h"
 #include "tvscreens/widgets/orvzupiprenderwidget.h"
 
@@ -514,7 +515,8 @@ private Q_SLOTS:
         OrvZuPipRenderWidget *preview = rig.window->preview();
         QVERIFY(rig.openAt(rig.favourite(0)));
         QTRY_VERIFY(preview->isVisible());
-        const QRect contents = rig.window->contentsRect();
+        // The preview keeps to the screen's safe area.
+        const QRect contents = safeContentsRect(rig.window);
         QCOMPARE(preview->y(), contents.top() + margin); // the first row is at the top
         rig.window->setCurrentIndex(rig.channel(12));
         rig.window->updatePreviewPosition();

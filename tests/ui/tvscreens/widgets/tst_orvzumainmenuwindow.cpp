@@ -46,7 +46,9 @@ const int Spacing = 30;
 const QRect InactiveMenu(0, 289, 1000, 60);
 const QRect SelectedMenu(0, 279, 1000, 90);
 const QRect InactivePromo(0, 399, 1000, 100);
-const QRect SelectedPromo(0, 379, 1000, 120);
+// The band shows whole pictures only: the chosen one (240) and one of 200
+// on each side fit, a second pair would be cut at the edges.
+const QRect SelectedPromo(180, 379, 640, 120);
 
 QStandardItemModel *menuEntries(QObject *parent)
 {

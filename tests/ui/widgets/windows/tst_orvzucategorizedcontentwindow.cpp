@@ -1,3 +1,4 @@
+#include "infrastructure/helpers/orvwidgethelpers.h"
 #include "windowkeys.h"
 #include "toolkit/orvbuttonbox.h"
 #include "toolkit/orvcentereditemview.h"
@@ -155,7 +156,7 @@ private Q_SLOTS:
         // Any other state hides the detail and the action panel again.
         rig.window->setState(1);
         QVERIFY(!rig.detail->isVisible());
-        QCOMPARE(rig.frames[view]->geometry().right(), rig.window->contentsRect().right());
+        QCOMPARE(rig.frames[view]->geometry().right(), safeContentsRect(rig.window).right());
         QVERIFY(!rig.window->actionPanel()->isVisible());
     }
 

@@ -1,0 +1,218 @@
+#ifndef SCREENGEOMETRY_H
+#define SCREENGEOMETRY_H
+
+// Geometry checks of a whole screen as the viewer sees it: every visible
+// text item and the focus frame inside the screen's safe area, and no two
+// visible text items over each other. A text item is a label's text, a
+// button, an input field, a render widget's contents or a list's item
+// (each clipped to what its ancestors let show); the focus frame is the
+// focused list's current item or the focused widget. Texts under a widget
+// that paints its whole background over them do not count. The screen is the
+// widget whose size is the screen's (a gallery page, the main window).
+//
+//     const QStringList faults = ScreenGeometry::faults(screen);
+//     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+
+#include "infrastructure/helpers/orvwidgethelpers.h"
+#include "toolkit/orvabstractitemview.h"
+#include "toolkit/orvrenderwidget.h"
+
+#include <QtCore/QAbstractItemModel>
+#include <QtCore/QList>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <QtGui/QFontMetrics>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QAbstractItemView>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QWidget>
+
+namespace ScreenGeometry {
+
+struct TextItem
+{
+    QWidget *widget = nullptr;
+    QRect rect; // in the screen's coordinates
+    QString name;
+};
+
+// The part of the rectangle (in the widget's coordinates) its ancestors up
+// to the screen let show, in the screen's coordinates.
+inline QRect shownPart(const QWidget *widget, const QRect &rect, const QWidget *screen)
+{
+    QRect shown = rect & widget->rect();
+    for (const QWidget *w = widget; w && w != screen; w = w->parentWidget()) {
+        const QWidget *parent = w->parentWidget();
+        if (!parent)
+            break;
+        shown = shown.translated(w->pos()) & parent->rect();
+    }
+    return shown;
+}
+
+// Whether a widget drawn over the one (a later sibling of it or of one of
+// its ancestors, painting its whole background) hides the rectangle, given
+// in the screen's coordinates.
+inline bool hiddenUnderCover(const QWidget *widget, const QRect &rect, const QWidget *screen)
+{
+    for (const QWidget *w = widget; w && w != screen; w = w->parentWidget()) {
+        const QWidget *parent = w->parentWidget();
+        if (!parent)
+            break;
+        const QObjectList &siblings = parent->children();
+        for (qsizetype i = siblings.indexOf(const_cast<QWidget *>(w)) + 1; i < siblings.size(); ++i) {
+            auto *cover = qobject_cast<QWidget *>(siblings.at(i));
+            if (!cover || cover->isWindow() || !cover->isVisibleTo(screen)
+                || !(cover->autoFillBackground() || cover->testAttribute(Qt::WA_OpaquePaintEvent)))
+                continue;
+            if (shownPart(cover, cover->rect(), screen).contains(rect))
+                return true;
+        }
+    }
+    return false;
+}
+
+inline QString describe(const QWidget *widget, const QString &text)
+{
+    const QString name =
+        widget->objectName().isEmpty() ? QString::fromLatin1(widget->metaObject()->className()) : widget->objectName();
+    return text.isEmpty() ? name : name + QStringLiteral(" \"") + text.left(40) + QLatin1Char('"');
+}
+
+// Where the label draws its text inside its contents.
+inline QRect labelTextRect(const QLabel *label)
+{
+    const QRect contents = label->contentsRect();
+    const QFontMetrics metrics(label->font());
+    if (label->wordWrap())
+        return metrics.boundingRect(contents, int(label->alignment()) | Qt::TextWordWrap, label->text()) & contents;
+    return label->style()->itemTextRect(metrics, contents, label->alignment(), label->isEnabled(), label->text()) & contents;
+}
+
+// The rows of the list under the parent that show, in the screen's coordinates.
+template<typename View> void addViewItems(View *view, QWidget *area, QWidget *screen, QList<TextItem> *items)
+{
+    QAbstractItemModel *model = view->model();
+    const QModelIndex parent = view->rootIndex();
+    const int rows = qMin(model->rowCount(parent), 1000);
+    for (int row = 0; row < rows; ++row) {
+        const QModelIndex index = model->index(row, 0, parent);
+        const QRect shown = shownPart(area, view->visualRect(index), screen);
+        if (!shown.isEmpty() && !hiddenUnderCover(view, shown, screen))
+            items->append({view, shown, describe(view, index.data().toString())});
+    }
+}
+
+// The visible text items of the screen, outermost first.
+inline QList<TextItem> textItems(QWidget *screen)
+{
+    QList<TextItem> items;
+    const QList<QWidget *> widgets = screen->findChildren<QWidget *>();
+    for (QWidget *widget : widgets) {
+        if (!widget->isVisibleTo(screen) || widget->window() != screen->window())
+            continue;
+        QRect rect;
+        QString text;
+        if (auto *label = qobject_cast<QLabel *>(widget)) {
+            if (label->text().isEmpty())
+                continue;
+            rect = labelTextRect(label);
+            text = label->text();
+        } else if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
+            if (button->text().isEmpty())
+                continue;
+            rect = button->rect();
+            text = button->text();
+        } else if (qobject_cast<QLineEdit *>(widget) || qobject_cast<OrvRenderWidget *>(widget)) {
+            rect = widget->contentsRect();
+        } else if (auto *view = qobject_cast<OrvAbstractItemView *>(widget)) {
+            if (view->model())
+                addViewItems(view, view, screen, &items);
+            continue;
+        } else if (auto *qtView = qobject_cast<QAbstractItemView *>(widget)) {
+            if (qtView->model())
+                addViewItems(qtView, qtView->viewport(), screen, &items);
+            continue;
+        } else {
+            continue;
+        }
+        const QRect shown = shownPart(widget, rect, screen);
+        if (!shown.isEmpty() && !hiddenUnderCover(widget, shown, screen))
+            items.append({widget, shown, describe(widget, text)});
+    }
+    return items;
+}
+
+// The focus frame: the focused list's current item, else the focused widget.
+inline QRect focusFrame(QWidget *screen)
+{
+    QWidget *focus = screen->window()->focusWidget();
+    if (!focus || !focus->isVisibleTo(screen) || !screen->isAncestorOf(focus))
+        return QRect();
+    if (auto *view = qobject_cast<OrvAbstractItemView *>(focus)) {
+        if (view->currentIndex().isValid())
+            return shownPart(view, view->visualRect(view->currentIndex()), screen);
+    }
+    if (auto *view = qobject_cast<QAbstractItemView *>(focus)) {
+        if (view->currentIndex().isValid())
+            return shownPart(view->viewport(), view->visualRect(view->currentIndex()), screen);
+    }
+    // A screen that takes the keys itself draws no frame.
+    const QRect whole = shownPart(focus, focus->rect(), screen);
+    return whole == screen->rect() ? QRect() : whole;
+}
+
+// Text items and the focus frame outside the safe area of the screen.
+inline QStringList outsideSafeArea(QWidget *screen)
+{
+    QStringList faults;
+    const QRect safe = safeAreaRect(screen->size());
+    for (const TextItem &item : textItems(screen)) {
+        if (!safe.contains(item.rect))
+            faults << QStringLiteral("outside the safe area: %1 at %2,%3 %4x%5")
+                          .arg(item.name)
+                          .arg(item.rect.x())
+                          .arg(item.rect.y())
+                          .arg(item.rect.width())
+                          .arg(item.rect.height());
+    }
+    const QRect focus = focusFrame(screen);
+    if (!focus.isEmpty() && !safe.contains(focus))
+        faults << QStringLiteral("focus frame outside the safe area: %1,%2 %3x%4")
+                      .arg(focus.x())
+                      .arg(focus.y())
+                      .arg(focus.width())
+                      .arg(focus.height());
+    return faults;
+}
+
+// Pairs of text items of different widgets, neither inside the other,
+// whose rectangles meet.
+inline QStringList overlappingTexts(QWidget *screen)
+{
+    QStringList faults;
+    const QList<TextItem> items = textItems(screen);
+    for (int i = 0; i < items.size(); ++i) {
+        for (int j = i + 1; j < items.size(); ++j) {
+            const TextItem &a = items.at(i);
+            const TextItem &b = items.at(j);
+            if (a.widget == b.widget || a.widget->isAncestorOf(b.widget) || b.widget->isAncestorOf(a.widget))
+                continue;
+            if (a.rect.intersects(b.rect))
+                faults << QStringLiteral("overlap: %1 and %2").arg(a.name, b.name);
+        }
+    }
+    return faults;
+}
+
+inline QStringList faults(QWidget *screen)
+{
+    return outsideSafeArea(screen) + overlappingTexts(screen);
+}
+
+} // namespace ScreenGeometry
+
+#endif // SCREENGEOMETRY_H
