@@ -36,6 +36,7 @@ public:
     void initView();
     void showContent(const MovieSubscriptionModel::ItemData &data, bool keepRows);
     bool openCategoryForContent(int contentId);
+    void showEmptyState();
     void openMovie(int movieId) override;
     void openSeason(int seasonId) override;
     void openSerial(int serialId) override;
@@ -101,6 +102,18 @@ void MovieSubscriptionModulePrivate::showContent(const MovieSubscriptionModel::I
     }
 }
 
+// An account without movie subscriptions is told so over the empty screen.
+void MovieSubscriptionModulePrivate::showEmptyState()
+{
+    if (!window)
+        return;
+    const bool empty = categories->rowCount() == 0;
+    if (empty)
+        window->setInfoText(
+            QCoreApplication::translate("Zu::Vod::Presentation::PurchasedCategorizedMoviesModel", "NO_SUBSCRIPTIONS_TEXT"));
+    window->setInfoTextVisible(empty);
+}
+
 bool MovieSubscriptionModulePrivate::openCategoryForContent(int contentId)
 {
     const QModelIndex category = contentId > 0 ? categories->firstCategoryContainingContentId(contentId) : QModelIndex();
@@ -135,8 +148,8 @@ void MovieSubscriptionModulePrivate::openMovie(int movieId)
         return;
     const bool episode = movie.contains("bundles");
     const Orv::SdpService subscription = vodModule->abonementSelector()->availableSubscription(movie);
-    const QString externalId = subscription.label() + QLatin1Char('.')
-        + (episode ? QStringLiteral("SERIALS") : QStringLiteral("ALL_MOVIES"));
+    const QString externalId =
+        subscription.label() + QLatin1Char('.') + (episode ? QStringLiteral("SERIALS") : QStringLiteral("ALL_MOVIES"));
     if (!openCategoryById(BaseMovieModule::CategoryExternalIdRole, externalId))
         return;
     QModelIndex current;
@@ -161,8 +174,7 @@ void MovieSubscriptionModulePrivate::openMovie(int movieId)
     q->controller()->setCurrentState(OrvZuCategorizedContentModule::DetailsState);
 }
 
-MovieSubscriptionModule::MovieSubscriptionModule(QObject *parent)
-    : BaseMovieModule(*new MovieSubscriptionModulePrivate, parent)
+MovieSubscriptionModule::MovieSubscriptionModule(QObject *parent) : BaseMovieModule(*new MovieSubscriptionModulePrivate, parent)
 {
     Q_D(MovieSubscriptionModule);
     d->init();
@@ -179,14 +191,17 @@ MovieSubscriptionModel *MovieSubscriptionModule::subscriptionModel() const
 void MovieSubscriptionModule::requeryItemsFromCurrentCategory()
 {
     Q_D(MovieSubscriptionModule);
+    d->showEmptyState();
     const QModelIndex current = d->window ? d->window->currentCategoryIndex() : QModelIndex();
+    // Before a category is chosen nothing is shown that could be requeried.
+    if (!current.isValid())
+        return;
     const std::optional<MovieSubscriptionModel::ItemData> data = d->categories->dataForCategory(current);
     if (!data) {
         warn() << "Cant requery items, no data for the category";
         return;
     }
-    info() << "Requery" << data->itemsCount() << data->contentTypeString()
-           << "saved in current category to VOD list model";
+    info() << "Requery" << data->itemsCount() << data->contentTypeString() << "saved in current category to VOD list model";
     d->showContent(*data, true);
 }
 
@@ -202,6 +217,7 @@ void MovieSubscriptionModule::onActivate()
     Q_D(MovieSubscriptionModule);
     d->categories->activate();
     BaseMovieModule::onActivate();
+    d->showEmptyState();
 }
 
 void MovieSubscriptionModule::onDeactivate()

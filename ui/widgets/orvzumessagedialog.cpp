@@ -9,10 +9,10 @@
 #include <QtWidgets/QVBoxLayout>
 
 OrvZuMessageDialog::OrvZuMessageDialog(QWidget *parent)
-    : QDialog(parent, Qt::FramelessWindowHint),
-      m_header(new QLabel(this)),
-      m_message(new QLabel(this)),
-      m_buttons(new OrvButtonBox(this))
+    : QDialog(parent, Qt::FramelessWindowHint)
+    , m_header(new QLabel(this))
+    , m_message(new QLabel(this))
+    , m_buttons(new OrvButtonBox(this))
 {
     setObjectName(QStringLiteral("OrvZuMessageDialog"));
     m_header->setObjectName(QStringLiteral("OrvZuMessageDialog_HeaderLabel"));
@@ -27,6 +27,9 @@ OrvZuMessageDialog::OrvZuMessageDialog(QWidget *parent)
     layout->addWidget(m_header);
     layout->addWidget(m_message, 1);
     layout->addWidget(m_buttons, 0, Qt::AlignHCenter);
+    // Focusing the dialog (as the window order changes) focuses its buttons,
+    // so OK always reaches them.
+    setFocusProxy(m_buttons);
     connect(m_buttons, qOverload<int>(&OrvButtonBox::buttonPressed), this, [this](int id) {
         accept();
         Q_EMIT accepted(id);

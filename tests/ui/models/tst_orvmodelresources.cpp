@@ -23,7 +23,7 @@ private Q_SLOTS:
         for (const char *kind : {"Folder", "Video", "Music", "Picture", "Unsupported"})
             names << QStringLiteral("files/%1").arg(QLatin1String(kind));
         for (const char *package : {"tv", "vod", "radio", "interactive_tv", "quota", "karaoke"})
-            names << QStringLiteral("package_%1").arg(QLatin1String(package));
+            names << QStringLiteral("services/package_%1").arg(QLatin1String(package));
         for (const char *arrow : {"up", "down", "stable"})
             names << QStringLiteral("rate_of_exchange_%1").arg(QLatin1String(arrow));
         for (const char *state : {"on", "off", "empty_on", "empty_off"})

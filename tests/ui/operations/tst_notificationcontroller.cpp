@@ -5,9 +5,11 @@
 #include "infrastructure/helpers/orvnotificationengine.h"
 #include "operations/notificationcontroller.h"
 #include "toolkit/orvbuttonbox.h"
+#include "toolkit/orvsubwindowmanager.h"
 #include "widgets/orvzumessagedialog.h"
 #include "widgets/orvzutooltip.h"
 
+#include <QtCore/QScopeGuard>
 #include <QtGui/QFont>
 #include <QtGui/qpa/qwindowsysteminterface.h>
 #include <QtTest/QSignalSpy>
@@ -72,6 +74,7 @@ private Q_SLOTS:
     void upOnToolTip();
     void updateTextAndExtMode();
     void longTextFitsNarrowDialog();
+    void okAfterTheScreensChange();
 
 private:
     OrvNotificationPtr dialogRecord(const QString &header, bool withActions)
@@ -91,10 +94,10 @@ private:
         dialog->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(dialog));
         QWindow *window = dialog->windowHandle();
-        QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(window, QEvent::KeyPress,
-                                                                                             key, Qt::NoModifier);
-        QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(window, QEvent::KeyRelease,
-                                                                                             key, Qt::NoModifier);
+        QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(window, QEvent::KeyPress, key,
+                                                                                            Qt::NoModifier);
+        QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(window, QEvent::KeyRelease, key,
+                                                                                            Qt::NoModifier);
     }
 
     std::unique_ptr<OrvNotificationEngine> m_engine;
@@ -180,8 +183,8 @@ void tst_NotificationController::upOnToolTip()
     QFETCH(QStringList, hint);
     QFETCH(bool, opens);
 
-    OrvNotificationPtr n(new OrvNotification(QStringLiteral("Header"), QStringLiteral("Body"),
-                                             OrvNotification::Priority(priority)));
+    OrvNotificationPtr n(
+        new OrvNotification(QStringLiteral("Header"), QStringLiteral("Body"), OrvNotification::Priority(priority)));
     n->addAction(QStringLiteral("Go"), &m_receiver, "go", true);
     QVERIFY(m_engine->addNotification(n));
     m_engine->tick();
@@ -248,4 +251,18 @@ void tst_NotificationController::longTextFitsNarrowDialog()
 }
 
 QTEST_MAIN(tst_NotificationController)
+// A screen that opens under a notice hands the focus back to the notice when
+// the window order changes; OK still reaches its button.
+void tst_NotificationController::okAfterTheScreensChange()
+{
+    OrvSubwindowManager::instance()->setRootWindow(m_window.get());
+    const auto unroot = qScopeGuard([] { OrvSubwindowManager::instance()->setRootWindow(nullptr); });
+    QVERIFY(m_engine->addNotification(dialogRecord(QStringLiteral("Notice"), false)));
+    QVERIFY(m_presenter->isDialogVisible());
+    notifySubwindowOrderChanged();
+    pressOnDialog(Qt::Key_Return);
+    QCOMPARE(m_submitted, QStringList{QStringLiteral("Notice|")});
+    QVERIFY(!m_presenter->isDialogVisible());
+}
+
 #include "tst_notificationcontroller.moc"

@@ -9,7 +9,10 @@
 #include "vodscreens/moviesubscriptionmodel.h"
 #include "vodscreens/moviesubscriptionmodule.h"
 
+#include "orvlogcapture.h"
+
 #include <QtTest/QAbstractItemModelTester>
+#include <QtWidgets/QLabel>
 
 using Zu::MovieSubscriptionModel;
 using Zu::MovieSubscriptionModule;
@@ -161,6 +164,36 @@ private Q_SLOTS:
         QCOMPARE(module->window()->activeViewIndex(), view);
         QCOMPARE(module->window()->currentContentIndex().data(Zu::BaseMovieModule::RowIdRole).toInt(), movie);
         QCOMPARE(state(module), int(Zu::BaseMovieModule::DetailsState));
+    }
+
+    // Opening the screen requeries nothing before a category is chosen, so
+    // logs no fault; an account without subscriptions is told so.
+    void opening_data()
+    {
+        QTest::addColumn<bool>("subscribed");
+        QTest::newRow("subscribed") << true;
+        QTest::newRow("no subscriptions") << false;
+    }
+    void opening()
+    {
+        QFETCH(bool, subscribed);
+        if (!subscribed) {
+            rig->window.reset();
+            clearSubscriptions(services());
+            QVERIFY(rig->buildScreens({QStringLiteral("MovieSubscription")}));
+        }
+        OrvLogCapture log(OrvLog::Info);
+        QVERIFY(rig->modules()->activateModule(QStringLiteral("MovieSubscription")));
+        for (const QString &line : log.lines())
+            QVERIFY2(!line.contains(QStringLiteral("Cant requery")), qPrintable(line));
+        OrvZuCategorizedContentWindow *window = screen()->window();
+        QCOMPARE(window->isInfoTextVisible(), !subscribed);
+        if (!subscribed) {
+            auto *info = window->findChild<QLabel *>(QStringLiteral("InfoText"));
+            QVERIFY(info);
+            QVERIFY(info->isVisibleTo(window));
+            QCOMPARE(info->text(), QStringLiteral("NO_SUBSCRIPTIONS_TEXT"));
+        }
     }
 
     // A subscription that goes takes its categories along at the next

@@ -923,19 +923,19 @@ int main(int argc, char **argv)
              p.drawRect(QRectF(s / 2.0, s / 2.0, s / 2.0, s / 2.0));
          }},
         // The service list's package kinds.
-        {"package_tv",
+        {"services/package_tv",
          [](QPainter &p, int s) {
              const QRectF screen = television(p, s);
              p.setPen(QPen(QColor(250, 250, 252), s / 20.0));
              p.drawLine(QPointF(screen.left() + s * 0.1, screen.bottom() - s * 0.1),
                         QPointF(screen.right() - s * 0.1, screen.top() + s * 0.1));
          }},
-        {"package_vod",
+        {"services/package_vod",
          [](QPainter &p, int s) {
              const QRectF screen = television(p, s);
              playMark(p, screen.center().x(), screen.center().y(), s * 0.14, QColor(250, 250, 252));
          }},
-        {"package_radio",
+        {"services/package_radio",
          [](QPainter &p, int s) {
              p.setPen(QPen(Ink, s / 20.0));
              p.drawLine(QPointF(s * 0.3, s * 0.35), QPointF(s * 0.75, s * 0.12));
@@ -946,7 +946,7 @@ int main(int argc, char **argv)
              p.drawRect(QRectF(s * 0.58, s * 0.47, s * 0.2, s * 0.06));
              p.drawRect(QRectF(s * 0.58, s * 0.62, s * 0.2, s * 0.06));
          }},
-        {"package_interactive_tv",
+        {"services/package_interactive_tv",
          [](QPainter &p, int s) {
              const QRectF screen = television(p, s);
              p.setPen(QPen(Ink, s / 32.0));
@@ -955,7 +955,7 @@ int main(int argc, char **argv)
              p.drawPolygon(QPolygonF(
                  {tip, tip + QPointF(0, s * 0.3), tip + QPointF(s * 0.08, s * 0.22), tip + QPointF(s * 0.2, s * 0.22)}));
          }},
-        {"package_quota",
+        {"services/package_quota",
          [](QPainter &p, int s) {
              // A disk drive: a cylinder.
              p.setPen(QPen(Ink, s / 20.0));
@@ -968,7 +968,7 @@ int main(int argc, char **argv)
              p.setBrush(QColor(200, 208, 220));
              p.drawEllipse(QRectF(s * 0.2, s * 0.15, s * 0.6, s * 0.2));
          }},
-        {"package_karaoke",
+        {"services/package_karaoke",
          [](QPainter &p, int s) {
              // A microphone.
              p.setPen(QPen(Ink, s / 20.0, Qt::SolidLine, Qt::RoundCap));

@@ -52,8 +52,11 @@ void CardPaymentService::removeLegacyCardRecord(OrvRegistry *registry, const QSt
     if (!registry)
         return;
     OrvKeyChain chain(QLatin1String(LegacyKeyChainName), nullptr, registry);
+    // A chain that was never made holds no card and has no key to open it
+    // with: left alone, nothing is read or written.
+    if (chain.dataFormatVersion() == 0)
+        return;
     chain.setKeyFolder(keyFolder);
-    // A chain that was never made does not open, and nothing is written.
     chain.remove(QLatin1String(LegacyCardsKey));
     chain.lock();
 }

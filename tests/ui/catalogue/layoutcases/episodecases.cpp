@@ -138,7 +138,7 @@ void episodeLayoutCases(Catalogue &catalogue)
                                   {QStringLiteral("imageSize"), QSize(120, 68)},
                                   {QStringLiteral("spacing"), 12}};
     const QList<Row> results{Row{{1032, QStringLiteral("Первый канал")},
-                                 {1033, QStringLiteral(":/style/pix/package_tv.png")},
+                                 {1033, QStringLiteral(":/style/pix/services/package_tv.png")},
                                  {1034, QStringLiteral("channel")},
                                  {1035, QStringLiteral("Телеканал")}},
                              Row{{1032, QStringLiteral("Interstellar")}, {1035, QStringLiteral("Фильм, 2014")}}};

@@ -120,17 +120,20 @@ private Q_SLOTS:
 
         const int money = Orv::PurchaseOption::ByPriceList;
         const int bonus = Orv::PurchaseOption::ByBonus;
-        QTest::newRow("no financial account, movie") << false << Yes << PlatformNo << money << 1 << 9900 << true << false << false;
+        QTest::newRow("no financial account, movie")
+            << false << Yes << PlatformNo << money << 1 << 9900 << true << false << false;
         QTest::newRow("no financial account, season") << false << Yes << Yes << money << 2 << 100 << true << false << true;
         QTest::newRow("franchise") << false << Yes << Yes << money << 3 << 9900 << false << false << true;
         QTest::newRow("bonus option") << false << Yes << Yes << bonus << 1 << 9900 << false << false << true;
         QTest::newRow("free option") << false << Yes << Yes << money << 1 << 0 << false << false << true;
         QTest::newRow("content refused") << false << PlatformNo << Yes << money << 1 << 9900 << false << false << true;
         QTest::newRow("content check failed") << false << NetworkFailure << Yes << money << 1 << 9900 << false << false << true;
-        QTest::newRow("financial account replenishes") << true << Yes << PlatformNo << money << 1 << 9900 << false << true << false;
+        QTest::newRow("financial account replenishes")
+            << true << Yes << PlatformNo << money << 1 << 9900 << false << true << false;
         QTest::newRow("financial account, content refused")
             << true << PlatformNo << Yes << money << 1 << 9900 << false << false << true;
-        QTest::newRow("subscription check failed") << true << Yes << NetworkFailure << money << 1 << 9900 << false << true << false;
+        QTest::newRow("subscription check failed")
+            << true << Yes << NetworkFailure << money << 1 << 9900 << false << true << false;
     }
 
     void rules()
@@ -293,8 +296,12 @@ private Q_SLOTS:
         QTemporaryDir fresh;
         QVERIFY(fresh.isValid());
         {
+            // Nothing to open is no fault: the start logs no error.
+            OrvLogCapture freshLog(OrvLog::Debug);
             FileRegistry empty(fresh.filePath(QStringLiteral("registry.json")));
             Zu::CardPaymentService service(nullptr, &empty, fresh.filePath(QStringLiteral("keys")));
+            for (const QString &line : freshLog.lines())
+                QVERIFY2(!line.contains(QStringLiteral("Error")), qPrintable(line));
         }
         QCOMPARE(QDir(fresh.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
     }
