@@ -24,8 +24,9 @@
 #include <memory>
 
 // The heap in use and its peak, counted by every allocation of the process
-// through glibc's own functions: what a load holds at its worst, beside
-// what it keeps.
+// through glibc's own functions while a memory row runs: what a load holds
+// at its worst, beside what it keeps. Outside those rows nothing is counted,
+// so that the timed rows pay nothing for it.
 extern "C" {
 void *__libc_malloc(size_t size);
 void *__libc_calloc(size_t count, size_t size);
@@ -38,10 +39,11 @@ namespace {
 using HeapBytes = long long;
 std::atomic<HeapBytes> s_heapInUse{0};
 std::atomic<HeapBytes> s_heapPeak{0};
+std::atomic<bool> s_heapCounting{false};
 
 void *counted(void *pointer)
 {
-    if (pointer) {
+    if (pointer && s_heapCounting.load(std::memory_order_relaxed)) {
         const HeapBytes size = HeapBytes(malloc_usable_size(pointer));
         const HeapBytes now = s_heapInUse.fetch_add(size) + size;
         HeapBytes peak = s_heapPeak.load();
@@ -53,7 +55,7 @@ void *counted(void *pointer)
 
 void uncount(void *pointer)
 {
-    if (pointer)
+    if (pointer && s_heapCounting.load(std::memory_order_relaxed))
         s_heapInUse.fetch_sub(HeapBytes(malloc_usable_size(pointer)));
 }
 } // namespace
@@ -286,8 +288,11 @@ void BM_Guide_PeakOverKept(benchmark::State &state, QByteArray (*make)(int), int
     const QByteArray answer = make(programmes);
     for (auto _ : state) {
         std::unique_ptr<OrvDataStorage> storage(guideStorage());
-        const HeapBytes before = s_heapInUse.load();
-        s_heapPeak.store(before);
+        // Only the change counts: blocks freed meanwhile that were made
+        // before lower it as they lower the heap.
+        s_heapInUse.store(0);
+        s_heapPeak.store(0);
+        s_heapCounting.store(true);
         {
             OrvPugiXmlDataStorageReader reader;
             reader.setStorage(storage.get());
@@ -298,11 +303,12 @@ void BM_Guide_PeakOverKept(benchmark::State &state, QByteArray (*make)(int), int
             reader.read(&buffer, false, false);
             storage->updateIndexesIfNeeded();
         }
-        const HeapBytes kept = s_heapInUse.load() - before;
+        s_heapCounting.store(false);
+        const HeapBytes kept = s_heapInUse.load();
         state.counters["records"] = storage->count();
         state.counters["answer_MB"] = answer.size() / 1e6;
         state.counters["kept_MB"] = kept / 1e6;
-        state.counters["peak_over_kept_MB"] = (s_heapPeak.load() - before - kept) / 1e6;
+        state.counters["peak_over_kept_MB"] = (s_heapPeak.load() - kept) / 1e6;
     }
     Orv::setMaxParseBytes(parseBytes);
 }
