@@ -101,6 +101,11 @@ int posix_memalign(void **out, size_t alignment, size_t size)
 
 namespace {
 
+// The speed rows read answers larger than the default parse budget takes:
+// the budget is lifted for them, and set back only by the memory rows.
+const qint64 kNoParseBudget = qint64(1) << 40;
+qint64 s_defaultParseBytes = 0;
+
 QByteArray guideAnswer(int programmes)
 {
     QByteArray xml;
@@ -195,8 +200,10 @@ void readIntoStorage(benchmark::State &state, const QByteArray &answer, OrvDataS
         const bool ok = reader.read(&buffer, false, false);
         storage->updateIndexesIfNeeded();
         state.PauseTiming();
-        if (!ok)
+        if (!ok) {
             state.SkipWithError("read failed");
+            break;
+        }
         state.counters["records"] = storage->count();
         storage.reset();
         state.ResumeTiming();
@@ -282,9 +289,7 @@ QByteArray shortGuideAnswer(int programmes)
 
 void BM_Guide_PeakOverKept(benchmark::State &state, QByteArray (*make)(int), int programmes)
 {
-    const qint64 parseBytes = Orv::maxParseBytes();
-    if (state.range(0) == 1)
-        Orv::setMaxParseBytes(qint64(1) << 40);
+    Orv::setMaxParseBytes(state.range(0) == 1 ? kNoParseBudget : s_defaultParseBytes);
     const QByteArray answer = make(programmes);
     for (auto _ : state) {
         std::unique_ptr<OrvDataStorage> storage(guideStorage());
@@ -310,7 +315,7 @@ void BM_Guide_PeakOverKept(benchmark::State &state, QByteArray (*make)(int), int
         state.counters["kept_MB"] = kept / 1e6;
         state.counters["peak_over_kept_MB"] = (s_heapPeak.load() - kept) / 1e6;
     }
-    Orv::setMaxParseBytes(parseBytes);
+    Orv::setMaxParseBytes(kNoParseBudget);
 }
 
 // Stepped reading: read() is the first step, then the answer is copied out
@@ -510,6 +515,8 @@ BENCHMARK(BM_Mapping_HandWrittenWalk)->Unit(benchmark::kMillisecond);
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    s_defaultParseBytes = Orv::maxParseBytes();
+    Orv::setMaxParseBytes(kNoParseBudget);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
