@@ -663,7 +663,9 @@ void tst_OrvPugiXmlDataStorageReader::parseBudget_data()
     QTest::addColumn<bool>("stepped");
     const auto repeat = [](const QByteArray &record) {
         QByteArray result;
-        for (int i = 0; i < 4000; ++i)
+        // Over a megabyte for the first shape: a stepped read parses that
+        // on a pool thread.
+        for (int i = 0; i < 20000; ++i)
             result += record;
         return result;
     };
@@ -712,7 +714,7 @@ void tst_OrvPugiXmlDataStorageReader::parseBudget()
             QCOMPARE(storage.count(), 1);
             QCOMPARE(storage.lastDataVersion(), QString());
         } else {
-            QCOMPARE(storage.count(), 4000);
+            QCOMPARE(storage.count(), 20000);
             QCOMPARE(storage.lastDataVersion(), QStringLiteral("2"));
         }
     }
