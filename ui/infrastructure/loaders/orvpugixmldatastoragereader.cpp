@@ -144,6 +144,7 @@ struct RecordBudget
     QByteArray root;
     int itemLimit = -1;
     int budget = 0;
+    qint64 parseBytes = 0;
     qint64 kept = 0;
     int cap = -1;
 };
@@ -184,6 +185,12 @@ Refusal checkBeforeParse(const RecordBudget &limits, const char *data, qsizetype
         int code = -1;
         if (!outline.hasCode || !Orv::parseAnswerCode(outline.code.constData(), &code) || code != 0)
             return Refusal::None;
+    }
+    const qint64 cost = Orv::parseCost(outline, size);
+    if (cost > limits.parseBytes) {
+        *error =
+            QStringLiteral("Answer would take %1 bytes to parse, more than the budget of %2").arg(cost).arg(limits.parseBytes);
+        return Refusal::Budget;
     }
     if (!outline.rootFound)
         return Refusal::None;
@@ -300,6 +307,7 @@ RecordBudget OrvPugiXmlDataStorageReaderPrivate::recordBudget() const
     limits.root = rootElement.toUtf8();
     limits.itemLimit = itemCountLimit;
     limits.budget = Orv::maxRecordCount();
+    limits.parseBytes = Orv::maxParseBytes();
     // Checked before the storage is cleaned: a refused answer loses nothing.
     limits.kept = autoClean || !storage ? 0 : storage->count();
     limits.cap = storageRecordCap;

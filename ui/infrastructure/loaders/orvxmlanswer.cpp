@@ -11,6 +11,10 @@ qint64 s_maxAnswerSize = qint64(64) * 1024 * 1024;
 int s_maxXmlDepth = 256;
 // About 64 MB of records at their in-memory cost: a quarter of a 256 MB box.
 int s_maxRecordCount = 200000;
+// The answer and its tree live together until the records are read: with
+// what the read itself needs on top, the load stays within 64 MB of the
+// records it keeps.
+qint64 s_maxParseBytes = qint64(56) * 1024 * 1024;
 const qint64 kChunk = 256 * 1024;
 } // namespace
 
@@ -44,6 +48,16 @@ int maxRecordCount()
 void setMaxRecordCount(int records)
 {
     s_maxRecordCount = records > 0 ? records : 0;
+}
+
+qint64 maxParseBytes()
+{
+    return s_maxParseBytes;
+}
+
+void setMaxParseBytes(qint64 bytes)
+{
+    s_maxParseBytes = bytes > 0 ? bytes : 0;
 }
 
 namespace {
@@ -262,6 +276,34 @@ void readCode(const char *p, const char *end, AnswerOutline *outline)
     }
 }
 
+// The attributes of a start tag: one '=' each outside quoted values.
+qint64 countAttributes(const char *p, const char *end)
+{
+    qint64 count = 0;
+    char quote = 0;
+    for (; p < end; ++p) {
+        const char c = *p;
+        if (quote) {
+            if (c == quote)
+                quote = 0;
+        } else if (c == '"' || c == '\'') {
+            quote = c;
+        } else if (c == '=') {
+            ++count;
+        }
+    }
+    return count;
+}
+
+bool hasNonSpace(const char *p, const char *end)
+{
+    for (; p < end; ++p) {
+        if (!isXmlSpace(*p))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 AnswerOutline outlineAnswer(const char *data, qsizetype size, const QByteArray &rootName)
@@ -273,11 +315,18 @@ AnswerOutline outlineAnswer(const char *data, qsizetype size, const QByteArray &
         p += 3;
     qint64 depth = 0;
     qint64 rootDepth = -1;
+    bool rootDone = false;
     bool topSeen = false;
+    // Text right after a start tag is kept in its element; text anywhere
+    // else that is not blank gets a node of its own.
+    bool afterStartTag = false;
     while (p < end) {
         const char *open = static_cast<const char *>(std::memchr(p, '<', size_t(end - p)));
+        if (!afterStartTag && hasNonSpace(p, open ? open : end))
+            ++outline.nodes;
         if (!open || end - open < 2)
             break;
+        afterStartTag = false;
         p = open + 1;
         const char kind = *p;
         if (kind == '!') {
@@ -288,6 +337,7 @@ AnswerOutline outlineAnswer(const char *data, qsizetype size, const QByteArray &
             } else if (end - p >= 8 && std::memcmp(p, "![CDATA[", 8) == 0) {
                 after = findSequence(p + 8, end, "]]>", 3);
                 after = after ? after + 3 : nullptr;
+                ++outline.nodes;
             } else {
                 after = skipDeclaration(p, end);
             }
@@ -310,7 +360,7 @@ AnswerOutline outlineAnswer(const char *data, qsizetype size, const QByteArray &
             p = close + 1;
             // The root's end: its children are all counted.
             if (rootDepth >= 0 && depth == rootDepth)
-                return outline;
+                rootDone = true;
             depth = qMax<qint64>(0, depth - 1);
             continue;
         }
@@ -325,20 +375,26 @@ AnswerOutline outlineAnswer(const char *data, qsizetype size, const QByteArray &
         const bool empty = p > attributes && p[-1] == '/';
         const char *tagEnd = p;
         ++p;
+        ++outline.nodes;
+        outline.attributes += countAttributes(attributes, tagEnd);
+        afterStartTag = !empty;
         const qint64 level = depth + 1;
         if (!topSeen) {
             topSeen = true;
             readCode(attributes, tagEnd, &outline);
         }
-        if (rootDepth < 0) {
+        if (rootDone) {
+            // Past the root only the tree's size counts.
+        } else if (rootDepth < 0) {
             const bool isRoot = rootName.isEmpty() ? level == 1
                                                    : nameLength == rootName.size()
                                                          && std::memcmp(name, rootName.constData(), size_t(nameLength)) == 0;
             if (isRoot) {
                 outline.rootFound = true;
                 if (empty)
-                    return outline;
-                rootDepth = level;
+                    rootDone = true;
+                else
+                    rootDepth = level;
             }
         } else if (level == rootDepth + 1) {
             ++outline.records;
@@ -347,6 +403,14 @@ AnswerOutline outlineAnswer(const char *data, qsizetype size, const QByteArray &
             depth = level;
     }
     return outline;
+}
+
+qint64 parseCost(const AnswerOutline &outline, qsizetype size)
+{
+    // A pugixml node is eight pointers and an attribute five; its pages
+    // and the heap add a little on top.
+    const qint64 tree = outline.nodes * qint64(8 * sizeof(void *)) + outline.attributes * qint64(5 * sizeof(void *));
+    return qint64(size) + tree + tree / 32;
 }
 
 bool parseAnswerCode(const char *text, int *code)

@@ -22,6 +22,12 @@ void setMaxXmlDepth(int depth);
 int maxRecordCount();
 void setMaxRecordCount(int records);
 
+// The most memory the parse of one answer may hold, its bytes and its
+// tree together (56 MiB unless set). A storage reader refuses an answer
+// over it, counted from its bytes before any parse.
+qint64 maxParseBytes();
+void setMaxParseBytes(qint64 bytes);
+
 } // namespace Orv
 
 #endif // ORVXMLANSWER_H

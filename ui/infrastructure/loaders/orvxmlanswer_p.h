@@ -51,8 +51,13 @@ struct AnswerOutline
     QByteArray code;
     bool rootFound = false;
     qint64 records = 0;
+    // The nodes and attributes pugixml makes of the whole document.
+    qint64 nodes = 0;
+    qint64 attributes = 0;
 };
 AnswerOutline outlineAnswer(const char *data, qsizetype size, const QByteArray &rootName);
+// The memory a parse of the answer holds: its bytes and its tree.
+qint64 parseCost(const AnswerOutline &outline, qsizetype size);
 
 // Reads an answer "code" as pugixml reads an integer attribute (sign,
 // decimal or "0x" hexadecimal, clamped to 32 bits), but only when the text

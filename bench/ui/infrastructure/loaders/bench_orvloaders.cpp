@@ -17,10 +17,94 @@
 #include <benchmark/benchmark.h>
 #include <pugixml.hpp>
 
+#include <atomic>
+#include <cerrno>
 #include <cstring>
+#include <malloc.h>
 #include <memory>
 
+// The heap in use and its peak, counted by every allocation of the process
+// through glibc's own functions while a memory row runs: what a load holds
+// at its worst, beside what it keeps. Outside those rows nothing is counted,
+// so that the timed rows pay nothing for it.
+extern "C" {
+void *__libc_malloc(size_t size);
+void *__libc_calloc(size_t count, size_t size);
+void *__libc_realloc(void *pointer, size_t size);
+void *__libc_memalign(size_t alignment, size_t size);
+void __libc_free(void *pointer);
+}
+
 namespace {
+using HeapBytes = long long;
+std::atomic<HeapBytes> s_heapInUse{0};
+std::atomic<HeapBytes> s_heapPeak{0};
+std::atomic<bool> s_heapCounting{false};
+
+void *counted(void *pointer)
+{
+    if (pointer && s_heapCounting.load(std::memory_order_relaxed)) {
+        const HeapBytes size = HeapBytes(malloc_usable_size(pointer));
+        const HeapBytes now = s_heapInUse.fetch_add(size) + size;
+        HeapBytes peak = s_heapPeak.load();
+        while (now > peak && !s_heapPeak.compare_exchange_weak(peak, now)) {
+        }
+    }
+    return pointer;
+}
+
+void uncount(void *pointer)
+{
+    if (pointer && s_heapCounting.load(std::memory_order_relaxed))
+        s_heapInUse.fetch_sub(HeapBytes(malloc_usable_size(pointer)));
+}
+} // namespace
+
+extern "C" {
+void *malloc(size_t size)
+{
+    return counted(__libc_malloc(size));
+}
+void *calloc(size_t count, size_t size)
+{
+    return counted(__libc_calloc(count, size));
+}
+void *realloc(void *pointer, size_t size)
+{
+    uncount(pointer);
+    void *moved = __libc_realloc(pointer, size);
+    // A failed realloc leaves the block where it was.
+    return counted(moved ? moved : (size ? pointer : nullptr));
+}
+void free(void *pointer)
+{
+    uncount(pointer);
+    __libc_free(pointer);
+}
+void *memalign(size_t alignment, size_t size)
+{
+    return counted(__libc_memalign(alignment, size));
+}
+void *aligned_alloc(size_t alignment, size_t size)
+{
+    return counted(__libc_memalign(alignment, size));
+}
+int posix_memalign(void **out, size_t alignment, size_t size)
+{
+    void *pointer = counted(__libc_memalign(alignment, size));
+    if (!pointer)
+        return ENOMEM;
+    *out = pointer;
+    return 0;
+}
+}
+
+namespace {
+
+// The speed rows read answers larger than the default parse budget takes:
+// the budget is lifted for them, and set back only by the memory rows.
+const qint64 kNoParseBudget = qint64(1) << 40;
+qint64 s_defaultParseBytes = 0;
 
 QByteArray guideAnswer(int programmes)
 {
@@ -116,8 +200,10 @@ void readIntoStorage(benchmark::State &state, const QByteArray &answer, OrvDataS
         const bool ok = reader.read(&buffer, false, false);
         storage->updateIndexesIfNeeded();
         state.PauseTiming();
-        if (!ok)
+        if (!ok) {
             state.SkipWithError("read failed");
+            break;
+        }
         state.counters["records"] = storage->count();
         storage.reset();
         state.ResumeTiming();
@@ -185,6 +271,51 @@ void BM_Guide_StorageReaderNoIndexes(benchmark::State &state)
 void BM_Channels_StorageReaderNoIndexes(benchmark::State &state)
 {
     readIntoStorage(state, channels(), plainChannelStorage, "channels");
+}
+
+// The default budgets against the largest answers: a guide answer just
+// under the record budget, and the largest one the defaults accept. The
+// peak over what the storage keeps (indexes made) is what a box must have
+// free for the load; with arg 1 the parse budget is lifted, as before it
+// existed.
+// Programmes of two short fields, the most records per byte of tree.
+QByteArray shortGuideAnswer(int programmes)
+{
+    QByteArray xml = "<answer code=\"0\"><programs>";
+    for (int i = 0; i < programmes; ++i)
+        xml += "<program><id>" + QByteArray::number(i) + "</id><start>" + QByteArray::number(i * 60) + "</start></program>";
+    return xml + "</programs></answer>";
+}
+
+void BM_Guide_PeakOverKept(benchmark::State &state, QByteArray (*make)(int), int programmes)
+{
+    Orv::setMaxParseBytes(state.range(0) == 1 ? kNoParseBudget : s_defaultParseBytes);
+    const QByteArray answer = make(programmes);
+    for (auto _ : state) {
+        std::unique_ptr<OrvDataStorage> storage(guideStorage());
+        // Only the change counts: blocks freed meanwhile that were made
+        // before lower it as they lower the heap.
+        s_heapInUse.store(0);
+        s_heapPeak.store(0);
+        s_heapCounting.store(true);
+        {
+            OrvPugiXmlDataStorageReader reader;
+            reader.setStorage(storage.get());
+            reader.setRootElement(QStringLiteral("programs"));
+            QBuffer buffer;
+            buffer.setData(answer);
+            buffer.open(QIODevice::ReadOnly);
+            reader.read(&buffer, false, false);
+            storage->updateIndexesIfNeeded();
+        }
+        s_heapCounting.store(false);
+        const HeapBytes kept = s_heapInUse.load();
+        state.counters["records"] = storage->count();
+        state.counters["answer_MB"] = answer.size() / 1e6;
+        state.counters["kept_MB"] = kept / 1e6;
+        state.counters["peak_over_kept_MB"] = (s_heapPeak.load() - kept) / 1e6;
+    }
+    Orv::setMaxParseBytes(kNoParseBudget);
 }
 
 // Stepped reading: read() is the first step, then the answer is copied out
@@ -365,12 +496,27 @@ BENCHMARK(BM_Guide_BareParseCheckAndWalk)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Channels_BareParseCheckAndWalk)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Guide_StorageReaderNoIndexes)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_Channels_StorageReaderNoIndexes)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Guide_PeakOverKept, records_199999, guideAnswer, 199999)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(BM_Guide_PeakOverKept, largest_accepted, guideAnswer, 64000)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(BM_Guide_PeakOverKept, short_records_199999, shortGuideAnswer, 199999)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 BENCHMARK(BM_Mapping_XmlReader)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Mapping_HandWrittenWalk)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    s_defaultParseBytes = Orv::maxParseBytes();
+    Orv::setMaxParseBytes(kNoParseBudget);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

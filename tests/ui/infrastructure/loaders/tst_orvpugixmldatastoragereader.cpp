@@ -16,7 +16,47 @@
 #include <QTest>
 #include <QSignalSpy>
 
+#include <malloc.h>
+
 namespace {
+
+// What pugixml holds of its tree at the most, counted through its
+// allocation hooks.
+size_t s_treeBytes = 0;
+size_t s_treePeak = 0;
+
+void *countedTreeAllocate(size_t size)
+{
+    void *pointer = malloc(size);
+    if (pointer) {
+        s_treeBytes += malloc_usable_size(pointer);
+        s_treePeak = qMax(s_treePeak, s_treeBytes);
+    }
+    return pointer;
+}
+
+void countedTreeFree(void *pointer)
+{
+    if (pointer)
+        s_treeBytes -= malloc_usable_size(pointer);
+    free(pointer);
+}
+
+// The heap a parse of the answer in place holds: its bytes and its tree.
+qint64 parsePeak(QByteArray xml)
+{
+    s_treeBytes = 0;
+    s_treePeak = 0;
+    pugi::set_memory_management_functions(countedTreeAllocate, countedTreeFree);
+    {
+        pugi::xml_document document;
+        document.load_buffer_inplace(xml.data(), size_t(xml.size()),
+                                     pugi::parse_default | pugi::parse_trim_pcdata | pugi::parse_embed_pcdata,
+                                     pugi::encoding_utf8);
+    }
+    pugi::set_memory_management_functions(malloc, free);
+    return qint64(xml.size()) + qint64(s_treePeak);
+}
 
 // Keeps the records in the order the reader hands them over.
 class ListSink : public IDataStorageItemSink
@@ -60,6 +100,7 @@ private Q_SLOTS:
     {
         Orv::setMaxAnswerSize(64 * 1024 * 1024);
         Orv::setMaxRecordCount(200000);
+        Orv::setMaxParseBytes(56 * 1024 * 1024);
     }
     void recordBudget_data();
     void recordBudget();
@@ -67,6 +108,8 @@ private Q_SLOTS:
     void budgetCheckedBeforeTheParse();
     void answerOutline_data();
     void answerOutline();
+    void parseBudget_data();
+    void parseBudget();
     void recordsAndLimit_data();
     void recordsAndLimit();
     void answerCode_data();
@@ -609,6 +652,72 @@ void tst_OrvPugiXmlDataStorageReader::answerOutline()
     QCOMPARE(outline.code, code);
     QCOMPARE(outline.rootFound, rootFound);
     QCOMPARE(outline.records, qint64(records));
+}
+
+// The parse budget is counted from the bytes, never below what the parse
+// really holds, whatever the answer is made of, and refuses an answer over
+// it before the storage loses anything.
+void tst_OrvPugiXmlDataStorageReader::parseBudget_data()
+{
+    QTest::addColumn<QByteArray>("records");
+    QTest::addColumn<bool>("stepped");
+    const auto repeat = [](const QByteArray &record) {
+        QByteArray result;
+        // Over a megabyte for the first shape: a stepped read parses that
+        // on a pool thread.
+        for (int i = 0; i < 20000; ++i)
+            result += record;
+        return result;
+    };
+    const QByteArray fields = repeat("<p><id>7</id><title>A title &amp; more</title><x>unknown</x></p>\n");
+    const QByteArray empty = repeat("<p><a/><b/><c></c><d/><e/></p>");
+    const QByteArray attributes = repeat("<p a=\"1\" b='x=y' c = \"3\"><id k=\"v\">1</id></p>");
+    const QByteArray mixed = repeat("<p>x<b>y</b>z<i/>w<![CDATA[c]]>v<id>1</id> </p>");
+    const QByteArray markup = repeat("<p><!-- <i/> --><?pi <i/>?><id>1</id></p>");
+    for (bool stepped : {false, true}) {
+        const char *mode = stepped ? "stepped" : "at once";
+        QTest::addRow("leaf fields, %s", mode) << fields << stepped;
+        QTest::addRow("empty elements, %s", mode) << empty << stepped;
+        QTest::addRow("attributes, %s", mode) << attributes << stepped;
+        QTest::addRow("mixed text and CDATA, %s", mode) << mixed << stepped;
+        QTest::addRow("comments and instructions, %s", mode) << markup << stepped;
+    }
+}
+
+void tst_OrvPugiXmlDataStorageReader::parseBudget()
+{
+    QFETCH(QByteArray, records);
+    QFETCH(bool, stepped);
+    const QByteArray xml = "<?xml version=\"1.0\"?><answer code=\"0\"><epg version=\"2\">" + records + "</epg></answer>";
+    const qint64 cost = Orv::parseCost(Orv::outlineAnswer(xml.constData(), xml.size(), "epg"), xml.size());
+    const qint64 peak = parsePeak(xml);
+    QVERIFY2(cost >= peak && cost <= peak + peak / 4, qPrintable(QStringLiteral("cost %1, peak %2").arg(cost).arg(peak)));
+
+    OrvDataStorage storage(new OrvWhiteListDataSchema({QStringLiteral("id : int"), QStringLiteral("title")}));
+    OrvPugiXmlDataStorageReader reader;
+    reader.setStorage(&storage);
+    reader.setRootElement(QStringLiteral("epg"));
+    reader.setAutoClean(true);
+    QVERIFY(readXml(reader, "<answer code=\"0\"><epg><p><id>100000</id></p></epg></answer>"));
+    for (const qint64 budget : {cost - 1, cost}) {
+        Orv::setMaxParseBytes(budget);
+        QSignalSpy ready(&reader, &OrvAbstractDataStorageReader::ready);
+        readXml(reader, xml, stepped);
+        if (stepped)
+            QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 1, 20000);
+        const bool refused = budget < cost;
+        QCOMPARE(reader.hasError(), refused);
+        QCOMPARE(reader.sdpAnswer().code, 0);
+        if (refused) {
+            QCOMPARE(reader.errorString(),
+                     QStringLiteral("Answer would take %1 bytes to parse, more than the budget of %2").arg(cost).arg(budget));
+            QCOMPARE(storage.count(), 1);
+            QCOMPARE(storage.lastDataVersion(), QString());
+        } else {
+            QCOMPARE(storage.count(), 20000);
+            QCOMPARE(storage.lastDataVersion(), QStringLiteral("2"));
+        }
+    }
 }
 
 void tst_OrvPugiXmlDataStorageReader::initialParseResult()
