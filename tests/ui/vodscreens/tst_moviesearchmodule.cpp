@@ -7,6 +7,7 @@
 
 #include "vodbrowserig.h"
 
+#include "infrastructure/helpers/orvwidgethelpers.h"
 #include "catalogue/views/orvserialframecontroller.h"
 #include "models/orvstandarditemmodel.h"
 #include "toolkit/orvkeyboard.h"
@@ -160,8 +161,10 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("info");
-        QTest::newRow("one letter") << "с" << "HOW_TO_USE_A_SEARCH";
-        QTest::newRow("no match") << "щщ" << "NOT_FOUND";
+        QTest::newRow("one letter") << "с"
+                                    << "HOW_TO_USE_A_SEARCH";
+        QTest::newRow("no match") << "щщ"
+                                  << "NOT_FOUND";
     }
 
     void hintAndNotFound()
@@ -282,14 +285,15 @@ private Q_SLOTS:
     }
 
     // The screen has no categories: the keyboard and the results take the
-    // column's room, from the window's left edge.
+    // column's room, from the safe area's left edge.
     void noCategoryColumn()
     {
         QVERIFY(open());
         Zu::BaseMovieModule *module = screen();
         QVERIFY(!module->window()->categoryPanel()->isVisible());
-        QCOMPARE(frame()->geometry().left(), module->window()->contentsRect().left());
-        QCOMPARE(frame()->geometry().right(), module->window()->contentsRect().right());
+        const QRect area = safeContentsRect(module->window());
+        QCOMPARE(frame()->geometry().left(), area.left());
+        QCOMPARE(frame()->geometry().right(), area.right());
     }
 
     // A serial's name typed by keys lists the serial, which opens to its

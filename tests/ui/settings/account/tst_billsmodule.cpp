@@ -77,10 +77,7 @@ struct BillEvent
     int type;
     QString period;
     int sum;
-    bool operator==(const BillEvent &other) const
-    {
-        return type == other.type && period == other.period && sum == other.sum;
-    }
+    bool operator==(const BillEvent &other) const { return type == other.type && period == other.period && sum == other.sum; }
 };
 
 class BillRecorder : public OrvStatisticsCollectorImpl
@@ -154,13 +151,18 @@ class tst_BillsModule : public QObject
         return box && box->objectName() == QLatin1String("BillDetailsWindow_RefillButtonBox") ? box : nullptr;
     }
     OrvButtonBox *faqButton() const { return window()->findChild<OrvButtonBox *>(QStringLiteral("BillsFaqButtonBox")); }
-    OrvTextBrowserWindow *faqPage() const { return root->findChild<OrvTextBrowserWindow *>(QStringLiteral("ServiceDetailWidget")); }
+    OrvTextBrowserWindow *faqPage() const
+    {
+        return root->findChild<OrvTextBrowserWindow *>(QStringLiteral("ServiceDetailWidget"));
+    }
     // Opens the screen and waits for the bill list to be shown.
     void open(int expectedPeriods)
     {
         QVERIFY(modules->activateModule(QStringLiteral("Bills"), QString(), nullptr));
         QTRY_COMPARE(infoRequests(), 1);
         QTRY_COMPARE(int(periods().size()), expectedPeriods);
+        // A screen fills the main window; its parts keep the safe area.
+        window()->resize(1280, 720);
     }
 
 private Q_SLOTS:
@@ -220,8 +222,8 @@ private Q_SLOTS:
             << billsFixture("bills_info.xml") << QStringList{"2026-01", "2026-02"}
             << QStringList{"BILL_A-1_from_" + january31, "BILL_A-2"}
             << QStringList{priceToTextWithPenny(-1500), priceToTextWithPenny(16)} << QStringList{"4294967301", "-1"};
-        QTest::newRow("no bills") << QByteArray("<root><unls>1</unls></root>") << QStringList{} << QStringList{}
-                                  << QStringList{} << QStringList{};
+        QTest::newRow("no bills") << QByteArray("<root><unls>1</unls></root>") << QStringList{} << QStringList{} << QStringList{}
+                                  << QStringList{};
         QStringList many;
         for (int i = 1; i <= 500; ++i)
             many << QStringLiteral("P%1").arg(i);
@@ -290,15 +292,16 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("absent");
         const QByteArray head = "<root><list_bill_info><bill_num>A</bill_num><start_period>S</start_period>"
                                 "<next_period>NP</next_period>";
-        QTest::newRow("no prepayment, no total") << head + "<avans>0</avans><el_comm_itog>0</el_comm_itog></list_bill_info></root>"
-                                                 << QStringList{"PAY_WITH_RECALC"}
-                                                 << QStringList{"PREPAID_FROM_NP", "EL_COM_ITOG"};
+        QTest::newRow("no prepayment, no total")
+            << head + "<avans>0</avans><el_comm_itog>0</el_comm_itog></list_bill_info></root>" << QStringList{"PAY_WITH_RECALC"}
+            << QStringList{"PREPAID_FROM_NP", "EL_COM_ITOG"};
         QTest::newRow("negative total") << head + "<el_comm_itog>-700</el_comm_itog></list_bill_info></root>"
                                         << QStringList{"EL_COM_ITOG", priceToTextWithPenny(-700)} << QStringList{};
         QTest::newRow("counts 3 and 0")
-            << head + "<list_details><stype>T</stype><list_stype_details><sname>a</sname><edi>шт.</edi><scnt>3</scnt>"
-                      "</list_stype_details><list_stype_details><sname>b</sname><edi>мес.</edi><scnt>0</scnt>"
-                      "</list_stype_details></list_details></list_bill_info></root>"
+            << head
+                   + "<list_details><stype>T</stype><list_stype_details><sname>a</sname><edi>шт.</edi><scnt>3</scnt>"
+                     "</list_stype_details><list_stype_details><sname>b</sname><edi>мес.</edi><scnt>0</scnt>"
+                     "</list_stype_details></list_details></list_bill_info></root>"
             << QStringList{"3 шт.", "мес."} << QStringList{"0 мес."};
     }
     void detailsRows()
