@@ -88,7 +88,7 @@ HEAD
         picture=$(printf '%02d-%s.png' "$number" "$word")
         printf '<tr><td>%s</td><td><kbd>%s</kbd></td><td>%s' "$number" "$(printf '%s' "$keys" | escape)" \
             "$(printf '%s' "$module" | escape)"
-        [ -z "$flat" ] || printf '<br><span class="flat">one flat colour today</span>'
+        [ -z "$flat" ] || printf '<br><span class="flat">one flat colour: live TV video</span>'
         for run in hd sd; do
             found=$(awk -F'\t' -v n="$number" '$1 == n { print $5 " " $4 }' "$folder/$run/steps.tsv" 2>/dev/null || true)
             case "$found" in

@@ -6,13 +6,39 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QHash>
 #include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>
 #include <QTest>
 
+#include <algorithm>
+
 #include <signal.h>
 #include <unistd.h>
+
+namespace {
+
+// A screen with 1 % of its pixels or less off its main colour shows next to
+// nothing (a line of text); live TV with only its channel banner has 4 %.
+const double s_blankShare = 0.99;
+
+// The share of the picture's pixels that have its most frequent colour.
+double dominantColourShare(const QImage &picture)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+    QHash<QRgb, qsizetype> counts;
+    qsizetype most = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            most = std::max(most, ++counts[row[x]]);
+    }
+    const qsizetype all = qsizetype(image.width()) * image.height();
+    return all > 0 ? double(most) / double(all) : 1.0;
+}
+
+} // namespace
 
 class tst_Tour : public QObject
 {
@@ -64,7 +90,7 @@ void tst_Tour::stepsReached_data()
 }
 
 // Every step's module became active, and its picture is the screen's size and,
-// unless the route marks it, not one flat colour.
+// unless the route marks it flat, not (nearly) one colour; a flat mark must hold.
 void tst_Tour::stepsReached()
 {
     QFETCH(QString, resolution);
@@ -90,18 +116,13 @@ void tst_Tour::stepsReached()
         QCOMPARE(QString::fromUtf8(columns.at(5)), picture);
         const QImage image(folder.filePath(picture));
         QCOMPARE(image.size(), size);
+        // A flat mark that no longer holds is stale: the screen now draws.
+        const double share = dominantColourShare(image);
         if (expected.flat) {
-            qWarning("%s: marked as one flat colour today", qPrintable(picture));
+            QVERIFY2(share == 1.0, qPrintable(picture + QStringLiteral(" is marked flat but draws; drop the mark")));
             continue;
         }
-        const QImage flat = image.convertToFormat(QImage::Format_RGB32);
-        const QRgb first = flat.pixel(0, 0);
-        bool coloured = false;
-        for (int y = 0; y < flat.height() && !coloured; ++y) {
-            const QRgb *row = reinterpret_cast<const QRgb *>(flat.constScanLine(y));
-            coloured = std::any_of(row, row + flat.width(), [first](QRgb pixel) { return pixel != first; });
-        }
-        QVERIFY2(coloured, qPrintable(picture + QStringLiteral(" is one flat colour")));
+        QVERIFY2(share < s_blankShare, qPrintable(picture + QStringLiteral(" is %1 % one colour").arg(share * 100, 0, 'f', 2)));
     }
     QCOMPARE(step, m_route.size());
 }
