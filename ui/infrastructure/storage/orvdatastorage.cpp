@@ -518,8 +518,8 @@ bool OrvDataStorage::remove(const QList<int> &ids)
     }
     if (ids.isEmpty())
         return false;
-    if (ids.size() > d->items.size() / 10) {
-        // Bulk path: drop the records, rebuild the indexes once, then tell
+    if (ids.size() > d->items.size() / 2) {
+        // Most of the table: drop the records, rebuild the indexes once, then tell
         // the triggers.
         QList<OrvDataStorageItem> removed;
         removed.reserve(ids.size());

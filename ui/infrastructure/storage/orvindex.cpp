@@ -300,6 +300,7 @@ public:
             for (size_t i = 0; i < intInvalid; ++i)
                 deadInvalid += dead[i] ? 1 : 0;
             dropDead(intNodes);
+            trimCapacity(intNodes);
             intInvalid -= deadInvalid;
         } else {
             for (size_t i = 0; i < nodes.size(); ++i) {
@@ -307,8 +308,9 @@ public:
                     freeKey(nodes[i], kind);
             }
             dropDead(nodes);
+            trimCapacity(nodes);
         }
-        dead.clear();
+        std::vector<char>().swap(dead);
         deadCount = 0;
         positionsStale = true;
     }
