@@ -751,6 +751,15 @@ void Index::remove(int id, const OrvDataStorageItem &item)
 
 void Index::remove(const QList<int> &ids, const QList<OrvDataStorageItem> &items)
 {
+    removeNodesOf(ids, items);
+    // A batch is worth closing its gaps at once: an index nobody reads soon
+    // would keep the room of every removed node.
+    if (d->deadCount * 16 >= d->count())
+        d->compact();
+}
+
+void Index::removeNodesOf(const QList<int> &ids, const QList<OrvDataStorageItem> &items)
+{
     if (d->sorting) {
         for (qsizetype i = 0; i < ids.size(); ++i)
             remove(ids.at(i), items.at(i));

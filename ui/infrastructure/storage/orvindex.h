@@ -94,6 +94,8 @@ public:
     QHash<int, int> positions() const;
 
 private:
+    void removeNodesOf(const QList<int> &ids, const QList<OrvDataStorageItem> &items);
+
     Q_DISABLE_COPY(Index)
     QScopedPointer<IndexPrivate> d;
 };
