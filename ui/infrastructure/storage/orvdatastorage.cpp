@@ -518,8 +518,8 @@ bool OrvDataStorage::remove(const QList<int> &ids)
     }
     if (ids.isEmpty())
         return false;
-    if (ids.size() > d->items.size() / 10) {
-        // Bulk path: drop the records, rebuild the indexes once, then tell
+    if (ids.size() > d->items.size() / 2) {
+        // Most of the table: drop the records, rebuild the indexes once, then tell
         // the triggers.
         QList<OrvDataStorageItem> removed;
         removed.reserve(ids.size());
@@ -538,12 +538,26 @@ bool OrvDataStorage::remove(const QList<int> &ids)
         }
         return true;
     }
+    // Few records: out of every index in one pass per index, then out of
+    // the table, the triggers told in the order of the ids.
+    QList<int> found;
+    QList<OrvDataStorageItem> records;
+    found.reserve(ids.size());
+    records.reserve(ids.size());
     for (int id : ids) {
-        const OrvDataStorageItem *stored = d->items.find(id);
-        if (!stored)
+        if (const OrvDataStorageItem *stored = d->items.find(id)) {
+            found.append(id);
+            records.append(*stored);
+        }
+    }
+    for (Orv::Index *index : std::as_const(d->indexes))
+        index->remove(found, records);
+    for (qsizetype i = 0; i < found.size(); ++i) {
+        const int id = found.at(i);
+        // An id given twice is gone after its first time.
+        if (!d->items.find(id))
             continue;
-        const OrvDataStorageItem record = *stored;
-        d->takeOutOfIndexes(id, record);
+        d->fireRemoved(records.at(i));
         d->forgetUniqueValues(id);
         d->items.remove(id);
     }

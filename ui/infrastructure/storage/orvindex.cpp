@@ -300,6 +300,7 @@ public:
             for (size_t i = 0; i < intInvalid; ++i)
                 deadInvalid += dead[i] ? 1 : 0;
             dropDead(intNodes);
+            trimCapacity(intNodes);
             intInvalid -= deadInvalid;
         } else {
             for (size_t i = 0; i < nodes.size(); ++i) {
@@ -307,8 +308,9 @@ public:
                     freeKey(nodes[i], kind);
             }
             dropDead(nodes);
+            trimCapacity(nodes);
         }
-        dead.clear();
+        std::vector<char>().swap(dead);
         deadCount = 0;
         positionsStale = true;
     }
@@ -745,6 +747,58 @@ void Index::remove(int id, const OrvDataStorageItem &item)
     for (const IndexKey &key : std::as_const(keys))
         d->rawRemoveKey(id, key);
     d->freeKeys(keys);
+}
+
+void Index::remove(const QList<int> &ids, const QList<OrvDataStorageItem> &items)
+{
+    removeNodesOf(ids, items);
+    // A batch is worth closing its gaps at once: an index nobody reads soon
+    // would keep the room of every removed node.
+    if (d->deadCount * 16 >= d->count())
+        d->compact();
+}
+
+void Index::removeNodesOf(const QList<int> &ids, const QList<OrvDataStorageItem> &items)
+{
+    if (d->sorting) {
+        for (qsizetype i = 0; i < ids.size(); ++i)
+            remove(ids.at(i), items.at(i));
+        return;
+    }
+    // A key shared by many records (a flag, a package) makes a long run of
+    // equal nodes; looking for each id in it would cost the run's length
+    // per record. Short runs are searched at once, long ones later in one
+    // pass each for every id removed.
+    const size_t kShortRun = 32;
+    d->mergePending();
+    std::vector<std::pair<size_t, size_t>> runs;
+    std::vector<int> wanted;
+    QList<IndexKey> keys;
+    for (qsizetype i = 0; i < ids.size(); ++i) {
+        const int id = ids.at(i);
+        d->keysOf(items.at(i), &keys);
+        for (const IndexKey &key : std::as_const(keys)) {
+            const auto range = d->equalRange(key);
+            if (range.second - range.first > kShortRun) {
+                runs.push_back(range);
+                wanted.push_back(id);
+            } else {
+                d->rawRemoveKey(id, key);
+            }
+        }
+        d->freeKeys(keys);
+    }
+    if (runs.empty())
+        return;
+    std::sort(runs.begin(), runs.end());
+    runs.erase(std::unique(runs.begin(), runs.end()), runs.end());
+    std::sort(wanted.begin(), wanted.end());
+    for (const auto &run : runs) {
+        for (size_t position = run.first; position < run.second; ++position) {
+            if (!d->isDead(position) && std::binary_search(wanted.begin(), wanted.end(), d->idAtPosition(position)))
+                d->markDead(position);
+        }
+    }
 }
 
 void Index::rawRemoveNode(int id, const QVariant &value)

@@ -54,6 +54,9 @@ public:
     void insertNode(int id, const QVariant &value);
     void rawInsertNode(int id, const QVariant &value);
     void remove(int id, const OrvDataStorageItem &item);
+    // Removes the nodes of several records (ids[i] holding items[i]) at
+    // once: each run of equal keys is scanned once for all of them.
+    void remove(const QList<int> &ids, const QList<OrvDataStorageItem> &items);
     void rawRemoveNode(int id, const QVariant &value);
     void rawUpdate(int id, const OrvDataStorageItem &oldItem, const OrvDataStorageItem &newItem);
 
@@ -91,6 +94,8 @@ public:
     QHash<int, int> positions() const;
 
 private:
+    void removeNodesOf(const QList<int> &ids, const QList<OrvDataStorageItem> &items);
+
     Q_DISABLE_COPY(Index)
     QScopedPointer<IndexPrivate> d;
 };

@@ -471,10 +471,10 @@ void BM_Prepare_Sqlite(benchmark::State &state)
 }
 BENCHMARK(BM_Prepare_Sqlite)->Unit(benchmark::kNanosecond);
 
-// Removal of ids one by one (up to a tenth of the table) against the bulk
-// path that rebuilds every index once (just above a tenth). Both remove
-// every other id from the start, and the next query reads the indexes, so
-// that deferred work is counted.
+// Removal of a tenth of the table and of one id more, both through the
+// batch path (the indexes are rebuilt only above half the table), and of
+// 100 ids. All remove every other id from the start, and the next query
+// reads the indexes, so that deferred work is counted.
 void removeIds(benchmark::State &state, int count)
 {
     std::vector<int> ids;

@@ -193,8 +193,9 @@ void tst_OrvDataStorage::removalWhileRawInserted()
 void tst_OrvDataStorage::bulkRemovalTellsTriggers_data()
 {
     QTest::addColumn<int>("removed");
-    QTest::newRow("per record") << 10;
-    QTest::newRow("bulk") << 11;
+    QTest::newRow("few") << 10;
+    QTest::newRow("half") << 50;
+    QTest::newRow("most") << 51;
 }
 
 void tst_OrvDataStorage::bulkRemovalTellsTriggers()
@@ -210,7 +211,7 @@ void tst_OrvDataStorage::bulkRemovalTellsTriggers()
     storage.addTrigger(&trigger);
     QList<int> ids;
     for (int i = 0; i < removed; ++i)
-        ids << i * 3;
+        ids << i * 100 / removed;
     QVERIFY(storage.remove(ids));
     QCOMPARE(trigger.events.size(), removed);
     QCOMPARE(storage.count(), 100 - removed);
