@@ -213,13 +213,16 @@ QStandardItemModel *account2Rows(QObject *parent, const QStringList &names)
 }
 
 // The town list holds the platform's cities; the page has none, so sample
-// rows stand in for them.
+// rows stand in for them. Without towns the module's own empty list shows.
 void account2TownPage(QWidget *page, const Screen &, const QStringList &towns)
 {
     Gallery::inRussian(page);
     auto *module = new Zu::TownSelectModule;
     auto *selector = qobject_cast<ZuSelectorWidget *>(account2ModuleView(page, module, QString()));
-    selector->setModel(account2Rows(selector, towns));
+    if (!towns.isEmpty()) {
+        selector->setModel(account2Rows(selector, towns));
+        selector->setInfoText(QString());
+    }
     Gallery::afterStyles([selector] { selector->setFocus(); });
 }
 

@@ -130,7 +130,7 @@ Zu::MultiScreenView *multiScreenViewOn(QWidget *page)
     auto *view = new Zu::MultiScreenView(page);
     view->setAutoFillBackground(true);
     view->setProperty("custom_alignment", 132);
-    view->setHeaderText(QStringLiteral("МУЛЬТИСКРИН"));
+    view->setHeaderText(QCoreApplication::translate("QObject", "MULTISCREEN"));
     return view;
 }
 

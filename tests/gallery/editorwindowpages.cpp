@@ -71,7 +71,7 @@ void moodListPage(QWidget *page, const Screen &)
                                 QStringLiteral("Семейное"), QStringLiteral("Только сериалы")})
         model->appendRow(new QStandardItem(mood));
     moods->setModel(model);
-    moods->setHeaderText(QStringLiteral("Я ХОЧУ"));
+    moods->setHeaderText(QCoreApplication::translate("Zu::MoodListModule", "I_WANT"));
     moods->show();
     moods->setFocus();
     Gallery::afterStyles([moods, page] { moods->setGeometry(editorPagesCentred(page, moods->sizeHint())); });

@@ -54,7 +54,7 @@ public:
             file.insert("name", titles.at((i + 2) % titles.size()));
             file.insert("sDate", uint(now - 3600 * 24 * i));
             file.insert("status", 1);
-            file.insert("quota", qint64(734003200) * (i + 1));
+            file.insert("quota", qint64(716800) * (i + 1)); // kilobytes: 700 MB a step
             uploads.files << file;
         }
         feed.list = {Zu::NotificationFeedItem(

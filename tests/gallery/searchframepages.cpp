@@ -24,6 +24,7 @@
 
 #include <functional>
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDeadlineTimer>
 #include <QtCore/QTimer>
 #include <QtGui/QGuiApplication>
@@ -190,7 +191,7 @@ QStandardItemModel *searchPagesSongs(QObject *parent, int count)
 OrvZuCategorizedContentWindow *searchPagesKaraokeWindow(QWidget *page)
 {
     Gallery::inRussian(page);
-    return searchPagesWindow(page, QStringLiteral("КАРАОКЕ"),
+    return searchPagesWindow(page, QCoreApplication::translate("ZuKaraokeModule", "KARAOKE"),
                              searchPagesCategories(page, {{QStringLiteral("Все (по исполнителям)"), 1520},
                                                           {QStringLiteral("Все (по названию)"), 1520},
                                                           {QStringLiteral("Плейлист"), 7},

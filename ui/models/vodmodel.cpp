@@ -28,9 +28,12 @@ const int VodModelMovieMediaType = 7;
 const int VodModelOwnedLevel = 2;
 
 // The header in the palette's secondary colour, then the value.
+// A header without a value says nothing: both stay out.
 OrvFormattedText vodModelHeadedText(const QString &header, const QString &value)
 {
     OrvFormattedText text;
+    if (value.trimmed().isEmpty())
+        return text;
     text.appendColoredText(header, QGuiApplication::palette().color(QPalette::Mid));
     text.text += QLatin1Char(' ') + value;
     return text;

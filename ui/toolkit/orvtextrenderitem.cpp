@@ -306,6 +306,14 @@ QString OrvTextRenderItem::itemText(const QModelIndex &index, const OrvRenderOpt
 
 QColor OrvTextRenderItem::color(const OrvRenderOption &option, const QModelIndex &index) const
 {
+    // A focused row's text takes the focus text colour where the item has
+    // one of its own: a model's or fixed colour is chosen for rows at rest
+    // and may vanish on the focus bar. Text on its own background keeps it.
+    const bool ownBackground = m_backgroundBrush.style() != Qt::NoBrush || !m_backgroundImageUrl.isEmpty();
+    const bool focusColour =
+        option.state.testFlag(QStyle::State_HasFocus) && m_highlightColorRole != m_colorRole && !ownBackground;
+    if (focusColour)
+        return Orv::paletteBrush(option.palette, option.palette.currentColorGroup(), m_highlightColorRole).color();
     if (useAppearanceRoles()) {
         const QVariant foreground = index.data(Qt::ForegroundRole);
         if (foreground.isValid() && foreground.canConvert<QBrush>())

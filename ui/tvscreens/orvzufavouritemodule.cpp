@@ -560,7 +560,8 @@ void OrvZuFavouriteModule::onInitView(QWidget *parent)
     // The recordings' panel shows the quotas, not the selected recording.
     if (auto *records = qobject_cast<OrvZuContentInfoFrame *>(window->view(FavFrameRecords))) {
         if (OrvRenderWidget *panel = records->infoRenderWidget()) {
-            disconnect(records, SIGNAL(selectionChanged(QModelIndex)), panel, SLOT(setContentIndex(QModelIndex)));
+            // Every way the frame feeds its panel: the selected and the current row.
+            disconnect(records, nullptr, panel, nullptr);
             panel->connectToModel(&d->quota);
             panel->setContentIndex(d->quota.index(0));
         }

@@ -352,7 +352,8 @@ void PurchaseOptionsWindowModel::selectEstPurchaseButton()
 
 QString PurchaseOptionsWindowModel::optionButtonText() const
 {
-    return tr("CHOOSE_OPTION");
+    // Nothing to choose from: say so rather than how to choose.
+    return d->options.isEmpty() ? tr("NO_PURCHASE_OPTIONS") : tr("CHOOSE_OPTION");
 }
 
 QString PurchaseOptionsWindowModel::optionButtonPrice() const

@@ -4,6 +4,7 @@
 #include "toolkit/orvitemrender.h"
 #include "toolkit/orvrenderwidget.h"
 
+#include <QtCore/QEvent>
 #include <QtWidgets/QLabel>
 
 namespace {
@@ -114,6 +115,7 @@ void ZuListEditor::apply(State state, bool giveFocus)
     m_row->setVisible(state != Compact);
     m_buttons->setVisible(state != Moving);
     m_moveIcon->setVisible(state == Moving);
+    markMovedRow(state == Moving);
     relayout();
     if (giveFocus) {
         if (state == Editing)
@@ -123,6 +125,37 @@ void ZuListEditor::apply(State state, bool giveFocus)
     }
     if (changed)
         Q_EMIT stateChanged(state);
+}
+
+void ZuListEditor::markMovedRow(bool moving)
+{
+    // The row on the move sits on the focus bar, its text in the bar's
+    // text colour, as a focused row of the list would.
+    setAutoFillBackground(moving);
+    setBackgroundRole(moving ? QPalette::Highlight : QPalette::Window);
+    updateRowPalette();
+}
+
+void ZuListEditor::updateRowPalette()
+{
+    if (m_state != Moving) {
+        m_row->setPalette(QPalette()); // the editor's own again
+        return;
+    }
+    QPalette rowPalette = palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        rowPalette.setBrush(group, QPalette::WindowText, rowPalette.brush(group, QPalette::HighlightedText));
+        rowPalette.setBrush(group, QPalette::Text, rowPalette.brush(group, QPalette::HighlightedText));
+    }
+    m_row->setPalette(rowPalette);
+}
+
+void ZuListEditor::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    // A style given later brings its own colours for the mark.
+    if (event->type() == QEvent::PaletteChange && m_state == Moving)
+        updateRowPalette();
 }
 
 void ZuListEditor::relayout()

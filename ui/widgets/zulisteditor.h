@@ -56,10 +56,13 @@ Q_SIGNALS:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void apply(State state, bool giveFocus);
     void relayout();
+    void markMovedRow(bool moving);
+    void updateRowPalette();
 
     State m_state = Compact;
     OrvRenderWidget *m_row;

@@ -265,6 +265,17 @@ private Q_SLOTS:
         const OrvFormattedText director = first.data(87).value<OrvFormattedText>();
         QCOMPARE(director.text, QStringLiteral("Director: Андрей Тарковский"));
         QCOMPARE(director.formats.first().length, 9);
+
+        // A movie without actors or director shows neither header.
+        movie.insert("actors", QStringLiteral("  "));
+        movie.remove("director");
+        vod->byCategory["cat"][0] = movie;
+        Zu::VodModel bareModel;
+        bareModel.setCategory(QStringLiteral("cat"));
+        const QModelIndex bare = bareModel.index(0, 0);
+        QVERIFY(bare.data(86).value<OrvFormattedText>().text.isEmpty());
+        QVERIFY(bare.data(86).value<OrvFormattedText>().formats.isEmpty());
+        QVERIFY(bare.data(87).value<OrvFormattedText>().text.isEmpty());
     }
 
     void playedShare_data()

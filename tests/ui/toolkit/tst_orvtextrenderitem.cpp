@@ -256,6 +256,10 @@ void tst_OrvTextRenderItem::colours_data()
                                     << QColor(Qt::blue);
     QTest::newRow("palette role") << false << QVariant() << QColor() << false << QColor(Qt::darkGreen);
     QTest::newRow("focused highlight role") << false << QVariant() << QColor() << true << QColor(Qt::yellow);
+    // The focus bar's text colour wins over colours meant for rows at rest.
+    QTest::newRow("focused over appearance role")
+        << true << QVariant::fromValue(QBrush(Qt::red)) << QColor() << true << QColor(Qt::yellow);
+    QTest::newRow("focused over fixed colour") << false << QVariant() << QColor(Qt::blue) << true << QColor(Qt::yellow);
 }
 
 void tst_OrvTextRenderItem::colours()

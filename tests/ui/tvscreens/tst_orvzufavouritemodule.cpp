@@ -12,6 +12,8 @@
 #include "core/orvkeycodes.h"
 #include "infrastructure/helpers/orvmealymachine.h"
 #include "widgets/orvzucontentframe.h"
+#include "widgets/orvzucontentinfoframe.h"
+#include "toolkit/orvrenderwidget.h"
 #include "widgets/windows/orvtextbrowserwindow.h"
 #include "widgets/windows/orvzucategorizedcontentwindow.h"
 #include "widgets/windows/orvzucategorypanel.h"
@@ -191,6 +193,28 @@ private Q_SLOTS:
         rig.key(Qt::Key_Home);
         QCOMPARE(controllerState(module), 0);
         QCOMPARE(rig.active(), QString());
+    }
+
+    // The recordings' panel keeps showing the quotas while the cursor
+    // walks the recordings.
+    void recordsPanelShowsTheQuota()
+    {
+        FavouriteWorld world;
+        CardScreenRig rig;
+        QVERIFY(world.open(rig));
+        QTRY_VERIFY(world.window->categoryPanel()->isAncestorOf(QApplication::focusWidget()));
+        world.goToCategory(rig, -106);
+        rig.key(Qt::Key_Return);
+        auto *frame = qobject_cast<OrvZuContentInfoFrame *>(world.window->view(5));
+        QVERIFY(frame && frame->infoRenderWidget());
+        const QAbstractItemModel *quota = frame->infoRenderWidget()->contentIndex().model();
+        QVERIFY(quota);
+        QVERIFY(quota != frame->model());
+        rig.key(Qt::Key_Down);
+        rig.key(Qt::Key_Up);
+        QVERIFY(frame->currentIndex().isValid());
+        QCOMPARE(frame->infoRenderWidget()->contentIndex().model(), quota);
+        QCOMPARE(frame->infoRenderWidget()->contentIndex().row(), 0);
     }
 
     // Serials bought: the category's serials in frame 9, ok opens a

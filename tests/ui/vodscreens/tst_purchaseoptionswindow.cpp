@@ -72,10 +72,11 @@ private Q_SLOTS:
         QCOMPARE(bonusInfo->text(), QStringLiteral("All formats are available\nif purchased by bonuses: SD, HD"));
         model.selectRubleButton();
         QVERIFY(bonusInfo->isHidden());
-        // An empty list leaves no buttons.
+        // An empty list leaves no buttons and says so.
         model.setOptions({});
         QCOMPARE(window.buttonBox()->buttonCount(), 0);
         QVERIFY(!model.currentOption().isValid());
+        QCOMPARE(window.headingButton()->text(), QStringLiteral("This title cannot be bought or rented right now"));
     }
 
     // Down, Down, OK through the window system: the third shown button's

@@ -58,6 +58,14 @@ private Q_SLOTS:
         QCOMPARE(editor->renderWidget()->isVisible(), row);
         QCOMPARE(editor->buttonBox()->isVisible(), buttons);
         QCOMPARE(editor->moveIconLabel()->isVisible(), icon);
+        // The row on the move is marked: the focus bar behind it, its text
+        // in the bar's text colour.
+        const bool moving = state == ZuListEditor::Moving;
+        QCOMPARE(editor->autoFillBackground(), moving);
+        QCOMPARE(editor->backgroundRole(), moving ? QPalette::Highlight : QPalette::Window);
+        const QPalette rowPalette = editor->renderWidget()->palette();
+        QCOMPARE(rowPalette.color(QPalette::Active, QPalette::WindowText),
+                 editor->palette().color(QPalette::Active, moving ? QPalette::HighlightedText : QPalette::WindowText));
         QWidget *expected = focus == "buttons" ? static_cast<QWidget *>(editor->buttonBox())
                           : focus == "editor"  ? static_cast<QWidget *>(editor)
                                                : outside;

@@ -2915,6 +2915,10 @@ You can disable this message in menu Settings - My Settings - Quality monitoring
         <source>CITY_SELECTOR_HEADER</source>
         <translation>CHOOSE YOUR TOWN</translation>
     </message>
+    <message>
+        <source>NO_TOWNS</source>
+        <translation>The town list is empty for now. Try again later.</translation>
+    </message>
 </context>
 <context>
     <name>Zu::ChannelPackagesModule</name>
@@ -4616,6 +4620,10 @@ Are you sure you want to cancel Preorder?</translation>
 <context>
     <name>Zu::Vod::Presentation::PurchaseOptionsWindowModel</name>
     <message>
+        <source>NO_PURCHASE_OPTIONS</source>
+        <translation>This title cannot be bought or rented right now</translation>
+    </message>
+    <message>
         <source>CHOOSE_OPTION</source>
         <translation>To select the option,
         use up and down buttons.
@@ -5345,6 +5353,10 @@ You can subscribe on movies in the &quot;Service Management - Subscription&quot;
 <context>
     <name>OrvZuServiceModule</name>
     <message>
+        <source>NO_PURCHASES</source>
+        <translation>No purchases yet</translation>
+    </message>
+    <message>
         <source>SERVICES</source>
         <translation>Services</translation>
     </message>
@@ -5496,6 +5508,10 @@ New password: %2</translation>
 </context>
 <context>
     <name>Zu::BillsModule</name>
+    <message>
+        <source>NO_BILLS</source>
+        <translation>No bills yet</translation>
+    </message>
     <message>
         <source>BILL_%1_from_%2</source>
         <translation>Bill No. %1 dated %2</translation>

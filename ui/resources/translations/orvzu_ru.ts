@@ -2925,6 +2925,10 @@ DNS-серверы: %5</translation>
         <source>CITY_SELECTOR_HEADER</source>
         <translation>ВЫБЕРИТЕ ВАШ ГОРОД</translation>
     </message>
+    <message>
+        <source>NO_TOWNS</source>
+        <translation>Список городов пока пуст. Попробуйте позже.</translation>
+    </message>
 </context>
 <context>
     <name>Zu::ChannelPackagesModule</name>
@@ -4620,6 +4624,10 @@ HDD_QUOTA:
 <context>
     <name>Zu::Vod::Presentation::PurchaseOptionsWindowModel</name>
     <message>
+        <source>NO_PURCHASE_OPTIONS</source>
+        <translation>Сейчас этот фильм нельзя купить или взять напрокат</translation>
+    </message>
+    <message>
         <source>CHOOSE_OPTION</source>
         <translation>Для выбора нужного варианта
 перемещайтесь с помощью кнопок вверх и вниз,
@@ -5348,6 +5356,10 @@ MAC-адрес: %2
 <context>
     <name>OrvZuServiceModule</name>
     <message>
+        <source>NO_PURCHASES</source>
+        <translation>Покупок пока нет</translation>
+    </message>
+    <message>
         <source>SERVICES</source>
         <translation>Услуги</translation>
     </message>
@@ -5499,6 +5511,10 @@ MAC-адрес: %2
 </context>
 <context>
     <name>Zu::BillsModule</name>
+    <message>
+        <source>NO_BILLS</source>
+        <translation>Счетов пока нет</translation>
+    </message>
     <message>
         <source>BILL_%1_from_%2</source>
         <translation>Счёт № %1 от %2</translation>

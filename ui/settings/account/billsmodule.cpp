@@ -54,6 +54,8 @@ public:
 
     void rebuildPeriods();
     void rebuildBills(int period);
+    // Says so over the content when there are no bills to show.
+    void updateEmptyText();
     QString balanceLine() const;
     int detailsAmount() const;
     void logEvent(OrvStatisticsCollector::BillEventType type, const QString &category, int value) const;
@@ -148,6 +150,10 @@ void BillsModulePrivate::rebuildPeriods()
     for (int i = 0; i < info->bills.size(); ++i)
         rows << OrvStandardItem(info->bills.at(i).period, i);
     periodsModel.setItems(rows);
+    // No period left: the bills of an earlier answer go with them.
+    if (rows.isEmpty())
+        billsModel.setItems({});
+    updateEmptyText();
 }
 
 void BillsModulePrivate::rebuildBills(int period)
@@ -163,6 +169,16 @@ void BillsModulePrivate::rebuildBills(int period)
         rows << row;
     }
     billsModel.setItems(rows);
+    updateEmptyText();
+}
+
+void BillsModulePrivate::updateEmptyText()
+{
+    if (!window)
+        return;
+    const bool empty = billsModel.rowCount() == 0;
+    window->setInfoText(empty ? QCoreApplication::translate("Zu::BillsModule", "NO_BILLS") : QString());
+    window->setInfoTextVisible(empty);
 }
 
 QString BillsModulePrivate::balanceLine() const
@@ -283,6 +299,7 @@ void BillsModule::updateTranslatedText()
     }
     if (d->faqPage)
         d->faqPage->setText(tr("FAQ"));
+    d->updateEmptyText();
     if (d->window && d->info && !d->info->unls.isEmpty())
         d->window->setCategoryHeader(tr("BILLS"), tr("SAN: %1").arg(d->info->unls));
 }

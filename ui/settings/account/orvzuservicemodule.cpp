@@ -141,6 +141,8 @@ public:
     void addSubCategory(QList<OrvStandardItem> *rows, const QString &text, int id) const;
     void addSubCategoryIfNotEmpty(QList<OrvStandardItem> *rows, const QString &text, int id) const;
     void showCategory(int id);
+    // Says so over an empty purchase history.
+    void updateEmptyText();
     bool switchToCategory(int id);
     bool openCategory(int id);
     bool openService(const QString &serviceId, QString discriminator, bool openCard);
@@ -472,6 +474,16 @@ void OrvZuServiceModulePrivate::showCategory(int id)
     }
     if (window)
         window->setActiveViewIndex(viewForCategory(id));
+    updateEmptyText();
+}
+
+void OrvZuServiceModulePrivate::updateEmptyText()
+{
+    if (!window)
+        return;
+    const bool empty = window->currentCategoryId().toInt() == PurchaseHistory && window->isActiveViewEmpty();
+    window->setInfoText(empty ? serviceText("NO_PURCHASES") : QString());
+    window->setInfoTextVisible(empty);
 }
 
 bool OrvZuServiceModulePrivate::switchToCategory(int id)
@@ -1013,6 +1025,7 @@ void OrvZuServiceModule::updateAccountReplenishmentVisibility()
 
 void OrvZuServiceModule::onCurrentModelReset()
 {
+    d->updateEmptyText();
     d->feed(ModelResetInput);
 }
 

@@ -23,6 +23,16 @@ class TownSelectModulePrivate
 public:
     QPointer<OrvCityListModel> cities;
     QPointer<ZuSelectorWidget> selector;
+
+    // An empty dictionary says so under the header.
+    void updateInfoText()
+    {
+        if (!selector || !cities)
+            return;
+        selector->setInfoText(cities->rowCount() == 0
+                                  ? QCoreApplication::translate("Zu::TownSelectModule", "NO_TOWNS")
+                                  : QString());
+    }
 };
 
 TownSelectModule::TownSelectModule(QObject *parent) : OrvApplicationModule(parent), d(new TownSelectModulePrivate)
@@ -49,6 +59,11 @@ void TownSelectModule::onInitView(QWidget *parent)
     setCustomAlignment(selector, Qt::AlignCenter);
     setFocusInSubWindow(selector);
     connect(selector, &ZuSelectorWidget::activated, this, &TownSelectModule::onTownSelected);
+    const auto update = [this] { d->updateInfoText(); };
+    connect(d->cities, &QAbstractItemModel::modelReset, this, update);
+    connect(d->cities, &QAbstractItemModel::rowsInserted, this, update);
+    connect(d->cities, &QAbstractItemModel::rowsRemoved, this, update);
+    d->updateInfoText();
     setView(selector);
 }
 

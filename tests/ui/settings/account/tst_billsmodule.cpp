@@ -142,6 +142,7 @@ class tst_BillsModule : public QObject
         return texts;
     }
     QStringList periods() const { return column(window()->categoryModel()); }
+    QString infoText() const { return window()->findChild<QLabel *>(QStringLiteral("InfoText"))->text(); }
     QAbstractItemModel *bills() const { return window()->view(0)->model(); }
     BillDetailsWindow *details() const { return window()->findChild<BillDetailsWindow *>(); }
     // The box of the details shown (a replaced one may not be gone yet).
@@ -240,6 +241,9 @@ private Q_SLOTS:
         infoAnswers << answer;
         open(int(periods.size()));
         QCOMPARE(this->periods(), periods);
+        // An empty list says so; a full one shows its rows only.
+        QCOMPARE(window()->isInfoTextVisible(), bills.isEmpty());
+        QCOMPARE(infoText(), bills.isEmpty() ? QStringLiteral("NO_BILLS") : QString());
         if (periods.isEmpty())
             return;
         QCOMPARE(column(this->bills()), bills);
@@ -406,7 +410,7 @@ private Q_SLOTS:
         rig->platform.sim.setAnswerDelay(0);
     }
 
-    // A failed bill list empties the periods.
+    // A failed bill list empties the periods and their bills, and says so.
     void errorEmptiesPeriods()
     {
         infoAnswers << generatedBills(2) << QByteArray("not xml");
@@ -415,6 +419,9 @@ private Q_SLOTS:
         module->activate();
         QTRY_COMPARE(infoRequests(), 2);
         QTRY_COMPARE(periods(), QStringList{});
+        QCOMPARE(bills()->rowCount(), 0);
+        QVERIFY(window()->isInfoTextVisible());
+        QCOMPARE(infoText(), QStringLiteral("NO_BILLS"));
     }
 };
 

@@ -17,6 +17,8 @@
 #include "operations/serviceoperationbase.h"
 #include "platform/client/orvsdpapi.h"
 #include "platform/typed/sdpbackendgateway.h"
+#include "platform/typed/sdpclienttypedlayer.h"
+#include "platform/typed/sdppurchasemodule.h"
 #include "platform/typed/orvsdpbonuses.h"
 #include "resources/orvresourcepaths.h"
 #include "toolkit/orvitemrender.h"
@@ -41,6 +43,7 @@
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
 
 #include <memory>
 
@@ -106,6 +109,7 @@ class tst_OrvZuServiceModule : public QObject
     std::unique_ptr<RecordingUiShell> shell;
     ServiceShellDouble controller;
     std::unique_ptr<Orv::SdpBonuses> bonuses;
+    std::unique_ptr<Sdp::PurchaseModule> purchases;
     std::unique_ptr<QWidget> root;
     std::unique_ptr<OrvApplicationModuleController> modules;
     QPointer<OrvZuServiceModule> module;
@@ -221,6 +225,7 @@ private Q_SLOTS:
         modules.reset();
         root.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        purchases.reset();
         bonuses.reset();
         client()->setDeviceType(0);
         shell.reset();
@@ -413,6 +418,25 @@ private Q_SLOTS:
         module->fillCategoryModel();
         QCOMPARE(categories().first(), 15);
         QCOMPARE(window()->currentCategoryId().toInt(), 26);
+    }
+
+    // An empty purchase history says so; another category hides the text.
+    void emptyPurchaseHistorySaysSo()
+    {
+        // The history loads through this test's own platform and goes with it.
+        purchases = std::make_unique<Sdp::PurchaseModule>(Sdp::ClientTypedLayer::programLayer()->gateway());
+        build();
+        QVERIFY(open());
+        auto *info = window()->findChild<QLabel *>(QStringLiteral("InfoText"));
+        QVERIFY(info);
+        goToCategory(26);
+        key(Qt::Key_Return);
+        QTRY_VERIFY(window()->isInfoTextVisible());
+        QCOMPARE(info->text(), QStringLiteral("NO_PURCHASES"));
+        QCOMPARE(state(), 0);
+        goToCategory(15);
+        key(Qt::Key_Return);
+        QTRY_VERIFY(!window()->isInfoTextVisible());
     }
 
     // The card's ends: done and deferred close it and rebuild the lists

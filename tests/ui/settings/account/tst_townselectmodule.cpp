@@ -1,6 +1,6 @@
 // The town choice over the platform's city dictionary on the simulator:
 // the city id is stored and flushed before the screen closes; an empty
-// dictionary leaves an empty list and the screen open.
+// dictionary leaves an empty list, says so and keeps the screen open.
 
 #include "settings/account/townselectmodule.h"
 
@@ -60,6 +60,7 @@ private Q_SLOTS:
         model->setDataSource(&cities);
         cities.load();
         QTRY_COMPARE(model->rowCount(), 2);
+        QCOMPARE(selector->infoText(), QString());
 
         QVERIFY(rig.show());
         QVERIFY(rig.open(QStringLiteral("TownSelect"), QByteArray(), QString()));
@@ -90,6 +91,7 @@ private Q_SLOTS:
         cities.load();
         QVERIFY(platform->settle());
         QCOMPARE(selector->model()->rowCount(), 0);
+        QCOMPARE(selector->infoText(), QStringLiteral("NO_TOWNS"));
         QVERIFY(rig.show());
         QVERIFY(rig.open(QStringLiteral("TownSelect"), QByteArray(), QString()));
         QTRY_VERIFY(selector->listView()->hasFocus());
