@@ -282,6 +282,71 @@ const LayoutPicture layoutPictures[] = {
          p.drawPath(drop);
      },
      0.5, 0.5},
+    // The purchase options' signs: buy, buy a season, watch in a package,
+    // by subscription, by franchise.
+    {"standardbuttons/Buy_off",
+     [](QPainter &p, const QSizeF &s) {
+         p.setPen(QPen(LayoutPicturesLight, s.width() / 12.0, Qt::SolidLine, Qt::RoundCap));
+         p.setBrush(Qt::NoBrush);
+         p.drawArc(QRectF(s.width() * 0.32, s.height() * 0.1, s.width() * 0.36, s.height() * 0.4), 0, 180 * 16);
+         p.setPen(Qt::NoPen);
+         p.setBrush(LayoutPicturesLight);
+         p.drawRoundedRect(QRectF(s.width() * 0.18, s.height() * 0.32, s.width() * 0.64, s.height() * 0.58), 3, 3);
+     },
+     0.6, 0.6},
+    {"standardbuttons/buy_season_off",
+     [](QPainter &p, const QSizeF &s) {
+         p.setPen(Qt::NoPen);
+         p.setBrush(LayoutPicturesLight);
+         for (int i = 0; i < 3; ++i)
+             p.drawRoundedRect(
+                 QRectF(s.width() * (0.1 + i * 0.12), s.height() * (0.5 - i * 0.15), s.width() * 0.5, s.height() * 0.4), 2, 2);
+     },
+     0.6, 0.6},
+    {"standardbuttons/Watch_off",
+     [](QPainter &p, const QSizeF &s) {
+         p.setPen(QPen(LayoutPicturesLight, s.width() / 12.0));
+         p.setBrush(Qt::NoBrush);
+         p.drawEllipse(QRectF(QPointF(0, 0), s).adjusted(2, 2, -2, -2));
+         p.setPen(Qt::NoPen);
+         p.setBrush(LayoutPicturesLight);
+         p.drawPolygon(QPolygonF({QPointF(s.width() * 0.4, s.height() * 0.3), QPointF(s.width() * 0.72, s.height() * 0.5),
+                                  QPointF(s.width() * 0.4, s.height() * 0.7)}));
+     },
+     0.6, 0.6},
+    {"standardbuttons/subscribe_off",
+     [](QPainter &p, const QSizeF &s) {
+         layoutPicturesStar(p, QPointF(s.width() / 2, s.height() / 2), s.width() * 0.45, LayoutPicturesLight);
+     },
+     0.6, 0.6},
+    {"standardbuttons/franchise_off",
+     [](QPainter &p, const QSizeF &s) {
+         layoutPicturesBars(p, QRectF(s.width() * 0.15, s.height() * 0.2, s.width() * 0.8, s.height() * 0.6), 3,
+                            LayoutPicturesLight);
+     },
+     0.6, 0.6},
+    // The services screen's card payment row and the video menu's entry
+    // before its picture arrives.
+    {"services/card_zu",
+     [](QPainter &p, const QSizeF &s) {
+         p.setPen(Qt::NoPen);
+         p.setBrush(QColor(200, 40, 60));
+         p.drawRoundedRect(QRectF(QPointF(0, 0), s), s.height() * 0.12, s.height() * 0.12);
+         p.setBrush(QColor(20, 20, 30));
+         p.drawRect(QRectF(0, s.height() * 0.2, s.width(), s.height() * 0.16));
+         p.setBrush(LayoutPicturesLight);
+         p.drawRoundedRect(QRectF(s.width() * 0.1, s.height() * 0.5, s.width() * 0.18, s.height() * 0.22), 2, 2);
+     },
+     1.6, 1.0},
+    {"placeHolders/menu_item_placeholder",
+     [](QPainter &p, const QSizeF &s) {
+         p.setPen(Qt::NoPen);
+         p.setBrush(QColor(70, 70, 80));
+         p.drawRect(QRectF(QPointF(0, 0), s));
+         p.setBrush(QColor(110, 110, 122));
+         p.drawEllipse(QRectF(s.width() * 0.38, s.height() * 0.3, s.width() * 0.24, s.width() * 0.24));
+     },
+     1.6, 1.0},
 };
 
 } // namespace
