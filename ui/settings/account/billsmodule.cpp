@@ -257,7 +257,8 @@ void BillsModulePrivate::placeFaqButton()
     if (!window || !faqButtonBox)
         return;
     const QRect column = window->categoryPanel()->geometry();
-    const int height = faqButtonBox->sizeHint().height();
+    // Never above the column, however short the column is.
+    const int height = qMin(faqButtonBox->sizeHint().height(), column.height());
     faqButtonBox->setGeometry(column.x(), column.bottom() - height + 1, column.width(), height);
 }
 
