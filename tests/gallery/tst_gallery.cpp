@@ -83,6 +83,12 @@ private Q_SLOTS:
         QTest::newRow("bills") << QStringList{"account-bills", "account-bills-details", "account-bills-faq"};
         QTest::newRow("plim") << QStringList{"services-plim-status", "services-plim-promocode", "services-plim-migration",
                                              "services-plim-rollback"};
+        QTest::newRow("card payment") << QStringList{"windows-card-payment", "windows-card-payment-information",
+                                                     "windows-bank-card", "account2-card-form", "account2-card-collect"};
+        QTest::newRow("centred windows") << QStringList{"windows-multiscreen-list", "windows-multiscreen-settings",
+                                                        "windows-multiscreen-activation", "windows-murla",
+                                                        "windows-murla-logout", "account2-murla-login",
+                                                        "account2-murla-logout"};
         QTest::newRow("picture viewer") << QStringList{"windows-image-viewer", "media-viewer-zoomed", "media-image-bar"};
     }
 
