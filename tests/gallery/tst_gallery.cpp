@@ -90,6 +90,8 @@ private Q_SLOTS:
                                                         "windows-murla-logout", "account2-murla-login",
                                                         "account2-murla-logout"};
         QTest::newRow("picture viewer") << QStringList{"windows-image-viewer", "media-viewer-zoomed", "media-image-bar"};
+        QTest::newRow("media browsers") << QStringList{"media-file-list", "media-uploaded-video", "media-no-devices",
+                                                       "media-dlna-servers"};
     }
 
     void screensKeepTheSafeArea()
