@@ -522,10 +522,7 @@ void OrvZuCategorizedContentWindow::layoutContents()
     // The window covers the screen; its parts stay inside the safe area.
     const QRect area = safeContentsRect(this);
     // A screen without categories hides the column: the content takes its room.
-    // A small screen's fonts are larger for its width: its column takes a
-    // larger share, so the names fit rather than elide.
-    const int share = area.width() < 1000 ? 36 : 30;
-    const int panelWidth = m_panel->isHidden() ? 0 : qMax(area.width() * share / 100, 1);
+    const int panelWidth = m_panel->isHidden() ? 0 : qMax(area.width() * 3 / 10, 1);
     m_panel->setGeometry(area.x(), area.y(), qMax(panelWidth, 1), area.height());
     const QRect right(QPoint(area.x() + panelWidth, area.y()), area.bottomRight());
     int top = right.y();
