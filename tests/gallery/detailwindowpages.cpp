@@ -7,6 +7,7 @@
 
 #include "catalogue/messagelayouts.h"
 #include "catalogue/widgetfactory.h"
+#include "infrastructure/helpers/orvwidgethelpers.h"
 #include "sdpsimulator.h"
 #include "toolkit/orvitemrender.h"
 #include "toolkit/orvlistview.h"
@@ -180,10 +181,11 @@ void imageViewerPage(QWidget *page, const Screen &screen)
     viewer->setImageUrl(url);
     viewer->setImageName(QStringLiteral("DSC_0412.jpg — Летний вечер"));
     auto *chart = new OrvZuImageNavigationChart(viewer);
-    chart->setGeometry(page->width() - screen.px(40) - screen.px(192), screen.px(40), screen.px(192), screen.px(108));
+    const QRect safe = safeAreaRect(page->size());
+    chart->setGeometry(safe.right() + 1 - screen.px(192), safe.top(), screen.px(192), screen.px(108));
     chart->setImageUrl(url);
     auto *zoom = new OrvZuZoomIndicator(viewer);
-    zoom->setGeometry(screen.px(40), screen.px(40), screen.px(120), screen.px(48));
+    zoom->setGeometry(safe.left(), safe.top(), screen.px(120), screen.px(48));
     QObject::connect(viewer, &OrvZuImageViewer::imageLoaded, chart, &OrvZuImageNavigationChart::setImageSize);
     QObject::connect(viewer, &OrvZuImageViewer::sourceRectChanged, chart, &OrvZuImageNavigationChart::setImageSourceRect);
     viewer->setFocus();

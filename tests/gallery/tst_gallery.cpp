@@ -67,6 +67,7 @@ private Q_SLOTS:
         QTest::newRow("tv window") << QStringList{"tv-window-0-full-screen",
                                                   "tv-window-1-programme-info",
                                                   "tv-window-2-channel-list",
+                                                  "tv-window-2-shelf-minimized",
                                                   "tv-window-3-recommended-channels",
                                                   "tv-window-4-recommended-content",
                                                   "tv-window-5-player",
@@ -76,6 +77,21 @@ private Q_SLOTS:
                                                      "tv-overlays-channel-list-editing",  "tv-overlays-channel-list-999",
                                                      "tv-overlays-channel-list-empty",    "tv-overlays-shelf",
                                                      "tv-overlays-recommended-channels",  "tv-overlays-recommended-content"};
+        QTest::newRow("tv views") << QStringList{"views-channel-view", "views-channel-view-empty", "views-programme-view",
+                                                 "views-records-view", "views-barker-panel",       "views-vod-episode-strip",
+                                                 "views-epg-info"};
+        QTest::newRow("bills") << QStringList{"account-bills", "account-bills-details", "account-bills-faq"};
+        QTest::newRow("plim") << QStringList{"services-plim-status", "services-plim-promocode", "services-plim-migration",
+                                             "services-plim-rollback"};
+        QTest::newRow("card payment") << QStringList{"windows-card-payment", "windows-card-payment-information",
+                                                     "windows-bank-card", "account2-card-form", "account2-card-collect"};
+        QTest::newRow("centred windows") << QStringList{"windows-multiscreen-list", "windows-multiscreen-settings",
+                                                        "windows-multiscreen-activation", "windows-murla",
+                                                        "windows-murla-logout", "account2-murla-login",
+                                                        "account2-murla-logout"};
+        QTest::newRow("picture viewer") << QStringList{"windows-image-viewer", "media-viewer-zoomed", "media-image-bar"};
+        QTest::newRow("media browsers") << QStringList{"media-file-list", "media-uploaded-video", "media-no-devices",
+                                                       "media-dlna-servers"};
     }
 
     void screensKeepTheSafeArea()

@@ -11,6 +11,7 @@
 #include "catalogue/views/tvviewfactory.h"
 #include "core/orvtime.h"
 #include "infrastructure/helpers/orvunithelpers.h"
+#include "infrastructure/helpers/orvwidgethelpers.h"
 #include "layoutcases/layoutcases.h"
 #include "models/orvstandarditem.h"
 #include "models/orvstandarditemmodel.h"
@@ -159,11 +160,11 @@ public:
 };
 
 // The frame over the page with the model, its row current and focused.
-void tvViewShow(OrvZuContentInfoFrame *frame, QWidget *page, const Screen &screen, const QList<Row> &rows, int row)
+void tvViewShow(OrvZuContentInfoFrame *frame, QWidget *page, const QList<Row> &rows, int row)
 {
     new TvViewSelection(frame);
     auto *model = new LayoutCases::RowModel(rows, frame);
-    frame->setGeometry(page->rect().adjusted(screen.px(40), screen.px(40), -screen.px(40), -screen.px(40)));
+    frame->setGeometry(safeAreaRect(page->size()));
     frame->setInfoWidgetWidth(frame->width() / 2);
     frame->setModel(model);
     frame->show();
@@ -174,19 +175,19 @@ void tvViewShow(OrvZuContentInfoFrame *frame, QWidget *page, const Screen &scree
     });
 }
 
-void channelViewPage(QWidget *page, const Screen &screen)
+void channelViewPage(QWidget *page, const Screen &)
 {
     Gallery::inRussian(page);
-    tvViewShow(createChannelView(page), page, screen, tvViewChannels(12), 1);
+    tvViewShow(createChannelView(page), page, tvViewChannels(12), 1);
 }
 
-void channelViewEmptyPage(QWidget *page, const Screen &screen)
+void channelViewEmptyPage(QWidget *page, const Screen &)
 {
     Gallery::inRussian(page);
-    tvViewShow(createChannelView(page), page, screen, {}, 0);
+    tvViewShow(createChannelView(page), page, {}, 0);
 }
 
-void programmeViewPage(QWidget *page, const Screen &screen)
+void programmeViewPage(QWidget *page, const Screen &)
 {
     Gallery::inRussian(page);
     const QStringList titles = Gallery::sampleTitles();
@@ -196,10 +197,10 @@ void programmeViewPage(QWidget *page, const Screen &screen)
         const QDateTime start = now.addSecs(3600 * (i - 3) - 1200);
         rows << tvViewProgramme(i, titles.at((i + 3) % titles.size()), start, 60, i == 3);
     }
-    tvViewShow(createProgramView(page), page, screen, rows, 5);
+    tvViewShow(createProgramView(page), page, rows, 5);
 }
 
-void recordsViewPage(QWidget *page, const Screen &screen)
+void recordsViewPage(QWidget *page, const Screen &)
 {
     Gallery::inRussian(page);
     const QStringList titles = Gallery::sampleTitles();
@@ -222,7 +223,7 @@ void recordsViewPage(QWidget *page, const Screen &screen)
     }
     auto *detail = new QWidget;
     OrvZuContentInfoFrame *frame = createRecordsView(page, detail);
-    tvViewShow(frame, page, screen, rows, 1);
+    tvViewShow(frame, page, rows, 1);
     // The quota panel shows the file quota model's one row, as the
     // favourites screen gives it.
     auto *quota = new LayoutCases::RowModel(
@@ -312,7 +313,8 @@ void barkerPanelPage(QWidget *page, const Screen &screen)
     static OrvButton button(4, QString());
     button.setText(QCoreApplication::translate("BarkerPanelController", "SWITCH_TO_CHANNEL"));
     panel->addButton(&button, QStringLiteral("playChannel?id=12"));
-    panel->setGeometry(screen.px(60), page->height() - screen.px(220), page->width() - screen.px(120), screen.px(180));
+    const QRect safe = safeAreaRect(page->size());
+    panel->setGeometry(safe.left(), safe.bottom() + 1 - screen.px(180), safe.width(), screen.px(180));
     panel->setContentIndex(content->index(0, 0));
     panel->show();
     Gallery::afterStyles([panel] { panel->buttonBox()->setFocus(); });

@@ -1,6 +1,7 @@
 #include "services/plimwindow.h"
 
 #include "core/orvstb.h"
+#include "infrastructure/helpers/orvwidgethelpers.h"
 #include "toolkit/orvimagestorage.h"
 
 #include <QtCore/QEvent>
@@ -294,8 +295,10 @@ void PlimWindow::resizeEvent(QResizeEvent *event)
     const int reminderTop = qMin(h - m_reminderBottomMargin - m_reminder->height(), pinTop - m_reminder->height());
     m_reminder->move((w - textWidth) / 2, reminderTop);
     m_pinCodes->move((w - textWidth) / 2, pinTop);
-    m_footer->resize(w, h / 10);
-    m_footer->move(0, h - m_footer->height() - m_footerBottomMargin);
+    // The footer's lines keep the screen's safe area.
+    const QRect safe = safeContentsRect(this);
+    m_footer->resize(safe.width(), h / 10);
+    m_footer->move(safe.left(), qMin(h - m_footerBottomMargin, safe.bottom() + 1) - m_footer->height());
 }
 
 void PlimWindow::changeEvent(QEvent *event)

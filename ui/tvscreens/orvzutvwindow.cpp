@@ -18,6 +18,7 @@
 #include "services/tvcommerce/micrositebannerwidget.h"
 #include "services/tvcommerce/micrositewidget.h"
 #include "statistics/orvstatisticscollector.h"
+#include "toolkit/orvlistview.h"
 #include "toolkit/orvrenderbuttonwidget.h"
 #include "toolkit/orvrenderwidget.h"
 #include "toolkit/orvslideeffect.h"
@@ -177,6 +178,10 @@ void OrvZuTvWindowPrivate::relayout()
         barkerPanel->resize(barkerSize.boundedTo(safe.size()));
     alignWidget(barkerPanel, Qt::AlignBottom | Qt::AlignHCenter, safe);
     shelf->setGeometry(0, channelList->height(), area.width(), shelfHeight);
+    // Minimized, the shelf shows its header alone: the covers under it would
+    // lie below the safe area's bottom edge.
+    OrvListView *covers = shelf->listView();
+    covers->setVisible(!tvWindowFuzzyEqual(showedPart, kTvWindowShelfMinimized) || covers->hasFocus());
     microsite->setGeometry(area);
 }
 
@@ -239,6 +244,7 @@ bool OrvZuTvWindowPrivate::channelKey(QKeyEvent *event)
     }
     if (key == kTvWindowChannelDownKey) {
         if (!hasWidgetFocus(shelf)) {
+            shelf->listView()->show();
             shelf->setFocus(Qt::OtherFocusReason);
             shelf->emitViewSelectionChanged();
         }

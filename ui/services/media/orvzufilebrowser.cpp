@@ -49,8 +49,11 @@ const int FileBrowserUpdateDelay = 1000;
 void initFileBrowserFileListRender(OrvItemRender *render)
 {
     render->addImageItem(QStringLiteral("image"), new OrvImageRenderItem(Qt::DecorationRole));
-    render->addItem(QStringLiteral("text"), OrvTextRenderItem::createSinglelineItem(
-                                                 Qt::DisplayRole, Qt::AlignLeft | Qt::AlignVCenter, QPalette::WindowText));
+    OrvTextRenderItem *name =
+        OrvTextRenderItem::createSinglelineItem(Qt::DisplayRole, Qt::AlignLeft | Qt::AlignVCenter, QPalette::WindowText);
+    // A long file name ends in "…" rather than mid-letter.
+    name->setTextElidingEnabled(true);
+    render->addItem(QStringLiteral("text"), name);
     render->setLayoutFunction(relayoutFileBrowserFileListRender);
 }
 
@@ -121,7 +124,7 @@ public:
 
     bool thumbnailsFit() const
     {
-        const QRect r = q->contentsRect();
+        const QRect r = safeContentsRect(q);
         const int item = imageListRender->size().width() + imageItemView->spacing();
         return r.right() - r.left() >= item * imageRows();
     }
@@ -129,7 +132,7 @@ public:
     void layoutChart()
     {
         QSize size = chart->imageSize();
-        const QRect r = q->contentsRect();
+        const QRect r = safeContentsRect(q);
         QSize maximum = chartMaximumSize;
         if (!maximum.isValid())
             maximum = QSize(r.width() / 5, r.height() / 5);
@@ -144,7 +147,8 @@ public:
 
     void relayout()
     {
-        const QRect r = q->contentsRect();
+        // A screen-wide browser: what it shows keeps the safe area.
+        const QRect r = safeContentsRect(q);
         if (r.isEmpty())
             return;
         resizeToSizeHint(updateBox);
@@ -197,7 +201,7 @@ public:
             // The indicator grows with its text, centred.
             resizeToSizeHint(zoom);
             QRect zoomRect(QPoint(), zoom->size());
-            zoomRect.moveCenter(q->contentsRect().center());
+            zoomRect.moveCenter(safeContentsRect(q).center());
             zoom->setGeometry(zoomRect);
             zoomTimer.start(scaled(FileBrowserHideDelay));
             chart->setImageSize(viewer->imageSize());

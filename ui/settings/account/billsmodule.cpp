@@ -273,7 +273,8 @@ void BillsModulePrivate::placeFaqButton()
     if (!window || !faqButtonBox)
         return;
     const QRect column = window->categoryPanel()->geometry();
-    const int height = faqButtonBox->sizeHint().height();
+    // Never above the column, however short the column is.
+    const int height = qMin(faqButtonBox->sizeHint().height(), column.height());
     faqButtonBox->setGeometry(column.x(), column.bottom() - height + 1, column.width(), height);
 }
 
@@ -388,13 +389,10 @@ void BillsModule::showFaq()
     Q_D(BillsModule);
     if (!d->faqPage)
         return;
-    // Without a size from the style the page takes half of the screen.
-    QWidget *screen = d->faqPage->parentWidget();
-    if (d->faqPage->sizeHint().isEmpty() && screen)
-        d->faqPage->resize(screen->size() / 2);
-    else
-        resizeToSizeHint(d->faqPage);
-    alignWidget(d->faqPage, Qt::AlignHCenter | Qt::AlignVCenter);
+    // A page over the whole screen, inside its safe area: a box over the
+    // list would cut the bills under it in half.
+    if (QWidget *screen = d->faqPage->parentWidget())
+        d->faqPage->setGeometry(safeContentsRect(screen));
     d->faqPage->raise();
     d->faqPage->show();
     d->faqPage->setFocus();

@@ -271,12 +271,13 @@ void ListInfoWidget::resizeEvent(QResizeEvent *event)
 void ListInfoWidget::relayout()
 {
     Q_D(ListInfoWidget);
-    const QRect r = contentsRect();
+    // The strip may span the screen; what it shows keeps the safe area.
+    const QRect r = safeContentsRect(this);
     const QSize item = listInfoItemSize(d->listView);
 
     // One row of items: never lower than an item.
     d->listView->resize(r.width(), qMax(d->listView->height(), item.height()));
-    alignWidget(d->listView, Qt::AlignLeft | Qt::AlignTop);
+    alignWidget(d->listView, Qt::AlignLeft | Qt::AlignTop, r);
 
     QRect arrows = d->leftArrow->rect();
     arrows.moveTop(d->listView->geometry().center().y() - arrows.height() / 2);
@@ -285,10 +286,10 @@ void ListInfoWidget::relayout()
                                 arrows.height()));
 
     d->clock->resize(d->clock->width(), d->clock->sizeHint().height());
-    alignWidget(d->clock, Qt::AlignRight | Qt::AlignBottom);
+    alignWidget(d->clock, Qt::AlignRight | Qt::AlignBottom, r);
 
-    d->buttonBox->resize(d->buttonBox->sizeHint());
-    alignWidget(d->buttonBox, Qt::AlignLeft | Qt::AlignBottom);
+    d->buttonBox->resize(qMin(d->buttonBox->sizeHint().width(), r.width()), d->buttonBox->sizeHint().height());
+    alignWidget(d->buttonBox, Qt::AlignLeft | Qt::AlignBottom, r);
 
     const int top = d->listView->geometry().bottom() + 1 + fontMetrics().lineSpacing();
     d->infoWidget->setGeometry(r.left(), top, r.width(), qMax(0, d->buttonBox->geometry().top() - top));

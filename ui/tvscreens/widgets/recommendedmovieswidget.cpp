@@ -174,6 +174,8 @@ void RecommendedMoviesWidgetPrivate::init()
     header->addLayout(hint);
 
     mainLayout->addLayout(header);
+    // Over the top edge with the covers hidden too.
+    mainLayout->setAlignment(header, Qt::AlignTop);
     headerSpacer = new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
     mainLayout->addItem(headerSpacer);
     mainLayout->addWidget(list);

@@ -1,6 +1,7 @@
 #include "widgets/windows/orvzuimageviewer.h"
 
 #include "infrastructure/helpers/orvimagepath.h"
+#include "infrastructure/helpers/orvwidgethelpers.h"
 #include "toolkit/mainimagestore.h"
 #include "toolkit/orvimagerequest.h"
 #include "toolkit/orvimagestorage.h"
@@ -237,7 +238,8 @@ void OrvZuImageViewer::resizeEvent(QResizeEvent *event)
 
 void OrvZuImageViewer::layoutCaption()
 {
-    const QRect area = contentsRect();
+    // A screen-wide viewer keeps its caption inside the safe area.
+    const QRect area = safeContentsRect(this);
     const int h = m_caption->sizeHint().height();
     m_caption->setGeometry(area.x(), area.bottom() + 1 - h, area.width(), h);
 }

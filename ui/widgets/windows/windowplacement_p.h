@@ -6,8 +6,9 @@
 #include <QtCore/QVariant>
 #include <QtWidgets/QWidget>
 
-// Sizes a window to what its contents need (at most its parent's contents
-// rectangle) and, when it carries a "custom_alignment", places it there.
+// Sizes a window to what its contents need (at most the part of its
+// parent's contents rectangle inside the screen's safe area) and, when it
+// carries a "custom_alignment", places it there.
 inline void placeWindowByCustomAlignment(QWidget *window)
 {
     if (!window)
@@ -15,7 +16,7 @@ inline void placeWindowByCustomAlignment(QWidget *window)
     QSize size = window->sizeHint().expandedTo(window->minimumSizeHint());
     QWidget *parent = window->parentWidget();
     if (parent && !window->isWindow()) {
-        const QRect outer = parent->contentsRect();
+        const QRect outer = safeContentsRect(parent);
         if (!outer.isEmpty()) {
             size = size.boundedTo(outer.size());
             if (window->hasHeightForWidth())

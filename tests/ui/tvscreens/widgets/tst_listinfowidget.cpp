@@ -200,9 +200,11 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&screen));
         QTRY_COMPARE(widget->buttonBox()->buttonCount(), 2);
 
+        // The contents reach past the screen's safe area on the right (40 of
+        // 64 px) and at the bottom (12 of 36 px): the parts keep to it.
         const QRect list = widget->listView()->geometry();
         QCOMPARE(list.topLeft(), QPoint(64, 10));
-        QCOMPARE(list.width(), 1280 - 64 - 40);
+        QCOMPARE(list.width(), 1280 - 64 - 64);
         QVERIFY(list.height() >= 120);
         const QRect left = widget->arrowRect(Qt::LeftEdge);
         const QRect right = widget->arrowRect(Qt::RightEdge);
@@ -210,11 +212,11 @@ private Q_SLOTS:
         QCOMPARE(right, QRect(64 + 300 + 8, left.y(), 24, 24));
 
         const QRect clock = widget->clock()->geometry();
-        QCOMPARE(clock.right(), 1280 - 40 - 1);
-        QCOMPARE(clock.bottom(), 360 - 12 - 1);
+        QCOMPARE(clock.right(), 1280 - 64 - 1);
+        QCOMPARE(clock.bottom(), 360 - 36 - 1);
         const QRect buttons = widget->buttonBox()->geometry();
         QCOMPARE(buttons.left(), 64);
-        QCOMPARE(buttons.bottom(), 360 - 12 - 1);
+        QCOMPARE(buttons.bottom(), 360 - 36 - 1);
         QCOMPARE(buttons.size(), widget->buttonBox()->sizeHint());
         const QRect info = widget->infoWidget()->geometry();
         QCOMPARE(info.top(), list.bottom() + 1 + widget->fontMetrics().lineSpacing());
