@@ -57,7 +57,8 @@ public:
         const QModelIndex index = window->currentContentIndex(0);
         const OrvDataStorageItem station = stations->itemFromIndex(index);
         if (station.isEmpty()) {
-            OrvLogMessage(OrvLog::Warning, OrvLog::Gui) << s_radioTag << "couldn't play station: no item for index" << index.row();
+            OrvLogMessage(OrvLog::Warning, OrvLog::Gui)
+                << s_radioTag << "couldn't play station: no item for index" << index.row();
             return;
         }
         q->playRadioChannel(station);
@@ -102,8 +103,10 @@ QString RadioModule::playbackInstruction(const OrvDataStorageItem &station)
     // Encoded, so a "&" or "=" in a name or address stays in its own value;
     // the playback screen decodes them once.
     QUrlQuery query;
-    query.addQueryItem(QStringLiteral("name"), QString::fromLatin1(QUrl::toPercentEncoding(OrvRadioModule::channelName(station).toString())));
-    query.addQueryItem(QStringLiteral("logo"), QString::fromLatin1(QUrl::toPercentEncoding(OrvRadioModule::channelLogo(station).toString())));
+    query.addQueryItem(QStringLiteral("name"),
+                       QString::fromLatin1(QUrl::toPercentEncoding(OrvRadioModule::channelName(station).toString())));
+    query.addQueryItem(QStringLiteral("logo"),
+                       QString::fromLatin1(QUrl::toPercentEncoding(OrvRadioModule::channelLogo(station).toString())));
     return QStringLiteral("radio?") + query.query(QUrl::FullyEncoded);
 }
 
@@ -111,7 +114,8 @@ void RadioModule::playRadioChannel(const OrvDataStorageItem &station)
 {
     const QString id = OrvRadioModule::channelId(station).toString();
     const QString name = OrvRadioModule::channelName(station).toString();
-    OrvLogMessage(OrvLog::Info, OrvLog::Gui) << s_radioTag << OrvRadioModule::channelUrl(station).toString() << "id:" << id << "name:" << name;
+    OrvLogMessage(OrvLog::Info, OrvLog::Gui)
+        << s_radioTag << OrvRadioModule::channelUrl(station).toString() << "id:" << id << "name:" << name;
     Zu::ApplicationContext *context = appContext();
     OrvZuPlayerFacade *facade = context ? context->playerFacade() : nullptr;
     if (!facade || !facade->playRadio(station)) {
@@ -128,8 +132,6 @@ void RadioModule::onInitView(QWidget *parent)
     d->window->setRightKeyAvailable(false);
     d->window->setView(0, createContentListFrame(d->window, initRadioPointRender, QStringLiteral("RadioPointRender")));
     d->window->setActiveViewIndex(0);
-    // Set once: the screen keeps these texts through a change of language.
-    d->window->setCategoryHeader(tr("RADIO_MODULE"), tr("RADIO_GENRES"));
     d->genres = new OrvRadioGenresModel(this);
     d->stations = new OrvRadioModel(this);
     // Both read what the radio module already holds; later loads reach
@@ -173,6 +175,10 @@ void RadioModule::processControllerOutput(int output)
 
 void RadioModule::onActivate()
 {
+    // The screen is made at start, before the interface language may be
+    // known: its texts are taken in the language of each entry.
+    d->window->setCategoryHeader(tr("RADIO_MODULE"), tr("RADIO_GENRES"));
+    d->genres->onDataChanged();
     d->window->enableArrowHints();
     controller()->setCurrentState(InactiveState);
     d->updateCurrentChannelIndex();

@@ -15,7 +15,11 @@
 #include "models/orvradiomodel.h"
 #include "orvlogcapture.h"
 #include "widgets/windows/orvzucategorizedcontentwindow.h"
+#include "widgets/windows/orvzucategorypanel.h"
+#include "widgets/windows/orvzuheaderwidget.h"
 
+#include <QtCore/QScopeGuard>
+#include <QtCore/QTranslator>
 #include <QtCore/QUrl>
 #include <QtCore/QUrlQuery>
 #include <QtTest/QSignalSpy>
@@ -104,6 +108,33 @@ private Q_SLOTS:
     }
 
     void cleanupTestCase() { rig.reset(); }
+
+    // The screen is made before the interface language is installed, as at
+    // the program's start: the next entry shows its texts in that language.
+    void textsFollowTheLanguageOfEachEntry()
+    {
+        struct Marking : QTranslator
+        {
+            bool isEmpty() const override { return false; }
+            QString translate(const char *, const char *source, const char *, int) const override
+            {
+                // A translated text has no translation of its own.
+                const QString id = QLatin1String(source);
+                return id.startsWith(QLatin1String("ru:")) ? QString() : QStringLiteral("ru:") + id;
+            }
+        };
+        Screen screen;
+        QVERIFY(screen.host.open(&screen.module));
+        Marking russian;
+        QCoreApplication::installTranslator(&russian);
+        const auto removeTranslator = qScopeGuard([&russian] { QCoreApplication::removeTranslator(&russian); });
+        screen.module.deactivate();
+        screen.module.activate();
+        OrvZuHeaderWidget *header = screen.module.window()->categoryPanel()->headerWidget();
+        QCOMPARE(header->headerText(), QStringLiteral("ru:RADIO_MODULE"));
+        QCOMPARE(header->subHeaderText(), QStringLiteral("ru:RADIO_GENRES"));
+        QCOMPARE(screen.module.window()->categoryModel()->index(0, 0).data().toString(), QStringLiteral("ru:GENRE_ALL"));
+    }
 
     void init() { rig->reset(); }
 
