@@ -250,7 +250,10 @@ void OrvLineEdit::keyPressEvent(QKeyEvent *event)
             event->ignore();
         return;
     }
-    const QString text = event->text();
+    QString text = event->text();
+    // The remote's digit keys come without text; they type their digit.
+    if (text.isEmpty() && key >= Qt::Key_0 && key <= Qt::Key_9)
+        text = QChar(u'0' + (key - Qt::Key_0));
     if (text.isEmpty()) {
         event->ignore();
         return;

@@ -353,6 +353,17 @@ void OrvZuDetailsWindow::keyPressEvent(QKeyEvent *event)
     QWidget::keyPressEvent(event);
 }
 
+void OrvZuDetailsWindow::focusInEvent(QFocusEvent *event)
+{
+    Q_D(OrvZuDetailsWindow);
+    QWidget::focusInEvent(event);
+    OrvButtonBox *target = d->mode == ScrollMode         ? d->scrollButtonBox
+                           : d->mainButtonBox->isEmpty() ? d->detailButtonBox
+                                                         : d->mainButtonBox;
+    if (!target->isEmpty())
+        target->setFocus();
+}
+
 void OrvZuDetailsWindow::paintEvent(QPaintEvent *)
 {
     Q_D(OrvZuDetailsWindow);

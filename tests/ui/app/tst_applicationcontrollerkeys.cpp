@@ -8,6 +8,7 @@
 #include "recordingmodule.h"
 #include "shellaccessdoubles.h"
 #include "testsettingsstb.h"
+#include "toolkit/orvlineedit.h"
 #include "toolkit/orvstylemanager.h"
 #include "toolkit/orvuihelpers.h"
 #include "widgets/keyhinttooltip.h"
@@ -163,6 +164,49 @@ private Q_SLOTS:
     // The box of the typed number sits in the middle of the screen, clear of
     // the screens' bars, in the size the style gives it, whenever the style
     // came.
+    // The remote's digits carry no text. A focused field takes them before
+    // the shell; with no field the digit starts a channel number.
+    void digitGoesToTheFocusedField_data()
+    {
+        QTest::addColumn<QString>("active");
+        QTest::addColumn<bool>("field");
+        QTest::addColumn<bool>("password");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("fieldText");
+
+        QTest::newRow("PIN field") << "PurchaseOptions" << true << true << ""
+                                   << "37";
+        QTest::newRow("amount field") << "Settings" << true << false << ""
+                                      << "37";
+        QTest::newRow("home screen zaps") << "MainWindow" << false << false << "37"
+                                          << "";
+    }
+
+    void digitGoesToTheFocusedField()
+    {
+        QFETCH(QString, active);
+        QFETCH(bool, field);
+        QFETCH(bool, password);
+        controller()->moduleController()->switchTo(QStringLiteral("TV"), QString());
+        controller()->moduleController()->activateModule(active, QString(), nullptr);
+        d()->appState = Zu::ApplicationController::Running;
+        d()->initialScreenShown = true;
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        OrvLineEdit edit(window.get());
+        edit.setPasswordMode(password);
+        if (field) {
+            edit.show();
+            edit.setFocus();
+            QTRY_VERIFY_WITH_TIMEOUT(edit.hasFocus(), 5000);
+        }
+        press(Qt::Key_3);
+        press(Qt::Key_7);
+        QTEST(channels->typedNumber(), "typed");
+        QTEST(edit.text(), "fieldText");
+        QCOMPARE(d()->channelNumberLabel->isVisible(), !field);
+    }
+
     void channelNumberBoxInTheMiddle()
     {
         d()->appState = Zu::ApplicationController::Running;

@@ -100,6 +100,10 @@ private Q_SLOTS:
                                             << true;
         QTest::newRow("no text") << "ab" << 100 << int(Qt::Key_Up) << ""
                                  << "ab" << QStringList{} << false;
+        QTest::newRow("remote digit without text") << "ab" << 100 << int(Qt::Key_7) << ""
+                                                   << "ab7" << QStringList{"changed:ab7", "edited:ab7"} << true;
+        QTest::newRow("remote digit on a full field") << "abcd" << 4 << int(Qt::Key_7) << ""
+                                                      << "abcd" << QStringList{"exceeded"} << true;
         QTest::newRow("control char stops") << "" << 100 << int(Qt::Key_A) << QString("a\tb") << "a"
                                             << QStringList{"changed:a", "edited:a"} << false;
         QTest::newRow("full field") << "abcd" << 4 << int(Qt::Key_E) << "e"

@@ -166,6 +166,30 @@ private Q_SLOTS:
         QCOMPARE(pressed.size(), 0);
     }
 
+    // A screen that focuses the window itself, as a card shown beside a
+    // list is: a row of buttons takes the focus, so one is drawn focused.
+    void focusGoesToAButtonRow_data()
+    {
+        QTest::addColumn<bool>("mainButtons");
+        QTest::newRow("main row") << true;
+        QTest::newRow("detail row when the main one is empty") << false;
+    }
+    void focusGoesToAButtonRow()
+    {
+        QFETCH(bool, mainButtons);
+        MovieWindow window;
+        window.resize(1280, 720);
+        if (mainButtons)
+            setStandardButtons(window.mainButtonBox(), {SB::VIEW, SB::VIEW_TRAILER});
+        setStandardButtons(window.detailButtonBox(), {SB::LIKE, SB::ABOUT_MOVIE});
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        window.setFocus();
+        OrvButtonBox *row = mainButtons ? window.mainButtonBox() : window.detailButtonBox();
+        QTRY_VERIFY(row->hasFocus());
+        QCOMPARE(row->currentIndex(), 0);
+    }
+
     void otherButtonsAreReported()
     {
         OrvZuDetailsWindow window;

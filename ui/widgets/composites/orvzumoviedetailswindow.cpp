@@ -192,8 +192,9 @@ void OrvZuMovieDetailsWindow::refreshButtons(const QModelIndex &index)
         setupDetailVODButtons(d->detailButtonBox, index, d->model);
     }
     d->relayout();
-    if (d->mode == ButtonsMode && hasFocus() && d->mainButtonBox->isEmpty() && !detailFocused)
-        d->detailButtonBox->setFocus();
+    // Buttons that came while the window itself held the focus take it.
+    if (d->mode == ButtonsMode && hasFocus() && !detailFocused)
+        (d->mainButtonBox->isEmpty() ? d->detailButtonBox : d->mainButtonBox)->setFocus();
 }
 
 void OrvZuMovieDetailsWindow::refreshButtons()
