@@ -85,11 +85,12 @@ private Q_SLOTS:
                                              "services-plim-rollback"};
         QTest::newRow("card payment") << QStringList{"windows-card-payment", "windows-card-payment-information",
                                                      "windows-bank-card", "account2-card-form", "account2-card-collect"};
-        QTest::newRow("centred windows") << QStringList{"windows-multiscreen-list", "windows-multiscreen-settings",
-                                                        "windows-multiscreen-activation", "windows-murla",
-                                                        "windows-murla-logout", "account2-murla-login",
-                                                        "account2-murla-logout"};
+        QTest::newRow("centred windows") << QStringList{
+            "windows-multiscreen-list", "windows-multiscreen-settings", "windows-multiscreen-activation", "windows-murla",
+            "windows-murla-logout",     "account2-murla-login",         "account2-murla-logout"};
         QTest::newRow("picture viewer") << QStringList{"windows-image-viewer", "media-viewer-zoomed", "media-image-bar"};
+        QTest::newRow("keyboard panel") << QStringList{"tv-home-keyboard-russian", "tv-home-keyboard-english",
+                                                       "tv-home-keyboard-multitap"};
         QTest::newRow("media browsers") << QStringList{"media-file-list", "media-uploaded-video", "media-no-devices",
                                                        "media-dlna-servers"};
     }

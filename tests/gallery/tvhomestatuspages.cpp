@@ -7,6 +7,7 @@
 // Russian multi-tap layouts with a search text and control buttons.
 
 #include "gallery.h"
+#include "infrastructure/helpers/orvwidgethelpers.h"
 
 #include "toolkit/orvbutton.h"
 #include "toolkit/orvkeyboard.h"
@@ -36,8 +37,7 @@ OrvZuStatusLine *tvHomeStatusLine(QWidget *page, const Screen &screen, int row, 
     line->setUserName(name);
     line->setUserVisible(userVisible);
     line->setTemperature(temperature);
-    line->setGeometry(screen.px(40), screen.px(24) + row * (height + screen.px(40)), page->width() - 2 * screen.px(40),
-                      height);
+    line->setGeometry(screen.px(40), screen.px(24) + row * (height + screen.px(40)), page->width() - 2 * screen.px(40), height);
     line->show();
     return line;
 }
@@ -123,9 +123,10 @@ void tvHomeKeyboardPage(QWidget *page, OrvZuKeyboardController::KeyboardLayout l
         panel->addControlButton(&search);
     }
     panel->show();
-    Gallery::afterStyles([panel, layout] {
+    Gallery::afterStyles([page, panel, layout] {
         panel->setCurrentLayout(layout);
-        panel->setGeometry(QRect(QPoint(0, 0), panel->sizeHint()));
+        // Where the search screens put it: in the safe area's top left corner.
+        panel->setGeometry(QRect(safeAreaRect(page->size()).topLeft(), panel->sizeHint()));
         panel->keyboard()->setCurrentButton(1, 2);
         panel->setFocus();
     });

@@ -16,6 +16,9 @@
 #include <QtCore/QLocale>
 #include <QtCore/QModelIndex>
 #include <QtCore/QStringList>
+#include <QtGui/QFont>
+#include <QtGui/QFontMetrics>
+#include <QtGui/QImage>
 
 const char *const kStylePixPrefix = ":/style/pix/";
 
@@ -36,8 +39,7 @@ OrvRectDecorator *createFrame(int width, QPalette::ColorRole colorRole)
     return frame;
 }
 
-OrvDecoratorRenderItem *createLockDecorator(int role, const QVariant &value, const QString &imagePath,
-                                            int cornerRadius)
+OrvDecoratorRenderItem *createLockDecorator(int role, const QVariant &value, const QString &imagePath, int cornerRadius)
 {
     auto *item = new OrvDecoratorRenderItem;
     item->setEnablingValue(role, value);
@@ -96,8 +98,7 @@ OrvTextRenderItem *createTextMenuItem(const OrvItemRender *render)
 
 OrvTextRenderItem *createTimeNameItem()
 {
-    OrvTextRenderItem *item =
-        OrvTextRenderItem::createSinglelineItem(33, Qt::AlignLeft | Qt::AlignVCenter, QPalette::WindowText);
+    OrvTextRenderItem *item = OrvTextRenderItem::createSinglelineItem(33, Qt::AlignLeft | Qt::AlignVCenter, QPalette::WindowText);
     item->addAdditionalDataRole(Qt::DisplayRole);
     item->setDataRoleSeparator(QStringLiteral("   "));
     item->setDateTimeFormat(QStringLiteral("hh:mm"));
@@ -140,11 +141,49 @@ void addChannelIconAndNumberItems(OrvItemRender *render)
     render->addItem(QStringLiteral("number"), new OrvTextRenderItem(10002, Qt::AlignCenter, QPalette::WindowText));
 }
 
+namespace {
+// The age mark under the padlock centred on the same cover: it goes down
+// at least so far that its line clears the padlock.
+class AccessLevelNameItem : public OrvTextRenderItem
+{
+public:
+    AccessLevelNameItem(int nameRole, const QString &lockImagePath, int offset)
+        : OrvTextRenderItem(nameRole, Qt::AlignCenter, QPalette::WindowText)
+        , m_lockImagePath(lockImagePath)
+        , m_offset(offset)
+    {
+        setTextOffset(0, offset);
+    }
+
+    void relayout(const OrvRenderOption &option) override
+    {
+        OrvTextRenderItem::relayout(option);
+        const QImage *lock = OrvImageStorage::instance()->getImage(m_lockImagePath);
+        const int lockHeight = lock ? lock->height() : 0;
+        if (lockHeight <= 0) {
+            setTextOffset(0, m_offset);
+            return;
+        }
+        QFont font = option.font;
+        if (fontSize() > 0)
+            font.setPointSize(fontSize());
+        const int textHeight = QFontMetrics(font).height();
+        const int clear = (lockHeight + 1) / 2 + kAccessLevelGap + (textHeight + 1) / 2;
+        setTextOffset(0, qMax(m_offset, clear));
+    }
+
+private:
+    static constexpr int kAccessLevelGap = 4;
+    QString m_lockImagePath;
+    int m_offset = 0;
+};
+} // namespace
+
 void addAccessLevelName(OrvItemRender *render, int role, const QVariant &value, int nameRole)
 {
-    auto *item = new OrvTextRenderItem(nameRole, Qt::AlignCenter, QPalette::WindowText);
+    auto *item = new AccessLevelNameItem(nameRole, listItemLayoutsPix(QStringLiteral("lock/icon_lock_video.png")),
+                                         propertyAsInt(render, "accessLevelVOffset"));
     item->setFontSize(propertyAsInt(render, "accessLevelFontSize"));
-    item->setTextOffset(0, propertyAsInt(render, "accessLevelVOffset"));
     item->setColor(QColor(Qt::black));
     item->setEnablingValue(role, value);
     render->addItem(QStringLiteral("al"), item);

@@ -103,6 +103,8 @@ private Q_SLOTS:
     void counterFitsItsNumber();
     void emptyValuesPaintNothing_data();
     void emptyValuesPaintNothing();
+    void ageMarkClearsThePadlock_data();
+    void ageMarkClearsThePadlock();
     void ratingsCloseUp_data();
     void ratingsCloseUp();
     void durationRowSkipsMissingDuration();
@@ -226,8 +228,10 @@ void tst_LayoutContent::counterFitsItsNumber()
         drawn += item.text;
     }
     QCOMPARE(drawn, QString::number(count));
-    QVERIFY2(badge.left() <= text.left() && text.right() <= badge.right(),
-             qPrintable(QStringLiteral("text %1..%2, badge %3..%4").arg(text.left()).arg(text.right()).arg(badge.left()).arg(badge.right())));
+    QVERIFY2(
+        badge.left() <= text.left() && text.right() <= badge.right(),
+        qPrintable(
+            QStringLiteral("text %1..%2, badge %3..%4").arg(text.left()).arg(text.right()).arg(badge.left()).arg(badge.right())));
     QVERIFY(badge.left() >= 0);
     QVERIFY(badge.right() <= rig.layout.rowSize.width());
     if (layout == QLatin1String("initCategoryRender")) {
@@ -285,6 +289,49 @@ void tst_LayoutContent::emptyValuesPaintNothing()
         return;
     }
     QTEST(!rig.paintedRect(item).isNull(), "painted");
+}
+
+void tst_LayoutContent::ageMarkClearsThePadlock_data()
+{
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<Row>("row");
+    QTest::addColumn<QString>("lock");
+
+    const Row lockedMovie{{0, QStringLiteral("Сталкер")}, {50, QStringLiteral("16+")}, {51, false}};
+    QTest::newRow("movie cover") << "initMovieCoverRender" << lockedMovie << "lock";
+    QTest::newRow("purchase") << "initPurchasedRender" << lockedMovie << "lock";
+    QTest::newRow("watch queue") << "initWatchQueueRender" << lockedMovie << "lock";
+    QTest::newRow("channel card") << "initChannelCardRender"
+                                  << Row{{0, QStringLiteral("Первый")}, {70, false}, {72, QStringLiteral("16+")}}
+                                  << "program-cover-lock";
+}
+
+// The age mark is printed under the padlock, never over it.
+void tst_LayoutContent::ageMarkClearsThePadlock()
+{
+    QFETCH(QString, layout);
+    QFETCH(Row, row);
+    QFETCH(QString, lock);
+    LayoutContentRig rig(layout, row);
+    QVERIFY(rig.item(lock));
+    const QList<PaintCommand> pictures = rig.pictures(lock);
+    QCOMPARE(pictures.size(), 1);
+    const QRect padlock = pictures.first().rect.toAlignedRect();
+    QCOMPARE(padlock.size(), QSize(48, 48));
+    QCOMPARE(rig.text(QStringLiteral("al")), QStringLiteral("16+"));
+    const QRect mark = rig.paintedRect(QStringLiteral("al"));
+    QVERIFY(!mark.isNull());
+    QVERIFY2(!mark.intersects(padlock), qPrintable(QStringLiteral("mark %1,%2 %3x%4 over padlock %5,%6 %7x%8")
+                                                       .arg(mark.x())
+                                                       .arg(mark.y())
+                                                       .arg(mark.width())
+                                                       .arg(mark.height())
+                                                       .arg(padlock.x())
+                                                       .arg(padlock.y())
+                                                       .arg(padlock.width())
+                                                       .arg(padlock.height())));
+    QVERIFY(QRect(QPoint(0, 0), rig.layout.rowSize).contains(mark));
+    QCOMPARE(mark.center().x(), padlock.center().x());
 }
 
 void tst_LayoutContent::ratingsCloseUp_data()
