@@ -162,8 +162,6 @@ class tst_BillsModule : public QObject
         QVERIFY(modules->activateModule(QStringLiteral("Bills"), QString(), nullptr));
         QTRY_COMPARE(infoRequests(), 1);
         QTRY_COMPARE(int(periods().size()), expectedPeriods);
-        // A screen fills the main window; its parts keep the safe area.
-        window()->resize(1280, 720);
     }
 
 private Q_SLOTS:
@@ -191,6 +189,8 @@ private Q_SLOTS:
         modules = std::make_unique<OrvApplicationModuleController>(nullptr);
         module = new Zu::BillsModule(nullptr);
         module->initView(root.get());
+        // A screen fills the main window from the start; its parts keep the safe area.
+        module->view()->setGeometry(root->rect());
         modules->addModule(module, QStringLiteral("Bills"));
         root->show();
         QApplication::setActiveWindow(root.get());
