@@ -34,7 +34,6 @@ namespace {
 using Gallery::Screen;
 using LayoutCases::Row;
 
-
 QWidget *tvOverlayPicture(QWidget *page)
 {
     auto *picture = Gallery::createVideoStill(page);
@@ -127,7 +126,8 @@ void epgStripPage(QWidget *page, const Screen &)
     strip->listView()->setAutoSelectionDelay(0);
     strip->setArrowIcons(tvOverlayPixmap(QStringLiteral("arrow_left.png"), QColor(0xc9, 0xd1, 0xda)),
                          tvOverlayPixmap(QStringLiteral("arrow_left.png"), QColor(0xff, 0xb2, 0x2e)));
-    auto *model = tvOverlayRows(strip, {QStringLiteral("initProgramInfoRender"), QStringLiteral("initProgramDescriptionRender")}, 9);
+    auto *model =
+        tvOverlayRows(strip, {QStringLiteral("initProgramInfoRender"), QStringLiteral("initProgramDescriptionRender")}, 9);
     strip->setModel(model);
     strip->setGeometry(0, page->height() / 2, page->width(), page->height() / 2);
     strip->show();
@@ -141,8 +141,7 @@ void epgStripPage(QWidget *page, const Screen &)
     });
 }
 
-template<typename Window>
-void recommendationPage(QWidget *page, const QStringList &layouts)
+template<typename Window> void recommendationPage(QWidget *page, const QStringList &layouts)
 {
     Gallery::inRussian(page);
     tvOverlayPicture(page);
@@ -200,8 +199,8 @@ void activationPage(QWidget *page, const Screen &screen)
         int width = login->sizeHint().width();
         if (width > room) {
             width = 0;
-            for (const QLabel *label : {login->loginHeaderLabel(), login->loginLabel(), login->passwordHeaderLabel(),
-                                        login->passwordLabel()})
+            for (const QLabel *label :
+                 {login->loginHeaderLabel(), login->loginLabel(), login->passwordHeaderLabel(), login->passwordLabel()})
                 width = qMax(width, qMin(label->sizeHint().width(), room));
         }
         login->resize(width, login->heightForWidth(width));

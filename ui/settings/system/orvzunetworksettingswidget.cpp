@@ -88,7 +88,8 @@ void OrvZuNetworkSettingsWidgetPrivate::retranslate()
 }
 
 OrvZuNetworkSettingsWidget::OrvZuNetworkSettingsWidget(QWidget *parent)
-    : QWidget(parent, Qt::SubWindow), d(new OrvZuNetworkSettingsWidgetPrivate(this))
+    : QWidget(parent, Qt::SubWindow)
+    , d(new OrvZuNetworkSettingsWidgetPrivate(this))
 {
     setObjectName(QStringLiteral("OrvZuNetworkSettingsWidget"));
     d->init();

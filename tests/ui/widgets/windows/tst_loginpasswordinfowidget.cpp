@@ -17,9 +17,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("passwordHeader");
         QTest::addColumn<QString>("login");
         QTest::addColumn<QString>("password");
-        QTest::newRow("cyrillic") << "Логин:" << "Пароль для входа:" << "user-4711" << "Кх7#п2";
-        QTest::newRow("latin, long login") << "Login:" << "Password:" << "a.very.long.login.name@example.org" << "x";
-        QTest::newRow("empty texts") << "Login:" << "Password:" << "" << "";
+        QTest::newRow("cyrillic") << "Логин:"
+                                  << "Пароль для входа:"
+                                  << "user-4711"
+                                  << "Кх7#п2";
+        QTest::newRow("latin, long login") << "Login:"
+                                           << "Password:"
+                                           << "a.very.long.login.name@example.org"
+                                           << "x";
+        QTest::newRow("empty texts") << "Login:"
+                                     << "Password:"
+                                     << ""
+                                     << "";
     }
     void tableGeometry()
     {
@@ -47,8 +56,8 @@ private Q_SLOTS:
         const QSize passwordText = widget.passwordLabel()->sizeHint();
         const QSize hint = widget.sizeHint();
         // Both texts fit after the wider caption.
-        QCOMPARE(hint.width(), qMax(loginCaption.width(), passwordCaption.width()) + 16
-                                   + qMax(loginText.width(), passwordText.width()));
+        QCOMPARE(hint.width(),
+                 qMax(loginCaption.width(), passwordCaption.width()) + 16 + qMax(loginText.width(), passwordText.width()));
         QCOMPARE(hint.height(), loginCaption.height() + 8 + passwordCaption.height());
 
         widget.resize(hint);
@@ -59,12 +68,44 @@ private Q_SLOTS:
         QCOMPARE(widget.passwordHeaderLabel()->geometry(),
                  QRect(QPoint(0, hint.height() - passwordCaption.height()), passwordCaption));
         QCOMPARE(widget.loginLabel()->geometry(), QRect(QPoint(x, 0), loginText));
-        QCOMPARE(widget.passwordLabel()->geometry(),
-                 QRect(QPoint(x, hint.height() - passwordText.height()), passwordText));
+        QCOMPARE(widget.passwordLabel()->geometry(), QRect(QPoint(x, hint.height() - passwordText.height()), passwordText));
         QVERIFY(widget.loginLabel()->geometry().right() < hint.width());
         QVERIFY(widget.passwordLabel()->geometry().right() < hint.width());
         // The rows do not overlap.
         QVERIFY(widget.loginLabel()->geometry().bottom() < widget.passwordLabel()->geometry().top());
+    }
+
+    // Narrower than the two columns take (a long login on a small screen):
+    // each text goes under its caption, whole, none past the widget.
+    void narrowTableStacks()
+    {
+        Zu::LoginPasswordInfoWidget widget;
+        widget.setHorizontalSpacing(16);
+        widget.setVerticalSpacing(8);
+        widget.setLoginHeader(QStringLiteral("Логин:"));
+        widget.setPasswordHeader(QStringLiteral("Пароль для входа:"));
+        widget.setLoginText(QStringLiteral("a.korolyova.long.account.name@example.org"));
+        widget.setPasswordText(QStringLiteral("Кх7-п2Qz"));
+        const int width = widget.loginLabel()->sizeHint().width();
+        QVERIFY(width < widget.sizeHint().width());
+        QVERIFY(widget.hasHeightForWidth());
+        QCOMPARE(widget.heightForWidth(widget.sizeHint().width()), widget.sizeHint().height());
+        widget.resize(width, widget.heightForWidth(width));
+        widget.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&widget));
+        QVERIFY(widget.isStacked());
+        const QList<QLabel *> order = {widget.loginHeaderLabel(), widget.loginLabel(), widget.passwordHeaderLabel(),
+                                       widget.passwordLabel()};
+        for (int i = 0; i < order.size(); ++i) {
+            const QRect r = order.at(i)->geometry();
+            QCOMPARE(r.left(), 0);
+            QCOMPARE(r.size(), order.at(i)->sizeHint());
+            QVERIFY(r.right() < width);
+            if (i > 0)
+                QVERIFY(order.at(i - 1)->geometry().bottom() < r.top());
+        }
+        QCOMPARE(widget.passwordLabel()->geometry().bottom(), widget.height() - 1);
+        QCOMPARE(widget.loginLabel()->text(), QStringLiteral("a.korolyova.long.account.name@example.org"));
     }
 
     void negativeSpacingsCountAsNone()
