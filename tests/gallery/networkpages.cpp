@@ -139,8 +139,7 @@ Gallery::GroupPages networkPages()
          [](QWidget *page, const Screen &) { networkDialogPage(page, QStringLiteral("Home")); }},
         {QStringLiteral("system-network-dialog-password"),
          [](QWidget *page, const Screen &) { networkDialogPage(page, QStringLiteral("Квартира 42")); }},
-        {QStringLiteral("system-network-dialog-hidden"),
-         [](QWidget *page, const Screen &) { networkDialogPage(page, QString()); }},
+        {QStringLiteral("system-network-dialog-hidden"), [](QWidget *page, const Screen &) { networkDialogPage(page, QString()); }},
     };
 }
 

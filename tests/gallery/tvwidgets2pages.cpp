@@ -34,6 +34,7 @@ namespace {
 using Gallery::Screen;
 using LayoutCases::Row;
 
+
 QWidget *tvOverlayPicture(QWidget *page)
 {
     auto *picture = Gallery::createVideoStill(page);
@@ -126,8 +127,7 @@ void epgStripPage(QWidget *page, const Screen &)
     strip->listView()->setAutoSelectionDelay(0);
     strip->setArrowIcons(tvOverlayPixmap(QStringLiteral("arrow_left.png"), QColor(0xc9, 0xd1, 0xda)),
                          tvOverlayPixmap(QStringLiteral("arrow_left.png"), QColor(0xff, 0xb2, 0x2e)));
-    auto *model =
-        tvOverlayRows(strip, {QStringLiteral("initProgramInfoRender"), QStringLiteral("initProgramDescriptionRender")}, 9);
+    auto *model = tvOverlayRows(strip, {QStringLiteral("initProgramInfoRender"), QStringLiteral("initProgramDescriptionRender")}, 9);
     strip->setModel(model);
     strip->setGeometry(0, page->height() / 2, page->width(), page->height() / 2);
     strip->show();
@@ -141,7 +141,8 @@ void epgStripPage(QWidget *page, const Screen &)
     });
 }
 
-template<typename Window> void recommendationPage(QWidget *page, const QStringList &layouts)
+template<typename Window>
+void recommendationPage(QWidget *page, const QStringList &layouts)
 {
     Gallery::inRussian(page);
     tvOverlayPicture(page);

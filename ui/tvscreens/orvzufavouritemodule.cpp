@@ -58,12 +58,7 @@
 namespace {
 
 // Controller states.
-enum FavouriteState {
-    FavouriteClosed = 0,
-    FavouriteCategories = 1,
-    FavouriteList = 2,
-    FavouriteDetails = 3
-};
+enum FavouriteState { FavouriteClosed = 0, FavouriteCategories = 1, FavouriteList = 2, FavouriteDetails = 3 };
 
 // Controller inputs besides keys.
 enum FavouriteInput {
@@ -82,12 +77,7 @@ enum FavouriteInput {
     FavInputNone = -1
 };
 
-enum FavouriteOutput {
-    FavOutputSelectCategory = 0,
-    FavOutputPlayChannel = 1,
-    FavOutputExit = 2,
-    FavOutputNone = -1
-};
+enum FavouriteOutput { FavOutputSelectCategory = 0, FavOutputPlayChannel = 1, FavOutputExit = 2, FavOutputNone = -1 };
 
 struct FavouriteTransition
 {
@@ -116,11 +106,7 @@ const FavouriteTransition FavouriteTransitions[] = {
 };
 
 // Window states.
-enum {
-    FavWindowCategories = 0,
-    FavWindowContent = 1,
-    FavWindowDetails = 2
-};
+enum { FavWindowCategories = 0, FavWindowContent = 1, FavWindowDetails = 2 };
 
 // Content frames by number.
 enum FavouriteFrame {
@@ -482,11 +468,11 @@ void OrvZuFavouriteModulePrivate::setupDetails()
 
 // The module
 
-OrvZuFavouriteModule::OrvZuFavouriteModule(QObject *parent) : OrvZuFavouriteModule(nullptr, nullptr, nullptr, parent)
-{ }
+OrvZuFavouriteModule::OrvZuFavouriteModule(QObject *parent) : OrvZuFavouriteModule(nullptr, nullptr, nullptr, parent) { }
 
-OrvZuFavouriteModule::OrvZuFavouriteModule(Zu::ApplicationControllerInterface *controller, Zu::PurchasedContentAccess *purchased,
-                                           Zu::NotificationFeedSource *feed, QObject *parent)
+OrvZuFavouriteModule::OrvZuFavouriteModule(Zu::ApplicationControllerInterface *controller,
+                                           Zu::PurchasedContentAccess *purchased, Zu::NotificationFeedSource *feed,
+                                           QObject *parent)
     : OrvApplicationModule(parent)
     , d(new OrvZuFavouriteModulePrivate(this))
 {
@@ -601,8 +587,7 @@ void OrvZuFavouriteModule::onInitView(QWidget *parent)
     d->programActions = createProgramActionController(d->epgDetails, this, nullptr);
 
     for (Zu::ProgramListModel *programs : {d->reminders.data(), &d->favouritePrograms, d->records.data()})
-        connect(programs, &OrvProgramListModel::dataFieldChanged, d->epgDetails.data(),
-                &OrvZuEPGDetailsWindow::setProgramFieldData);
+        connect(programs, &OrvProgramListModel::dataFieldChanged, d->epgDetails.data(), &OrvZuEPGDetailsWindow::setProgramFieldData);
     connect(&d->manualController, &OrvZuManualFrameController::currentSectionChanged, window,
             &OrvZuCategorizedContentWindow::setSubHeaderText);
     connect(&d->manualController, &OrvZuManualFrameController::requestAction, this, &OrvApplicationModule::requestAction);
@@ -689,8 +674,7 @@ void OrvZuFavouriteModule::updateTranslatedText()
 void OrvZuFavouriteModule::onReadConfig(OrvConfig *config)
 {
     const bool disabled =
-        config
-        && config->value(QStringLiteral("Server"), QStringLiteral("disableMenuItem") + QStringLiteral("BILLS"), false).toBool();
+        config && config->value(QStringLiteral("Server"), QStringLiteral("disableMenuItem") + QStringLiteral("BILLS"), false).toBool();
     d->categories.setBillsEnabled(!disabled);
 }
 

@@ -38,17 +38,15 @@ const QList<LayoutRow> &layoutTable()
         {Layout::Russian, RussianLower, {}, 11},
         {Layout::English, EnglishLower, {}, 10},
         {Layout::Symbols, CommonSymbols, {}, 12},
-        {Layout::RussianMultiTap,
-         QString(),
+        {Layout::RussianMultiTap, QString(),
          {QStringLiteral(" 0"), QStringLiteral(".,?!1"), QStringLiteral("абвг2"), QStringLiteral("деёжз3"),
           QStringLiteral("ийкл4"), QStringLiteral("мноп5"), QStringLiteral("рсту6"), QStringLiteral("фхцч7"),
           QStringLiteral("шщъы8"), QStringLiteral("ьэюя9")},
          3},
-        {Layout::EnglishMultiTap,
-         QString(),
-         {QStringLiteral(" 0"), QStringLiteral(".,?!1"), QStringLiteral("abc2"), QStringLiteral("def3"), QStringLiteral("ghi4"),
-          QStringLiteral("jkl5"), QStringLiteral("mno6"), QStringLiteral("pqrs7"), QStringLiteral("tuv8"),
-          QStringLiteral("wxyz9")},
+        {Layout::EnglishMultiTap, QString(),
+         {QStringLiteral(" 0"), QStringLiteral(".,?!1"), QStringLiteral("abc2"), QStringLiteral("def3"),
+          QStringLiteral("ghi4"), QStringLiteral("jkl5"), QStringLiteral("mno6"), QStringLiteral("pqrs7"),
+          QStringLiteral("tuv8"), QStringLiteral("wxyz9")},
          3},
         {Layout::Digits, DigitChars, {}, 3},
         {Layout::ExtendedSymbols, Punctuation, {}, 11},
@@ -99,9 +97,7 @@ qint64 uptimeMs()
 } // namespace
 
 OrvZuKeyboardController::OrvZuKeyboardController(QObject *parent)
-    : QObject(parent)
-    , m_finishTimer(new QTimer(this))
-    , m_multiTapTimer(new QTimer(this))
+    : QObject(parent), m_finishTimer(new QTimer(this)), m_multiTapTimer(new QTimer(this))
 {
     m_finishTimer->setSingleShot(true);
     m_multiTapTimer->setSingleShot(true);
@@ -231,7 +227,8 @@ int OrvZuKeyboardController::keyboardHeight(const OrvKeyboard *keyboard)
     for (const ButtonItem &item : keyboard->buttonItems())
         rows = qMax(rows, item.row + item.rowSpan);
     const QMargins margins = keyboard->contentsMargins();
-    return rows * keyboard->buttonHeight() + qMax(0, rows - 1) * keyboard->buttonSpacing() + margins.top() + margins.bottom();
+    return rows * keyboard->buttonHeight() + qMax(0, rows - 1) * keyboard->buttonSpacing() + margins.top()
+        + margins.bottom();
 }
 
 void OrvZuKeyboardController::finishDelayedInput()

@@ -33,9 +33,9 @@ void pressKey(QWidget *target, int key, const QString &text = QString())
 {
     QWindow *window = target->window()->windowHandle();
     QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(window, QEvent::KeyPress, key,
-                                                                                        Qt::NoModifier, text);
+                                                                                         Qt::NoModifier, text);
     QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(window, QEvent::KeyRelease, key,
-                                                                                        Qt::NoModifier, text);
+                                                                                         Qt::NoModifier, text);
 }
 
 // Counts the key presses that reach the widget it watches.

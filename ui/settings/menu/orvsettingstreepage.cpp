@@ -145,9 +145,14 @@ bool OrvSettingsTreePagePrivate::handleKey(int key)
     switch (key) {
     case Qt::Key_Left:
     case Qt::Key_Home:
-    case Orv::Key_Back: onBack(); return true;
-    case Qt::Key_Right: owner->onActivated(listView->currentIndex()); return true;
-    default: return false;
+    case Orv::Key_Back:
+        onBack();
+        return true;
+    case Qt::Key_Right:
+        owner->onActivated(listView->currentIndex());
+        return true;
+    default:
+        return false;
     }
 }
 

@@ -74,17 +74,17 @@ public:
 };
 
 OrvWiFiLoginDialogPrivate::OrvWiFiLoginDialogPrivate(OrvWiFiLoginDialog *dialog)
-    : owner(dialog)
-    , headerLabel(wifiLabel(dialog, "OrvWiFiLoginDialog_HeaderLabel"))
-    , infoLabel(wifiLabel(dialog, "OrvWiFiLoginDialog_Label"))
-    , loginLabel(wifiLabel(dialog, "OrvWiFiLoginDialog_Label"))
-    , passwordLabel(wifiLabel(dialog, "OrvWiFiLoginDialog_Label"))
-    , encryptionLabel(wifiLabel(dialog, "OrvWiFiLoginDialog_Label"))
-    , loginEdit(new OrvLineEdit(dialog))
-    , passwordEdit(new OrvLineEdit(dialog))
-    , authBox(new OrvZuComboBox(dialog))
-    , buttonBox(new OrvButtonBox(dialog))
-    , hourglass(new OrvCircleHourglass(dialog))
+    : owner(dialog),
+      headerLabel(wifiLabel(dialog, "OrvWiFiLoginDialog_HeaderLabel")),
+      infoLabel(wifiLabel(dialog, "OrvWiFiLoginDialog_Label")),
+      loginLabel(wifiLabel(dialog, "OrvWiFiLoginDialog_Label")),
+      passwordLabel(wifiLabel(dialog, "OrvWiFiLoginDialog_Label")),
+      encryptionLabel(wifiLabel(dialog, "OrvWiFiLoginDialog_Label")),
+      loginEdit(new OrvLineEdit(dialog)),
+      passwordEdit(new OrvLineEdit(dialog)),
+      authBox(new OrvZuComboBox(dialog)),
+      buttonBox(new OrvButtonBox(dialog)),
+      hourglass(new OrvCircleHourglass(dialog))
 {
     infoLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     infoLabel->setWordWrap(true);
@@ -177,8 +177,7 @@ void OrvWiFiLoginDialogPrivate::retranslate()
 }
 
 OrvWiFiLoginDialog::OrvWiFiLoginDialog(QWidget *parent)
-    : QDialog(parent, Qt::SubWindow | Qt::FramelessWindowHint)
-    , d(new OrvWiFiLoginDialogPrivate(this))
+    : QDialog(parent, Qt::SubWindow | Qt::FramelessWindowHint), d(new OrvWiFiLoginDialogPrivate(this))
 {
     setObjectName(QStringLiteral("OrvWiFiLoginDialog"));
     // Sizes until the style sets its own.
@@ -326,12 +325,15 @@ void OrvWiFiLoginDialog::onButtonPressed(int button)
         Q_EMIT authorizationWifiRequired(d->loginEdit->text(), d->passwordEdit->text(), value.isValid() ? value.toInt() : 0);
         return;
     }
-    case OrvZuStandardButtons::FORGET_NETWORK: Q_EMIT forgetButtonClicked(); return;
+    case OrvZuStandardButtons::FORGET_NETWORK:
+        Q_EMIT forgetButtonClicked();
+        return;
     case OrvZuStandardButtons::CLOSE:
         setApplyHourglassEnabled(false);
         reject();
         return;
-    default: return;
+    default:
+        return;
     }
 }
 

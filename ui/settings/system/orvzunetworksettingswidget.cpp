@@ -88,8 +88,7 @@ void OrvZuNetworkSettingsWidgetPrivate::retranslate()
 }
 
 OrvZuNetworkSettingsWidget::OrvZuNetworkSettingsWidget(QWidget *parent)
-    : QWidget(parent, Qt::SubWindow)
-    , d(new OrvZuNetworkSettingsWidgetPrivate(this))
+    : QWidget(parent, Qt::SubWindow), d(new OrvZuNetworkSettingsWidgetPrivate(this))
 {
     setObjectName(QStringLiteral("OrvZuNetworkSettingsWidget"));
     d->init();

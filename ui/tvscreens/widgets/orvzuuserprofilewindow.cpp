@@ -37,8 +37,7 @@ void OrvZuUserProfileWindowPrivate::relayout()
 }
 
 OrvZuUserProfileWindow::OrvZuUserProfileWindow(QWidget *parent)
-    : QWidget(parent)
-    , d_ptr(std::make_unique<OrvZuUserProfileWindowPrivate>(this))
+    : QWidget(parent), d_ptr(std::make_unique<OrvZuUserProfileWindowPrivate>(this))
 {
     Q_D(OrvZuUserProfileWindow);
     d->headerFont = font();

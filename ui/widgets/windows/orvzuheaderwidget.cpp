@@ -8,7 +8,10 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QVBoxLayout>
 
-OrvZuHeaderWidget::OrvZuHeaderWidget(QWidget *parent) : QWidget(parent), m_header(new QLabel(this)), m_subHeader(new QLabel(this))
+OrvZuHeaderWidget::OrvZuHeaderWidget(QWidget *parent)
+    : QWidget(parent)
+    , m_header(new QLabel(this))
+    , m_subHeader(new QLabel(this))
 {
     m_header->setObjectName(QStringLiteral("OrvZuHeaderWidget_Header"));
     m_subHeader->setObjectName(QStringLiteral("OrvZuHeaderWidget_SubHeader"));
@@ -110,7 +113,8 @@ QSize OrvZuHeaderWidget::sizeHint() const
     const QFontMetrics metrics = m_header->fontMetrics();
     h.rwidth() += metrics.horizontalAdvance(m_headerText) - metrics.horizontalAdvance(m_header->text());
     const QSize s = m_subHeader->sizeHint();
-    return QSize(qMax(h.width(), s.width()) + m.left() + m.right(), h.height() + s.height() + m.top() + m.bottom());
+    return QSize(qMax(h.width(), s.width()) + m.left() + m.right(),
+                 h.height() + s.height() + m.top() + m.bottom());
 }
 
 void OrvZuHeaderWidget::updateSubHeader()

@@ -17,18 +17,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("passwordHeader");
         QTest::addColumn<QString>("login");
         QTest::addColumn<QString>("password");
-        QTest::newRow("cyrillic") << "Логин:"
-                                  << "Пароль для входа:"
-                                  << "user-4711"
-                                  << "Кх7#п2";
-        QTest::newRow("latin, long login") << "Login:"
-                                           << "Password:"
-                                           << "a.very.long.login.name@example.org"
-                                           << "x";
-        QTest::newRow("empty texts") << "Login:"
-                                     << "Password:"
-                                     << ""
-                                     << "";
+        QTest::newRow("cyrillic") << "Логин:" << "Пароль для входа:" << "user-4711" << "Кх7#п2";
+        QTest::newRow("latin, long login") << "Login:" << "Password:" << "a.very.long.login.name@example.org" << "x";
+        QTest::newRow("empty texts") << "Login:" << "Password:" << "" << "";
     }
     void tableGeometry()
     {
@@ -56,8 +47,8 @@ private Q_SLOTS:
         const QSize passwordText = widget.passwordLabel()->sizeHint();
         const QSize hint = widget.sizeHint();
         // Both texts fit after the wider caption.
-        QCOMPARE(hint.width(),
-                 qMax(loginCaption.width(), passwordCaption.width()) + 16 + qMax(loginText.width(), passwordText.width()));
+        QCOMPARE(hint.width(), qMax(loginCaption.width(), passwordCaption.width()) + 16
+                                   + qMax(loginText.width(), passwordText.width()));
         QCOMPARE(hint.height(), loginCaption.height() + 8 + passwordCaption.height());
 
         widget.resize(hint);
@@ -68,7 +59,8 @@ private Q_SLOTS:
         QCOMPARE(widget.passwordHeaderLabel()->geometry(),
                  QRect(QPoint(0, hint.height() - passwordCaption.height()), passwordCaption));
         QCOMPARE(widget.loginLabel()->geometry(), QRect(QPoint(x, 0), loginText));
-        QCOMPARE(widget.passwordLabel()->geometry(), QRect(QPoint(x, hint.height() - passwordText.height()), passwordText));
+        QCOMPARE(widget.passwordLabel()->geometry(),
+                 QRect(QPoint(x, hint.height() - passwordText.height()), passwordText));
         QVERIFY(widget.loginLabel()->geometry().right() < hint.width());
         QVERIFY(widget.passwordLabel()->geometry().right() < hint.width());
         // The rows do not overlap.
