@@ -167,8 +167,26 @@ private Q_SLOTS:
         QCOMPARE(editor()->state(), ZuListEditor::Editing);
         QCOMPARE(editor()->geometry().topLeft(), currentRow().topLeft());
         QCOMPARE(editor()->width(), currentRow().width());
-        QCOMPARE(editor()->height(), editor()->sizeHint().height());
+        QVERIFY(editor()->height() >= editor()->sizeHint().height());
         QVERIFY(editor()->buttonBox()->geometry().top() > editor()->renderWidget()->geometry().bottom());
+    }
+
+    void editorUnderWideButtons()
+    {
+        // Buttons that would leave the song less than a quarter of its row:
+        // the whole row's copy in its place, the buttons under it.
+        frame->resize(editor()->buttonBox()->sizeHint().width() * 6 / 5, 600);
+        list()->setCurrentIndex(playlist->index(1, 0));
+        frame->setFocus();
+        QTRY_VERIFY(list()->hasFocus());
+        WindowKeys::press(list(), Qt::Key_Right);
+        QCOMPARE(editor()->state(), ZuListEditor::Editing);
+        QCOMPARE(editor()->geometry().topLeft(), currentRow().topLeft());
+        QCOMPARE(editor()->renderWidget()->width(), currentRow().width());
+        QVERIFY(editor()->buttonBox()->geometry().top() > editor()->renderWidget()->geometry().bottom());
+        // Down to the end of the last row it reaches: no row shows cut.
+        QCOMPARE(editor()->height() % currentRow().height(), 0);
+        QVERIFY(editor()->autoFillBackground());
     }
 
     void movingASong()
