@@ -458,6 +458,9 @@ void OrvZuFavouriteModulePrivate::setupDetails()
             programActions->setModel(model);
             programActions->setCurrentIndex(current);
         }
+        // The programme card shows the chosen programme, recording or reminder.
+        if (epgDetails && window->detailWidgetOfActiveView() == epgDetails)
+            epgDetails->setContentIndex(current);
     }
     setWindowState(FavWindowDetails);
     OrvSDPVodModule *vod = services() ? services()->vodModule() : nullptr;
