@@ -7,7 +7,8 @@
 // button, an input field, a render widget's contents or a list's item
 // (each clipped to what its ancestors let show); the focus frame is the
 // focused list's current item or the focused widget. Texts under a widget
-// that paints its whole background over them do not count. The screen is the
+// that paints opaquely over them do not count, nor where they meet a text
+// drawn on such a widget (a dialog over a list). The screen is the
 // widget whose size is the screen's (a gallery page, the main window).
 //
 //     const QStringList faults = ScreenGeometry::faults(screen);
@@ -15,13 +16,17 @@
 
 #include "infrastructure/helpers/orvwidgethelpers.h"
 #include "toolkit/orvabstractitemview.h"
+#include "toolkit/orvlistview.h"
 #include "toolkit/orvrenderwidget.h"
 
 #include <QtCore/QAbstractItemModel>
+#include <QtCore/QHash>
 #include <QtCore/QList>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <QtGui/QFontMetrics>
+#include <QtGui/QImage>
+#include <QtGui/QRegion>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QApplication>
@@ -53,9 +58,49 @@ inline QRect shownPart(const QWidget *widget, const QRect &rect, const QWidget *
     return shown;
 }
 
+// Where the widget paints over what lies under it by itself (its
+// background, its own drawing, not its children), in its own coordinates:
+// only fully opaque pixels count. Kept per widget while one screen is checked.
+inline QHash<const QWidget *, QRegion> &opaqueRegions()
+{
+    static QHash<const QWidget *, QRegion> regions;
+    return regions;
+}
+
+inline QRegion opaqueRegion(const QWidget *widget)
+{
+    auto found = opaqueRegions().constFind(widget);
+    if (found != opaqueRegions().constEnd())
+        return *found;
+    QRegion region;
+    if (widget->testAttribute(Qt::WA_OpaquePaintEvent)
+        || (widget->autoFillBackground() && widget->palette().brush(widget->backgroundRole()).isOpaque())) {
+        region = widget->rect();
+    } else if (!widget->size().isEmpty()) {
+        QImage image(widget->size(), QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        const_cast<QWidget *>(widget)->render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+        for (int y = 0; y < image.height(); ++y) {
+            const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+            for (int x = 0; x < image.width();) {
+                if (qAlpha(line[x]) != 255) {
+                    ++x;
+                    continue;
+                }
+                const int start = x;
+                while (x < image.width() && qAlpha(line[x]) == 255)
+                    ++x;
+                region += QRect(start, y, x - start, 1);
+            }
+        }
+    }
+    opaqueRegions().insert(widget, region);
+    return region;
+}
+
 // Whether a widget drawn over the one (a later sibling of it or of one of
-// its ancestors, painting its whole background) hides the rectangle, given
-// in the screen's coordinates.
+// its ancestors, painting opaquely under all of the rectangle) hides the
+// rectangle, given in the screen's coordinates.
 inline bool hiddenUnderCover(const QWidget *widget, const QRect &rect, const QWidget *screen)
 {
     for (const QWidget *w = widget; w && w != screen; w = w->parentWidget()) {
@@ -66,9 +111,10 @@ inline bool hiddenUnderCover(const QWidget *widget, const QRect &rect, const QWi
         for (qsizetype i = siblings.indexOf(const_cast<QWidget *>(w)) + 1; i < siblings.size(); ++i) {
             auto *cover = qobject_cast<QWidget *>(siblings.at(i));
             if (!cover || cover->isWindow() || !cover->isVisibleTo(screen)
-                || !(cover->autoFillBackground() || cover->testAttribute(Qt::WA_OpaquePaintEvent)))
+                || !shownPart(cover, cover->rect(), screen).contains(rect))
                 continue;
-            if (shownPart(cover, cover->rect(), screen).contains(rect))
+            const QRect under(cover->mapFrom(screen, rect.topLeft()), rect.size());
+            if ((QRegion(under) - opaqueRegion(cover)).isEmpty())
                 return true;
         }
     }
@@ -98,8 +144,13 @@ template<typename View> void addViewItems(View *view, QWidget *area, QWidget *sc
     QAbstractItemModel *model = view->model();
     const QModelIndex parent = view->rootIndex();
     const int rows = qMin(model->rowCount(parent), 1000);
+    // A list may leave its current row to a widget drawn in its place.
+    auto *orvList = qobject_cast<OrvListView *>(view);
+    const bool currentHidden = orvList && !orvList->isCurrentItemVisible();
     for (int row = 0; row < rows; ++row) {
         const QModelIndex index = model->index(row, 0, parent);
+        if (currentHidden && index == view->currentIndex())
+            continue;
         const QRect shown = shownPart(area, view->visualRect(index), screen);
         if (!shown.isEmpty() && !hiddenUnderCover(view, shown, screen))
             items->append({view, shown, describe(view, index.data().toString())});
@@ -109,6 +160,7 @@ template<typename View> void addViewItems(View *view, QWidget *area, QWidget *sc
 // The visible text items of the screen, outermost first.
 inline QList<TextItem> textItems(QWidget *screen)
 {
+    opaqueRegions().clear(); // the screen may have changed since
     QList<TextItem> items;
     const QList<QWidget *> widgets = screen->findChildren<QWidget *>();
     for (QWidget *widget : widgets) {
@@ -201,7 +253,10 @@ inline QStringList overlappingTexts(QWidget *screen)
             const TextItem &b = items.at(j);
             if (a.widget == b.widget || a.widget->isAncestorOf(b.widget) || b.widget->isAncestorOf(a.widget))
                 continue;
-            if (a.rect.intersects(b.rect))
+            // The text drawn under an opaque widget that holds the other
+            // one (a dialog over a list) is hidden where they meet.
+            const QRect both = a.rect & b.rect;
+            if (!both.isEmpty() && !hiddenUnderCover(a.widget, both, screen) && !hiddenUnderCover(b.widget, both, screen))
                 faults << QStringLiteral("overlap: %1 and %2").arg(a.name, b.name);
         }
     }

@@ -57,6 +57,8 @@ public:
             file.insert("quota", qint64(716800) * (i + 1)); // kilobytes: 700 MB a step
             uploads.files << file;
         }
+        // The recordings name their channels' numbers.
+        btv.channelList = btv.favourites;
         feed.list = {Zu::NotificationFeedItem(
                          QStringLiteral("Оплата получена"),
                          QStringLiteral(

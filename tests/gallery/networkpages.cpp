@@ -88,12 +88,12 @@ void networkMenuPage(QWidget *page, const Screen &)
     root->actions().at(0)->setData(OrvZuNetworkSettingsModule::tr("INTERNET_ONLINE"));
     if (OrvMenuItem *type = root->findMenu(int(OrvZuNetworkSettingsModule::NetworkTypeMenuId)))
         type->menuAction()->setData(OrvZuNetworkSettingsModule::tr("WIRED_INTERFACE"));
-    QWidget *view = module->view();
+    OrvZuNetworkSettingsWidget *view = module->widget();
     view->show();
     Gallery::afterStyles([view] {
         view->resize(view->sizeHint());
         alignWidget(view, Qt::AlignCenter);
-        view->setFocus();
+        view->menuView()->setFocus();
     });
 }
 

@@ -91,6 +91,16 @@ private Q_SLOTS:
         QTest::newRow("picture viewer") << QStringList{"windows-image-viewer", "media-viewer-zoomed", "media-image-bar"};
         QTest::newRow("keyboard panel") << QStringList{"tv-home-keyboard-russian", "tv-home-keyboard-english",
                                                        "tv-home-keyboard-multitap"};
+        QTest::newRow("settings dialogs") << QStringList{"settings-quota-keyboard", "settings-resolution-confirm"};
+        QTest::newRow("network settings") << QStringList{"system-network-menu", "system-network-wifi-list",
+                                                         "system-network-dialog-configured", "system-network-dialog-password",
+                                                         "system-network-dialog-hidden"};
+        QTest::newRow("system pages") << QStringList{"system-screen-saver", "tv-home-profile-window", "tv-overlays-activation"};
+        QTest::newRow("karaoke playlist") << QStringList{"views-karaoke-playlist-editor", "views-karaoke-playlist-moving"};
+        QTest::newRow("guide favourites") << QStringList{
+            "tv-guide-favourites-channels", "tv-guide-favourites-programmes",    "tv-guide-favourites-notifications",
+            "tv-guide-favourites-uploads",  "tv-guide-favourites-purchased",     "tv-guide-favourites-empty",
+            "tv-guide-favourites-records",  "tv-guide-favourites-record-details"};
         QTest::newRow("media browsers") << QStringList{"media-file-list", "media-uploaded-video", "media-no-devices",
                                                        "media-dlna-servers"};
     }

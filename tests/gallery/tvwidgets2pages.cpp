@@ -6,6 +6,8 @@
 
 #include "gallery.h"
 
+#include "infrastructure/helpers/orvwidgethelpers.h"
+
 #include "layoutcases/layoutcases.h"
 #include "toolkit/orvbuttonbox.h"
 #include "toolkit/orvcentereditemview.h"
@@ -21,6 +23,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QTranslator>
 #include <QtGui/QLinearGradient>
+#include <QtWidgets/QLabel>
 #include <QtGui/QPainter>
 #include <QtGui/QPalette>
 #include <QtGui/QPixmap>
@@ -192,7 +195,16 @@ void activationPage(QWidget *page, const Screen &screen)
         panel->ensurePolished();
         images->resize(images->sizeHint());
         images->move((panel->width() - images->width()) / 2, screen.px(120));
-        login->resize(login->sizeHint());
+        // No wider than the safe area: a long login goes under its caption.
+        const int room = safeAreaRect(panel->size()).width();
+        int width = login->sizeHint().width();
+        if (width > room) {
+            width = 0;
+            for (const QLabel *label :
+                 {login->loginHeaderLabel(), login->loginLabel(), login->passwordHeaderLabel(), login->passwordLabel()})
+                width = qMax(width, qMin(label->sizeHint().width(), room));
+        }
+        login->resize(width, login->heightForWidth(width));
         login->move((panel->width() - login->width()) / 2, images->geometry().bottom() + screen.px(60));
     });
 }

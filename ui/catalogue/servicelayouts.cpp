@@ -77,6 +77,8 @@ void serviceLayoutAddPromoBand(OrvItemRender *render, QPalette::ColorRole outlin
     OrvTextRenderItem *name = serviceLayoutLine(render, "name", ServiceRoleName, Qt::AlignVCenter);
     name->setRect(contentsRect(band, propertyAsMargins(render, "textMargins")));
     name->setUppercase(true);
+    // A long name ends in an ellipsis; where it scrolls, it scrolls whole.
+    name->setTextElidingEnabled(true);
 }
 
 } // namespace
@@ -332,9 +334,7 @@ void initPromoBandRender(OrvItemRender *render)
     image->setAspectRatioMode(Qt::KeepAspectRatio);
     image->setAlignment(Qt::AlignCenter);
     serviceLayoutAddPromoBand(render, QPalette::Highlight, QPalette::Base);
-    auto *name = static_cast<OrvTextRenderItem *>(render->item(QStringLiteral("name")));
-    name->setTextElidingEnabled(true);
-    name->setFontSize(propertyAsInt(render, "nameFontSize"));
+    static_cast<OrvTextRenderItem *>(render->item(QStringLiteral("name")))->setFontSize(propertyAsInt(render, "nameFontSize"));
 }
 
 void initPromoRender(OrvItemRender *render)

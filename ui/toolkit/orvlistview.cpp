@@ -149,8 +149,10 @@ void OrvListViewPrivate::doItemsLayout()
     int lineExtent = grid ? gridCross : 0;
 
     if (itemAlignment & Qt::AlignHCenter) {
+        // On a grid the items take its steps, whatever their own width.
         const int w = itemSizeHint(option, QModelIndex()).width();
-        position = (bounds.left() + bounds.right()) / 2 - (rowCount() * (w + spacing) - spacing) / 2;
+        const int extent = grid && leftToRight ? rowCount() * gridStep : rowCount() * (w + spacing) - spacing;
+        position = (bounds.left() + bounds.right()) / 2 - extent / 2;
     }
 
     QSize size = gridSize;

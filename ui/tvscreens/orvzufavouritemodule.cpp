@@ -372,6 +372,13 @@ void OrvZuFavouriteModulePrivate::updateEmptyText()
     const bool empty = window->isActiveViewEmpty() || window->activeViewIndex() < 0;
     window->setInfoText(empty ? emptyTextOf(currentCategory) : QString());
     window->setInfoTextVisible(empty);
+    // An empty list leaves its details panel nothing to show: the empty
+    // text stands alone. A panel with its own data (the recordings'
+    // quotas) stays.
+    if (auto *frame = qobject_cast<OrvZuContentInfoFrame *>(window->view(window->activeViewIndex()))) {
+        if (OrvRenderWidget *panel = frame->infoRenderWidget())
+            panel->setVisible(!empty || panel->contentIndex().isValid());
+    }
 }
 
 void OrvZuFavouriteModulePrivate::updateModuleAndWindowToCategory(int id)
@@ -451,6 +458,9 @@ void OrvZuFavouriteModulePrivate::setupDetails()
             programActions->setModel(model);
             programActions->setCurrentIndex(current);
         }
+        // The programme card shows the chosen programme, recording or reminder.
+        if (epgDetails && window->detailWidgetOfActiveView() == epgDetails)
+            epgDetails->setContentIndex(current);
     }
     setWindowState(FavWindowDetails);
     OrvSDPVodModule *vod = services() ? services()->vodModule() : nullptr;

@@ -307,7 +307,14 @@ void OrvZuKeyboardController::fill()
     const LayoutRow *row = rowFor(m_layout);
     if (!row)
         return;
-    const OrvKeyboardButton::ButtonGroups groups = OrvKeyboardButton::Group1;
+    // Each kind of key in its group, so a field can offer only some kinds
+    // (digit entry: the digits and backspace); the action key finishes any entry.
+    const OrvKeyboardButton::ButtonGroups letters = OrvKeyboardButton::Group1;
+    const OrvKeyboardButton::ButtonGroups space = OrvKeyboardButton::Group2;
+    const OrvKeyboardButton::ButtonGroups digits = OrvKeyboardButton::Group4;
+    const OrvKeyboardButton::ButtonGroups layouts = OrvKeyboardButton::Group8;
+    const OrvKeyboardButton::ButtonGroups backspace = OrvKeyboardButton::Group32;
+    const OrvKeyboardButton::ButtonGroups action = letters | space | digits | layouts | backspace;
     const int columns = row->columns;
     m_keyboard->setMaxColumnCount(columns);
     int column = 0;
@@ -323,28 +330,33 @@ void OrvZuKeyboardController::fill()
         return QString::number(digit) + QLatin1Char(' ') + letters.left(letters.size() - 1).trimmed();
     };
     // Signs rather than words, so the keys read the same in every language.
-    const OrvKeyboardButton layoutKey(QStringLiteral("\u21C6"), groups, LayoutCode);
-    const OrvKeyboardButton spaceKey(QStringLiteral("\u2423"), groups, SpaceCode);
-    const OrvKeyboardButton backspaceKey(QStringLiteral("\u2190"), groups, BackspaceCode);
-    if (isMultiTap(m_layout)) {
+    const OrvKeyboardButton layoutKey(QStringLiteral("\u21C6"), layouts, LayoutCode);
+    const OrvKeyboardButton spaceKey(QStringLiteral("\u2423"), space, SpaceCode);
+    const OrvKeyboardButton backspaceKey(QStringLiteral("\u2190"), backspace, BackspaceCode);
+    const bool multiTap = isMultiTap(m_layout);
+    if (multiTap || m_layout == Layout::Digits) {
         // As on a phone: 1-9 in three rows, then the layout key, 0 and
         // backspace, then space and the action.
+        const auto digitKey = [&](int digit) {
+            return multiTap ? OrvKeyboardButton(keyText(digit), digits | letters, FirstMultiTapCode + digit)
+                            : OrvKeyboardButton(QString::number(digit), digits, CharacterCode);
+        };
         for (int digit : {1, 2, 3, 4, 5, 6, 7, 8, 9})
-            place(OrvKeyboardButton(keyText(digit), groups, FirstMultiTapCode + digit));
+            place(digitKey(digit));
         place(layoutKey);
-        place(OrvKeyboardButton(keyText(0), groups, FirstMultiTapCode));
+        place(digitKey(0));
         place(backspaceKey);
         if (m_actionText.isEmpty()) {
             m_keyboard->addSpannedButton(spaceKey, columns);
         } else {
             m_keyboard->addSpannedButton(spaceKey, 1);
-            m_keyboard->addSpannedButton(OrvKeyboardButton(m_actionText, groups, ActionCode), columns - 1);
+            m_keyboard->addSpannedButton(OrvKeyboardButton(m_actionText, action, ActionCode), columns - 1);
         }
         m_keyboard->addEndOfLine();
         return;
     }
     for (const QChar c : row->characters)
-        place(OrvKeyboardButton(QString(c), groups, CharacterCode));
+        place(OrvKeyboardButton(QString(c), c.isDigit() ? digits : letters, CharacterCode));
     if (column != 0)
         m_keyboard->addEndOfLine();
     // The last row: layout, space, backspace and the action, if any.
@@ -355,7 +367,7 @@ void OrvZuKeyboardController::fill()
     const int rest = qMax(1, columns - (parts - 1) * wide);
     m_keyboard->addSpannedButton(backspaceKey, parts == 3 ? rest : wide);
     if (parts == 4)
-        m_keyboard->addSpannedButton(OrvKeyboardButton(m_actionText, groups, ActionCode), rest);
+        m_keyboard->addSpannedButton(OrvKeyboardButton(m_actionText, action, ActionCode), rest);
     m_keyboard->addEndOfLine();
 }
 

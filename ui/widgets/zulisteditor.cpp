@@ -130,8 +130,9 @@ void ZuListEditor::apply(State state, bool giveFocus)
 void ZuListEditor::markMovedRow(bool moving)
 {
     // The row on the move sits on the focus bar, its text in the bar's
-    // text colour, as a focused row of the list would.
-    setAutoFillBackground(moving);
+    // text colour, as a focused row of the list would. Open, the editor
+    // hides the rows under it.
+    setAutoFillBackground(m_state != Compact);
     setBackgroundRole(moving ? QPalette::Highlight : QPalette::Window);
     updateRowPalette();
 }

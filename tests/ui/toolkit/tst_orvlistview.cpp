@@ -183,6 +183,10 @@ private Q_SLOTS:
                                             << QSize(400, 100) << 4 << QSize(50, 30)
                                             << RectList{{84, 0, 50, 30}, {144, 0, 50, 30}, {204, 0, 50, 30}, {264, 0, 50, 30}}
                                             << QRect(84, 0, 230, 30);
+        QTest::newRow("grid line centred") << int(OrvListView::IconMode) << false << 10 << 0 << QSize(120, 60)
+                                           << int(Qt::AlignHCenter) << QSize(400, 100) << 3 << QSize(100, 40)
+                                           << RectList{{19, 0, 120, 60}, {139, 0, 120, 60}, {259, 0, 120, 60}}
+                                           << QRect(19, 0, 360, 60);
         QTest::newRow("margin 0 spacing 8") << int(OrvListView::ListMode) << false << 8 << 0 << QSize() << left << QSize(300, 200)
                                             << 2 << QSize(100, 40) << RectList{{0, 0, 300, 40}, {0, 48, 300, 40}}
                                             << QRect(0, 0, 300, 88);

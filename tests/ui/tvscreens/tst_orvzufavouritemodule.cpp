@@ -14,6 +14,7 @@
 #include "widgets/orvzucontentframe.h"
 #include "widgets/orvzucontentinfoframe.h"
 #include "toolkit/orvrenderwidget.h"
+#include "tvscreens/widgets/orvzuepgdetailswindow.h"
 #include "widgets/windows/orvtextbrowserwindow.h"
 #include "widgets/windows/orvzucategorizedcontentwindow.h"
 #include "widgets/windows/orvzucategorypanel.h"
@@ -184,6 +185,9 @@ private Q_SLOTS:
             QTRY_VERIFY(details->isVisible());
             if (category == -105) // the text in the role the details window reads
                 QCOMPARE(qobject_cast<OrvTextBrowserWindow *>(details)->text(), QStringLiteral("Платёж получен, спасибо!"));
+            // The programme card tells about the chosen row.
+            if (auto *card = qobject_cast<OrvZuEPGDetailsWindow *>(details))
+                QCOMPARE(card->contentIndex(), world.window->currentContentIndex());
             rig.key(Orv::Key_Back);
             QCOMPARE(controllerState(module), 2);
             QVERIFY(!details->isVisible());

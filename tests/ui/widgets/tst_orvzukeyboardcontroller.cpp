@@ -106,6 +106,39 @@ private Q_SLOTS:
         QVERIFY(keyboard.buttonItems().isEmpty());
     }
 
+    // A field offers kinds of keys by their groups: digit entry (digits and
+    // backspace) leaves the digits, backspace and the action key usable,
+    // laid out as a phone's pad; a text field offers every key.
+    void keyGroupsOfferKindsOfKeys_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<int>("enabled");
+        QTest::addColumn<QString>("usable");
+        const QString digits = QStringLiteral("1 2 3 4 5 6 7 8 9 ");
+        QTest::newRow("digit entry") << int(KC::Digits) << 36 << digits + QStringLiteral("0 \u2190 OK");
+        QTest::newRow("digits of a text field") << int(KC::Digits) << -1 << digits + QStringLiteral("\u21C6 0 \u2190 \u2423 OK");
+        QTest::newRow("letters under digit entry") << int(KC::English) << 36 << QStringLiteral("\u2190 OK");
+        QTest::newRow("multi-tap under digit entry") << int(KC::EnglishMultiTap) << 36 << digits + QStringLiteral("0 \u2190 OK");
+    }
+    void keyGroupsOfferKindsOfKeys()
+    {
+        QFETCH(int, layout);
+        QFETCH(int, enabled);
+        QFETCH(QString, usable);
+        OrvKeyboard keyboard;
+        KC controller;
+        controller.setKeyboard(&keyboard);
+        controller.setActionButtonText(QStringLiteral("OK"));
+        controller.setCurrentLayout(KC::KeyboardLayout(layout));
+        QStringList got;
+        for (const ButtonItem &item : keyboard.buttonItems()) {
+            // A multi-tap key reads as its digit.
+            if (item.button.groups() & OrvKeyboardButton::ButtonGroups(enabled))
+                got << item.button.text().section(QLatin1Char(' '), 0, 0);
+        }
+        QCOMPARE(got.join(QLatin1Char(' ')), usable);
+    }
+
     void multiTap_data()
     {
         // Presses of "digit@ms" on the uptime clock, then the text.

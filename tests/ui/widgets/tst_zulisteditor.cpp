@@ -59,9 +59,9 @@ private Q_SLOTS:
         QCOMPARE(editor->buttonBox()->isVisible(), buttons);
         QCOMPARE(editor->moveIconLabel()->isVisible(), icon);
         // The row on the move is marked: the focus bar behind it, its text
-        // in the bar's text colour.
+        // in the bar's text colour. Open, the editor hides the rows under it.
         const bool moving = state == ZuListEditor::Moving;
-        QCOMPARE(editor->autoFillBackground(), moving);
+        QCOMPARE(editor->autoFillBackground(), state != ZuListEditor::Compact);
         QCOMPARE(editor->backgroundRole(), moving ? QPalette::Highlight : QPalette::Window);
         const QPalette rowPalette = editor->renderWidget()->palette();
         QCOMPARE(rowPalette.color(QPalette::Active, QPalette::WindowText),

@@ -39,6 +39,7 @@ public:
 
     void init();
     void relayout();
+    void placeKeyboard();
     void updateHeader();
     void onBack();
     bool listHasFocus() const;
@@ -84,8 +85,19 @@ void OrvSettingsTreePagePrivate::relayout()
     alignWidget(headerWidget, Qt::AlignTop | Qt::AlignLeft);
     listView->resize(contents.width(), qMax(0, contents.height() - headerWidget->height()));
     alignWidget(listView, Qt::AlignBottom | Qt::AlignLeft);
-    alignWidget(keyboardPanel, Qt::AlignCenter);
+    placeKeyboard();
     updateHeader();
+}
+
+void OrvSettingsTreePagePrivate::placeKeyboard()
+{
+    // Over the list, under the header: the path to the edited value stays
+    // in view, none of its lines cut by the panel.
+    const QRect area = listView->geometry();
+    QRect panel(QPoint(), keyboardPanel->size().boundedTo(area.size()));
+    panel.moveCenter(QPoint(owner->contentsRect().center().x(), area.center().y()));
+    panel.moveTop(area.top()); // from the first row on: no row cut across
+    keyboardPanel->setGeometry(panel);
 }
 
 void OrvSettingsTreePagePrivate::updateHeader()
@@ -273,6 +285,7 @@ void OrvSettingsTreePage::onActivated(const QModelIndex &index)
     d->keyboardPanel->setMaximumInputTextLength(password ? TreePagePasswordLength : TreePageTextLength);
     d->relayout();
     d->keyboardPanel->open();
+    d->placeKeyboard();
 }
 
 void OrvSettingsTreePage::onDeactivated(const QModelIndex &index)

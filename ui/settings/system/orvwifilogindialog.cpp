@@ -156,9 +156,11 @@ void OrvWiFiLoginDialogPrivate::relayout()
     };
     placeRow(loginLabel, loginEdit);
     placeRow(passwordLabel, passwordEdit);
-    QSize box = authBox->size().isEmpty() ? authBox->sizeHint() : authBox->size();
-    // As tall as the fields above it, so its label and text are not cut.
-    box.setHeight(qMax(box.height(), passwordEdit->height()));
+    QSize box = authBox->sizeHint();
+    // In the column of the fields above it and as tall, so its label and
+    // its longest choice are not cut.
+    box = QSize(qMax(box.width(), passwordEdit->width()), qMax(box.height(), passwordEdit->height()));
+    box.setWidth(qMin(box.width(), r.width()));
     authBox->resize(box);
     encryptionLabel->setGeometry(r.left(), y, qMax(0, r.width() - authBox->width()), authBox->height());
     alignWidget(authBox, Qt::AlignRight);

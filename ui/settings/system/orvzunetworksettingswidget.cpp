@@ -73,7 +73,8 @@ void OrvZuNetworkSettingsWidgetPrivate::init()
 void OrvZuNetworkSettingsWidgetPrivate::relayout()
 {
     const QRect contents = owner->contentsRect();
-    header->resize(header->sizeHint());
+    const QSize hint = header->sizeHint();
+    header->resize(qMin(hint.width(), contents.width()), hint.height());
     alignWidget(header, Qt::AlignTop | Qt::AlignLeft);
     const QRect lists = contents.adjusted(0, header->height(), 0, 0);
     menuView->setGeometry(lists);

@@ -20,6 +20,7 @@ public:
     OrvZuUserProfileWindow *widget;
     OrvRectDecorator selectionFrame;
     OrvListView *profileList = nullptr;
+    OrvItemRender *render = nullptr;
     int contentsSpacing = 0;
     QFont headerFont;
 };
@@ -28,6 +29,11 @@ void OrvZuUserProfileWindowPrivate::relayout()
 {
     const QRect contents = widget->contentsRect();
     profileList->setGeometry(contents.left(), profileList->y(), contents.width(), profileList->height());
+    // Each profile drawn in its own cell of the grid: a long name wraps
+    // there, not across its neighbour's.
+    const QSize grid = profileList->gridSize();
+    if (render && grid.isValid() && render->size().width() != grid.width())
+        render->setSize(grid.width(), render->size().height());
 }
 
 OrvZuUserProfileWindow::OrvZuUserProfileWindow(QWidget *parent)
@@ -35,10 +41,10 @@ OrvZuUserProfileWindow::OrvZuUserProfileWindow(QWidget *parent)
 {
     Q_D(OrvZuUserProfileWindow);
     d->headerFont = font();
-    OrvItemRender *render = createMenuRender(this);
+    d->render = createMenuRender(this);
     d->profileList = new OrvListView(this);
     d->profileList->setObjectName(QStringLiteral("UserProfileListView"));
-    d->profileList->setItemRender(render);
+    d->profileList->setItemRender(d->render);
     d->profileList->setViewMode(OrvListView::IconMode);
     d->profileList->setWrapping(false);
     d->profileList->setItemAlignment(Qt::AlignHCenter);

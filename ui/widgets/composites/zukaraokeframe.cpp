@@ -25,6 +25,20 @@ void karaokeFrameReserveCurrentRow(OrvListView *view, int width)
     render->setProperty("currentRowReserve", width);
     view->update();
 }
+// The editor grown down to the end of the row it would end in: no row
+// shows cut under its buttons.
+QRect karaokeFrameCoverWholeRows(OrvListView *view, const QModelIndex &current, QWidget *frame, QRect placed)
+{
+    const QAbstractItemModel *model = current.model();
+    for (int next = current.row() + 1; model && next < model->rowCount(current.parent()); ++next) {
+        QRect below = view->visualRect(model->index(next, current.column(), current.parent()));
+        below.moveTopLeft(view->mapTo(frame, below.topLeft()));
+        if (below.top() > placed.bottom())
+            break;
+        placed.setBottom(qMax(placed.bottom(), below.bottom()));
+    }
+    return placed;
+}
 } // namespace
 
 ZuKaraokeFrame::ZuKaraokeFrame(QWidget *parent) : OrvZuContentFrame(parent), m_editor(createListEditor(this))
@@ -112,12 +126,15 @@ void ZuKaraokeFrame::updateEditorGeometry()
                        hint.height());
         break;
     case ZuListEditor::Editing:
-        // In the row's place when its buttons fit the row's height, the
-        // copy of the row beside them; otherwise the buttons under the copy.
-        if (m_editor->buttonBox()->sizeHint().height() <= row.height())
+        // In the row's place when its buttons fit the row's height and leave
+        // a quarter of it to the copy of the row beside them; otherwise the
+        // buttons under the copy, so the song being edited stays in view.
+        if (m_editor->buttonBox()->sizeHint().height() <= row.height()
+            && m_editor->buttonBox()->sizeHint().width() <= row.width() * 3 / 4)
             placed = row;
         else
-            placed = QRect(row.left(), row.top(), qMax(row.width(), hint.width()), hint.height());
+            placed = karaokeFrameCoverWholeRows(view, current, this,
+                                                QRect(row.left(), row.top(), qMax(row.width(), hint.width()), hint.height()));
         break;
     case ZuListEditor::Moving: placed = row; break;
     }

@@ -76,6 +76,21 @@ QSize LoginPasswordInfoWidget::sizeHint() const
                  m_loginHeader->sizeHint().height() + m_verticalSpacing + m_passwordHeader->sizeHint().height());
 }
 
+int LoginPasswordInfoWidget::heightForWidth(int width) const
+{
+    if (width >= sizeHint().width())
+        return sizeHint().height();
+    int height = m_verticalSpacing;
+    for (const QLabel *label : {m_loginHeader, m_login, m_passwordHeader, m_password})
+        height += label->sizeHint().height();
+    return height;
+}
+
+bool LoginPasswordInfoWidget::isStacked() const
+{
+    return width() < sizeHint().width();
+}
+
 void LoginPasswordInfoWidget::customEvent(QEvent *event)
 {
     if (int(event->type()) == OrvAbstractItemView::StylesAppliedEvent)
@@ -91,8 +106,17 @@ void LoginPasswordInfoWidget::resizeEvent(QResizeEvent *event)
 
 void LoginPasswordInfoWidget::relayout()
 {
+    const QRect contents = contentsRect();
     for (QLabel *label : {m_loginHeader, m_passwordHeader, m_login, m_password})
-        label->resize(label->sizeHint());
+        label->resize(qMin(label->sizeHint().width(), contents.width()), label->sizeHint().height());
+    if (isStacked()) {
+        int y = contents.top();
+        for (QLabel *label : {m_loginHeader, m_login, m_passwordHeader, m_password}) {
+            label->move(contents.left(), y);
+            y += label->height() + (label == m_login ? m_verticalSpacing : 0);
+        }
+        return;
+    }
     alignWidget(m_loginHeader, Qt::AlignLeft | Qt::AlignTop);
     alignWidget(m_passwordHeader, Qt::AlignLeft | Qt::AlignBottom);
     const int x = contentsRect().left() + qMax(m_loginHeader->width(), m_passwordHeader->width()) + m_horizontalSpacing;

@@ -8,7 +8,8 @@ class QLabel;
 namespace Zu {
 
 // A two-row table: the login and the password, each after its caption.
-// The texts start together right of the wider caption.
+// The texts start together right of the wider caption; given less width
+// than that takes (a long login), each text goes under its caption.
 class LoginPasswordInfoWidget : public QWidget
 {
     Q_OBJECT
@@ -35,6 +36,10 @@ public:
     QLabel *passwordLabel() const { return m_password; }
 
     QSize sizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+    // Whether the texts are under their captions at the widget's width.
+    bool isStacked() const;
 
 protected:
     // The style's fonts change the labels' sizes: laid out again.

@@ -108,7 +108,10 @@ void OrvZuHeaderWidget::setCurrentIndex(const QModelIndex &index)
 QSize OrvZuHeaderWidget::sizeHint() const
 {
     const QMargins m = contentsMargins();
-    const QSize h = m_header->sizeHint();
+    QSize h = m_header->sizeHint();
+    // The room the whole title asks, not the elided one shown now.
+    const QFontMetrics metrics = m_header->fontMetrics();
+    h.rwidth() += metrics.horizontalAdvance(m_headerText) - metrics.horizontalAdvance(m_header->text());
     const QSize s = m_subHeader->sizeHint();
     return QSize(qMax(h.width(), s.width()) + m.left() + m.right(),
                  h.height() + s.height() + m.top() + m.bottom());

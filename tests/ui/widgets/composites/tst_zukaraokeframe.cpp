@@ -154,12 +154,24 @@ private Q_SLOTS:
         QVERIFY(list()->geometry().contains(editor()->geometry()));
     }
 
-    void editorUnderTallButtons()
+    // Rows lower than the buttons, or buttons that would leave the song
+    // less than a quarter of its row: the whole row's copy in its place,
+    // the buttons under it, the editor hiding the rows it covers.
+    void editorUnderItsButtons_data()
     {
-        // Rows lower than the buttons: the copy of the row in its place,
-        // the buttons under it.
-        rows->hint = QSize(900, editor()->buttonBox()->sizeHint().height() - 1);
-        list()->doItemsLayout();
+        QTest::addColumn<bool>("wide");
+        QTest::newRow("tall buttons") << false;
+        QTest::newRow("wide buttons") << true;
+    }
+    void editorUnderItsButtons()
+    {
+        QFETCH(bool, wide);
+        if (wide) {
+            frame->resize(editor()->buttonBox()->sizeHint().width() * 6 / 5, 600);
+        } else {
+            rows->hint = QSize(900, editor()->buttonBox()->sizeHint().height() - 1);
+            list()->doItemsLayout();
+        }
         list()->setCurrentIndex(playlist->index(1, 0));
         frame->setFocus();
         QTRY_VERIFY(list()->hasFocus());
@@ -167,8 +179,14 @@ private Q_SLOTS:
         QCOMPARE(editor()->state(), ZuListEditor::Editing);
         QCOMPARE(editor()->geometry().topLeft(), currentRow().topLeft());
         QCOMPARE(editor()->width(), currentRow().width());
-        QCOMPARE(editor()->height(), editor()->sizeHint().height());
+        QCOMPARE(editor()->renderWidget()->width(), currentRow().width());
+        QVERIFY(editor()->height() >= editor()->sizeHint().height());
         QVERIFY(editor()->buttonBox()->geometry().top() > editor()->renderWidget()->geometry().bottom());
+        QVERIFY(editor()->autoFillBackground());
+        // Down to the end of the last row it reaches: no row shows cut
+        // (the four short rows end before the editor).
+        if (wide)
+            QCOMPARE(editor()->height() % currentRow().height(), 0);
     }
 
     void movingASong()

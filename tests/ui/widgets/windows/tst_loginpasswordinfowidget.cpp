@@ -67,6 +67,39 @@ private Q_SLOTS:
         QVERIFY(widget.loginLabel()->geometry().bottom() < widget.passwordLabel()->geometry().top());
     }
 
+    // Narrower than the two columns take (a long login on a small screen):
+    // each text goes under its caption, whole, none past the widget.
+    void narrowTableStacks()
+    {
+        Zu::LoginPasswordInfoWidget widget;
+        widget.setHorizontalSpacing(16);
+        widget.setVerticalSpacing(8);
+        widget.setLoginHeader(QStringLiteral("Логин:"));
+        widget.setPasswordHeader(QStringLiteral("Пароль для входа:"));
+        widget.setLoginText(QStringLiteral("a.korolyova.long.account.name@example.org"));
+        widget.setPasswordText(QStringLiteral("Кх7-п2Qz"));
+        const int width = widget.loginLabel()->sizeHint().width();
+        QVERIFY(width < widget.sizeHint().width());
+        QVERIFY(widget.hasHeightForWidth());
+        QCOMPARE(widget.heightForWidth(widget.sizeHint().width()), widget.sizeHint().height());
+        widget.resize(width, widget.heightForWidth(width));
+        widget.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&widget));
+        QVERIFY(widget.isStacked());
+        const QList<QLabel *> order = {widget.loginHeaderLabel(), widget.loginLabel(), widget.passwordHeaderLabel(),
+                                       widget.passwordLabel()};
+        for (int i = 0; i < order.size(); ++i) {
+            const QRect r = order.at(i)->geometry();
+            QCOMPARE(r.left(), 0);
+            QCOMPARE(r.size(), order.at(i)->sizeHint());
+            QVERIFY(r.right() < width);
+            if (i > 0)
+                QVERIFY(order.at(i - 1)->geometry().bottom() < r.top());
+        }
+        QCOMPARE(widget.passwordLabel()->geometry().bottom(), widget.height() - 1);
+        QCOMPARE(widget.loginLabel()->text(), QStringLiteral("a.korolyova.long.account.name@example.org"));
+    }
+
     void negativeSpacingsCountAsNone()
     {
         Zu::LoginPasswordInfoWidget widget;

@@ -79,6 +79,8 @@ private Q_SLOTS:
         QTRY_VERIFY(label->text().endsWith(QChar(0x2026)));
         QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width());
         QCOMPARE(header.headerText(), title);
+        // The hint asks room for the whole title, not the elided one shown.
+        QVERIFY(header.sizeHint().width() >= label->fontMetrics().horizontalAdvance(title));
         header.resize(label->fontMetrics().horizontalAdvance(title) + 40, 60);
         QTRY_COMPARE(label->text(), title);
     }
