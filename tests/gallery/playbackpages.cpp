@@ -433,6 +433,9 @@ void windowVodInfoPage(QWidget *page, const Screen &)
     Gallery::afterStyles([window, model] {
         window->setContentIndex(model->index(0, 0));
         gallerySetWindowMode(window, OrvZuVideoPlaybackWindow::Mode_VodInfo);
+        // The page is not on screen yet: the panel takes the focus the
+        // window keeps for it.
+        window->vodInfoWidget()->setFocus();
     });
 }
 
