@@ -5,6 +5,7 @@
 
 #include "layoutcases/layoutcases.h"
 
+#include "infrastructure/helpers/orvwidgethelpers.h"
 #include "toolkit/orvrenderoption.h"
 
 #include <QtGui/QPainter>
@@ -116,14 +117,17 @@ void layoutPage(const QString &id, QWidget *page, const Gallery::Screen &screen)
     const Layout *layout = findLayout(id);
     if (!layout)
         return;
+    // The caption and the rows inside the safe area, as a list of the
+    // program would show them.
+    const QRect safe = safeAreaRect(screen.size);
     auto *title = new QLabel(QStringLiteral("%1 — \"%2\"").arg(layout->id, layout->renderName), page);
     QPalette palette = title->palette();
     palette.setColor(QPalette::WindowText, QColor(200, 200, 200));
     title->setPalette(palette);
-    title->move(12, 8);
+    title->move(safe.topLeft());
     title->adjustSize();
-    auto *sheet = new LayoutSheet(*layout, screen.size.width() - 24, page);
-    sheet->move(12, 48);
+    auto *sheet = new LayoutSheet(*layout, safe.width() - 2, page);
+    sheet->move(safe.left(), safe.top() + 32);
 }
 
 Gallery::GroupPages layoutPages()

@@ -20,6 +20,7 @@
 #include "playback/playbackwidgetfactory.h"
 #include "testplayerbase.h"
 #include "player/orvtrackinfo.h"
+#include "toolkit/orvbutton.h"
 #include "toolkit/orvbuttonbox.h"
 #include "toolkit/orvlistview.h"
 #include "toolkit/orvslideeffect.h"
@@ -45,6 +46,8 @@ using Gallery::Screen;
 class GalleryPlaybackPlayer : public TestPlayerBase
 {
 public:
+    GalleryPlaybackPlayer() : TestPlayerBase(true, QCoreApplication::instance()) { }
+
     OrvSubtitles next;
     QImage teletext;
     QRect teletextBox;
@@ -59,9 +62,14 @@ public:
     void emitSubtitle() { Q_EMIT gotSubtitle(true); }
 };
 
+// The last player made is the program's player, and the pages of other
+// groups make players of their own: one is made again once another took
+// its place.
 GalleryPlaybackPlayer *galleryPlaybackPlayer()
 {
-    static GalleryPlaybackPlayer *player = new GalleryPlaybackPlayer;
+    static GalleryPlaybackPlayer *player = nullptr;
+    if (!player || OrvPlayer::player() != player)
+        player = new GalleryPlaybackPlayer;
     return player;
 }
 
@@ -85,6 +93,17 @@ OrvZuPlayerWidget *galleryBar(QWidget *page, OrvZuPlayerWidget::Mode mode)
     return bar;
 }
 
+// The picture qualities as the VOD screen fills the bar: the formats' short
+// names, the first one chosen.
+void galleryAddAssetTypes(Zu::RadioButtonBox *box)
+{
+    static OrvButton sd(OrvZuStandardButtons::ASSET_TYPE_SD, QStringLiteral("SD"));
+    static OrvButton hd(OrvZuStandardButtons::ASSET_TYPE_HD, QStringLiteral("HD"));
+    box->addButton(&sd, 1);
+    box->addButton(&hd, 2);
+    box->setSelectedIndex(0);
+}
+
 // Places the bar; the page is not on screen yet, so the bar takes the
 // manager's reports as an opening screen does.
 void galleryPlaceBar(OrvZuPlayerWidget *bar)
@@ -98,9 +117,7 @@ void galleryPlaceBar(OrvZuPlayerWidget *bar)
 void barMoviePage(QWidget *page, const Screen &)
 {
     OrvZuPlayerWidget *bar = galleryBar(page, OrvZuPlayerWidget::Mode_Normal);
-    Zu::RadioButtonBox *assets = bar->assetTypeButtonBox();
-    addStandardButton(assets, OrvZuStandardButtons::PLAY, QStringLiteral("SD"));
-    addStandardButton(assets, OrvZuStandardButtons::STOP, QStringLiteral("HD"));
+    galleryAddAssetTypes(bar->assetTypeButtonBox());
     Gallery::afterStyles([bar] {
         galleryPlaceBar(bar);
         bar->setNextPreviousButtonsVisible(true);
@@ -191,20 +208,24 @@ void subtitlesBitmapsPage(QWidget *page, const Screen &)
 void teletextPage(QWidget *page, const Screen &)
 {
     QWidget *video = galleryVideo(page);
-    // A teletext page as the player renders it: 40 by 25 cells with the
-    // subtitle in a box on rows 21 and 22.
+    // A teletext page as the player renders it: 40 by 25 cells of 12 by 10
+    // pixels with the subtitle in a box on rows 21 and 22, in double height
+    // characters as broadcasters send subtitles.
     GalleryPlaybackPlayer *player = galleryPlaybackPlayer();
     player->teletext = QImage(480, 250, QImage::Format_ARGB32_Premultiplied);
     player->teletext.fill(Qt::transparent);
     {
         QPainter painter(&player->teletext);
         QFont font(QStringLiteral("DejaVu Sans Mono"));
-        font.setPixelSize(9);
+        font.setPixelSize(10);
         painter.setFont(font);
-        const QRect box(60, 205, 360, 22);
+        const QRect box(36, 200, 408, 20);
         painter.fillRect(box, Qt::black);
         painter.setPen(Qt::white);
-        painter.drawText(box, Qt::AlignCenter, QStringLiteral("Субтитры 888: Сейчас вернусь."));
+        // A cell is twice the font's width and height.
+        painter.scale(2, 2);
+        painter.drawText(QRect(box.topLeft() / 2, box.size() / 2), Qt::AlignCenter,
+                         QStringLiteral("Субтитры 888: Сейчас вернусь."));
         player->teletextBox = box;
     }
     auto *teletext = new OrvTeletextWidget(player, video);
@@ -373,9 +394,7 @@ void windowBarPausedPage(QWidget *page, const Screen &)
                     {QStringLiteral("Отель «Гранд Будапешт»"), QStringLiteral("vod://movie/501"), 501, QStringLiteral("12"), 5940},
                     {QStringLiteral("Брат 2"), QStringLiteral("vod://movie/502"), 502, QStringLiteral("12"), 7620},
                     {QStringLiteral("Интерстеллар"), QStringLiteral("vod://movie/503"), 503, QStringLiteral("12"), 10140}};
-    Zu::RadioButtonBox *assets = window->assetTypeButtonBox();
-    addStandardButton(assets, OrvZuStandardButtons::PLAY, QStringLiteral("SD"));
-    addStandardButton(assets, OrvZuStandardButtons::STOP, QStringLiteral("HD"));
+    galleryAddAssetTypes(window->assetTypeButtonBox());
     Gallery::afterStyles([window] {
         window->setNextPreviousPlayerButtonsVisible(true);
         gallerySetWindowMode(window, OrvZuVideoPlaybackWindow::Mode_Player);
@@ -414,6 +433,9 @@ void windowVodInfoPage(QWidget *page, const Screen &)
     Gallery::afterStyles([window, model] {
         window->setContentIndex(model->index(0, 0));
         gallerySetWindowMode(window, OrvZuVideoPlaybackWindow::Mode_VodInfo);
+        // The page is not on screen yet: the panel takes the focus the
+        // window keeps for it.
+        window->vodInfoWidget()->setFocus();
     });
 }
 

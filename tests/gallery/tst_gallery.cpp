@@ -103,6 +103,29 @@ private Q_SLOTS:
             "tv-guide-favourites-records",  "tv-guide-favourites-record-details"};
         QTest::newRow("media browsers") << QStringList{"media-file-list", "media-uploaded-video", "media-no-devices",
                                                        "media-dlna-servers"};
+        QTest::newRow("playback") << QStringList{"playback-bar-movie",
+                                                 "playback-bar-pauselive",
+                                                 "playback-bar-nobuttons",
+                                                 "playback-settings-categories",
+                                                 "playback-settings-items",
+                                                 "playback-subtitles-text",
+                                                 "playback-subtitles-bitmaps",
+                                                 "playback-teletext",
+                                                 "playback-info-movie",
+                                                 "playback-info-file",
+                                                 "playback-window-1-bar-paused",
+                                                 "playback-window-2-bar-norewind",
+                                                 "playback-window-3-bar-nobuttons",
+                                                 "playback-window-4-movie",
+                                                 "playback-window-5-episodes",
+                                                 "playback-window-6-file"};
+        QTest::newRow("vod playback") << QStringList{
+            "vod-playback-panel",    "vod-playback-episodes",      "vod-playback-next-episode", "vod-playback-subtitles-notice",
+            "vod-playback-roulette", "vod-playback-roulette-menu", "vod-playback-moods",        "vod-playback-rating",
+            "vod-playback-quality"};
+        QTest::newRow("microsite") << QStringList{"microsite-info", "microsite-add", "microsite-code", "microsite-confirm-terms"};
+        QTest::newRow("movie info") << QStringList{"tv-home-movie-info-compact", "tv-home-movie-info-detailed",
+                                                   "tv-home-movie-info-series", "tv-home-upload-info"};
     }
 
     void screensKeepTheSafeArea()
@@ -125,13 +148,18 @@ private Q_SLOTS:
                     qPrintable(page));
     }
 
-    // The layouts' pages are a group, drawn only when it is named.
+    // The layouts' pages are a group, drawn only when it is named; their
+    // rows keep the safe area as the screens' lists do.
     void layoutPagesAreWritten()
     {
         int exitCode = 0;
         QTemporaryDir output;
         QVERIFY(output.isValid());
-        run({output.path(), QStringLiteral("layouts")}, &exitCode);
+        const QStringList faults =
+            QString::fromUtf8(run({QStringLiteral("--check"), output.path(), QStringLiteral("layouts")}, &exitCode))
+                .split(QLatin1Char('\n'))
+                .filter(QRegularExpression(QStringLiteral("^fault ")));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
         QCOMPARE(exitCode, 0);
         const QDir folder(QDir(output.path()).filePath(QStringLiteral("1280x720")));
         const QStringList written = folder.entryList({QStringLiteral("layout-*.png")});

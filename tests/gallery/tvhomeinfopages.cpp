@@ -6,6 +6,7 @@
 
 #include "gallery.h"
 
+#include "infrastructure/helpers/orvwidgethelpers.h"
 #include "toolkit/orvformattedtext.h"
 #include "tvscreens/widgets/orvzumovieinfowidget.h"
 #include "tvscreens/widgets/orvzuugcinfowidget.h"
@@ -26,14 +27,23 @@ using Gallery::Screen;
 class HomeInfoBackdrop : public QWidget
 {
 public:
-    HomeInfoBackdrop(QWidget *parent, int coverColumnWidth) : QWidget(parent), m_columnWidth(coverColumnWidth) { }
+    // The first cover's top left corner is at the safe area's.
+    HomeInfoBackdrop(QWidget *parent, int coverColumnWidth, const QPoint &safeTopLeft)
+        : QWidget(parent)
+        , m_columnWidth(coverColumnWidth)
+        , m_origin(safeTopLeft - QPoint(margin(), margin()))
+    { }
+
+    // The right edge of the cover column.
+    int columnRight() const { return m_origin.x() + m_columnWidth; }
 
 protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter painter(this);
         painter.fillRect(rect(), QColor(0x1b, 0x21, 0x29));
-        const int margin = m_columnWidth / 12;
+        painter.translate(m_origin);
+        const int margin = this->margin();
         const int coverWidth = (m_columnWidth - 3 * margin) / 2;
         const int coverHeight = coverWidth * 3 / 2;
         for (int row = 0; row * (coverHeight + margin) < height(); ++row) {
@@ -53,8 +63,19 @@ protected:
     }
 
 private:
+    int margin() const { return m_columnWidth / 12; }
+
     int m_columnWidth;
+    QPoint m_origin;
 };
+
+// The info block right of the covers, inside the safe area.
+void homeInfoPlace(QWidget *info, const HomeInfoBackdrop *backdrop, const Screen &screen)
+{
+    const QRect safe = safeAreaRect(screen.size);
+    const int left = backdrop->columnRight() + screen.px(24);
+    info->setGeometry(left, safe.top() + screen.px(12), safe.right() + 1 - left, safe.height() - screen.px(24));
+}
 
 QPixmap homeInfoPixmap(const QString &name)
 {
@@ -150,11 +171,9 @@ void movieInfoPage(QWidget *page, const Screen &screen, QStandardItem *record, O
 {
     Gallery::inRussian(page);
     const int column = mode == OrvZuMovieInfoWidget::CompactMode ? screen.px(520) : screen.px(400);
-    auto *backdrop = new HomeInfoBackdrop(page, column);
+    auto *backdrop = new HomeInfoBackdrop(page, column, safeAreaRect(screen.size).topLeft());
     backdrop->setGeometry(page->rect());
-    OrvZuMovieInfoWidget *info = homeInfoMovieWidget(backdrop, record, mode);
-    info->setGeometry(column + screen.px(24), screen.px(48), page->width() - column - screen.px(72),
-                      page->height() - screen.px(96));
+    homeInfoPlace(homeInfoMovieWidget(backdrop, record, mode), backdrop, screen);
 }
 
 void movieInfoCompactPage(QWidget *page, const Screen &screen)
@@ -176,7 +195,7 @@ void uploadInfoPage(QWidget *page, const Screen &screen)
 {
     Gallery::inRussian(page);
     const int column = screen.px(520);
-    auto *backdrop = new HomeInfoBackdrop(page, column);
+    auto *backdrop = new HomeInfoBackdrop(page, column, safeAreaRect(screen.size).topLeft());
     backdrop->setGeometry(page->rect());
     auto *model = new QStandardItemModel(backdrop);
     auto *item = new QStandardItem(QStringLiteral("Дача, июль 2025.mp4"));
@@ -185,8 +204,7 @@ void uploadInfoPage(QWidget *page, const Screen &screen)
     item->setData(Gallery::sampleArticle(), 4);
     model->appendRow(item);
     auto *info = new OrvZuUGCInfoWidget(backdrop);
-    info->setGeometry(column + screen.px(24), screen.px(48), page->width() - column - screen.px(72),
-                      page->height() - screen.px(96));
+    homeInfoPlace(info, backdrop, screen);
     info->setContentIndex(model->index(0, 0));
 }
 

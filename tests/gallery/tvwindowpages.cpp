@@ -219,7 +219,9 @@ QString tvWindowPicture(const QString &name, const QSize &size, const QString &t
     p.fillRect(image.rect(), shade);
     p.setPen(Qt::white);
     QFont font;
-    font.setPixelSize(qMax(12, size.height() / 8));
+    // A button's caption reads from across the room; a backdrop's title is
+    // an eighth of its height.
+    font.setPixelSize(qMax(12, qMax(size.height() / 8, qMin(24, size.height() * 2 / 5))));
     font.setBold(true);
     // The title fits the picture, as on a designed offer picture.
     while (font.pixelSize() > 12 && QFontMetrics(font).horizontalAdvance(title) > size.width() * 9 / 10)

@@ -20,6 +20,7 @@
 #include "platform/typed/sdpbackendgateway.h"
 #include "toolkit/orvslideeffect.h"
 #include "toolkit/orvstatemachine.h"
+#include "toolkit/orvsubwindowmanager.h"
 #include "vod/orvsdpmoviehelper.h"
 #include "vod/sdpvodassets.h"
 #include "vodscreens/assetqualitymodule.h"
@@ -100,23 +101,41 @@ struct VodPlaybackData
     PlaybackPanels panels;
     Zu::DataModules dataModules;
     QList<int> episodes;
+    // The program's player over the in-memory SDK.
+    OrvPlayer *sdkPlayer = nullptr;
     bool loaded = false;
 };
+
+// The last player made is the program's player, and the pages of other
+// groups make players of their own: the pages play through an SDK player
+// made again, with the playback parts over it, once another took its place.
+void vodPlaybackOwnPlayer(VodPlaybackData *data)
+{
+    if (data->sdkPlayer && OrvPlayer::player() == data->sdkPlayer)
+        return;
+    data->sdkPlayer = new OrvBrcmPlayer(true, QCoreApplication::instance());
+    PlaybackTestRig::resetSdkPlayer();
+    if (data->play.manager) {
+        data->play.stop();
+        data->play.start(data->rig.vod, &data->shell);
+        data->shell.facade = data->play.facade.get();
+    }
+}
 
 VodPlaybackData *vodPlaybackData()
 {
     static VodPlaybackData *data = nullptr;
-    if (data)
+    if (data) {
+        vodPlaybackOwnPlayer(data);
         return data;
+    }
     // The program's player over the in-memory SDK, its settings in a
     // folder of the process.
     static QTemporaryDir sdkFolder;
     qputenv("DRALOSDK_PERSISTENT_ENV", sdkFolder.filePath(QStringLiteral("env.json")).toUtf8());
-    if (!OrvPlayer::player())
-        new OrvBrcmPlayer(true, QCoreApplication::instance());
     OrvSlideEffect::setDefaultEffectDuration(1);
     data = new VodPlaybackData;
-    PlaybackTestRig::resetSdkPlayer();
+    vodPlaybackOwnPlayer(data);
     const bool started = data->rig.start(SdpVodRoutes::Shape(), [](SdpVodRoutes &routes) {
         routes.assetTypes += "<row><AssetType_name>3D</AssetType_name><AssetType_sortOrder>3</AssetType_sortOrder>"
                              "<AssetType_externalId>3</AssetType_externalId><AssetType_format>3D</AssetType_format></row>";
@@ -253,6 +272,10 @@ void playbackPage(QWidget *page, int state, const std::function<void(VodPlayback
             return std::none_of(children.cbegin(), children.cend(),
                                 [](QWidget *child) { return child->property("isOpening").isValid(); });
         });
+        // The page is not on screen yet: the window takes the focus it keeps,
+        // as the program's subwindow manager hands it to the window on top.
+        if (QWidget *focus = OrvSubwindowManager::savedFocusWidget(window))
+            focus->setFocus();
         vodPlaybackLoadPictures(page);
     });
 }

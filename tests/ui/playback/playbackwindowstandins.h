@@ -6,6 +6,7 @@
 // operations and signals of the real ones, drawn plainly enough for the
 // gallery. The tests and the gallery install them through the creator.
 
+#include "infrastructure/helpers/orvwidgethelpers.h"
 #include "playback/playbackwindowparts.h"
 
 #include <QtCore/QList>
@@ -21,22 +22,28 @@ inline void drawTiles(QWidget *widget, const QStringList &titles, int current, b
     painter.fillRect(widget->rect(), QColor(0x10, 0x14, 0x1c, 0xe0));
     if (titles.isEmpty())
         return;
+    // The tiles keep inside the screen's safe area, as the real rows do.
+    const QRect area = safeContentsRect(widget);
     const int gap = 16;
     const int count = titles.size();
-    const int tileWidth = qMax(40, (widget->width() - gap * (count + 1)) / count);
+    const int tileWidth = qMax(40, (area.width() + gap) / count - gap);
     QFont font = widget->font();
     font.setPixelSize(qMax(12, widget->height() / 10));
     painter.setFont(font);
     for (int i = 0; i < count; ++i) {
-        const QRect tile(gap + i * (tileWidth + gap), gap, tileWidth, widget->height() - 2 * gap);
+        const QRect tile(area.left() + i * (tileWidth + gap), gap, tileWidth, widget->height() - 2 * gap);
         painter.fillRect(tile, QColor(0x2a, 0x33, 0x44));
         if (i == current) {
             painter.setPen(QPen(focused ? QColor(0xff, 0xc0, 0x20) : QColor(0x80, 0x80, 0x80), 4));
             painter.drawRect(tile.adjusted(2, 2, -2, -2));
         }
         painter.setPen(Qt::white);
-        painter.drawText(tile.adjusted(10, 10, -10, -10), Qt::AlignLeft | Qt::AlignBottom | Qt::TextWordWrap,
-                         titles.at(i));
+        const QRect text = tile.adjusted(10, 10, -10, -10);
+        // A word longer than the tile ends in "…".
+        QStringList words = titles.at(i).split(QLatin1Char(' '));
+        for (QString &word : words)
+            word = painter.fontMetrics().elidedText(word, Qt::ElideRight, text.width());
+        painter.drawText(text, Qt::AlignLeft | Qt::AlignBottom | Qt::TextWordWrap, words.join(QLatin1Char(' ')));
     }
 }
 

@@ -35,6 +35,7 @@ const int MicrositeKeyChannelDown = 0x01010007;
 const int MicrositeKeyLiveTv = 0x0100FFFF;
 const int MicrositeKeyLiveTv2 = 0x0101000E;
 const int MicrositeMaxFontPixels = 200;
+const QMargins MicrositeTermsMargins(40, 40, 15, 40);
 
 QString micrositeText(const char *utf8)
 {
@@ -915,13 +916,19 @@ void MicrositeWidget::setupTermsWidget()
     m_termsWindow->setAutoFillBackground(true);
     m_termsWindow->setBackgroundRole(QPalette::Window);
     setColor(m_termsWindow, QPalette::Window, Qt::black);
-    m_termsWindow->setContentsMargins(40, 40, 15, 40);
+    m_termsWindow->setContentsMargins(MicrositeTermsMargins);
 }
 
 void MicrositeWidget::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     m_termsWindow->setGeometry(0, 0, width(), height());
+    // The terms' text keeps out of the border of the screen a television
+    // may cut off.
+    m_termsWindow->setContentsMargins(MicrositeTermsMargins);
+    const QRect safe = safeContentsRect(m_termsWindow);
+    m_termsWindow->setContentsMargins(safe.left(), safe.top(), m_termsWindow->width() - 1 - safe.right(),
+                                      m_termsWindow->height() - 1 - safe.bottom());
     const QMargins margins = m_termsWindow->contentsMargins();
     m_termsHelpLabel->move(margins.left(), m_termsWindow->height() - 1 - margins.bottom() - 29);
 }

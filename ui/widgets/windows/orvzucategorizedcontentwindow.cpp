@@ -96,6 +96,10 @@ void OrvZuCategorizedContentWindow::setView(int number, OrvZuContentFrame *frame
 {
     if (!frame)
         return;
+    // A frame put in another's place is no view any more: it must not stay
+    // on screen where it was laid out.
+    if (OrvZuContentFrame *replaced = view(number); replaced && replaced != frame)
+        replaced->hide();
     frame->setParent(this);
     frame->hide();
     if (frame->listView() && !frame->listView()->selectionFrame())

@@ -858,18 +858,31 @@ private Q_SLOTS:
         QCOMPARE(widget.font().pixelSize(), 200);
     }
 
+    // The terms' own margins, grown to the safe area of the screen.
+    void termsHelpPicture_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<QMargins>("margins");
+        QTest::addColumn<QPoint>("help");
+        QTest::newRow("1280x720") << QSize(1280, 720) << QMargins(64, 40, 64, 40) << QPoint(64, 650);
+        QTest::newRow("720x576") << QSize(720, 576) << QMargins(40, 40, 36, 40) << QPoint(40, 506);
+    }
+
     void termsHelpPicture()
     {
+        QFETCH(QSize, screen);
+        QFETCH(QMargins, margins);
+        QFETCH(QPoint, help);
         MicrositeWidget widget;
-        widget.resize(1280, 720);
+        widget.resize(screen);
         widget.show();
         QVERIFY(QTest::qWaitForWindowExposed(&widget));
         auto *label = widget.termsWindow()->findChild<QLabel *>();
         QVERIFY(label);
         QVERIFY(!label->pixmap().isNull());
-        QCOMPARE(label->pos(), QPoint(40, 650));
-        QCOMPARE(widget.termsWindow()->geometry(), QRect(0, 0, 1280, 720));
-        QCOMPARE(widget.termsWindow()->contentsMargins(), QMargins(40, 40, 15, 40));
+        QCOMPARE(label->pos(), help);
+        QCOMPARE(widget.termsWindow()->geometry(), QRect(QPoint(0, 0), screen));
+        QCOMPARE(widget.termsWindow()->contentsMargins(), margins);
         QCOMPARE(widget.termsWindow()->palette().color(QPalette::Window), QColor(Qt::black));
     }
 

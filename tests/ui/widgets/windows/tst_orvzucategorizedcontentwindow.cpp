@@ -261,6 +261,22 @@ private Q_SLOTS:
         QCOMPARE(rig.window->activeViewIndex(), 1);
     }
 
+    // A screen that puts its own frame in the place of the active one (as
+    // the roulette does over the movie screen) shows only the new frame.
+    void replacedActiveFrameLeavesTheScreen()
+    {
+        Rig rig;
+        QVERIFY(rig.frames[0]->isVisibleTo(&rig.top));
+        auto *replacement = new OrvZuContentFrame;
+        rig.window->setView(0, replacement);
+        QCOMPARE(rig.window->view(0), replacement);
+        QVERIFY(!rig.frames[0]->isVisibleTo(&rig.top));
+        QVERIFY(replacement->isVisibleTo(&rig.top));
+        // Registered again under its own number, a frame stays.
+        rig.window->setView(0, replacement);
+        QVERIFY(replacement->isVisibleTo(&rig.top));
+    }
+
     void activeViewEmpty_data()
     {
         QTest::addColumn<int>("rows");
