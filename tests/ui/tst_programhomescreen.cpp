@@ -19,6 +19,9 @@
 #include "core/orvconfig.h"
 #include "core/orvregistry.h"
 #include "core/orvkeycodes.h"
+#include "infrastructure/helpers/orvwidgethelpers.h"
+#include "toolkit/orvlistview.h"
+#include "toolkit/orvrectdecorator.h"
 #include "models/orvzuuimainmenumodel.h"
 #include "platform/client/orvsdp.h"
 #include "services/orvzusearchmodule.h"
@@ -40,6 +43,8 @@
 #include "windowkeys.h"
 
 #include <QtCore/QResource>
+#include <QtCore/QScopeGuard>
+#include <QtGui/QStandardItemModel>
 #include <QtCore/QTimeLine>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
@@ -255,6 +260,53 @@ private Q_SLOTS:
         press(Qt::Key_Down);
         QCOMPARE(home->currentState(), int(OrvZuMainWindowModule::MenuState));
         QTRY_VERIFY_WITH_TIMEOUT(!view->isUserProfileWindowVisible(), 5000);
+    }
+
+    // Each shelf row ends after its last whole cover inside the safe area,
+    // also when its covers run on past the screen; the focused cover is
+    // framed above the covers.
+    void shelvesShowWholeCoversAndFrameTheFocusedOne()
+    {
+        showHome();
+        press(Qt::Key_Down);
+        press(Qt::Key_Down);
+        QTRY_COMPARE_WITH_TIMEOUT(view->currentVodShelf(), 0, 5000);
+        OrvListView *list = view->shelfList(0);
+        QVERIFY(list);
+        QTRY_VERIFY_WITH_TIMEOUT(list->hasFocus(), 5000);
+        // More covers than the screen is wide; the sample account has none.
+        QAbstractItemModel *own = list->model();
+        QStandardItemModel covers;
+        for (int i = 0; i < 30; ++i)
+            covers.appendRow(new QStandardItem(QStringLiteral("Фильм %1").arg(i)));
+        list->setModel(&covers);
+        list->setCurrentIndex(covers.index(0, 0));
+        const auto restore = qScopeGuard([list, own] { list->setModel(own); });
+        const QRect safe = safeAreaRect(view->size());
+        const QRect row(list->mapTo(view, QPoint(0, 0)), list->size());
+        QVERIFY2(safe.contains(row),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4").arg(row.x()).arg(row.y()).arg(row.width()).arg(row.height())));
+        const auto *frame = dynamic_cast<const OrvRectDecorator *>(list->selectionFrame());
+        QVERIFY(frame);
+        QCOMPARE(frame->drawingType(), OrvRectDecorator::Outline);
+        QVERIFY(frame->outlineWidth() > 0);
+        QCOMPARE(list->selectionFrameOrder(), OrvListView::SelectionFrameAboveItems);
+        // Along the row to its end: every cover drawn is drawn whole.
+        const int rows = list->model()->rowCount();
+        for (int step = 0; step < rows; ++step) {
+            for (int r = 0; r < rows; ++r) {
+                const QRect cover = list->visualRect(list->model()->index(r, 0));
+                if (cover.intersects(list->rect()))
+                    QVERIFY2(list->rect().contains(cover), qPrintable(QStringLiteral("step %1 cover %2 at %3+%4 in %5")
+                                                                          .arg(step)
+                                                                          .arg(r)
+                                                                          .arg(cover.x())
+                                                                          .arg(cover.width())
+                                                                          .arg(list->width())));
+            }
+            press(Qt::Key_Right);
+        }
+        showHome();
     }
 
     void okOpensEachEntrysScreen_data()

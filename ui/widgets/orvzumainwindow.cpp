@@ -65,6 +65,8 @@ public:
     // The shelf whose row holds the window's focus; -1 when none does.
     int focusedShelf() const;
     static void ensureCurrent(OrvListView *list);
+    // The width of the whole tiles of itemWidth a row of list shows in available.
+    static int wholeTilesWidth(const OrvListView *list, int itemWidth, int available);
 
     OrvZuMainWindow *q;
     QLabel *logo = nullptr;
@@ -174,25 +176,48 @@ void OrvZuMainWindowPrivate::layoutShelves(const QRect &area)
 {
     const int h = q->height();
     const int titleHeight = QFontMetrics(shelfArea->font()).lineSpacing() + mainWindowScaled(h, 8);
-    int listHeight = mainWindowScaled(h, 180);
-    // Item renders draw covers of the window's size: 2:3, scaled to the screen.
-    if (auto *itemRender = qobject_cast<OrvItemRender *>(shelfRender.data()))
-        itemRender->setSize(mainWindowScaled(h, 120), mainWindowScaled(h, 180));
+    // A row holds its covers whole with room for the focus frame around
+    // them, inside the area left under the band.
+    const int padding = mainWindowScaled(h, 6);
+    const int rowHeight = qMax(0, area.height() - titleHeight);
+    int listHeight = qMin(mainWindowScaled(h, 180) + 2 * padding, rowHeight);
+    int itemWidth = 0;
+    // Item renders draw covers of the window's size: 2:3, scaled to the
+    // screen, no taller than the row.
+    if (auto *itemRender = qobject_cast<OrvItemRender *>(shelfRender.data())) {
+        const int coverHeight = qMax(1, qMin(mainWindowScaled(h, 180), rowHeight - 2 * padding));
+        itemRender->setSize(qMax(1, coverHeight * 2 / 3), coverHeight);
+    }
     if (shelfRender) {
         OrvRenderOption option;
         option.initFrom(shelfArea);
-        const int itemHeight = shelfRender->sizeHint(option, QModelIndex()).height();
-        if (itemHeight > 0)
-            listHeight = itemHeight + 2 * mainWindowScaled(h, 12);
+        const QSize itemSize = shelfRender->sizeHint(option, QModelIndex());
+        if (itemSize.height() > 0)
+            listHeight = itemSize.height() + 2 * padding;
+        itemWidth = itemSize.width();
     }
+    shelfFrame->setOutlineWidth(mainWindowScaled(h, 4));
     int y = 0;
     for (const Shelf &shelf : std::as_const(shelves)) {
         shelf.title->setGeometry(0, y, area.width(), titleHeight);
-        shelf.list->setGeometry(0, y + titleHeight, area.width(), listHeight);
+        shelf.list->setGeometry(0, y + titleHeight, wholeTilesWidth(shelf.list, itemWidth, area.width()), listHeight);
         y += titleHeight + listHeight;
     }
     shelfRows->resize(area.width(), y);
     scrollToCurrentShelf();
+}
+
+int OrvZuMainWindowPrivate::wholeTilesWidth(const OrvListView *list, int itemWidth, int available)
+{
+    // A row ends after its last whole tile: the list scrolls a tile at a
+    // time, so no tile is ever cut at the row's right end.
+    if (itemWidth <= 0)
+        return available;
+    const int spacing = qMax(0, list->spacing());
+    const int margin = list->margin() < 0 ? spacing : list->margin();
+    // The next tile would begin right at the row's end.
+    const int tiles = qMax(1, (available - margin) / (itemWidth + spacing));
+    return qMin(available, margin + tiles * (itemWidth + spacing));
 }
 
 void OrvZuMainWindowPrivate::scrollToCurrentShelf(bool animated)
@@ -212,9 +237,7 @@ void OrvZuMainWindowPrivate::scrollToCurrentShelf(bool animated)
     }
 }
 
-OrvZuMainWindow::OrvZuMainWindow(QWidget *parent)
-    : Zu::MainWindowView(parent)
-    , d(std::make_unique<OrvZuMainWindowPrivate>(this))
+OrvZuMainWindow::OrvZuMainWindow(QWidget *parent) : Zu::MainWindowView(parent), d(std::make_unique<OrvZuMainWindowPrivate>(this))
 {
     setObjectName(QStringLiteral("MainWindow"));
     setFocusPolicy(Qt::StrongFocus);
@@ -238,7 +261,11 @@ OrvZuMainWindow::OrvZuMainWindow(QWidget *parent)
     d->shelfScroll = new QPropertyAnimation(d->shelfRows, "pos", d->shelfRows);
     d->shelfScroll->setDuration(250);
     d->shelfScroll->setEasingCurve(QEasingCurve::OutCubic);
+    // The focused cover gets a frame on its edge: a filled rectangle would
+    // lie hidden under the cover, one outside it cut at the row's ends.
     d->shelfFrame = std::make_unique<OrvRectDecorator>();
+    d->shelfFrame->setDrawingType(OrvRectDecorator::Outline);
+    d->shelfFrame->setPlacementType(OrvRectDecorator::Inside);
 
     Zu::HomeScreenParts *parts = Zu::HomeScreenParts::instance();
     if (parts) {
@@ -298,6 +325,8 @@ void OrvZuMainWindow::createVodShelves()
         shelf.list->setUniformItemSizes(true);
         shelf.list->setItemRender(d->shelfRender);
         shelf.list->setSelectionFrame(d->shelfFrame.get());
+        shelf.list->setSelectionFrameOrder(OrvListView::SelectionFrameAboveItems);
+        shelf.list->setHorizontalScrollMode(OrvAbstractItemView::ScrollPerItem);
         shelf.list->installEventFilter(this);
         if (QAbstractItemModel *model = d->shelfSource->shelfModel(i)) {
             shelf.list->setModel(model);
