@@ -119,7 +119,7 @@ void OrvZuMainWindowPrivate::relayout()
     // Inside the screen's safe area: 5 % of each side.
     const int margin = qMax(px(40), w * 5 / 100);
     const int gap = px(16);
-    const int top = qMax(px(24), h * 5 / 100);
+    const int top = qMax(px(24), (h * 5 + 99) / 100);
     const int bar = qMax(px(64), QFontMetrics(q->font()).lineSpacing() + px(8));
 
     // Top line: logo, profile name, then weather and status line from the right.
@@ -204,6 +204,9 @@ void OrvZuMainWindowPrivate::layoutShelves(const QRect &area)
         y += titleHeight + listHeight;
     }
     shelfRows->resize(area.width(), y);
+    // The area shows the current row whole and nothing of the next one.
+    if (!shelves.isEmpty())
+        shelfArea->resize(area.width(), qMin(area.height(), titleHeight + listHeight));
     scrollToCurrentShelf();
 }
 
