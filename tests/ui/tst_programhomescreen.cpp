@@ -291,21 +291,24 @@ private Q_SLOTS:
         QCOMPARE(frame->drawingType(), OrvRectDecorator::Outline);
         QVERIFY(frame->outlineWidth() > 0);
         QCOMPARE(list->selectionFrameOrder(), OrvListView::SelectionFrameAboveItems);
-        // Along the row to its end: every cover drawn is drawn whole.
+        // Along the row to its end: every cover drawn is drawn whole, once
+        // the row has slid to its place.
         const int rows = list->model()->rowCount();
-        for (int step = 0; step < rows; ++step) {
+        const auto wholeCovers = [list, rows] {
             for (int r = 0; r < rows; ++r) {
                 const QRect cover = list->visualRect(list->model()->index(r, 0));
-                if (cover.intersects(list->rect()))
-                    QVERIFY2(list->rect().contains(cover), qPrintable(QStringLiteral("step %1 cover %2 at %3+%4 in %5")
-                                                                          .arg(step)
-                                                                          .arg(r)
-                                                                          .arg(cover.x())
-                                                                          .arg(cover.width())
-                                                                          .arg(list->width())));
+                if (cover.intersects(list->rect()) && !list->rect().contains(cover))
+                    return false;
             }
+            return true;
+        };
+        for (int step = 0; step < rows; ++step) {
+            QTRY_VERIFY2_WITH_TIMEOUT(wholeCovers(), qPrintable(QStringLiteral("step %1").arg(step)), 5000);
             press(Qt::Key_Right);
         }
+        QCOMPARE(list->currentIndex().row(), rows - 1);
+        QTRY_VERIFY_WITH_TIMEOUT(list->rect().contains(list->visualRect(list->currentIndex())), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(wholeCovers(), 5000);
         showHome();
     }
 

@@ -66,7 +66,7 @@ public:
     int focusedShelf() const;
     static void ensureCurrent(OrvListView *list);
     // The width of the whole tiles of itemWidth a row of list shows in available.
-    static int wholeTilesWidth(const OrvListView *list, int itemWidth, int available);
+    static int wholeTilesWidth(OrvListView *list, int itemWidth, int available);
 
     OrvZuMainWindow *q;
     QLabel *logo = nullptr;
@@ -210,14 +210,17 @@ void OrvZuMainWindowPrivate::layoutShelves(const QRect &area)
     scrollToCurrentShelf();
 }
 
-int OrvZuMainWindowPrivate::wholeTilesWidth(const OrvListView *list, int itemWidth, int available)
+int OrvZuMainWindowPrivate::wholeTilesWidth(OrvListView *list, int itemWidth, int available)
 {
     // A row ends after its last whole tile: the list scrolls a tile at a
     // time, so no tile is ever cut at the row's right end.
     if (itemWidth <= 0)
         return available;
     const int spacing = qMax(0, list->spacing());
-    const int margin = list->margin() < 0 ? spacing : list->margin();
+    // A margin as wide as the spacing: scrolled to its end, the row's first
+    // tile then begins right at its start, as its last ends at its end.
+    list->setMargin(-1);
+    const int margin = spacing;
     // The next tile would begin right at the row's end.
     const int tiles = qMax(1, (available - margin) / (itemWidth + spacing));
     return qMin(available, margin + tiles * (itemWidth + spacing));
