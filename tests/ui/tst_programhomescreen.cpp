@@ -20,6 +20,7 @@
 #include "core/orvregistry.h"
 #include "core/orvkeycodes.h"
 #include "infrastructure/helpers/orvwidgethelpers.h"
+#include "toolkit/orvcentereditemview.h"
 #include "toolkit/orvlistview.h"
 #include "toolkit/orvrectdecorator.h"
 #include "models/orvzuuimainmenumodel.h"
@@ -221,9 +222,25 @@ private Q_SLOTS:
         showHome();
         QCOMPARE(band->currentMainMenuIndex().row(), menu->defaultMenuItem());
         const int last = menu->rowCount() - 1;
+        auto *strip = band->findChild<OrvCenteredItemView *>(QStringLiteral("MainMenu"));
+        QVERIFY(strip);
+        // Each entry's logo, the centred square of its tile, is drawn whole
+        // inside the strip or not at all.
+        const auto wholeLogos = [strip, this, last] {
+            for (int row = 0; row <= last; ++row) {
+                const QRect tile = strip->visualRect(menu->index(row, 0));
+                const int side = qMin(tile.width(), tile.height());
+                const QRect logo(tile.center().x() - side / 2, tile.y(), side, tile.height());
+                if (logo.intersects(strip->rect()) && !strip->rect().contains(logo))
+                    return false;
+            }
+            return true;
+        };
+        QVERIFY(wholeLogos());
         for (int row = 1; row <= last; ++row) {
             press(Qt::Key_Right);
             QCOMPARE(band->currentMainMenuIndex().row(), row);
+            QVERIFY2(wholeLogos(), qPrintable(QString::number(row)));
         }
         // The strip does not wrap.
         press(Qt::Key_Right);
