@@ -34,9 +34,10 @@ QPoint OrvZuMainMenuItemLayout::itemPosition(int position) const
     const QSize size = itemSize(position);
     const int half = qMin(size.width(), size.height()) / 2;
     const int centre = point.x() + size.width() / 2;
-    if (centre - half < 0)
+    const int viewWidth = m_view->width();
+    if (centre - half < 0 && centre + half > 0)
         point.setX(-size.width());
-    else if (centre + half > m_view->width())
-        point.setX(m_view->width());
+    else if (centre - half < viewWidth && centre + half > viewWidth)
+        point.setX(viewWidth);
     return point;
 }
