@@ -112,7 +112,7 @@ void menuLayoutCases(Catalogue &catalogue)
                                 initMainMenuRender,
                                 QStringLiteral("MainMenuRender"),
                                 QVariantMap{{QStringLiteral("size"), QSize(200, 120)},
-                                            {QStringLiteral("countIconPath"), QStringLiteral("menu/counter.png")},
+                                            {QStringLiteral("countIconPath"), QStringLiteral("mainmenu/counter.png")},
                                             {QStringLiteral("newsCountFontSize"), 12},
                                             {QStringLiteral("inactiveItemOpacity"), 0.5}},
                                 QSize(200, 120),
