@@ -29,13 +29,12 @@ QList<Row> menuSamples()
 
 QList<Row> wifiSamples()
 {
-    return {
-        Row{{0, QStringLiteral("HomeNetwork_5G")}, {1, QStringLiteral(":/style/pix/wifi_signal_4.png")}, {10, true}, {32, true}},
-        Row{{0, QStringLiteral("Кафе «У дома» — бесплатный")},
-            {1, QStringLiteral(":/style/pix/wifi_signal_2.png")},
-            {10, false},
-            {32, false}},
-        Row{{0, QStringLiteral("hidden")}, {10, false}, {32, true}}, Row{{0, QStringLiteral("Другая сеть…")}}};
+    return {Row{{0, QStringLiteral("HomeNetwork_5G")}, {1, QStringLiteral(":/style/pix/wifi_signal_4.png")}, {10, true},
+                {32, true}},
+            Row{{0, QStringLiteral("Кафе «У дома» — бесплатный")}, {1, QStringLiteral(":/style/pix/wifi_signal_2.png")},
+                {10, false}, {32, false}},
+            Row{{0, QStringLiteral("hidden")}, {10, false}, {32, true}},
+            Row{{0, QStringLiteral("Другая сеть…")}}};
 }
 
 void menuLayoutCases(Catalogue &catalogue)
@@ -54,30 +53,14 @@ void menuLayoutCases(Catalogue &catalogue)
                                     {QStringLiteral("margins"), QVariant::fromValue(OrvMargins(10, 0, 10, 0))},
                                     {QStringLiteral("indent"), 100}};
 
-    catalogue.layouts << Layout{QStringLiteral("initIconMenuRender"),
-                                initIconMenuRender,
-                                QStringLiteral("IconMenuRender"),
-                                iconMenuStyle,
-                                QSize(160, 160),
-                                samples};
-    catalogue.layouts << Layout{QStringLiteral("initDeviceMenuRender"),
-                                initDeviceMenuRender,
-                                QStringLiteral("DeviceMenuRender"),
-                                deviceStyle,
-                                QSize(160, 160),
-                                samples};
-    catalogue.layouts << Layout{QStringLiteral("initMenuRender"),
-                                initMenuRender,
-                                QStringLiteral("SettingsTreePageRender"),
-                                settingsStyle,
-                                QSize(600, 50),
-                                samples};
-    catalogue.layouts << Layout{QStringLiteral("initListPageRender"),
-                                initListPageRender,
-                                QStringLiteral("SettingsTreePageRender"),
-                                settingsStyle,
-                                QSize(600, 50),
-                                samples};
+    catalogue.layouts << Layout{QStringLiteral("initIconMenuRender"), initIconMenuRender,
+                                QStringLiteral("IconMenuRender"), iconMenuStyle, QSize(160, 160), samples};
+    catalogue.layouts << Layout{QStringLiteral("initDeviceMenuRender"), initDeviceMenuRender,
+                                QStringLiteral("DeviceMenuRender"), deviceStyle, QSize(160, 160), samples};
+    catalogue.layouts << Layout{QStringLiteral("initMenuRender"), initMenuRender,
+                                QStringLiteral("SettingsTreePageRender"), settingsStyle, QSize(600, 50), samples};
+    catalogue.layouts << Layout{QStringLiteral("initListPageRender"), initListPageRender,
+                                QStringLiteral("SettingsTreePageRender"), settingsStyle, QSize(600, 50), samples};
     catalogue.layouts << Layout{QStringLiteral("initWifiListRender"),
                                 initWifiListRender,
                                 QStringLiteral("WifiListRender"),
@@ -94,20 +77,15 @@ void menuLayoutCases(Catalogue &catalogue)
                                 QSize(600, 40),
                                 {Row{{0, QStringLiteral("Москва и Московская область")}, {33, QStringLiteral("ТЕКУЩИЙ")}},
                                  Row{{0, QStringLiteral("Санкт-Петербург")}}}};
-    catalogue.layouts << Layout{
-        QStringLiteral("initSimpleSelectorRender"), initSimpleSelectorRender, QString(), QVariantMap(), QSize(400, 40), samples};
-    catalogue.layouts << Layout{QStringLiteral("initAlphabetRender"),
-                                initAlphabetRender,
-                                QString(),
-                                QVariantMap(),
+    catalogue.layouts << Layout{QStringLiteral("initSimpleSelectorRender"), initSimpleSelectorRender, QString(),
+                                QVariantMap(), QSize(400, 40), samples};
+    catalogue.layouts << Layout{QStringLiteral("initAlphabetRender"), initAlphabetRender, QString(), QVariantMap(),
                                 QSize(48, 48),
                                 {Row{{0, QStringLiteral("А")}}, Row{{0, QStringLiteral("W")}}, Row{{0, QStringLiteral("123")}}}};
-    catalogue.layouts << Layout{QStringLiteral("initRadioPointRender"),
-                                initRadioPointRender,
+    catalogue.layouts << Layout{QStringLiteral("initRadioPointRender"), initRadioPointRender,
                                 QStringLiteral("RadioPointRender"),
                                 QVariantMap{{QStringLiteral("logoSize"), QSize(60, 40)}, {QStringLiteral("logoSpacing"), 8}},
-                                QSize(400, 48),
-                                samples};
+                                QSize(400, 48), samples};
     catalogue.layouts << Layout{QStringLiteral("initMainMenuRender"),
                                 initMainMenuRender,
                                 QStringLiteral("MainMenuRender"),
@@ -121,24 +99,18 @@ void menuLayoutCases(Catalogue &catalogue)
                                      {25001, QStringLiteral(":/style/pix/message_read.png")},
                                      {25003, 999}},
                                  Row{{25000, QStringLiteral(":/style/pix/buttons/settings_on.png")}}}};
-    catalogue.layouts << Layout{QStringLiteral("initSeparatorTextRender"),     initSeparatorTextRender, QString(),
-                                QVariantMap{{QStringLiteral("fontSize"), 14}}, QSize(400, 40),          samples};
+    catalogue.layouts << Layout{QStringLiteral("initSeparatorTextRender"), initSeparatorTextRender, QString(),
+                                QVariantMap{{QStringLiteral("fontSize"), 14}}, QSize(400, 40), samples};
 
     const int L = lines(1);
-    catalogue.cases << Case{
-        QStringLiteral("icon centred, text below"),
-        QStringLiteral("initIconMenuRender"),
-        samples.at(0),
-        std::nullopt,
-        QSize(),
-        {at(QStringLiteral("image"), kImage, QRect(32, 8, 96, 96)), at(QStringLiteral("text"), kText, QRect(0, 109, 160, 0))}};
-    catalogue.cases << Case{
-        QStringLiteral("text from the top"),
-        QStringLiteral("initDeviceMenuRender"),
-        samples.at(0),
-        std::nullopt,
-        QSize(),
-        {at(QStringLiteral("image"), kImage, QRect(32, 8, 96, 96)), at(QStringLiteral("text"), kText, QRect(0, 110, 160, 0))}};
+    catalogue.cases << Case{QStringLiteral("icon centred, text below"), QStringLiteral("initIconMenuRender"),
+                            samples.at(0), std::nullopt, QSize(),
+                            {at(QStringLiteral("image"), kImage, QRect(32, 8, 96, 96)),
+                             at(QStringLiteral("text"), kText, QRect(0, 109, 160, 0))}};
+    catalogue.cases << Case{QStringLiteral("text from the top"), QStringLiteral("initDeviceMenuRender"), samples.at(0),
+                            std::nullopt, QSize(),
+                            {at(QStringLiteral("image"), kImage, QRect(32, 8, 96, 96)),
+                             at(QStringLiteral("text"), kText, QRect(0, 110, 160, 0))}};
 
     // The name may run to "indent" before the right edge, the value from
     // "indent" after the left one.
@@ -146,19 +118,16 @@ void menuLayoutCases(Catalogue &catalogue)
     const QList<ExpectedItem> columns{
         at(QStringLiteral("name"), kLine, alignedRect(QRect(0, 0, 480, L), row, Qt::AlignLeft | Qt::AlignVCenter)),
         at(QStringLiteral("value"), kLine, alignedRect(QRect(0, 0, 480, L), row, Qt::AlignRight | Qt::AlignVCenter))};
-    catalogue.cases << Case{
-        QStringLiteral("title and value"), QStringLiteral("initMenuRender"), samples.at(0), std::nullopt, QSize(), columns};
-    catalogue.cases << Case{
-        QStringLiteral("title and value"), QStringLiteral("initListPageRender"), samples.at(1), std::nullopt, QSize(), columns};
+    catalogue.cases << Case{QStringLiteral("title and value"), QStringLiteral("initMenuRender"), samples.at(0),
+                            std::nullopt, QSize(), columns};
+    catalogue.cases << Case{QStringLiteral("title and value"), QStringLiteral("initListPageRender"), samples.at(1),
+                            std::nullopt, QSize(), columns};
     // A value wider than "indent": the name ends an "M" before its text.
     const QString wideValue = QStringLiteral("Передача о путешествиях");
     QRect nameBeforeValue = columns.at(0).rect.value();
     nameBeforeValue.setRight(row.right() - textWidth(wideValue) - textWidth(QStringLiteral("M")));
-    catalogue.cases << Case{QStringLiteral("name before a wide value"),
-                            QStringLiteral("initListPageRender"),
-                            with(samples.at(1), 32, wideValue),
-                            std::nullopt,
-                            QSize(),
+    catalogue.cases << Case{QStringLiteral("name before a wide value"), QStringLiteral("initListPageRender"),
+                            with(samples.at(1), 32, wideValue), std::nullopt, QSize(),
                             {at(QStringLiteral("name"), kLine, nameBeforeValue), columns.at(1)}};
     // A value wider than its column: the label keeps its words, the value
     // starts an "M" after it.
@@ -188,76 +157,48 @@ void menuLayoutCases(Catalogue &catalogue)
                             {at(QStringLiteral("name"), kLine, halfLabel), at(QStringLiteral("value"), kLine, halfValue)}};
 
     // The name: one line centred in the row.
-    const QList<ExpectedItem> wifi{
-        at(QStringLiteral("name"), kLine, QRect(10, (50 - L) / 2, 502, L)),
-        at(QStringLiteral("level-icon"), kImage, QRect(558, 9, 32, 32)),
-        at(QStringLiteral("lock-icon"), QStringLiteral("decoratoritem"), QRect(519, 9, 32, 32)),
-        at(QStringLiteral("checkIndicator"), QStringLiteral("static"), QRect(QPoint(10, 0), QPoint(511, 49)))};
+    const QList<ExpectedItem> wifi{at(QStringLiteral("name"), kLine, QRect(10, (50 - L) / 2, 502, L)),
+                                   at(QStringLiteral("level-icon"), kImage, QRect(558, 9, 32, 32)),
+                                   at(QStringLiteral("lock-icon"), QStringLiteral("decoratoritem"), QRect(519, 9, 32, 32)),
+                                   at(QStringLiteral("checkIndicator"), QStringLiteral("static"),
+                                      QRect(QPoint(10, 0), QPoint(511, 49)))};
     // "CURRENT" at the end of the name column; the name ends an "M" before it.
     QList<ExpectedItem> current = wifi;
     QRect nameBeforeMark = wifi.at(0).rect.value();
     nameBeforeMark.setRight(nameBeforeMark.right() - textWidth(QStringLiteral("CURRENT")) - textWidth(QStringLiteral("M")));
     current[0].rect = nameBeforeMark;
-    catalogue.cases << Case{QStringLiteral("active locked network"),
-                            QStringLiteral("initWifiListRender"),
-                            wifiSamples().at(0),
-                            std::nullopt,
-                            QSize(),
-                            current};
+    catalogue.cases << Case{QStringLiteral("active locked network"), QStringLiteral("initWifiListRender"),
+                            wifiSamples().at(0), std::nullopt, QSize(), current};
     QList<ExpectedItem> open = wifi;
     open[2].enabled = false;
     open[3].enabled = false;
     // An open network: no lock, its place stays empty.
-    catalogue.cases << Case{
-        QStringLiteral("open network"), QStringLiteral("initWifiListRender"), wifiSamples().at(1), std::nullopt, QSize(), open};
+    catalogue.cases << Case{QStringLiteral("open network"), QStringLiteral("initWifiListRender"), wifiSamples().at(1),
+                            std::nullopt, QSize(), open};
 
-    catalogue.cases << Case{
-        QStringLiteral("current place"),
-        QStringLiteral("initLocationRender"),
-        Row{{0, QStringLiteral("Москва")}, {33, QStringLiteral("ТЕКУЩИЙ")}},
-        std::nullopt,
-        QSize(),
-        {at(QStringLiteral("name"), kLine, QRect(0, 0, 400, 0)), at(QStringLiteral("current-text"), kLine, QRect())}};
-    catalogue.cases << Case{QStringLiteral("town"),
-                            QStringLiteral("initSimpleSelectorRender"),
-                            samples.at(0),
-                            std::nullopt,
-                            QSize(),
-                            {at(QStringLiteral("name"), kLine, QRect())}};
-    catalogue.cases << Case{QStringLiteral("letter"),
-                            QStringLiteral("initAlphabetRender"),
-                            Row{{0, QStringLiteral("Б")}},
-                            std::nullopt,
-                            QSize(),
-                            {at(QStringLiteral("text"), kLine, QRect())}};
+    catalogue.cases << Case{QStringLiteral("current place"), QStringLiteral("initLocationRender"),
+                            Row{{0, QStringLiteral("Москва")}, {33, QStringLiteral("ТЕКУЩИЙ")}}, std::nullopt, QSize(),
+                            {at(QStringLiteral("name"), kLine, QRect(0, 0, 400, 0)),
+                             at(QStringLiteral("current-text"), kLine, QRect())}};
+    catalogue.cases << Case{QStringLiteral("town"), QStringLiteral("initSimpleSelectorRender"), samples.at(0),
+                            std::nullopt, QSize(), {at(QStringLiteral("name"), kLine, QRect())}};
+    catalogue.cases << Case{QStringLiteral("letter"), QStringLiteral("initAlphabetRender"), Row{{0, QStringLiteral("Б")}},
+                            std::nullopt, QSize(), {at(QStringLiteral("text"), kLine, QRect())}};
     // The logo keeps its place without a picture; the name follows it.
-    catalogue.cases << Case{QStringLiteral("station"),
-                            QStringLiteral("initRadioPointRender"),
-                            samples.at(0),
-                            std::nullopt,
-                            QSize(),
+    catalogue.cases << Case{QStringLiteral("station"), QStringLiteral("initRadioPointRender"), samples.at(0),
+                            std::nullopt, QSize(),
                             {at(QStringLiteral("image"), kImage, QRect(8, 4, 60, 40)), anywhere(QStringLiteral("text"), kLine)}};
-    catalogue.cases << Case{QStringLiteral("station with logo"),
-                            QStringLiteral("initRadioPointRender"),
-                            Row{{1, QStringLiteral("Rock & Roll = FM")}, {32, QStringLiteral("logo.png")}},
-                            std::nullopt,
-                            QSize(),
-                            {at(QStringLiteral("image"), kImage, QRect(8, 4, 60, 40)), anywhere(QStringLiteral("text"), kLine)}};
+    catalogue.cases << Case{QStringLiteral("station with logo"), QStringLiteral("initRadioPointRender"),
+                            Row{{1, QStringLiteral("Rock & Roll = FM")}, {32, QStringLiteral("logo.png")}}, std::nullopt,
+                            QSize(), {at(QStringLiteral("image"), kImage, QRect(8, 4, 60, 40)), anywhere(QStringLiteral("text"), kLine)}};
     // Without its picture the badge has no size of its own and is not
     // drawn: it would take the whole tile, over the logo.
-    catalogue.cases << Case{
-        QStringLiteral("logo and counter"),
-        QStringLiteral("initMainMenuRender"),
-        Row{{25000, QStringLiteral("logo.png")}, {25003, 3}},
-        std::nullopt,
-        QSize(),
-        {at(QStringLiteral("image"), kImage, QRect(0, 0, 200, 120)), at(QString(), kText, QRect(0, 0, 0, 0), false)}};
-    catalogue.cases << Case{QStringLiteral("one line"),
-                            QStringLiteral("initSeparatorTextRender"),
-                            samples.at(0),
-                            std::nullopt,
-                            QSize(),
-                            {at(QStringLiteral("separator"), kLine, QRect())}};
+    catalogue.cases << Case{QStringLiteral("logo and counter"), QStringLiteral("initMainMenuRender"),
+                            Row{{25000, QStringLiteral("logo.png")}, {25003, 3}}, std::nullopt, QSize(),
+                            {at(QStringLiteral("image"), kImage, QRect(0, 0, 200, 120)),
+                             at(QString(), kText, QRect(0, 0, 0, 0), false)}};
+    catalogue.cases << Case{QStringLiteral("one line"), QStringLiteral("initSeparatorTextRender"), samples.at(0),
+                            std::nullopt, QSize(), {at(QStringLiteral("separator"), kLine, QRect())}};
 }
 } // namespace
 
