@@ -76,8 +76,8 @@ void relayoutIconMenuRender(OrvItemRender *render, const OrvRenderOption &)
 OrvCompoundRender *createMenuWithBannerRender(QObject *parent)
 {
     auto *compound = new OrvCompoundRender(parent);
-    compound->addConditionalRender(Renders::createRender(compound, initMenuBannerRender, QStringLiteral("MenuBannerRender")), 32,
-                                   QStringLiteral("Banner"));
+    compound->addConditionalRender(Renders::createRender(compound, initMenuBannerRender, QStringLiteral("MenuBannerRender")),
+                                   32, QStringLiteral("Banner"));
     compound->setDefaultRender(Renders::createRender(compound, initIconMenuRender, QStringLiteral("IconMenuRender")));
     return compound;
 }

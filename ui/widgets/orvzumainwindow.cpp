@@ -176,8 +176,8 @@ void OrvZuMainWindowPrivate::layoutShelves(const QRect &area)
 {
     const int h = q->height();
     const int titleHeight = QFontMetrics(shelfArea->font()).lineSpacing() + mainWindowScaled(h, 8);
-    // A row holds its covers whole with room for the focus frame around
-    // them, inside the area left under the band.
+    // A row holds its covers whole, a little apart from its title and the
+    // row below, inside the area left under the band.
     const int padding = mainWindowScaled(h, 6);
     const int rowHeight = qMax(0, area.height() - titleHeight);
     int listHeight = qMin(mainWindowScaled(h, 180) + 2 * padding, rowHeight);

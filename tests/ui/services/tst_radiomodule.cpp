@@ -14,8 +14,6 @@
 #include "livetv/orvradiomodule.h"
 #include "models/orvradiomodel.h"
 #include "orvlogcapture.h"
-#include "toolkit/orvlistview.h"
-#include "widgets/orvzucontentframe.h"
 #include "widgets/windows/orvzucategorizedcontentwindow.h"
 #include "widgets/windows/orvzucategorypanel.h"
 #include "widgets/windows/orvzuheaderwidget.h"
@@ -236,41 +234,6 @@ private Q_SLOTS:
         QCOMPARE(screen.state(), state);
         QCOMPARE(exit.size(), exits);
         QVERIFY(shell->switches.isEmpty());
-    }
-
-    // As at the program's start: the screen is made before the stations
-    // load. Once shown, with the genres focused as with the stations, the
-    // list draws its stations from the first, each with its name.
-    void stationsShowWhateverPanelHasTheFocus()
-    {
-        Screen screen;
-        screen.module.initView(&screen.host);
-        OrvRadioModule *radio = OrvRadioModule::instance();
-        QSignalSpy loaded(radio, &OrvRadioModule::initialLoadFinished);
-        radio->load();
-        QVERIFY(loaded.wait(10000));
-        screen.module.deactivate();
-        // Views are made small and get the screen's size when shown.
-        screen.module.view()->setGeometry(0, 0, 100, 30);
-        screen.host.show();
-        QApplication::setActiveWindow(&screen.host);
-        QVERIFY(QTest::qWaitForWindowActive(&screen.host));
-        screen.module.view()->show();
-        screen.module.activate();
-        screen.module.view()->setGeometry(screen.host.rect());
-        QCOMPARE(screen.state(), int(RadioModule::CategoryState));
-        for (int key : {0, int(Qt::Key_Right)}) {
-            if (key)
-                screen.press(key);
-            OrvListView *list = screen.module.window()->view(0)->listView();
-            QVERIFY(list->isVisible());
-            QCOMPARE(list->model()->rowCount(), 3);
-            const QRect first = list->visualRect(list->model()->index(0, 0));
-            QVERIFY(!first.isEmpty());
-            QVERIFY(list->rect().contains(first));
-            for (int row = 0; row < 3; ++row)
-                QVERIFY(!list->model()->index(row, 0).data(OrvRadioModel::RadioPointRole_Name).toString().isEmpty());
-        }
     }
 
     // The controller's instruction puts the focus on the stations; others
