@@ -60,6 +60,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QStringList>("pages");
         QTest::newRow("home screen") << QStringList{"home", "home-shelves", "home-profile-window"};
+        QTest::newRow("radio") << QStringList{"services-radio"};
         QTest::newRow("categorized windows") << QStringList{"windows-categorized-panel", "windows-categorized-content",
                                                             "windows-categorized-empty", "windows-categorized-actions"};
         QTest::newRow("settings") << QStringList{"settings-start", "settings-resolution", "settings-about"};

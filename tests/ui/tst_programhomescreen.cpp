@@ -19,6 +19,10 @@
 #include "core/orvconfig.h"
 #include "core/orvregistry.h"
 #include "core/orvkeycodes.h"
+#include "infrastructure/helpers/orvwidgethelpers.h"
+#include "toolkit/orvcentereditemview.h"
+#include "toolkit/orvlistview.h"
+#include "toolkit/orvrectdecorator.h"
 #include "models/orvzuuimainmenumodel.h"
 #include "platform/client/orvsdp.h"
 #include "services/orvzusearchmodule.h"
@@ -40,6 +44,8 @@
 #include "windowkeys.h"
 
 #include <QtCore/QResource>
+#include <QtCore/QScopeGuard>
+#include <QtGui/QStandardItemModel>
 #include <QtCore/QTimeLine>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
@@ -216,9 +222,25 @@ private Q_SLOTS:
         showHome();
         QCOMPARE(band->currentMainMenuIndex().row(), menu->defaultMenuItem());
         const int last = menu->rowCount() - 1;
+        auto *strip = band->findChild<OrvCenteredItemView *>(QStringLiteral("MainMenu"));
+        QVERIFY(strip);
+        // Each entry's logo, the centred square of its tile, is drawn whole
+        // inside the strip or not at all.
+        const auto wholeLogos = [strip, this, last] {
+            for (int row = 0; row <= last; ++row) {
+                const QRect tile = strip->visualRect(menu->index(row, 0));
+                const int side = qMin(tile.width(), tile.height());
+                const QRect logo(tile.center().x() - side / 2, tile.y(), side, tile.height());
+                if (logo.intersects(strip->rect()) && !strip->rect().contains(logo))
+                    return false;
+            }
+            return true;
+        };
+        QVERIFY(wholeLogos());
         for (int row = 1; row <= last; ++row) {
             press(Qt::Key_Right);
             QCOMPARE(band->currentMainMenuIndex().row(), row);
+            QVERIFY2(wholeLogos(), qPrintable(QString::number(row)));
         }
         // The strip does not wrap.
         press(Qt::Key_Right);
@@ -255,6 +277,56 @@ private Q_SLOTS:
         press(Qt::Key_Down);
         QCOMPARE(home->currentState(), int(OrvZuMainWindowModule::MenuState));
         QTRY_VERIFY_WITH_TIMEOUT(!view->isUserProfileWindowVisible(), 5000);
+    }
+
+    // Each shelf row ends after its last whole cover inside the safe area,
+    // also when its covers run on past the screen; the focused cover is
+    // framed above the covers.
+    void shelvesShowWholeCoversAndFrameTheFocusedOne()
+    {
+        showHome();
+        press(Qt::Key_Down);
+        press(Qt::Key_Down);
+        QTRY_COMPARE_WITH_TIMEOUT(view->currentVodShelf(), 0, 5000);
+        OrvListView *list = view->shelfList(0);
+        QVERIFY(list);
+        QTRY_VERIFY_WITH_TIMEOUT(list->hasFocus(), 5000);
+        // More covers than the screen is wide; the sample account has none.
+        QAbstractItemModel *own = list->model();
+        QStandardItemModel covers;
+        for (int i = 0; i < 30; ++i)
+            covers.appendRow(new QStandardItem(QStringLiteral("Фильм %1").arg(i)));
+        list->setModel(&covers);
+        list->setCurrentIndex(covers.index(0, 0));
+        const auto restore = qScopeGuard([list, own] { list->setModel(own); });
+        const QRect safe = safeAreaRect(view->size());
+        const QRect row(list->mapTo(view, QPoint(0, 0)), list->size());
+        QVERIFY2(safe.contains(row),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4").arg(row.x()).arg(row.y()).arg(row.width()).arg(row.height())));
+        const auto *frame = dynamic_cast<const OrvRectDecorator *>(list->selectionFrame());
+        QVERIFY(frame);
+        QCOMPARE(frame->drawingType(), OrvRectDecorator::Outline);
+        QVERIFY(frame->outlineWidth() > 0);
+        QCOMPARE(list->selectionFrameOrder(), OrvListView::SelectionFrameAboveItems);
+        // Along the row to its end: every cover drawn is drawn whole, once
+        // the row has slid to its place.
+        const int rows = list->model()->rowCount();
+        const auto wholeCovers = [list, rows] {
+            for (int r = 0; r < rows; ++r) {
+                const QRect cover = list->visualRect(list->model()->index(r, 0));
+                if (cover.intersects(list->rect()) && !list->rect().contains(cover))
+                    return false;
+            }
+            return true;
+        };
+        for (int step = 0; step < rows; ++step) {
+            QTRY_VERIFY2_WITH_TIMEOUT(wholeCovers(), qPrintable(QStringLiteral("step %1").arg(step)), 5000);
+            press(Qt::Key_Right);
+        }
+        QCOMPARE(list->currentIndex().row(), rows - 1);
+        QTRY_VERIFY_WITH_TIMEOUT(list->rect().contains(list->visualRect(list->currentIndex())), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(wholeCovers(), 5000);
+        showHome();
     }
 
     void okOpensEachEntrysScreen_data()

@@ -325,10 +325,14 @@ void initMainMenuRender(OrvItemRender *render)
     render->addImageItem(kMenuLayoutsImage, image);
 
     // The counter badge: at the tile's top-left, the size of its picture.
+    // Without its picture it is not drawn: a text item without a size would
+    // take the whole tile and print the number over the logo.
     const QPixmap badge(QLatin1String(kStylePixPrefix) + propertyAsString(render, "countIconPath"));
     auto *counter = new OrvTextRenderItem(25003, QRect(QPoint(0, 0), badge.size()), Qt::AlignCenter, QPalette::WindowText);
     counter->setBackgroundBrush(QBrush(badge));
     counter->setFontSize(propertyAsInt(render, "newsCountFontSize"));
+    if (badge.isNull())
+        counter->setEnablingPredicate([](const OrvRenderOption &, const QModelIndex &) { return false; });
     render->addItem(counter);
 
     render->setOpacityForInactiveItems(render->property("inactiveItemOpacity").toFloat());

@@ -65,6 +65,8 @@ public:
     // The shelf whose row holds the window's focus; -1 when none does.
     int focusedShelf() const;
     static void ensureCurrent(OrvListView *list);
+    // The width of the whole tiles of itemWidth a row of list shows in available.
+    static int wholeTilesWidth(OrvListView *list, int itemWidth, int available);
 
     OrvZuMainWindow *q;
     QLabel *logo = nullptr;
@@ -117,7 +119,7 @@ void OrvZuMainWindowPrivate::relayout()
     // Inside the screen's safe area: 5 % of each side.
     const int margin = qMax(px(40), w * 5 / 100);
     const int gap = px(16);
-    const int top = qMax(px(24), h * 5 / 100);
+    const int top = qMax(px(24), (h * 5 + 99) / 100);
     const int bar = qMax(px(64), QFontMetrics(q->font()).lineSpacing() + px(8));
 
     // Top line: logo, profile name, then weather and status line from the right.
@@ -174,25 +176,54 @@ void OrvZuMainWindowPrivate::layoutShelves(const QRect &area)
 {
     const int h = q->height();
     const int titleHeight = QFontMetrics(shelfArea->font()).lineSpacing() + mainWindowScaled(h, 8);
-    int listHeight = mainWindowScaled(h, 180);
-    // Item renders draw covers of the window's size: 2:3, scaled to the screen.
-    if (auto *itemRender = qobject_cast<OrvItemRender *>(shelfRender.data()))
-        itemRender->setSize(mainWindowScaled(h, 120), mainWindowScaled(h, 180));
+    // A row holds its covers whole, a little apart from its title and the
+    // row below, inside the area left under the band.
+    const int padding = mainWindowScaled(h, 6);
+    const int rowHeight = qMax(0, area.height() - titleHeight);
+    int listHeight = qMin(mainWindowScaled(h, 180) + 2 * padding, rowHeight);
+    int itemWidth = 0;
+    // Item renders draw covers of the window's size: 2:3, scaled to the
+    // screen, no taller than the row.
+    if (auto *itemRender = qobject_cast<OrvItemRender *>(shelfRender.data())) {
+        const int coverHeight = qMax(1, qMin(mainWindowScaled(h, 180), rowHeight - 2 * padding));
+        itemRender->setSize(qMax(1, coverHeight * 2 / 3), coverHeight);
+    }
     if (shelfRender) {
         OrvRenderOption option;
         option.initFrom(shelfArea);
-        const int itemHeight = shelfRender->sizeHint(option, QModelIndex()).height();
-        if (itemHeight > 0)
-            listHeight = itemHeight + 2 * mainWindowScaled(h, 12);
+        const QSize itemSize = shelfRender->sizeHint(option, QModelIndex());
+        if (itemSize.height() > 0)
+            listHeight = itemSize.height() + 2 * padding;
+        itemWidth = itemSize.width();
     }
+    shelfFrame->setOutlineWidth(mainWindowScaled(h, 4));
     int y = 0;
     for (const Shelf &shelf : std::as_const(shelves)) {
         shelf.title->setGeometry(0, y, area.width(), titleHeight);
-        shelf.list->setGeometry(0, y + titleHeight, area.width(), listHeight);
+        shelf.list->setGeometry(0, y + titleHeight, wholeTilesWidth(shelf.list, itemWidth, area.width()), listHeight);
         y += titleHeight + listHeight;
     }
     shelfRows->resize(area.width(), y);
+    // The area shows the current row whole and nothing of the next one.
+    if (!shelves.isEmpty())
+        shelfArea->resize(area.width(), qMin(area.height(), titleHeight + listHeight));
     scrollToCurrentShelf();
+}
+
+int OrvZuMainWindowPrivate::wholeTilesWidth(OrvListView *list, int itemWidth, int available)
+{
+    // A row ends after its last whole tile: the list scrolls a tile at a
+    // time, so no tile is ever cut at the row's right end.
+    if (itemWidth <= 0)
+        return available;
+    const int spacing = qMax(0, list->spacing());
+    // A margin as wide as the spacing: scrolled to its end, the row's first
+    // tile then begins right at its start, as its last ends at its end.
+    list->setMargin(-1);
+    const int margin = spacing;
+    // The next tile would begin right at the row's end.
+    const int tiles = qMax(1, (available - margin) / (itemWidth + spacing));
+    return qMin(available, margin + tiles * (itemWidth + spacing));
 }
 
 void OrvZuMainWindowPrivate::scrollToCurrentShelf(bool animated)
@@ -212,9 +243,7 @@ void OrvZuMainWindowPrivate::scrollToCurrentShelf(bool animated)
     }
 }
 
-OrvZuMainWindow::OrvZuMainWindow(QWidget *parent)
-    : Zu::MainWindowView(parent)
-    , d(std::make_unique<OrvZuMainWindowPrivate>(this))
+OrvZuMainWindow::OrvZuMainWindow(QWidget *parent) : Zu::MainWindowView(parent), d(std::make_unique<OrvZuMainWindowPrivate>(this))
 {
     setObjectName(QStringLiteral("MainWindow"));
     setFocusPolicy(Qt::StrongFocus);
@@ -238,7 +267,11 @@ OrvZuMainWindow::OrvZuMainWindow(QWidget *parent)
     d->shelfScroll = new QPropertyAnimation(d->shelfRows, "pos", d->shelfRows);
     d->shelfScroll->setDuration(250);
     d->shelfScroll->setEasingCurve(QEasingCurve::OutCubic);
+    // The focused cover gets a frame on its edge: a filled rectangle would
+    // lie hidden under the cover, one outside it cut at the row's ends.
     d->shelfFrame = std::make_unique<OrvRectDecorator>();
+    d->shelfFrame->setDrawingType(OrvRectDecorator::Outline);
+    d->shelfFrame->setPlacementType(OrvRectDecorator::Inside);
 
     Zu::HomeScreenParts *parts = Zu::HomeScreenParts::instance();
     if (parts) {
@@ -298,6 +331,8 @@ void OrvZuMainWindow::createVodShelves()
         shelf.list->setUniformItemSizes(true);
         shelf.list->setItemRender(d->shelfRender);
         shelf.list->setSelectionFrame(d->shelfFrame.get());
+        shelf.list->setSelectionFrameOrder(OrvListView::SelectionFrameAboveItems);
+        shelf.list->setHorizontalScrollMode(OrvAbstractItemView::ScrollPerItem);
         shelf.list->installEventFilter(this);
         if (QAbstractItemModel *model = d->shelfSource->shelfModel(i)) {
             shelf.list->setModel(model);

@@ -90,7 +90,7 @@ void menuLayoutCases(Catalogue &catalogue)
                                 initMainMenuRender,
                                 QStringLiteral("MainMenuRender"),
                                 QVariantMap{{QStringLiteral("size"), QSize(200, 120)},
-                                            {QStringLiteral("countIconPath"), QStringLiteral("menu/counter.png")},
+                                            {QStringLiteral("countIconPath"), QStringLiteral("mainmenu/counter.png")},
                                             {QStringLiteral("newsCountFontSize"), 12},
                                             {QStringLiteral("inactiveItemOpacity"), 0.5}},
                                 QSize(200, 120),
@@ -191,11 +191,12 @@ void menuLayoutCases(Catalogue &catalogue)
     catalogue.cases << Case{QStringLiteral("station with logo"), QStringLiteral("initRadioPointRender"),
                             Row{{1, QStringLiteral("Rock & Roll = FM")}, {32, QStringLiteral("logo.png")}}, std::nullopt,
                             QSize(), {at(QStringLiteral("image"), kImage, QRect(8, 4, 60, 40)), anywhere(QStringLiteral("text"), kLine)}};
-    // Without its picture the badge has no size of its own.
+    // Without its picture the badge has no size of its own and is not
+    // drawn: it would take the whole tile, over the logo.
     catalogue.cases << Case{QStringLiteral("logo and counter"), QStringLiteral("initMainMenuRender"),
                             Row{{25000, QStringLiteral("logo.png")}, {25003, 3}}, std::nullopt, QSize(),
                             {at(QStringLiteral("image"), kImage, QRect(0, 0, 200, 120)),
-                             at(QString(), kText, QRect(0, 0, 0, 0))}};
+                             at(QString(), kText, QRect(0, 0, 0, 0), false)}};
     catalogue.cases << Case{QStringLiteral("one line"), QStringLiteral("initSeparatorTextRender"), samples.at(0),
                             std::nullopt, QSize(), {at(QStringLiteral("separator"), kLine, QRect())}};
 }

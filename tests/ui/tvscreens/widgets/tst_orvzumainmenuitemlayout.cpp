@@ -1,5 +1,6 @@
 // The main menu strip's item layout: every item slides by the current
-// item's share of the width inside the margins.
+// item's share of the width inside the margins; a logo the view's edge
+// would cut is left out.
 
 #include "tvscreens/widgets/orvzumainmenuitemlayout.h"
 
@@ -54,8 +55,44 @@ private Q_SLOTS:
         view.setCurrentIndex(current >= 0 ? model.index(current, 0) : QModelIndex());
         QCOMPARE(view.currentIndex().row(), current);
         for (const int position : {-1, 0, 1}) {
-            const QPoint expected = plain.itemPosition(position) + QPoint(shift, 0);
+            QPoint expected = plain.itemPosition(position) + QPoint(shift, 0);
+            // A logo (the tile's centred 100 x 100 square) that the view's
+            // edge would cut goes just past that edge instead.
+            const int centre = expected.x() + 100;
+            if (centre - 50 < 0 && centre + 50 > 0)
+                expected.setX(-200);
+            else if (centre - 50 < 900 && centre + 50 > 900)
+                expected.setX(900);
             QCOMPARE(layout->itemPosition(position), expected);
+        }
+        delete layout;
+    }
+
+    // Along a strip wider than the view, every logo is drawn whole or not
+    // at all, and the current one always.
+    void logosAtTheEdgesAreLeftOut()
+    {
+        QStandardItemModel model;
+        for (int row = 0; row < 8; ++row)
+            model.appendRow(new QStandardItem(QStringLiteral("Пункт %1").arg(row)));
+        OrvCenteredItemView view;
+        view.resize(1152, 200);
+        auto *layout = new OrvZuMainMenuItemLayout(&view);
+        layout->setItemSize(QSize(150, 90));
+        layout->setSpacing(24);
+        layout->setMargin(160);
+        view.setAutoCorrectionCurrentEnabled(false);
+        view.setModel(&model);
+        for (int current = 0; current < 8; ++current) {
+            view.setCurrentIndex(model.index(current, 0));
+            for (int position = -current; position < 8 - current; ++position) {
+                const QRect tile = layout->itemRect(position);
+                const QRect logo(tile.center().x() - 45, tile.y(), 90, 90);
+                QVERIFY2(!logo.intersects(view.rect()) || view.rect().contains(logo),
+                         qPrintable(QStringLiteral("current %1, position %2").arg(current).arg(position)));
+                if (position == 0)
+                    QVERIFY(view.rect().contains(logo));
+            }
         }
         delete layout;
     }
