@@ -370,7 +370,12 @@ void initPurchaseOptionRender(OrvItemRender *render)
     icon->setAspectRatioMode(Qt::KeepAspectRatio);
     icon->setAlignment(Qt::AlignCenter);
     render->addImageItem(QStringLiteral("icon"), icon);
-    Renders::addSingleline(render, QStringLiteral("name"), MovieRoleName);
+    // A long option (a preorder with both dates and the price on a small
+    // screen) takes a second line rather than running off the window.
+    auto *name = new OrvTextRenderItem(MovieRoleName, Qt::TextWordWrap, QPalette::WindowText);
+    name->setBoundingRectDependsOnIndex(true);
+    name->setLineCount(2);
+    render->addItem(QStringLiteral("name"), name);
     auto *description = new OrvTextRenderItem(32, Qt::TextWordWrap, QPalette::Mid);
     description->setBoundingRectDependsOnIndex(true);
     description->setLineCount(2);

@@ -172,6 +172,8 @@ private Q_SLOTS:
         rig.window->setView(1, frame);
         rig.window->setDetailWidget(rig.detail);
         rig.window->setContentModel(1, rig.series);
+        // A detail needing more than half lies over more of the list too.
+        rig.detail->leastWidth = 700;
         QVERIFY(rig.show());
         rig.window->setActiveViewIndex(1);
         rig.window->setState(1);
@@ -180,17 +182,20 @@ private Q_SLOTS:
         rig.window->setState(2);
         QVERIFY(rig.detail->isVisible());
         QCOMPARE(frame->geometry(), full);
+        QCOMPARE(rig.detail->geometry().width(), qMin(700, full.width()));
+        QCOMPARE(rig.detail->geometry().right(), full.right());
         QVERIFY(rig.detail->geometry().intersects(frame->infoWidget()->geometry().translated(frame->pos())));
     }
 
-    // The detail takes the right half, or the width it needs up to two
-    // thirds; the list keeps the rest beside it.
+    // The detail takes the right half, or the width it needs up to the
+    // whole content; the list keeps the rest beside it.
     void detailTakesTheWidthItNeeds_data()
     {
         QTest::addColumn<int>("least");
         QTest::newRow("narrow detail: half") << 100;
         QTest::newRow("wider detail") << 560;
-        QTest::newRow("wider than two thirds") << 2000;
+        QTest::newRow("wider than two thirds") << 700;
+        QTest::newRow("wider than the content") << 2000;
     }
     void detailTakesTheWidthItNeeds()
     {
@@ -206,7 +211,7 @@ private Q_SLOTS:
         rig.window->setState(2);
         QVERIFY(rig.detail->isVisible());
         const int half = content.right() - content.center().x() + 1;
-        QCOMPARE(rig.detail->geometry().width(), qBound(half, least, content.width() * 2 / 3));
+        QCOMPARE(rig.detail->geometry().width(), qBound(half, least, content.width()));
         QCOMPARE(rig.detail->geometry().right(), content.right());
         QCOMPARE(rig.frames[1]->geometry().right() + 1, rig.detail->geometry().left());
     }
