@@ -160,8 +160,8 @@ private Q_SLOTS:
         QVERIFY(!rig.window->actionPanel()->isVisible());
     }
 
-    // A frame with its own information panel keeps its width: the detail
-    // lies over that panel, leaving the list as it was.
+    // A frame with its own information panel slides it under the detail,
+    // a detail wider than the panel too: no row of the list lies under it.
     void detailLiesOverAnOwnInformationPanel()
     {
         Rig rig;
@@ -181,10 +181,12 @@ private Q_SLOTS:
         rig.window->setCurrentContentIndex(rig.series->index(0, 0));
         rig.window->setState(2);
         QVERIFY(rig.detail->isVisible());
-        QCOMPARE(frame->geometry(), full);
-        QCOMPARE(rig.detail->geometry().width(), qMin(700, full.width()));
-        QCOMPARE(rig.detail->geometry().right(), full.right());
-        QVERIFY(rig.detail->geometry().intersects(frame->infoWidget()->geometry().translated(frame->pos())));
+        const QRect detail = rig.detail->geometry();
+        QCOMPARE(detail.width(), qMin(700, full.width()));
+        QCOMPARE(detail.right(), full.right());
+        // The panel lies under the detail, the list ends where it begins.
+        QVERIFY(detail.contains(frame->infoWidget()->geometry().translated(frame->pos())));
+        QCOMPARE(frame->listView()->geometry().translated(frame->pos()).right() + 1, detail.left());
     }
 
     // The detail takes the right half, or the width it needs up to the
