@@ -203,7 +203,11 @@ void OrvZuMovieInfoWidgetPrivate::relayout()
 
     genresText.setMaximumWidth(genreLabelWidth(r));
     genresText.move(r.left(), y);
-    if (!genresText.isEmpty() || mode == OrvZuMovieInfoWidget::DetailedMode)
+    // The detailed mode puts the duration and the age rating on the genres'
+    // line: the line stays while any of them has something to say.
+    const bool genreLine =
+        !genresText.isEmpty() || (mode == OrvZuMovieInfoWidget::DetailedMode && (!durationText.isEmpty() || ageIcon.visible));
+    if (genreLine)
         y += normalHeight(genresText);
     yearCountryText.move(r.left(), y);
     if (!yearCountryText.isEmpty())
