@@ -204,7 +204,8 @@ void addVodOrderNumber(OrvItemRender *render)
         Qt::AlignHCenter);
     number->setTextOffset(0, propertyAsInt(render, "number-voffset"));
     number->setFontSize(propertyAsInt(render, "number-fontSize"));
-    number->setFontWeight(25);
+    // Bold: a thin figure sinks into the badge's colour.
+    number->setFontWeight(75);
     number->setAlignmentInRender(Qt::AlignBottom);
     number->moveTopLeft(propertyAsInt(render, "number-bg-hoffset"), 0);
     render->addItem(QStringLiteral("number"), number);
@@ -240,7 +241,7 @@ void initRecommendedMoviesRender(OrvItemRender *render)
         price->setBackgroundBrush(QBrush(background));
     price->setTextOffset(0, propertyAsInt(render, "minPriceTextVOffset"));
     price->setFontSize(propertyAsInt(render, "minPriceFontSize"));
-    price->setFontWeight(25);
+    price->setFontWeight(75);
     price->setAlignmentInRender(Qt::AlignRight | Qt::AlignTop);
     render->addItem(QStringLiteral("price"), price);
 }
