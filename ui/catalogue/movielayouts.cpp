@@ -201,7 +201,7 @@ void addVodOrderNumber(OrvItemRender *render)
 {
     OrvTextRenderItem *number = movieLayoutBadge(
         MovieRoleOrderNumber, CatalogueLayouts::styleImage(CatalogueLayouts::stylePix("movies/serial_number_back.png")),
-        Qt::AlignHCenter);
+        Qt::AlignCenter);
     number->setTextOffset(0, propertyAsInt(render, "number-voffset"));
     number->setFontSize(propertyAsInt(render, "number-fontSize"));
     // Bold: a thin figure sinks into the badge's colour.
