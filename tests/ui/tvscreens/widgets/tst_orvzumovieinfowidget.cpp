@@ -228,7 +228,8 @@ Tops expectedTops(const MovieRoles &record, bool detailed, const QString &yearCo
         y += line + Spacing;
     if (!detailed) {
         tops.clock = y;
-        y += IconSize.height() - 1 + Spacing;
+        if (record.contains(DurationRole) || record.contains(AgeRole))
+            y += IconSize.height() - 1 + Spacing;
     } else {
         tops.actors = y;
         if (!record.value(ActorsRole).value<OrvFormattedText>().text.isEmpty())
