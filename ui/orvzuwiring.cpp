@@ -28,6 +28,7 @@
 #include "catalogue/views/serialmodelfactory.h"
 #include "commerce/analyticslogger.h"
 #include "commerce/orvpromolinkedcontent.h"
+#include "commerce/orvpromoplacebanners.h"
 #include "commerce/orvsdppromomodule.h"
 #include "commerce/promotionusagetracker.h"
 #include "commerce/ulpacardpaymentgateway.h"
@@ -416,6 +417,8 @@ std::unique_ptr<Ulpa::PaymentSystemAccessAdapter> g_paymentSystemAccess;
 // module of its own.
 std::unique_ptr<OrvPromoLinkedContent> g_promoContent;
 QPointer<Zu::Analytics::PromotionUsageTracker> g_promotionTracker;
+// The banners at the top of the VOD lists, one rotation per category's place.
+std::unique_ptr<OrvPromoPlaceBanners> g_vodBanners;
 
 Zu::Analytics::PromotionUsageTracker *ProgramServices::promotionTracker() const
 {
@@ -526,6 +529,16 @@ void installServices()
         g_promoContent = std::make_unique<OrvPromoLinkedContent>(g_vodModule.data(), g_tvModule.data(), nullptr);
     Sdp::Promo::LinkedContent::setInstance(g_promoContent.get());
     OrvSDPPromoModule::instance()->setEnabled(true);
+    if (!g_vodBanners) {
+        g_vodBanners = std::make_unique<OrvPromoPlaceBanners>(OrvSDPPromoModule::instance());
+        g_vodBanners->start();
+        // Its rotation timers end with the application object.
+        QObject::connect(QCoreApplication::instance(), &QObject::destroyed, [] {
+            VodBannerAccess::setInstance(nullptr);
+            g_vodBanners.reset();
+        });
+    }
+    VodBannerAccess::setInstance(g_vodBanners.get());
     if (!g_promotionTracker)
         g_promotionTracker = new Zu::Analytics::PromotionUsageTracker(QCoreApplication::instance());
     installKaraokeModule(sdp);
@@ -679,6 +692,8 @@ void uninstallServices()
     VodLookup::setInstance(nullptr);
     g_vodLookup.reset();
     delete g_promotionTracker.data();
+    VodBannerAccess::setInstance(nullptr);
+    g_vodBanners.reset();
     Sdp::Promo::LinkedContent::setInstance(nullptr);
     g_promoContent.reset();
     delete g_vodModule.data();

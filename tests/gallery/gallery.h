@@ -80,6 +80,12 @@ QString servedFile(const QString &servedPath, const QByteArray &bytes);
 // moment after the screen opens.
 void loadListPictures(QWidget *page);
 
+// The demo operator's posters of the movies as local files in one folder
+// of the process, which becomes the movie lists' picture folder: every VOD
+// group's pages show the same picture for a movie id. The folder's
+// file:// address, or empty when no poster could be had.
+QString serveDemoPosters(const QList<int> &movieIds);
+
 // The VOD catalogue of the pages, loaded once from the simulator's
 // generated catalogue (posters served as local files).
 Zu::Vod::VodCatalog *vodCatalogue();

@@ -101,11 +101,22 @@ protected:
             painter.setFont(option.font);
             m_render->paint(&painter, option, option.index);
             painter.restore();
+            // And the list's selection frame over it, which alone marks a
+            // row that a picture covers whole.
+            if (option.state & QStyle::State_HasFocus) {
+                painter.save();
+                painter.setPen(QPen(option.palette.highlight().color(), FocusFrameWidth));
+                painter.setBrush(Qt::NoBrush);
+                painter.drawRect(QRectF(option.rect).adjusted(-FocusFrameWidth / 2.0, -FocusFrameWidth / 2.0,
+                                                              FocusFrameWidth / 2.0, FocusFrameWidth / 2.0));
+                painter.restore();
+            }
         }
     }
 
 private:
     static constexpr int Spacing = 12;
+    static constexpr int FocusFrameWidth = 3;
     // Narrower than the layout's sample on a small screen.
     QSize m_rowSize;
     std::unique_ptr<RowModel> m_model;

@@ -127,6 +127,20 @@ private Q_SLOTS:
         QTest::newRow("microsite") << QStringList{"microsite-info", "microsite-add", "microsite-code", "microsite-confirm-terms"};
         QTest::newRow("movie info") << QStringList{"tv-home-movie-info-compact", "tv-home-movie-info-detailed",
                                                    "tv-home-movie-info-series", "tv-home-upload-info"};
+        QTest::newRow("vod catalogue") << QStringList{"vod-catalogue-video-column", "vod-catalogue-video-grid",
+                                                      "vod-catalogue-video-card", "vod-catalogue-adult-grid"};
+        QTest::newRow("vod browse") << QStringList{"vod-browse-serials-column",   "vod-browse-serials-seasons",
+                                                   "vod-browse-serials-episodes", "vod-browse-search",
+                                                   "vod-browse-subscription",     "vod-browse-purchased-rentals",
+                                                   "vod-browse-purchased-empty"};
+        QTest::newRow("vod options") << QStringList{"vod-options-rouble", "vod-options-bonus", "vod-options-empty",
+                                                    "vod-options-preorder"};
+        QTest::newRow("movie card") << QStringList{"views-moviecard-movie",   "views-moviecard-purchase",
+                                                   "views-moviecard-season-preorder", "views-moviecard-episode",
+                                                   "views-moviecard-empty",   "views-moviecard-movie-scrolled"};
+        QTest::newRow("vod lists") << QStringList{"views-vod-movies",        "views-vod-movies-long-name",
+                                                  "views-vod-movies-empty",  "views-vod-episodes",
+                                                  "views-vod-episodes-purchased", "views-vod-purchased"};
     }
 
     void screensKeepTheSafeArea()

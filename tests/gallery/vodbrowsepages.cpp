@@ -33,16 +33,7 @@ VodBrowseRig *vodBrowseRig()
         qWarning("vod-browse pages: the catalogue did not load");
         return rig;
     }
-    QString folder;
-    for (auto it = rig->vod.routes.movies.cbegin(); it != rig->vod.routes.movies.cend(); ++it) {
-        const QString path = Gallery::servedFile(QStringLiteral("/vod/browse/m%1.png").arg(it.key()), VodScreenRig::poster(it.key()));
-        if (!path.isEmpty())
-            folder = QFileInfo(path).absolutePath() + QLatin1Char('/');
-    }
-    if (!folder.isEmpty()) {
-        OrvSdpMovieHelper::setDefaultImagePath(QStringLiteral("file://") + folder);
-        OrvSdpMovieHelper::setDefaultLargeImagePath(QStringLiteral("file://") + folder);
-    }
+    Gallery::serveDemoPosters(rig->vod.routes.movies.keys());
     VodBrowse::listSubscription(rig->vod.factory.services, 900, 1, QStringLiteral("Кино без границ: большая подписка на фильмы и сериалы"), true);
     rig->vod.module->purchaseMovie(1001, 7001);
     return rig;

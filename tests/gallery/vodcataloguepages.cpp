@@ -82,22 +82,13 @@ VodCatalogueData *vodCatalogueData()
         return data;
     }
     // The demo operator's posters as local files of the gallery.
-    QString folder;
-    for (auto it = data->rig.vod.routes.movies.cbegin(); it != data->rig.vod.routes.movies.cend(); ++it) {
-        const QString path = Gallery::servedFile(QStringLiteral("/vod/catalogue/m%1.png").arg(it.key()),
-                                                 Gallery::demoPictureBytes(DemoMedia::Poster, it.key()));
-        if (!path.isEmpty())
-            folder = QFileInfo(path).absolutePath() + QLatin1Char('/');
-    }
+    const QString folder = Gallery::serveDemoPosters(data->rig.vod.routes.movies.keys());
     // The VOD menu's banner picture beside them.
-    const QString banner = Gallery::servedFile(QStringLiteral("/vod/catalogue/vodmenubanner.png"), vodMenuBanner());
+    const QString banner = Gallery::servedFile(QStringLiteral("/vod/posters/vodmenubanner.png"), vodMenuBanner());
     if (!folder.isEmpty()) {
-        OrvSdpMovieHelper::setDefaultImagePath(QStringLiteral("file://") + folder);
-        OrvSdpMovieHelper::setDefaultLargeImagePath(QStringLiteral("file://") + folder);
         if (OrvConfig *config = OrvConfig::instance()) {
-            config->insert(QStringLiteral("Server"), QStringLiteral("bannerImagePrefix"), QStringLiteral("file://") + folder);
-            config->insert(QStringLiteral("Server"), QStringLiteral("movieLargePosterImagePrefix"),
-                           QStringLiteral("file://") + folder);
+            config->insert(QStringLiteral("Server"), QStringLiteral("bannerImagePrefix"), folder);
+            config->insert(QStringLiteral("Server"), QStringLiteral("movieLargePosterImagePrefix"), folder);
         }
     }
     // The cards' models over the catalogue's module, as the program makes them.
@@ -221,6 +212,22 @@ struct VisiblePictures : OrvAbstractItemView
 Zu::Vod::VodCatalog *Gallery::vodCatalogue()
 {
     return vodCatalogueData()->rig.catalog.get();
+}
+
+QString Gallery::serveDemoPosters(const QList<int> &movieIds)
+{
+    QString folder;
+    for (int id : movieIds) {
+        const QString path =
+            servedFile(QStringLiteral("/vod/posters/m%1.png").arg(id), demoPictureBytes(DemoMedia::Poster, id));
+        if (!path.isEmpty())
+            folder = QStringLiteral("file://") + QFileInfo(path).absolutePath() + QLatin1Char('/');
+    }
+    if (!folder.isEmpty()) {
+        OrvSdpMovieHelper::setDefaultImagePath(folder);
+        OrvSdpMovieHelper::setDefaultLargeImagePath(folder);
+    }
+    return folder;
 }
 
 void Gallery::loadListPictures(QWidget *page)

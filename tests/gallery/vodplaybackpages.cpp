@@ -164,16 +164,9 @@ VodPlaybackData *vodPlaybackData()
         return data;
     }
     VodModuleRig &vod = data->rig.vod;
-    // The posters as local files of the gallery.
-    QString folder;
-    for (auto it = vod.routes.movies.cbegin(); it != vod.routes.movies.cend(); ++it) {
-        const QString path = Gallery::servedFile(QStringLiteral("/vod/playback/m%1.png").arg(it.key()), VodScreenRig::poster(it.key()));
-        if (!path.isEmpty())
-            folder = QFileInfo(path).absolutePath() + QLatin1Char('/');
-    }
+    // The demo operator's posters as local files of the gallery.
+    const QString folder = Gallery::serveDemoPosters(vod.routes.movies.keys());
     if (!folder.isEmpty()) {
-        OrvSdpMovieHelper::setDefaultImagePath(QStringLiteral("file://") + folder);
-        OrvSdpMovieHelper::setDefaultLargeImagePath(QStringLiteral("file://") + folder);
         // The episode strip's and the roulette's pictures.
         if (!OrvConfig::instance()) {
             QByteArray empty;
@@ -182,7 +175,7 @@ VodPlaybackData *vodPlaybackData()
         }
         if (OrvConfig *config = OrvConfig::instance()) {
             for (const char *key : {"hdImagePrefixBase", "sdImagePrefixBase"})
-                config->insert(QStringLiteral("Server"), QString::fromLatin1(key), QStringLiteral("file://") + folder);
+                config->insert(QStringLiteral("Server"), QString::fromLatin1(key), folder);
         }
     }
     vod.client->account().state = OrvSDPAccount::Active;

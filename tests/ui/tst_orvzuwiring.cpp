@@ -29,6 +29,7 @@
 #include "core/orvregistry.h"
 #include "toolkit/orvrender.h"
 #include "commerce/orvpromolinkedcontent.h"
+#include "commerce/orvpromoplacebanners.h"
 #include "commerce/orvsdppromomodule.h"
 #include "commerce/orvsdpservicecontroller.h"
 #include "infrastructure/helpers/orvapphelpers.h"
@@ -284,6 +285,8 @@ private Q_SLOTS:
         QVERIFY(OrvSDPPromoModule::instance()->isEnabled());
         QCOMPARE(OrvSDPPromoModule::instance()->serviceController(), sdp->serviceController());
         QVERIFY(dynamic_cast<OrvPromoLinkedContent *>(Sdp::Promo::LinkedContent::instance()));
+        // The VOD lists' top banners come from the promotions of their places.
+        QVERIFY(dynamic_cast<OrvPromoPlaceBanners *>(Zu::VodBannerAccess::instance()));
 
         // The social-network module behind its three seams.
         OrvSDPSocialNetworkModule *social = OrvSDPSocialNetworkModule::instance();
@@ -315,6 +318,7 @@ private Q_SLOTS:
         QVERIFY(!Zu::PromoMixerAccess::instance());
         QVERIFY(!Zu::VodFacts::instance());
         QVERIFY(!Sdp::Promo::LinkedContent::instance());
+        QVERIFY(!Zu::VodBannerAccess::instance());
         QVERIFY(!Zu::VodLookup::instance());
         QVERIFY(!OrvSocialModelSource::instance());
         QVERIFY(!Zu::SocialNetworkAccess::instance());

@@ -122,6 +122,9 @@ void initEpisodeInfoRender(OrvItemRender *render)
     name->setUppercase(true);
     name->setFontWeight(75);
     name->setFontSize(propertyAsInt(render, "nameFontSize"));
+    // At rest a long name ends in an ellipsis at the edge; the scroll
+    // animation still runs the whole name past.
+    name->setTextElidingEnabled(true);
     render->addItem(QStringLiteral("name"), name);
 
     auto *rent = new OrvTextRenderItem(EpisodeRoleRentExpiration, 0, QPalette::Mid);

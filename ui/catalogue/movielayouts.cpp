@@ -201,10 +201,11 @@ void addVodOrderNumber(OrvItemRender *render)
 {
     OrvTextRenderItem *number = movieLayoutBadge(
         MovieRoleOrderNumber, CatalogueLayouts::styleImage(CatalogueLayouts::stylePix("movies/serial_number_back.png")),
-        Qt::AlignHCenter);
+        Qt::AlignCenter);
     number->setTextOffset(0, propertyAsInt(render, "number-voffset"));
     number->setFontSize(propertyAsInt(render, "number-fontSize"));
-    number->setFontWeight(25);
+    // Bold: a thin figure sinks into the badge's colour.
+    number->setFontWeight(75);
     number->setAlignmentInRender(Qt::AlignBottom);
     number->moveTopLeft(propertyAsInt(render, "number-bg-hoffset"), 0);
     render->addItem(QStringLiteral("number"), number);
@@ -240,7 +241,7 @@ void initRecommendedMoviesRender(OrvItemRender *render)
         price->setBackgroundBrush(QBrush(background));
     price->setTextOffset(0, propertyAsInt(render, "minPriceTextVOffset"));
     price->setFontSize(propertyAsInt(render, "minPriceFontSize"));
-    price->setFontWeight(25);
+    price->setFontWeight(75);
     price->setAlignmentInRender(Qt::AlignRight | Qt::AlignTop);
     render->addItem(QStringLiteral("price"), price);
 }
@@ -370,7 +371,12 @@ void initPurchaseOptionRender(OrvItemRender *render)
     icon->setAspectRatioMode(Qt::KeepAspectRatio);
     icon->setAlignment(Qt::AlignCenter);
     render->addImageItem(QStringLiteral("icon"), icon);
-    Renders::addSingleline(render, QStringLiteral("name"), MovieRoleName);
+    // A long option (a preorder with both dates and the price on a small
+    // screen) takes a second line rather than running off the window.
+    auto *name = new OrvTextRenderItem(MovieRoleName, Qt::TextWordWrap, QPalette::WindowText);
+    name->setBoundingRectDependsOnIndex(true);
+    name->setLineCount(2);
+    render->addItem(QStringLiteral("name"), name);
     auto *description = new OrvTextRenderItem(32, Qt::TextWordWrap, QPalette::Mid);
     description->setBoundingRectDependsOnIndex(true);
     description->setLineCount(2);

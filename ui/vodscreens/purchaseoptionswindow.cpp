@@ -129,6 +129,17 @@ RadioButtonBox *PurchaseOptionsWindow::buttonBox() const
     return d->box;
 }
 
+QSize PurchaseOptionsWindow::sizeHint() const
+{
+    QSize hint = QWidget::sizeHint();
+    if (hasHeightForWidth()) {
+        // At the width the window will have, within its limits.
+        const int width = qBound(minimumWidth(), hint.width(), maximumWidth());
+        hint.setHeight(qMax(hint.height(), heightForWidth(width)));
+    }
+    return hint;
+}
+
 void PurchaseOptionsWindow::rebuildAllButtons()
 {
     if (!d->model)

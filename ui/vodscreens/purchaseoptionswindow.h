@@ -32,6 +32,9 @@ public:
 
     PurchaseOptionButton *headingButton() const;
     RadioButtonBox *buttonBox() const;
+    // Tall enough for the notes wrapped at the hinted width, so that a
+    // wrapped note never squeezes the buttons.
+    QSize sizeHint() const override;
 
 public Q_SLOTS:
     void rebuildAllButtons();

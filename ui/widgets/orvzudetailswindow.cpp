@@ -14,6 +14,7 @@
 
 #include <QtGui/QImage>
 #include <QtGui/QKeyEvent>
+#include <QtGui/QLinearGradient>
 #include <QtGui/QPainter>
 #include <QtGui/QPixmap>
 
@@ -377,10 +378,21 @@ void OrvZuDetailsWindow::paintEvent(QPaintEvent *)
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
     const QImage poster = d->image(d->posterUrl);
     d->posterDrawn = !poster.isNull();
-    if (d->posterDrawn)
+    if (d->posterDrawn) {
         painter.drawImage(d->posterRect, poster.scaled(d->posterRect.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    else
-        painter.fillRect(d->posterRect, palette().color(QPalette::Dark));
+    } else if (!d->posterRect.isEmpty()) {
+        // No picture (yet): the covers' placeholder, its picture unscaled
+        // in the middle of a dark fade, as the lists show a missing cover.
+        QLinearGradient fade(d->posterRect.topLeft(), d->posterRect.bottomLeft());
+        fade.setColorAt(0, palette().color(QPalette::Dark));
+        fade.setColorAt(1, palette().color(QPalette::Base));
+        painter.fillRect(d->posterRect, fade);
+        const QPixmap placeholder(QStringLiteral(":/style/pix/placeholder.png"));
+        if (!d->locked && !placeholder.isNull() && placeholder.width() <= d->posterRect.width()
+            && placeholder.height() <= d->posterRect.height())
+            painter.drawPixmap(d->posterRect.center() - QPoint(placeholder.width() / 2, placeholder.height() / 2),
+                               placeholder);
+    }
     if (d->locked) {
         const QPixmap lock(d->lockUrl);
         if (!lock.isNull())

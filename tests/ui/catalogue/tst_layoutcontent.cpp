@@ -431,6 +431,8 @@ void tst_LayoutContent::longLinesAreElided_data()
                                          << "name" << Row{{0, longLine}};
     QTest::newRow("episode name") << "initEpisodeListRender"
                                   << "name" << Row{{0, longLine}};
+    QTest::newRow("episode title over its description") << "initEpisodeInfoRender"
+                                                        << "name" << Row{{0, longLine}};
     QTest::newRow("channel name") << "initChannelRender"
                                   << "channel-name" << Row{{10000, longLine}};
     QTest::newRow("current programme") << "initChannelRender"

@@ -132,6 +132,36 @@ private Q_SLOTS:
         QCOMPARE(model.currentOption().price(), 9900);
     }
 
+    // The bonus note, wrapped over several lines in a large type, takes
+    // its room below the buttons: the window grows instead of the note
+    // lying over the last button.
+    void bonusNoteKeepsBelowTheButtons()
+    {
+        PurchaseOptionsWindowModel model(nullptr);
+        QWidget page;
+        page.resize(1280, 720);
+        auto *window = new PurchaseOptionsWindow(&model, &page);
+        auto *bonusInfo = window->findChild<QLabel *>(QStringLiteral("PurchaseOptionsWindow_AssetsForBonusesLabel"));
+        QVERIFY(bonusInfo);
+        QFont large = bonusInfo->font();
+        large.setPixelSize(48);
+        bonusInfo->setFont(large);
+        // Narrower than the note's lines: it wraps.
+        window->setMaximumWidth(400);
+        model.setOptions(sampleOptions());
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        model.selectBonusButton();
+        QVERIFY(!bonusInfo->isHidden());
+        QVERIFY(bonusInfo->heightForWidth(bonusInfo->width()) > 2 * QFontMetrics(large).lineSpacing());
+        const Zu::RadioButtonBox *box = window->buttonBox();
+        const QRect last = box->buttonRect(box->buttonCount() - 1).translated(box->pos());
+        QVERIFY2(bonusInfo->geometry().top() > last.bottom(),
+                 qPrintable(QStringLiteral("%1 <= %2").arg(bonusInfo->geometry().top()).arg(last.bottom())));
+        QVERIFY(bonusInfo->height() >= bonusInfo->heightForWidth(bonusInfo->width()));
+        QVERIFY(window->rect().contains(bonusInfo->geometry()));
+    }
+
     void frameAndWidth()
     {
         PurchaseOptionsWindowModel model(nullptr);

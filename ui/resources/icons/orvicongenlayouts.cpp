@@ -225,7 +225,7 @@ const LayoutPicture layoutPictures[] = {
          layoutPicturesBars(p, QRectF(s.width() * 0.08, s.height() * 0.35, s.width() * 0.3, s.height() * 0.3), 2,
                             QColor(20, 20, 20));
      },
-     1.6, 0.6},
+     2.0, 0.6},
     {"ratingviewer/kinopoisk_rating_back",
      [](QPainter &p, const QSizeF &s) {
          layoutPicturesBadge(p, s, QColor(240, 110, 20));
@@ -233,7 +233,7 @@ const LayoutPicture layoutPictures[] = {
          p.setBrush(QColor(20, 20, 20));
          p.drawEllipse(QPointF(s.width() * 0.2, s.height() / 2), s.height() * 0.2, s.height() * 0.2);
      },
-     1.6, 0.6},
+     2.0, 0.6},
     {"ratingviewer/telvora_rating_back",
      [](QPainter &p, const QSizeF &s) {
          layoutPicturesBadge(p, s, QColor(40, 150, 220));
@@ -241,7 +241,7 @@ const LayoutPicture layoutPictures[] = {
          p.setBrush(QColor(245, 245, 245));
          p.drawRoundedRect(QRectF(s.width() * 0.08, s.height() * 0.3, s.width() * 0.24, s.height() * 0.4), 2, 2);
      },
-     1.6, 0.6},
+     2.0, 0.6},
     // The episode panel's duration and age signs.
     {"epginfo/Time_icon",
      [](QPainter &p, const QSizeF &s) {

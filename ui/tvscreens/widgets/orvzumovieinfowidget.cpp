@@ -110,7 +110,9 @@ int OrvZuMovieInfoWidgetPrivate::placeDurationLabel(const QRect &contents, int y
         // smaller than the text (or none) must not pull the text upwards.
         const int row = qMax(icon.height(), textHeight);
         timeIcon.position = QPoint(qMax(0, contents.left() - timeSpacing), y + (row - icon.height()) / 2);
-        y += row - 1 + labelSpacing;
+        // Neither a duration nor an age: no empty line before the description.
+        if (!durationText.isEmpty() || ageIcon.visible)
+            y += row - 1 + labelSpacing;
     } else {
         QRect line = genresText.boundingRect();
         if (line.height() <= 0)
@@ -203,7 +205,11 @@ void OrvZuMovieInfoWidgetPrivate::relayout()
 
     genresText.setMaximumWidth(genreLabelWidth(r));
     genresText.move(r.left(), y);
-    if (!genresText.isEmpty() || mode == OrvZuMovieInfoWidget::DetailedMode)
+    // The detailed mode puts the duration and the age rating on the genres'
+    // line: the line stays while any of them has something to say.
+    const bool genreLine =
+        !genresText.isEmpty() || (mode == OrvZuMovieInfoWidget::DetailedMode && (!durationText.isEmpty() || ageIcon.visible));
+    if (genreLine)
         y += normalHeight(genresText);
     yearCountryText.move(r.left(), y);
     if (!yearCountryText.isEmpty())

@@ -37,6 +37,11 @@ public:
     void scrollPositions(int steps) override;
     void layoutInfo();
     void widenButtonRows();
+    void stackMainButtons(bool column);
+
+    // The main row's least button width as the style set it, while the
+    // buttons stand in a column of equal widths.
+    int styledButtonMinimumWidth = 0;
 
     OrvZuMovieInfoWidget *info = nullptr;
     QPointer<Zu::MovieCardModelAccess> model;
@@ -80,9 +85,18 @@ void OrvZuMovieDetailsWindowPrivate::relayout()
     posterSize = QSize(posterHeight * MovieCardPosterWidth / MovieCardPosterHeight, posterHeight);
     mainButtonBox->setVisible(!scrolling);
     detailButtonBox->setVisible(!scrolling);
+    stackMainButtons(false);
     OrvZuDetailsWindowPrivate::relayout();
-    if (!scrolling)
+    if (!scrolling) {
+        // Buying and renting buttons whose captions cannot all stand whole
+        // side by side stand in a column instead of ending in ellipses.
+        const int rowWidth = mainButtonBox->minimumSizeHintFor(Qt::Horizontal).width();
+        if (!mainButtonBox->isEmpty() && rowWidth > area.width()) {
+            stackMainButtons(true);
+            OrvZuDetailsWindowPrivate::relayout();
+        }
         widenButtonRows();
+    }
     if (scrolling) {
         // The rows are away: the information takes their place.
         const QRect old = scrollArea->geometry();
@@ -90,6 +104,27 @@ void OrvZuMovieDetailsWindowPrivate::relayout()
         scrollArea->setGeometry(old.left(), top, old.width(), qMax(0, old.bottom() + 1 - top));
     }
     layoutInfo();
+}
+
+void OrvZuMovieDetailsWindowPrivate::stackMainButtons(bool column)
+{
+    Q_Q(OrvZuMovieDetailsWindow);
+    const bool stacked = mainButtonBox->orientation() == Qt::Vertical;
+    if (!column) {
+        if (stacked) {
+            mainButtonBox->setButtonMinimumWidth(styledButtonMinimumWidth);
+            mainButtonBox->setOrientation(Qt::Horizontal);
+        }
+        return;
+    }
+    if (stacked)
+        return;
+    styledButtonMinimumWidth = mainButtonBox->buttonMinimumWidth();
+    // Every button of the column as wide as the widest one.
+    const QMargins margins = mainButtonBox->contentsMargins();
+    const int widest = mainButtonBox->minimumSizeHintFor(Qt::Vertical).width() - margins.left() - margins.right();
+    mainButtonBox->setButtonMinimumWidth(qMin(widest, q->contentsRect().width() - margins.left() - margins.right()));
+    mainButtonBox->setOrientation(Qt::Vertical);
 }
 
 void OrvZuMovieDetailsWindowPrivate::widenButtonRows()
@@ -180,6 +215,15 @@ OrvZuMovieInfoWidget *OrvZuMovieDetailsWindow::infoWidget() const
     return d->info;
 }
 
+QSize OrvZuMovieDetailsWindow::minimumSizeHint() const
+{
+    Q_D(const OrvZuMovieDetailsWindow);
+    const QMargins margins = contentsMargins();
+    const int rows = qMax(d->mainButtonBox->minimumSizeHintFor(Qt::Horizontal).width(),
+                          d->detailButtonBox->sizeHintFor(Qt::Horizontal).width());
+    return QSize(rows + margins.left() + margins.right(), -1);
+}
+
 void OrvZuMovieDetailsWindow::refreshButtons(const QModelIndex &index)
 {
     Q_D(OrvZuMovieDetailsWindow);
@@ -192,6 +236,8 @@ void OrvZuMovieDetailsWindow::refreshButtons(const QModelIndex &index)
         setupDetailVODButtons(d->detailButtonBox, index, d->model);
     }
     d->relayout();
+    // Other buttons may ask for another width of the screen holding the card.
+    updateGeometry();
     // Buttons that came while the window itself held the focus take it.
     if (d->mode == ButtonsMode && hasFocus() && !detailFocused)
         (d->mainButtonBox->isEmpty() ? d->detailButtonBox : d->mainButtonBox)->setFocus();

@@ -542,20 +542,26 @@ void OrvZuCategorizedContentWindow::layoutContents()
     const int actionsHeight = m_actions->sizeHint().height();
     m_actions->setGeometry(content.x(), content.bottom() - actionsHeight + 1, content.width(), actionsHeight);
     // The detail sits on the right half, beside the row it tells about;
-    // while it is shown, a list gives it that half, or up to two thirds
-    // where the detail needs more (a small screen). A frame with its own
-    // information panel keeps its room: the detail lies over that panel.
+    // while it is shown, a list gives it that half, or as much more of
+    // the content's width as the detail needs (a movie card's buttons). A
+    // frame with its own information panel keeps its room: the detail lies
+    // over that panel, the list beside it.
     const auto *infoFrame = qobject_cast<const OrvZuContentInfoFrame *>(view(m_active));
     const bool ownPanel = infoFrame && (infoFrame->infoWidget() || infoFrame->infoRenderWidget());
-    const bool detailShown = m_state == 2 && detailWidgetOfActiveView() && !ownPanel;
+    const bool detailOpen = m_state == 2 && detailWidgetOfActiveView();
     int detailWidth = content.right() - content.center().x() + 1;
-    if (detailShown)
-        detailWidth = qBound(detailWidth, detailWidgetOfActiveView()->minimumSizeHint().width(), content.width() * 2 / 3);
+    if (detailOpen)
+        detailWidth = qBound(detailWidth, detailWidgetOfActiveView()->minimumSizeHint().width(), content.width());
     const QRect detail(QPoint(content.right() - detailWidth + 1, content.y()), content.bottomRight());
     const QRect beside(content.topLeft(), QPoint(detail.left() - 1, content.bottom()));
+    // A frame with its own information panel slides that panel under the
+    // detail: its list ends where the detail begins.
+    QRect opened = beside;
+    if (detailOpen && ownPanel)
+        opened.setRight(qMin(content.right(), beside.right() + infoFrame->infoWidgetWidth() + infoFrame->contentsMargins().right()));
     for (auto it = m_views.cbegin(); it != m_views.cend(); ++it) {
         if (it.value())
-            it.value()->setGeometry(detailShown && it.key() == m_active ? beside : content);
+            it.value()->setGeometry(detailOpen && it.key() == m_active ? opened : content);
     }
     for (const QPointer<QWidget> &widget : std::as_const(m_details)) {
         if (widget)

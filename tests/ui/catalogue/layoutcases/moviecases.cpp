@@ -331,7 +331,7 @@ void movieLayoutCases(Catalogue &catalogue)
                             std::nullopt,
                             QSize(),
                             {at(QStringLiteral("icon"), kMovieImage, QRect(0, 0, 48, 3 * L - 1)),
-                             at(QStringLiteral("name"), kMovieLine, point(58, 0)),
+                             at(QStringLiteral("name"), kMovieText, point(58, 0)),
                              at(QStringLiteral("description"), kMovieText, point(58, L))}};
     catalogue.cases << Case{QStringLiteral("no description"),
                             QStringLiteral("initPurchaseOptionRender"),
@@ -339,8 +339,19 @@ void movieLayoutCases(Catalogue &catalogue)
                             std::nullopt,
                             QSize(),
                             {at(QStringLiteral("icon"), kMovieImage, QRect(0, 0, 48, L - 1)),
-                             at(QStringLiteral("name"), kMovieLine, point(58, 0)),
+                             at(QStringLiteral("name"), kMovieText, point(58, 0)),
                              at(QStringLiteral("description"), kMovieText, point(58, L))}};
+    // A preorder with both dates and the price on a narrow window: the
+    // name takes a second line, the description goes below it.
+    catalogue.cases << Case{QStringLiteral("long option on two lines"),
+                            QStringLiteral("initPurchaseOptionRender"),
+                            Row{{0, QStringLiteral("Купить на 48 часов HD с 01.04.2026 по 07.04.2026 (199 руб.)")},
+                                {32, QStringLiteral("Отмена до начала показа")}},
+                            std::nullopt,
+                            QSize(),
+                            {at(QStringLiteral("icon"), kMovieImage, QRect(0, 0, 48, 3 * L - 1)),
+                             at(QStringLiteral("name"), kMovieText, point(58, 0)),
+                             at(QStringLiteral("description"), kMovieText, point(58, 2 * L))}};
 
     // Categories: the counter at the right edge, the name up to it.
     const int nameTop = (40 - L) / 2;

@@ -221,14 +221,15 @@ Tops expectedTops(const MovieRoles &record, bool detailed, const QString &yearCo
     const bool noGenres = record.value(GenresRole).toString().isEmpty();
     if (!noGenres)
         y += line;
-    else if (detailed)
+    else if (detailed && (record.contains(DurationRole) || record.contains(AgeRole)))
         y += lineHeight(textFont(), true);
     tops.yearCountry = y;
     if (!yearCountry.isEmpty())
         y += line + Spacing;
     if (!detailed) {
         tops.clock = y;
-        y += IconSize.height() - 1 + Spacing;
+        if (record.contains(DurationRole) || record.contains(AgeRole))
+            y += IconSize.height() - 1 + Spacing;
     } else {
         tops.actors = y;
         if (!record.value(ActorsRole).value<OrvFormattedText>().text.isEmpty())
@@ -295,6 +296,10 @@ private Q_SLOTS:
                                << true << false << false << "" << "" << int(AgeAfterDuration);
             row("no genres") << without(full, {GenresRole}) << mode << both << true << true << true << "7.70" << "8.20"
                              << int(AgeAfterDuration);
+            // Nothing for the genres' line: the detailed mode keeps no empty line.
+            row("no genres, duration or age")
+                << without(full, {GenresRole, DurationRole, AgeRole}) << mode << both << false << true << true << "7.70"
+                << "8.20" << int(mode == 0 ? AgeAtLeft : AgeAfterGenres);
             row("missing roles") << MovieRoles() << mode << "" << false << false << false << "" << ""
                                  << int(mode == 0 ? AgeAtLeft : AgeAfterGenres);
             row("200-character names, 10 KB description")

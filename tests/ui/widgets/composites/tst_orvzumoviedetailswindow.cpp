@@ -381,6 +381,72 @@ private Q_SLOTS:
         QVERIFY(QResource::unregisterResource(bundle));
     }
 
+    // Buying and renting buttons never end in an ellipsis: where the row
+    // cannot hold every caption whole (a narrow card, the small screen)
+    // they stand in a column of equal buttons inside the card; the card
+    // asks for the width that keeps both rows whole.
+    void purchaseCaptionsStayWhole_data()
+    {
+        QTest::addColumn<bool>("highDefinition");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<Qt::Orientation>("orientation");
+        QTest::newRow("wide card") << true << QSize(1152, 568) << Qt::Horizontal;
+        QTest::newRow("beside the list on a wide screen") << true << QSize(560, 568) << Qt::Vertical;
+        QTest::newRow("beside the list on a small screen") << false << QSize(454, 450) << Qt::Vertical;
+    }
+    void purchaseCaptionsStayWhole()
+    {
+        QFETCH(bool, highDefinition);
+        QFETCH(QSize, size);
+        QFETCH(Qt::Orientation, orientation);
+        const QString bundle = QStringLiteral(ORV_UI_BUILD_DIR "/") + OrvResourcePaths::localBundleFileName(highDefinition);
+        QVERIFY(QResource::registerResource(bundle));
+        QStandardItemModel *model = movieModel(this);
+        MovieCardModelDouble card;
+        card.firstPurchase = true;
+        card.secondPurchase = true;
+        card.purchaseOptionsButton = true;
+        card.first.setText(QStringLiteral("Купить за 399 ₽"));
+        card.second.setText(QStringLiteral("Аренда на 48 ч, 99 ₽"));
+        OrvZuMovieDetailsWindow window;
+        QString failed;
+        QVERIFY2(applyProgramStyles(&window, highDefinition, &failed), qPrintable(failed));
+        window.resize(size);
+        window.setPresentationModel(&card);
+        window.setContentIndex(model->index(0, 0));
+        window.open();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const OrvButtonBox *box = window.mainButtonBox();
+        QCOMPARE(box->buttonCount(), 3);
+        QCOMPARE(box->orientation(), orientation);
+        QVERIFY(window.contentsRect().contains(box->geometry()));
+        // Every caption whole: the least size of the row fits the row.
+        QVERIFY2(box->minimumSizeHintFor(orientation).width() <= box->width(),
+                 qPrintable(QStringLiteral("%1 > %2").arg(box->minimumSizeHintFor(orientation).width()).arg(box->width())));
+        const QString outside = buttonOutsideItsRow(box);
+        QVERIFY2(outside.isEmpty(), qPrintable(outside));
+        if (orientation == Qt::Vertical) {
+            for (int i = 1; i < box->buttonCount(); ++i) {
+                QCOMPARE(box->buttonRect(i).width(), box->buttonRect(0).width());
+                QVERIFY(box->buttonRect(i).top() > box->buttonRect(i - 1).bottom());
+            }
+            // Down leaves the column for the detail row only from its last button.
+            QVERIFY(QTest::qWaitForWindowActive(&window));
+            QTRY_VERIFY(box->hasFocus());
+            WindowKeys::press(&window, Qt::Key_Down);
+            QCOMPARE(box->currentIndex(), 1);
+            WindowKeys::press(&window, Qt::Key_Down);
+            QVERIFY(box->hasFocus());
+            WindowKeys::press(&window, Qt::Key_Down);
+            QTRY_VERIFY(window.detailButtonBox()->hasFocus());
+        }
+        const QMargins margins = window.contentsMargins();
+        QVERIFY(window.minimumSizeHint().width()
+                >= box->minimumSizeHintFor(Qt::Horizontal).width() + margins.left() + margins.right());
+        delete model;
+        QVERIFY(QResource::unregisterResource(bundle));
+    }
+
     void pressesAreReported()
     {
         QStandardItemModel *model = movieModel(this);

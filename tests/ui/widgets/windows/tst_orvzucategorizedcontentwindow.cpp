@@ -160,8 +160,8 @@ private Q_SLOTS:
         QVERIFY(!rig.window->actionPanel()->isVisible());
     }
 
-    // A frame with its own information panel keeps its width: the detail
-    // lies over that panel, leaving the list as it was.
+    // A frame with its own information panel slides it under the detail,
+    // a detail wider than the panel too: no row of the list lies under it.
     void detailLiesOverAnOwnInformationPanel()
     {
         Rig rig;
@@ -172,6 +172,8 @@ private Q_SLOTS:
         rig.window->setView(1, frame);
         rig.window->setDetailWidget(rig.detail);
         rig.window->setContentModel(1, rig.series);
+        // A detail needing more than half lies over more of the list too.
+        rig.detail->leastWidth = 700;
         QVERIFY(rig.show());
         rig.window->setActiveViewIndex(1);
         rig.window->setState(1);
@@ -179,18 +181,23 @@ private Q_SLOTS:
         rig.window->setCurrentContentIndex(rig.series->index(0, 0));
         rig.window->setState(2);
         QVERIFY(rig.detail->isVisible());
-        QCOMPARE(frame->geometry(), full);
-        QVERIFY(rig.detail->geometry().intersects(frame->infoWidget()->geometry().translated(frame->pos())));
+        const QRect detail = rig.detail->geometry();
+        QCOMPARE(detail.width(), qMin(700, full.width()));
+        QCOMPARE(detail.right(), full.right());
+        // The panel lies under the detail, the list ends where it begins.
+        QVERIFY(detail.contains(frame->infoWidget()->geometry().translated(frame->pos())));
+        QCOMPARE(frame->listView()->geometry().translated(frame->pos()).right() + 1, detail.left());
     }
 
-    // The detail takes the right half, or the width it needs up to two
-    // thirds; the list keeps the rest beside it.
+    // The detail takes the right half, or the width it needs up to the
+    // whole content; the list keeps the rest beside it.
     void detailTakesTheWidthItNeeds_data()
     {
         QTest::addColumn<int>("least");
         QTest::newRow("narrow detail: half") << 100;
         QTest::newRow("wider detail") << 560;
-        QTest::newRow("wider than two thirds") << 2000;
+        QTest::newRow("wider than two thirds") << 700;
+        QTest::newRow("wider than the content") << 2000;
     }
     void detailTakesTheWidthItNeeds()
     {
@@ -206,7 +213,7 @@ private Q_SLOTS:
         rig.window->setState(2);
         QVERIFY(rig.detail->isVisible());
         const int half = content.right() - content.center().x() + 1;
-        QCOMPARE(rig.detail->geometry().width(), qBound(half, least, content.width() * 2 / 3));
+        QCOMPARE(rig.detail->geometry().width(), qBound(half, least, content.width()));
         QCOMPARE(rig.detail->geometry().right(), content.right());
         QCOMPARE(rig.frames[1]->geometry().right() + 1, rig.detail->geometry().left());
     }
