@@ -364,6 +364,28 @@ private Q_SLOTS:
         QCOMPARE(name->rect().left(), lastIsSubcategory ? 24 : 0);
     }
 
+    // A column narrower than its sub-header: the account number goes on to
+    // another line above the list instead of being cut mid-digit.
+    void categorySubHeaderWrapsAboveTheList()
+    {
+        Rig rig;
+        rig.top.resize(480, 720);
+        rig.window->resize(480, 720);
+        QVERIFY(rig.show());
+        const QString text = QStringLiteral("Лицевой счёт: 7701-0042");
+        rig.window->setCategoryHeader(QStringLiteral("Счета"), text);
+        OrvZuCategoryPanel *panel = rig.window->categoryPanel();
+        auto *label = panel->findChild<QLabel *>(QStringLiteral("OrvZuHeaderWidget_SubHeader"));
+        QVERIFY(label);
+        const QFontMetrics metrics(label->font());
+        QVERIFY2(metrics.horizontalAdvance(text) > label->width(), "the column is wide enough: no wrap to see");
+        const QRect wrapped = metrics.boundingRect(QRect(0, 0, label->width(), 10000), Qt::TextWordWrap, text);
+        QTRY_VERIFY(label->height() >= wrapped.height());
+        QVERIFY(metrics.horizontalAdvance(QStringLiteral("7701-0042")) <= label->width());
+        const QRect sub(label->mapTo(panel, QPoint(0, 0)), label->size());
+        QVERIFY(sub.bottom() < panel->listView()->geometry().top());
+    }
+
     void alphabetBelongsToItsCategory()
     {
         Rig rig;
