@@ -445,6 +445,8 @@ void tst_LayoutContent::longLinesAreElided_data()
                                               << "name" << Row{{33, QStringLiteral("19:00")}, {0, longLine}};
     QTest::newRow("menu label") << "initMenuRender"
                                 << "name" << Row{{0, longLine}, {2, QStringLiteral("DHCP")}};
+    QTest::newRow("questionnaire answer") << "initRadiobuttonQuestionRender"
+                                          << "name" << Row{{37, longLine.repeated(3)}};
 }
 
 // A line longer than its row ends in an ellipsis inside the row.
