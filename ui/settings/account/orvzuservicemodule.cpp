@@ -49,6 +49,7 @@
 #include "vod/orvsdpvodmodule.h"
 #include "widgets/windows/orvtextbrowserwindow.h"
 #include "widgets/windows/orvzucategorizedcontentwindow.h"
+#include "widgets/windows/orvzucategorypanel.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QPointer>
@@ -891,6 +892,10 @@ void OrvZuServiceModule::processControllerState(int state)
 {
     if (!d->window)
         return;
+    // A package's card takes the category column's room while it is open,
+    // so that the list beside it keeps readable names and prices on a
+    // small screen too.
+    d->window->categoryPanel()->setVisible(state != DetailsState);
     switch (state) {
     case CategoryState:
     case ContentState: d->window->setState(state); break;

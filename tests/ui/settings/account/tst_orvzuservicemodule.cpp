@@ -14,6 +14,7 @@
 #include "core/orvkeycodes.h"
 #include "infrastructure/loaders/veskdataloader.h"
 #include "infrastructure/helpers/orvmealymachine.h"
+#include "infrastructure/helpers/orvwidgethelpers.h"
 #include "operations/serviceoperationbase.h"
 #include "platform/client/orvsdpapi.h"
 #include "platform/typed/sdpbackendgateway.h"
@@ -36,6 +37,7 @@
 #include "orvlogcapture.h"
 #include "recordinguishell.h"
 #include "subscriptionrig.h"
+#include "widgets/windows/orvzucategorypanel.h"
 #include "windowkeys.h"
 
 #include <QtCore/QBuffer>
@@ -324,6 +326,10 @@ private Q_SLOTS:
         const OrvZuContentFrame *list = window()->view(window()->activeViewIndex());
         QVERIFY(list->isVisible());
         QVERIFY(!list->geometry().intersects(card->geometry()));
+        // The card takes the category column's room, not the list's: the
+        // list keeps a third of the screen at either size.
+        QVERIFY(!window()->categoryPanel()->isVisible());
+        QVERIFY2(list->width() >= safeContentsRect(window()).width() / 3, qPrintable(QString::number(list->width())));
 
         const QRect inside = card->contentsRect();
         const QRect title = card->render()->item(QStringLiteral("name"))->boundingRect(card->renderOptions());
@@ -343,6 +349,11 @@ private Q_SLOTS:
                 QVERIFY2(box->contentsRect().contains(box->buttonRect(i)), qPrintable(box->buttonCaptions().value(i)));
         }
         QVERIFY(buttons >= 2);
+        // Closed, the column is back beside the list.
+        key(Orv::Key_Back);
+        QCOMPARE(state(), 1);
+        QVERIFY(window()->categoryPanel()->isVisible());
+        QTRY_VERIFY(list->geometry().left() > window()->categoryPanel()->geometry().right());
     }
 
     // Every kind of instruction: the result, the category shown and the
