@@ -255,8 +255,9 @@ void relayoutPaymentCardRender(OrvItemRender *render, const OrvRenderOption &opt
 
 void initChannelPackagesRender(OrvItemRender *render)
 {
-    serviceLayoutLine(render, "name", ServiceRoleName);
-    serviceLayoutLine(render, "price", ServiceRolePricePeriod, 0, QPalette::Mid);
+    // A long name or price ends in an ellipsis at the list's edge.
+    serviceLayoutLine(render, "name", ServiceRoleName)->setTextElidingEnabled(true);
+    serviceLayoutLine(render, "price", ServiceRolePricePeriod, 0, QPalette::Mid)->setTextElidingEnabled(true);
     render->setLayoutFunction(relayoutChannelPackagesRender);
 }
 
