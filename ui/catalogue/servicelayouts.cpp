@@ -95,7 +95,7 @@ void initServiceRender(OrvItemRender *render)
     OrvTextRenderItem *name = serviceLayoutLine(render, "name", ServiceRoleName);
     name->setFontWeight(75);
     name->setTextElidingEnabled(true);
-    serviceLayoutLine(render, "price", ServiceRolePrice, 0, QPalette::Mid);
+    serviceLayoutLine(render, "price", ServiceRolePrice, 0, QPalette::Mid)->setTextElidingEnabled(true);
     auto *description = new OrvTextRenderItem(ServiceRoleDescription, Qt::TextWordWrap, QPalette::WindowText);
     description->setLineCount(propertyAsInt(render, "descriptionLineCount"));
     description->setTextElidingEnabled(true);

@@ -445,6 +445,8 @@ void tst_LayoutContent::longLinesAreElided_data()
                                               << "name" << Row{{33, QStringLiteral("19:00")}, {0, longLine}};
     QTest::newRow("menu label") << "initMenuRender"
                                 << "name" << Row{{0, longLine}, {2, QStringLiteral("DHCP")}};
+    QTest::newRow("service price") << "initServiceRender"
+                                   << "price" << Row{{0, QStringLiteral("x")}, {38, longLine}};
     QTest::newRow("package name") << "initChannelPackagesRender"
                                   << "name" << Row{{0, longLine}};
     QTest::newRow("recommended package price") << "initRecommendedServicesRender"
