@@ -186,7 +186,8 @@ void relayoutFileQuotaInfoRender(OrvItemRender *render, const OrvRenderOption &o
 void initPurchaseHistoryRender(OrvItemRender *render)
 {
     render->addImageItem(QStringLiteral("image"), new OrvImageRenderItem(ServiceRoleIcon));
-    serviceLayoutLine(render, "description", ServiceRoleName);
+    // A long purchase ends in an ellipsis; the current row scrolls it.
+    serviceLayoutLine(render, "description", ServiceRoleName)->setTextElidingEnabled(true);
     auto *priceDate = new OrvRenderLinearLayout;
     priceDate->setSpacing(10);
     priceDate->add(OrvTextRenderItem::createSinglelineItem(PurchaseRolePrice, 0, QPalette::WindowText));
@@ -201,7 +202,7 @@ void initPurchaseHistoryRender(OrvItemRender *render)
     time->setDateTimeFormat(QStringLiteral("dd/MM/yyyy hh:mm"));
     priceDate->add(time);
     render->addItem(QStringLiteral("priceDate"), priceDate);
-    serviceLayoutLine(render, "donee", PurchaseRoleDonee);
+    serviceLayoutLine(render, "donee", PurchaseRoleDonee)->setTextElidingEnabled(true);
     Renders::addScrollAnimation(render, QStringLiteral("description"));
     render->setLayoutFunction(relayoutPurchaseHistoryRender);
 }

@@ -447,6 +447,8 @@ void tst_LayoutContent::longLinesAreElided_data()
                                 << "name" << Row{{0, longLine}, {2, QStringLiteral("DHCP")}};
     QTest::newRow("service price") << "initServiceRender"
                                    << "price" << Row{{0, QStringLiteral("x")}, {38, longLine}};
+    QTest::newRow("purchase") << "initPurchaseHistoryRender"
+                              << "description" << Row{{0, longLine}};
     QTest::newRow("package name") << "initChannelPackagesRender"
                                   << "name" << Row{{0, longLine}};
     QTest::newRow("recommended package price") << "initRecommendedServicesRender"
