@@ -547,6 +547,11 @@ void OrvZuCategorizedContentWindow::layoutContents()
     int detailWidth = content.right() - content.center().x() + 1;
     if (detailShown)
         detailWidth = qBound(detailWidth, detailWidgetOfActiveView()->minimumSizeHint().width(), content.width() * 2 / 3);
+    // Over a frame's own panel the detail covers all of that panel, however
+    // wide the content is, so that no part of the panel shows beside it.
+    if (ownPanel)
+        detailWidth = qMax(detailWidth, qMin(infoFrame->infoWidgetWidth() + infoFrame->contentsMargins().right(),
+                                             content.width()));
     const QRect detail(QPoint(content.right() - detailWidth + 1, content.y()), content.bottomRight());
     const QRect beside(content.topLeft(), QPoint(detail.left() - 1, content.bottom()));
     for (auto it = m_views.cbegin(); it != m_views.cend(); ++it) {

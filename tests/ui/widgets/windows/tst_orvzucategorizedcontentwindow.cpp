@@ -170,13 +170,23 @@ private Q_SLOTS:
 
     // A frame with its own information panel keeps its width: the detail
     // lies over that panel, leaving the list as it was.
+    // The detail covers the whole panel, one narrower or wider than half
+    // the content: no part of the panel shows beside it.
+    void detailLiesOverAnOwnInformationPanel_data()
+    {
+        QTest::addColumn<int>("panelWidth");
+        QTest::newRow("narrow panel") << 300;
+        QTest::newRow("panel wider than half") << 600;
+    }
     void detailLiesOverAnOwnInformationPanel()
     {
+        QFETCH(int, panelWidth);
         Rig rig;
         rig.series->appendRow(new QStandardItem(QStringLiteral("Сезон 1")));
         auto *frame = new OrvZuContentInfoFrame;
         frame->listView()->setItemRender(new CategorizedRowRender(&rig.top));
         frame->setInfoWidget(new QLabel(QStringLiteral("Сведения")));
+        frame->setInfoWidgetWidth(panelWidth);
         rig.window->setView(1, frame);
         rig.window->setDetailWidget(rig.detail);
         rig.window->setContentModel(1, rig.series);
@@ -188,7 +198,7 @@ private Q_SLOTS:
         rig.window->setState(2);
         QVERIFY(rig.detail->isVisible());
         QCOMPARE(frame->geometry(), full);
-        QVERIFY(rig.detail->geometry().intersects(frame->infoWidget()->geometry().translated(frame->pos())));
+        QVERIFY(rig.detail->geometry().contains(frame->infoWidget()->geometry().translated(frame->pos())));
     }
 
     // The detail takes the right half, or the width it needs up to two
