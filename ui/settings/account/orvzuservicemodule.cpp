@@ -48,6 +48,7 @@
 #include "toolkit/orvuihelpers.h"
 #include "vod/orvsdpvodmodule.h"
 #include "widgets/windows/orvtextbrowserwindow.h"
+#include "widgets/orvzucontentinfoframe.h"
 #include "widgets/windows/orvzucategorizedcontentwindow.h"
 #include "widgets/windows/orvzucategorypanel.h"
 
@@ -321,8 +322,10 @@ OrvZuContentFrame *OrvZuServiceModulePrivate::createSubscribedServiceFrame() con
     const OrvSDPAccount *owner = account();
     if (owner && owner->isHotel())
         return createContentListFrame(window, initServiceRender, QStringLiteral("ServiceRender"));
-    return createContentInfoFrame(window, initServiceRender, QStringLiteral("ServiceRender"), initAccountNumberRender,
-                                  QStringLiteral("AccountNumberRender"));
+    OrvZuContentInfoFrame *frame = createContentInfoFrame(window, initServiceRender, QStringLiteral("ServiceRender"),
+                                                          initAccountNumberRender, QStringLiteral("AccountNumberRender"));
+    frame->setObjectName(QStringLiteral("ServiceInfoFrame"));
+    return frame;
 }
 
 void OrvZuServiceModulePrivate::createServiceControlWindow(QWidget *parent)
@@ -332,8 +335,11 @@ void OrvZuServiceModulePrivate::createServiceControlWindow(QWidget *parent)
     view->setObjectNameToCategoryPanel(QStringLiteral("Services_CategoryPanel"));
     view->setRightKeyAvailable(false);
     view->setView(0, createContentListFrame(view, initServiceRender, QStringLiteral("ServiceRender")));
-    view->setView(1, createContentInfoFrame(view, initServiceRender, QStringLiteral("ServiceRender"), initFileQuotaInfoRender,
-                                            QStringLiteral("FileQuotaInfoRender")));
+    OrvZuContentInfoFrame *quota = createContentInfoFrame(view, initServiceRender, QStringLiteral("ServiceRender"),
+                                                          initFileQuotaInfoRender, QStringLiteral("FileQuotaInfoRender"));
+    // The style sizes the panel beside the services for the screen.
+    quota->setObjectName(QStringLiteral("ServiceInfoFrame"));
+    view->setView(1, quota);
     view->setView(7, createContentListFrame(view, initAccountBalanceListRender, QStringLiteral("AccountBalanceListRender")));
     view->setView(2, createContentListFrame(view, initServiceActionRender, QStringLiteral("ServiceActionRender")));
     view->setView(4, createPurchaseHistoryView(view));

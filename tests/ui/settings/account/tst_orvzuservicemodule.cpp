@@ -356,6 +356,32 @@ private Q_SLOTS:
         QTRY_VERIFY(list->geometry().left() > window()->categoryPanel()->geometry().right());
     }
 
+    // The subscribed packages beside the account number panel: the list
+    // keeps a third of the screen at either size.
+    void activePackagesKeepTheirRoom()
+    {
+        QFETCH(bool, hd);
+        QFETCH(QSize, screen);
+        build();
+        root->resize(screen);
+        window()->setGeometry(root->rect());
+        OrvStyleManager manager;
+        manager.addObjectRoot(root.get());
+        QVERIFY2(manager.loadStyle(OrvResourcePaths::coreStylePrefix(hd) + QStringLiteral("data/style.xml")),
+                 qPrintable(manager.errorString()));
+        QVERIFY(open());
+        goToCategory(15);
+        key(Qt::Key_Right);
+        const auto *frame = qobject_cast<const OrvZuContentInfoFrame *>(window()->view(window()->activeViewIndex()));
+        QVERIFY(frame);
+        QVERIFY(frame->infoRenderWidget()->isVisible());
+        const QRect safe = safeContentsRect(window());
+        QVERIFY2(frame->listView()->width() >= safe.width() / 3, qPrintable(QString::number(frame->listView()->width())));
+        const QRect panel(frame->infoRenderWidget()->mapTo(window(), QPoint(0, 0)), frame->infoRenderWidget()->size());
+        QVERIFY(safe.contains(panel));
+    }
+    void activePackagesKeepTheirRoom_data() { cardBesideTheList_data(); }
+
     // Every kind of instruction: the result, the category shown and the
     // controller's state afterwards.
     void instructions_data()
