@@ -53,6 +53,9 @@ void initVideoPlaybackInfoRender(OrvItemRender *render)
     rent->setDateTimeFormat(QCoreApplication::translate("QObject", "d MMMM 'at' hh:mm"));
     render->addItem(QStringLiteral("rent"), rent);
 
+    // A line longer than the panel ends in an ellipsis at its edge.
+    for (OrvTextRenderItem *item : {name, genre, rent})
+        item->setTextElidingEnabled(true);
     render->setLayoutFunction(relayoutVideoPlaybackInfoRender);
 }
 

@@ -9,7 +9,10 @@
 #include "widgets/orvzuclockwidget.h"
 #include "widgets/orvzustandardbuttons.h"
 
+#include "paintrecorder.h"
+
 #include <QtCore/QDateTime>
+#include <QtGui/QPainter>
 #include <QtGui/QStandardItemModel>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
@@ -120,6 +123,39 @@ private Q_SLOTS:
         QCOMPARE(rent->dataRole(), 43);
         QCOMPARE(genre->rect().top(), name->boundingRect(option).bottom());
         QCOMPARE(rent->rect().top(), genre->boundingRect(option).bottom() + 50);
+    }
+
+    // On a narrow screen each line longer than the panel ends in "…"
+    // inside it, never cut at the edge.
+    void longLinesAreElided()
+    {
+        OrvZuVideoPlaybackInfoWidget widget;
+        widget.resize(240, 220);
+        QModelIndex index = movie(QVariant());
+        model.setData(index, QStringLiteral("Приключения, фэнтези, боевик, семейный, исторический"), 34);
+        widget.setContentIndex(index);
+        widget.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&widget));
+        OrvRenderWidget *render = widget.renderWidget();
+        const OrvRenderOption option = render->renderOptions();
+        auto *items = qobject_cast<OrvItemRender *>(render->render());
+        QVERIFY(items);
+        items->relayout(option);
+        for (const char *name : {"name", "genre", "rent"}) {
+            PaintRecorder recorder(render->size());
+            {
+                QPainter painter(&recorder);
+                painter.setFont(option.font);
+                items->item(QLatin1String(name))->paint(&painter, option, index);
+            }
+            // A line in two scripts comes in a run for each.
+            QString painted;
+            for (const PaintCommand &text : recorder.commands(PaintCommand::Text)) {
+                painted += text.text;
+                QVERIFY2(text.rect.right() <= option.rect.right() + 1, name);
+            }
+            QVERIFY2(painted.endsWith(QChar(0x2026)), qPrintable(painted));
+        }
     }
 };
 
