@@ -262,10 +262,14 @@ void accountOptionsSelectorPage(QWidget *page, const Screen &screen)
 void accountBillsPage(QWidget *page, const Screen &screen, int steps)
 {
     auto *rig = new AccountServicesRig(page, screen, false, true);
+    // Step 3: an account without bills.
+    if (steps == 3)
+        rig->platform.sim.setStaticFile(rig->platform.sim.address().path() + QStringLiteral("bill/bills_info"),
+                                        QByteArrayLiteral("<root><unls>7701-0042</unls></root>"));
     auto *module = rig->show(new Zu::BillsModule(rig->client(), nullptr), page);
     OrvZuCategorizedContentWindow *window = module->window();
     const QDeadlineTimer deadline(10000);
-    while (window->categoryModel()->rowCount() == 0 && !deadline.hasExpired())
+    while (window->categoryModel()->rowCount() == 0 && !window->isInfoTextVisible() && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     if (steps == 1) {
         module->processControllerKey(Qt::Key_Return);
@@ -298,6 +302,7 @@ Gallery::GroupPages accountServicesPages()
         {QStringLiteral("account-bills"), [](QWidget *page, const Screen &screen) { accountBillsPage(page, screen, 0); }},
         {QStringLiteral("account-bills-details"), [](QWidget *page, const Screen &screen) { accountBillsPage(page, screen, 1); }},
         {QStringLiteral("account-bills-faq"), [](QWidget *page, const Screen &screen) { accountBillsPage(page, screen, 2); }},
+        {QStringLiteral("account-bills-empty"), [](QWidget *page, const Screen &screen) { accountBillsPage(page, screen, 3); }},
     };
 }
 

@@ -17,6 +17,7 @@
 #include "widgets/windows/orvtextbrowserwindow.h"
 #include "widgets/windows/orvzucategorizedcontentwindow.h"
 #include "widgets/windows/orvzucategorypanel.h"
+#include "widgets/windows/orvzuheaderwidget.h"
 
 #include "subscriptionrig.h"
 #include "windowkeys.h"
@@ -422,6 +423,8 @@ private Q_SLOTS:
         QCOMPARE(bills()->rowCount(), 0);
         QVERIFY(window()->isInfoTextVisible());
         QCOMPARE(infoText(), QStringLiteral("NO_BILLS"));
+        // The screen keeps its title without an answer.
+        QCOMPARE(window()->categoryPanel()->headerWidget()->headerText(), QStringLiteral("BILLS"));
     }
 };
 
