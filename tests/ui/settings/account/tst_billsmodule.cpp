@@ -423,8 +423,18 @@ private Q_SLOTS:
         QCOMPARE(bills()->rowCount(), 0);
         QVERIFY(window()->isInfoTextVisible());
         QCOMPARE(infoText(), QStringLiteral("NO_BILLS"));
-        // The screen keeps its title without an answer.
-        QCOMPARE(window()->categoryPanel()->headerWidget()->headerText(), QStringLiteral("BILLS"));
+    }
+
+    // Without a usable answer the screen still has its title, and no
+    // account number it was not told.
+    void titledWithoutAnAnswer()
+    {
+        infoAnswers << QByteArray("not xml");
+        open(0);
+        QTRY_VERIFY(window()->isInfoTextVisible());
+        const OrvZuHeaderWidget *header = window()->categoryPanel()->headerWidget();
+        QCOMPARE(header->headerText(), QStringLiteral("BILLS"));
+        QCOMPARE(header->subHeaderText(), QString());
     }
 };
 
