@@ -21,6 +21,8 @@
 #include "infrastructure/helpers/orvwidgethelpers.h"
 #include "toolkit/orvuihelpers.h"
 #include "widgets/windows/orvzucategorizedcontentwindow.h"
+#include "widgets/windows/orvzuheaderwidget.h"
+#include "widgets/windows/orvzucategorypanel.h"
 #include "widgets/windows/zuselectorwidget.h"
 
 #include "servicematrixplatform.h"
@@ -269,7 +271,9 @@ void accountBillsPage(QWidget *page, const Screen &screen, int steps)
     auto *module = rig->show(new Zu::BillsModule(rig->client(), nullptr), page);
     OrvZuCategorizedContentWindow *window = module->window();
     const QDeadlineTimer deadline(10000);
-    while (window->categoryModel()->rowCount() == 0 && !window->isInfoTextVisible() && !deadline.hasExpired())
+    // Until the answer is in: its periods, or (without bills) its account number.
+    const OrvZuHeaderWidget *header = window->categoryPanel()->headerWidget();
+    while (window->categoryModel()->rowCount() == 0 && header->subHeaderText().isEmpty() && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     if (steps == 1) {
         module->processControllerKey(Qt::Key_Return);
