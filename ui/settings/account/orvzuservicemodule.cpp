@@ -48,7 +48,6 @@
 #include "toolkit/orvuihelpers.h"
 #include "vod/orvsdpvodmodule.h"
 #include "widgets/windows/orvtextbrowserwindow.h"
-#include "widgets/orvzucontentinfoframe.h"
 #include "widgets/windows/orvzucategorizedcontentwindow.h"
 #include "widgets/windows/orvzucategorypanel.h"
 
@@ -322,10 +321,8 @@ OrvZuContentFrame *OrvZuServiceModulePrivate::createSubscribedServiceFrame() con
     const OrvSDPAccount *owner = account();
     if (owner && owner->isHotel())
         return createContentListFrame(window, initServiceRender, QStringLiteral("ServiceRender"));
-    OrvZuContentInfoFrame *frame = createContentInfoFrame(window, initServiceRender, QStringLiteral("ServiceRender"),
-                                                          initAccountNumberRender, QStringLiteral("AccountNumberRender"));
-    frame->setObjectName(QStringLiteral("ServiceInfoFrame"));
-    return frame;
+    return createContentInfoFrame(window, initServiceRender, QStringLiteral("ServiceRender"), initAccountNumberRender,
+                                  QStringLiteral("AccountNumberRender"));
 }
 
 void OrvZuServiceModulePrivate::createServiceControlWindow(QWidget *parent)
@@ -335,11 +332,8 @@ void OrvZuServiceModulePrivate::createServiceControlWindow(QWidget *parent)
     view->setObjectNameToCategoryPanel(QStringLiteral("Services_CategoryPanel"));
     view->setRightKeyAvailable(false);
     view->setView(0, createContentListFrame(view, initServiceRender, QStringLiteral("ServiceRender")));
-    OrvZuContentInfoFrame *quota = createContentInfoFrame(view, initServiceRender, QStringLiteral("ServiceRender"),
-                                                          initFileQuotaInfoRender, QStringLiteral("FileQuotaInfoRender"));
-    // The style sizes the panel beside the services for the screen.
-    quota->setObjectName(QStringLiteral("ServiceInfoFrame"));
-    view->setView(1, quota);
+    view->setView(1, createContentInfoFrame(view, initServiceRender, QStringLiteral("ServiceRender"), initFileQuotaInfoRender,
+                                            QStringLiteral("FileQuotaInfoRender")));
     view->setView(7, createContentListFrame(view, initAccountBalanceListRender, QStringLiteral("AccountBalanceListRender")));
     view->setView(2, createContentListFrame(view, initServiceActionRender, QStringLiteral("ServiceActionRender")));
     view->setView(4, createPurchaseHistoryView(view));
