@@ -543,20 +543,30 @@ void OrvZuCategorizedContentWindow::layoutContents()
     // information panel keeps its room: the detail lies over that panel.
     const auto *infoFrame = qobject_cast<const OrvZuContentInfoFrame *>(view(m_active));
     const bool ownPanel = infoFrame && (infoFrame->infoWidget() || infoFrame->infoRenderWidget());
-    const bool detailShown = m_state == 2 && detailWidgetOfActiveView() && !ownPanel;
+    const bool detailOpen = m_state == 2 && detailWidgetOfActiveView();
+    const bool detailShown = detailOpen && !ownPanel;
     int detailWidth = content.right() - content.center().x() + 1;
-    if (detailShown)
+    if (detailOpen)
         detailWidth = qBound(detailWidth, detailWidgetOfActiveView()->minimumSizeHint().width(), content.width() * 2 / 3);
     // Over a frame's own panel the detail covers all of that panel, however
-    // wide the content is, so that no part of the panel shows beside it.
-    if (ownPanel)
-        detailWidth = qMax(detailWidth, qMin(infoFrame->infoWidgetWidth() + infoFrame->contentsMargins().right(),
-                                             content.width()));
+    // wide the content is, so that no part of the panel shows beside it;
+    // where the detail is wider, the frame gives way by the difference, so
+    // that its list ends where the detail begins.
+    const int infoPanelWidth =
+        ownPanel ? qMin(infoFrame->infoWidgetWidth() + infoFrame->contentsMargins().right(), content.width()) : 0;
+    detailWidth = qMax(detailWidth, infoPanelWidth);
     const QRect detail(QPoint(content.right() - detailWidth + 1, content.y()), content.bottomRight());
     const QRect beside(content.topLeft(), QPoint(detail.left() - 1, content.bottom()));
+    const QRect underDetail = content.adjusted(0, 0, infoPanelWidth - detailWidth, 0);
     for (auto it = m_views.cbegin(); it != m_views.cend(); ++it) {
-        if (it.value())
-            it.value()->setGeometry(detailShown && it.key() == m_active ? beside : content);
+        if (!it.value())
+            continue;
+        QRect frame = content;
+        if (it.key() == m_active && detailShown)
+            frame = beside;
+        else if (it.key() == m_active && ownPanel && detailOpen)
+            frame = underDetail;
+        it.value()->setGeometry(frame);
     }
     for (const QPointer<QWidget> &widget : std::as_const(m_details)) {
         if (widget)

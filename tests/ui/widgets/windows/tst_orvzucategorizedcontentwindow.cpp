@@ -197,8 +197,14 @@ private Q_SLOTS:
         rig.window->setCurrentContentIndex(rig.series->index(0, 0));
         rig.window->setState(2);
         QVERIFY(rig.detail->isVisible());
-        QCOMPARE(frame->geometry(), full);
+        QCOMPARE(frame->geometry().topLeft(), full.topLeft());
         QVERIFY(rig.detail->geometry().contains(frame->infoWidget()->geometry().translated(frame->pos())));
+        // The list ends where the detail begins, not under it.
+        QVERIFY(frame->listView()->geometry().translated(frame->pos()).right() < rig.detail->geometry().left());
+        QVERIFY(frame->listView()->width() > 0);
+        // Closed, the frame has its room back.
+        rig.window->setState(1);
+        QCOMPARE(frame->geometry(), full);
     }
 
     // The detail takes the right half, or the width it needs up to two
