@@ -161,7 +161,9 @@ void initAccountBalanceListRender(OrvItemRender *render)
 
 void initAccountNumberRender(OrvItemRender *render)
 {
-    OrvTextRenderItem *number = serviceLayoutLine(render, "account-number", ServiceRoleAccountNumber);
+    // "Account: 100200300" goes on to its second line in a narrow panel.
+    OrvTextRenderItem *number = serviceLayoutLine(render, "account-number", ServiceRoleAccountNumber, Qt::TextWordWrap);
+    number->setTextElidingEnabled(true);
     number->setLineCount(propertyAsInt(render, "numberLineCount"));
     number->setFontSize(propertyAsInt(render, "numberFontSize"));
     number->moveTopLeft(0, 0);

@@ -449,6 +449,8 @@ void tst_LayoutContent::longLinesAreElided_data()
                                    << "price" << Row{{0, QStringLiteral("x")}, {38, longLine}};
     QTest::newRow("purchase") << "initPurchaseHistoryRender"
                               << "description" << Row{{0, longLine}};
+    QTest::newRow("account number") << "initAccountNumberRender"
+                                    << "account-number" << Row{{54, longLine}};
     QTest::newRow("package name") << "initChannelPackagesRender"
                                   << "name" << Row{{0, longLine}};
     QTest::newRow("recommended package price") << "initRecommendedServicesRender"
