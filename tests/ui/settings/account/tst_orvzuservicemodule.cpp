@@ -38,6 +38,7 @@
 #include "recordinguishell.h"
 #include "subscriptionrig.h"
 #include "widgets/windows/orvzucategorypanel.h"
+#include "widgets/windows/orvzuheaderwidget.h"
 #include "windowkeys.h"
 
 #include <QtCore/QBuffer>
@@ -329,11 +330,16 @@ private Q_SLOTS:
         // The card takes the category column's room, not the list's: the
         // list keeps a third of the screen at either size.
         QVERIFY(!window()->categoryPanel()->isVisible());
+        // The screen keeps its title over the list.
+        const QString screenTitle = window()->categoryPanel()->headerWidget()->headerText();
+        QVERIFY(!screenTitle.isEmpty());
+        QCOMPARE(window()->headerWidget()->headerText(), screenTitle);
+        QVERIFY(window()->headerWidget()->isVisible());
         QVERIFY2(list->width() >= safeContentsRect(window()).width() / 3, qPrintable(QString::number(list->width())));
 
         const QRect inside = card->contentsRect();
         const QRect title = card->render()->item(QStringLiteral("name"))->boundingRect(card->renderOptions());
-        QVERIFY(!title.isEmpty());
+        QVERIFY(!screenTitle.isEmpty());
         QVERIFY(inside.contains(title));
         QCOMPARE(card->text(), LongDescription);
         const QRect text = card->textBrowser()->geometry();
@@ -353,6 +359,7 @@ private Q_SLOTS:
         key(Orv::Key_Back);
         QCOMPARE(state(), 1);
         QVERIFY(window()->categoryPanel()->isVisible());
+        QCOMPARE(window()->headerWidget()->headerText(), QString());
         QTRY_VERIFY(list->geometry().left() > window()->categoryPanel()->geometry().right());
     }
 
