@@ -154,7 +154,7 @@ QVariant OrvZuServiceListModel::data(const QModelIndex &index, int role) const
     case 50: {
         const OrvSDPAccount *account = clientAccount();
         return account && account->allQuota > 0 ? OrvZuFileQuotaModel::sizeText(account->allQuota - account->usedQuota)
-                                                 : QString();
+                                                : QString();
     }
     case 51: return !isFeatureEnabled(OrvZuAppConfig::NoServiceActions) && !item.valueAsBool("mandatory");
     case 52: {

@@ -304,8 +304,8 @@ void BillsModule::updateTranslatedText()
         d->faqPage->setText(tr("FAQ"));
     d->updateEmptyText();
     if (d->window)
-        d->window->setCategoryHeader(tr("BILLS"), d->info && !d->info->unls.isEmpty() ? tr("SAN: %1").arg(d->info->unls)
-                                                                                       : QString());
+        d->window->setCategoryHeader(tr("BILLS"),
+                                     d->info && !d->info->unls.isEmpty() ? tr("SAN: %1").arg(d->info->unls) : QString());
 }
 
 void BillsModule::onSuccesInfoResponse()

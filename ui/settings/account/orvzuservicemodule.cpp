@@ -898,8 +898,7 @@ void OrvZuServiceModule::processControllerState(int state)
     // small screen too.
     d->window->categoryPanel()->setVisible(state != DetailsState);
     // The screen keeps its title meanwhile, over the list.
-    d->window->setContentHeader(state == DetailsState ? d->window->categoryPanel()->headerWidget()->headerText()
-                                                      : QString());
+    d->window->setContentHeader(state == DetailsState ? d->window->categoryPanel()->headerWidget()->headerText() : QString());
     switch (state) {
     case CategoryState:
     case ContentState: d->window->setState(state); break;
