@@ -21,6 +21,8 @@
 #include "infrastructure/helpers/orvwidgethelpers.h"
 #include "toolkit/orvuihelpers.h"
 #include "widgets/windows/orvzucategorizedcontentwindow.h"
+#include "widgets/windows/orvzuheaderwidget.h"
+#include "widgets/windows/orvzucategorypanel.h"
 #include "widgets/windows/zuselectorwidget.h"
 
 #include "servicematrixplatform.h"
@@ -262,10 +264,16 @@ void accountOptionsSelectorPage(QWidget *page, const Screen &screen)
 void accountBillsPage(QWidget *page, const Screen &screen, int steps)
 {
     auto *rig = new AccountServicesRig(page, screen, false, true);
+    // Step 3: an account without bills.
+    if (steps == 3)
+        rig->platform.sim.setStaticFile(rig->platform.sim.address().path() + QStringLiteral("bill/bills_info"),
+                                        QByteArrayLiteral("<root><unls>7701-0042</unls></root>"));
     auto *module = rig->show(new Zu::BillsModule(rig->client(), nullptr), page);
     OrvZuCategorizedContentWindow *window = module->window();
     const QDeadlineTimer deadline(10000);
-    while (window->categoryModel()->rowCount() == 0 && !deadline.hasExpired())
+    // Until the answer is in: its periods, or (without bills) its account number.
+    const OrvZuHeaderWidget *header = window->categoryPanel()->headerWidget();
+    while (window->categoryModel()->rowCount() == 0 && header->subHeaderText().isEmpty() && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     if (steps == 1) {
         module->processControllerKey(Qt::Key_Return);
@@ -298,6 +306,7 @@ Gallery::GroupPages accountServicesPages()
         {QStringLiteral("account-bills"), [](QWidget *page, const Screen &screen) { accountBillsPage(page, screen, 0); }},
         {QStringLiteral("account-bills-details"), [](QWidget *page, const Screen &screen) { accountBillsPage(page, screen, 1); }},
         {QStringLiteral("account-bills-faq"), [](QWidget *page, const Screen &screen) { accountBillsPage(page, screen, 2); }},
+        {QStringLiteral("account-bills-empty"), [](QWidget *page, const Screen &screen) { accountBillsPage(page, screen, 3); }},
     };
 }
 

@@ -90,34 +90,24 @@ void accountPagesShowFrame(OrvZuContentFrame *frame, QAbstractItemModel *model, 
     });
 }
 
-// Bills: one row per bill, the amount due beside its name.
-void billsPage(QWidget *page, const Screen &screen, bool empty)
+// Bills: one row per bill, the amount due beside its name. (An account
+// without bills is drawn by the bills screen itself, "account-bills-empty":
+// its window says so.)
+void billsListPage(QWidget *page, const Screen &screen)
 {
     Gallery::inRussian(page);
     auto *model = new QStandardItemModel(page);
-    if (!empty) {
-        const QList<QPair<QString, QString>> bills{
-            {QStringLiteral("Счёт № A-1 за январь 2026"), QStringLiteral("1 500,00 ₽")},
-            {QStringLiteral("Счёт № A-2 за февраль 2026 — пакет «Кино без границ» и аренда приставки"),
-             QStringLiteral("45 000,00 ₽")},
-            {QStringLiteral("Счёт № B-17 за март 2026"), QStringLiteral("0,00 ₽")},
-        };
-        for (const auto &bill : bills)
-            model->appendRow(accountPagesRow(bill.first, {{532, bill.second}}));
-    }
+    const QList<QPair<QString, QString>> bills{
+        {QStringLiteral("Счёт № A-1 за январь 2026"), QStringLiteral("1 500,00 ₽")},
+        {QStringLiteral("Счёт № A-2 за февраль 2026 — пакет «Кино без границ» и аренда приставки"),
+         QStringLiteral("45 000,00 ₽")},
+        {QStringLiteral("Счёт № B-17 за март 2026"), QStringLiteral("0,00 ₽")},
+    };
+    for (const auto &bill : bills)
+        model->appendRow(accountPagesRow(bill.first, {{532, bill.second}}));
     OrvZuContentInfoFrame *frame = createBillsView(page);
     frame->setGeometry(accountPagesListArea(page, screen));
     accountPagesShowFrame(frame, model, 1);
-}
-
-void billsListPage(QWidget *page, const Screen &screen)
-{
-    billsPage(page, screen, false);
-}
-
-void billsEmptyPage(QWidget *page, const Screen &screen)
-{
-    billsPage(page, screen, true);
 }
 
 // Purchase history: purchases under the dates they were made, with the
@@ -301,7 +291,6 @@ Gallery::GroupPages accountViewPages()
 {
     return {
         {QStringLiteral("views-bills"), billsListPage},
-        {QStringLiteral("views-bills-empty"), billsEmptyPage},
         {QStringLiteral("views-purchase-history"), purchaseHistoryPage},
         {QStringLiteral("views-notifications"), notificationsPage},
         {QStringLiteral("views-notification-details"), notificationDetailsPage},

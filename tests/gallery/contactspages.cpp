@@ -115,18 +115,6 @@ void allContactsPage(QWidget *page, const Screen &)
     contactPagesOutsideFriends(rig->social.get());
 }
 
-void ownNetworkPage(QWidget *page, const Screen &)
-{
-    OrvZuContactModule *module = contactPagesModule(page);
-    OrvZuCategorizedContentWindow *window = module->window();
-    window->setState(0);
-    for (int row = 0; row < window->categoryModel()->rowCount(); ++row) {
-        if (window->categoryModel()->index(row, 0).data(32).toInt() == Orv::TelvoraNetwork)
-            window->setCurrentCategoryIndex(window->categoryModel()->index(row, 0));
-    }
-    module->processControllerKey(Qt::Key_Return);
-}
-
 void categoryPage(QWidget *page, int category, const QString &text)
 {
     OrvZuContactModule *module = contactPagesModule(page);
@@ -139,6 +127,13 @@ void categoryPage(QWidget *page, int category, const QString &text)
     module->processControllerKey(Qt::Key_Return);
     if (!text.isNull())
         module->searchFrame()->setText(text);
+}
+
+// The own network's category opened as a viewer opens it: from the
+// category column.
+void ownNetworkPage(QWidget *page, const Screen &)
+{
+    categoryPage(page, Orv::TelvoraNetwork, QString());
 }
 
 void searchPage(QWidget *page, const Screen &)

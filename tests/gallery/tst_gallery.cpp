@@ -81,7 +81,25 @@ private Q_SLOTS:
         QTest::newRow("tv views") << QStringList{"views-channel-view", "views-channel-view-empty", "views-programme-view",
                                                  "views-records-view", "views-barker-panel",       "views-vod-episode-strip",
                                                  "views-epg-info"};
-        QTest::newRow("bills") << QStringList{"account-bills", "account-bills-details", "account-bills-faq"};
+        QTest::newRow("bills") << QStringList{"account-bills", "account-bills-details", "account-bills-faq",
+                                              "account-bills-empty"};
+        QTest::newRow("services screen") << QStringList{
+            "account-services-packages", "account-services-card",      "account-services-balance", "account-services-history",
+            "account-services-actions",  "account-services-bank-card", "account-options-selector"};
+        QTest::newRow("account pop-ups") << QStringList{"account2-topup-amount",         "account2-topup-sms",
+                                                        "account2-topup-result",         "account2-channel-packages",
+                                                        "account2-recommended-services", "account2-town",
+                                                        "account2-town-empty",           "account2-region",
+                                                        "account-amount-input",          "account-promo-code-entry",
+                                                        "account-promo-code-info",       "account-promo-code-activated",
+                                                        "account-promo-code-error",      "account-offer-browser"};
+        QTest::newRow("contacts") << QStringList{"internet-contacts-all",         "internet-contacts-own-network",
+                                                 "internet-contacts-search",      "internet-contacts-search-help",
+                                                 "internet-contacts-no-requests", "internet-contacts-not-logged-in",
+                                                 "internet-contact-selector"};
+        QTest::newRow("questionnaire") << QStringList{"views-questionary-start", "views-questionary-choice",
+                                                      "views-questionary-text", "views-questionary-finish",
+                                                      "views-questionary-help"};
         QTest::newRow("plim") << QStringList{"services-plim-status", "services-plim-promocode", "services-plim-migration",
                                              "services-plim-rollback"};
         QTest::newRow("card payment") << QStringList{"windows-card-payment", "windows-card-payment-information",

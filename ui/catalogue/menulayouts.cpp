@@ -281,7 +281,10 @@ void initGeometryOfLocationRender(OrvItemRender *render)
 
 void initSimpleSelectorRender(OrvItemRender *render)
 {
-    render->addItem(kMenuLayoutsName, menuLayoutsLine(Qt::DisplayRole, Qt::AlignVCenter));
+    // A long town's name ends in an ellipsis at the selector's edge.
+    OrvTextRenderItem *name = menuLayoutsLine(Qt::DisplayRole, Qt::AlignVCenter);
+    name->setTextElidingEnabled(true);
+    render->addItem(kMenuLayoutsName, name);
 }
 
 void initAlphabetRender(OrvItemRender *render)

@@ -191,6 +191,8 @@ void initQuestionRender(OrvItemRender *render, int iconRole)
 {
     auto *name = new OrvTextRenderItem(QuestionRoleText, Qt::TextWordWrap, QPalette::WindowText);
     name->setLineCount(propertyAsInt(render, "textLineCount"));
+    // An answer longer than its lines ends in an ellipsis, not mid-sentence.
+    name->setTextElidingEnabled(true);
     name->setBoundingRectDependsOnIndex(true);
     render->addItem(QStringLiteral("name"), name);
     auto *image = new OrvImageRenderItem(iconRole);

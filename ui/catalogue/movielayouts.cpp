@@ -415,6 +415,9 @@ void initCategoryRender(OrvItemRender *render)
     }
     Renders::addScrollAnimation(render, QStringLiteral("name"));
     render->setLayoutFunction(relayoutCategoryRender);
+    // Rows share a size but not their indent: a sub-category is laid out
+    // as its own row, or it looks like a second copy of a category.
+    render->setRelayoutBeforePaint(true);
 }
 
 void relayoutCategoryRender(OrvItemRender *render, const OrvRenderOption &option)
@@ -484,5 +487,6 @@ OrvCompoundRender *createRenderForSeparatedCategories(QObject *parent)
     compound->addConditionalRender(
         isDisabledItem, Renders::createRender(compound, initLineSeparatorRender, QStringLiteral("LineSeparatorRender")));
     compound->setDefaultRender(Renders::createRender(compound, initCategoryRender, QStringLiteral("CategoryRender")));
+    compound->setRelayoutBeforePaint(true);
     return compound;
 }

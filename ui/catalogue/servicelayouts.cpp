@@ -97,7 +97,7 @@ void initServiceRender(OrvItemRender *render)
     OrvTextRenderItem *name = serviceLayoutLine(render, "name", ServiceRoleName);
     name->setFontWeight(75);
     name->setTextElidingEnabled(true);
-    serviceLayoutLine(render, "price", ServiceRolePrice, 0, QPalette::Mid);
+    serviceLayoutLine(render, "price", ServiceRolePrice, 0, QPalette::Mid)->setTextElidingEnabled(true);
     auto *description = new OrvTextRenderItem(ServiceRoleDescription, Qt::TextWordWrap, QPalette::WindowText);
     description->setLineCount(propertyAsInt(render, "descriptionLineCount"));
     description->setTextElidingEnabled(true);
@@ -163,7 +163,9 @@ void initAccountBalanceListRender(OrvItemRender *render)
 
 void initAccountNumberRender(OrvItemRender *render)
 {
-    OrvTextRenderItem *number = serviceLayoutLine(render, "account-number", ServiceRoleAccountNumber);
+    // "Account: 100200300" goes on to its second line in a narrow panel.
+    OrvTextRenderItem *number = serviceLayoutLine(render, "account-number", ServiceRoleAccountNumber, Qt::TextWordWrap);
+    number->setTextElidingEnabled(true);
     number->setLineCount(propertyAsInt(render, "numberLineCount"));
     number->setFontSize(propertyAsInt(render, "numberFontSize"));
     number->moveTopLeft(0, 0);
@@ -188,7 +190,8 @@ void relayoutFileQuotaInfoRender(OrvItemRender *render, const OrvRenderOption &o
 void initPurchaseHistoryRender(OrvItemRender *render)
 {
     render->addImageItem(QStringLiteral("image"), new OrvImageRenderItem(ServiceRoleIcon));
-    serviceLayoutLine(render, "description", ServiceRoleName);
+    // A long purchase ends in an ellipsis; the current row scrolls it.
+    serviceLayoutLine(render, "description", ServiceRoleName)->setTextElidingEnabled(true);
     auto *priceDate = new OrvRenderLinearLayout;
     priceDate->setSpacing(10);
     priceDate->add(OrvTextRenderItem::createSinglelineItem(PurchaseRolePrice, 0, QPalette::WindowText));
@@ -203,7 +206,7 @@ void initPurchaseHistoryRender(OrvItemRender *render)
     time->setDateTimeFormat(QStringLiteral("dd/MM/yyyy hh:mm"));
     priceDate->add(time);
     render->addItem(QStringLiteral("priceDate"), priceDate);
-    serviceLayoutLine(render, "donee", PurchaseRoleDonee);
+    serviceLayoutLine(render, "donee", PurchaseRoleDonee)->setTextElidingEnabled(true);
     Renders::addScrollAnimation(render, QStringLiteral("description"));
     render->setLayoutFunction(relayoutPurchaseHistoryRender);
 }
@@ -257,8 +260,9 @@ void relayoutPaymentCardRender(OrvItemRender *render, const OrvRenderOption &opt
 
 void initChannelPackagesRender(OrvItemRender *render)
 {
-    serviceLayoutLine(render, "name", ServiceRoleName);
-    serviceLayoutLine(render, "price", ServiceRolePricePeriod, 0, QPalette::Mid);
+    // A long name or price ends in an ellipsis at the list's edge.
+    serviceLayoutLine(render, "name", ServiceRoleName)->setTextElidingEnabled(true);
+    serviceLayoutLine(render, "price", ServiceRolePricePeriod, 0, QPalette::Mid)->setTextElidingEnabled(true);
     render->setLayoutFunction(relayoutChannelPackagesRender);
 }
 

@@ -183,6 +183,19 @@ void relayoutContactListRender(OrvItemRender *render, const OrvRenderOption &opt
     Renders::moveItem(QStringLiteral("network_icon"), Renders::After, QStringLiteral("image"), render, option, "imageSpacing");
     Renders::moveItem(QStringLiteral("name"), Renders::After, QStringLiteral("network_icon"), render, option,
                       "networkIconSpacing");
+    // The network mark and the name stand in the middle of the avatar's
+    // height, not at the top of the row's bar.
+    const OrvRenderItem *avatar = render->item(QStringLiteral("image"));
+    if (!avatar)
+        return;
+    const QRect beside = avatar->rect();
+    for (const char *name : {"network_icon", "name"}) {
+        OrvRenderItem *item = render->item(QLatin1String(name));
+        if (!item)
+            continue;
+        const QRect bounds = item->boundingRect(option).translated(-option.rect.topLeft());
+        item->moveTopLeft(item->rect().left(), beside.top() + (beside.height() - bounds.height()) / 2);
+    }
 }
 
 void initWeatherRender(OrvItemRender *render)

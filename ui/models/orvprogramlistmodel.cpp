@@ -793,7 +793,11 @@ QString OrvProgramListModel::recordSizeText(const OrvDataStorageItem &program) c
     const OrvSdpProgram view(program, m_dataSource.data());
     if (!view.isNpvrRecorded() && view.isLpvrRecordedWithError())
         return tr("RECORDED_PROGRAM_ERROR");
-    return tr("FILE_SIZE: %1").arg(convertIntSizeToText(view.recordSize(), true));
+    // A record whose size is not known yet has no size line, not "0 bytes".
+    const qint64 size = view.recordSize();
+    if (size <= 0)
+        return QString();
+    return tr("FILE_SIZE: %1").arg(convertIntSizeToText(size, true));
 }
 
 QString OrvProgramListModel::tsTvUrlForProgram(const OrvDataStorageItem &program) const

@@ -2,6 +2,7 @@
 
 #include "app/core/applicationcontext.h"
 #include "infrastructure/helpers/orvdiskhelpers.h"
+#include "infrastructure/helpers/orvunithelpers.h"
 #include "platform/client/orvsdp.h"
 #include "platform/client/orvsdpaccount.h"
 
@@ -16,7 +17,11 @@ int OrvZuFileQuotaModel::rowCount(const QModelIndex &parent) const
 
 QString OrvZuFileQuotaModel::sizeText(qint64 bytes)
 {
-    return QLocale().formattedDataSize(qMax<qint64>(bytes, 0), 1, QLocale::DataSizeTraditionalFormat);
+    // Below a kilobyte the locale's own word would need a plural form
+    // ("0 байты"): the interface's unit reads right with any number.
+    if (bytes < 1024)
+        return convertIntSizeToText(qMax<qint64>(bytes, 0), true);
+    return QLocale().formattedDataSize(bytes, 1, QLocale::DataSizeTraditionalFormat);
 }
 
 QVariant OrvZuFileQuotaModel::data(const QModelIndex &index, int role) const
@@ -24,8 +29,9 @@ QVariant OrvZuFileQuotaModel::data(const QModelIndex &index, int role) const
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return QVariant();
     switch (role) {
-    case 32: return sizeText(m_quota.recordingTotal);
-    case 33: return sizeText(m_quota.recordingUsed);
+    // No recording quota (none reported): no "0 of 0" line for it.
+    case 32: return m_quota.recordingTotal > 0 ? sizeText(m_quota.recordingTotal) : QString();
+    case 33: return m_quota.recordingTotal > 0 ? sizeText(m_quota.recordingUsed) : QString();
     // One arg() with both: neither size text is read as a marker. A box
     // without a disk of its own reports none rather than "0 of 0".
     case 36:

@@ -447,6 +447,20 @@ void tst_LayoutContent::longLinesAreElided_data()
                                               << "name" << Row{{33, QStringLiteral("19:00")}, {0, longLine}};
     QTest::newRow("menu label") << "initMenuRender"
                                 << "name" << Row{{0, longLine}, {2, QStringLiteral("DHCP")}};
+    QTest::newRow("service price") << "initServiceRender"
+                                   << "price" << Row{{0, QStringLiteral("x")}, {38, longLine}};
+    QTest::newRow("purchase") << "initPurchaseHistoryRender"
+                              << "description" << Row{{0, longLine}};
+    QTest::newRow("account number") << "initAccountNumberRender"
+                                    << "account-number" << Row{{54, longLine}};
+    QTest::newRow("package name") << "initChannelPackagesRender"
+                                  << "name" << Row{{0, longLine}};
+    QTest::newRow("recommended package price") << "initRecommendedServicesRender"
+                                               << "price" << Row{{0, QStringLiteral("x")}, {36, longLine}};
+    QTest::newRow("town") << "initSimpleSelectorRender"
+                          << "name" << Row{{0, longLine}};
+    QTest::newRow("questionnaire answer") << "initRadiobuttonQuestionRender"
+                                          << "name" << Row{{37, longLine.repeated(3)}};
 }
 
 // A line longer than its row ends in an ellipsis inside the row.

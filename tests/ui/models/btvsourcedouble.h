@@ -39,6 +39,7 @@ public:
             schema->addField("bundle", OrvDataSchema::String);
             schema->addField("desc", OrvDataSchema::String);
             schema->addField("ppvExternalId", OrvDataSchema::String);
+            schema->addField("filesize", OrvDataSchema::Int); // a network record's KiB
             return schema;
         }();
         return s;

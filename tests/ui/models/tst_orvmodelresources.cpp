@@ -1,6 +1,7 @@
 // The pictures and texts the list models name are in the style bundles and
 // in both translations.
 #include "models/orvplainfilesystemmodel.h"
+#include "models/orvquestionarylistmodel.h"
 #include "resources/orvresourcepaths.h"
 
 #include <QtCore/QCoreApplication>
@@ -58,6 +59,29 @@ private Q_SLOTS:
                 drawn = image.pixelColor(x, y).alpha() > 0;
         }
         QVERIFY(drawn);
+    }
+
+    // The questionnaire's answer marks, by the paths its model names.
+    void answerMarks_data()
+    {
+        QTest::addColumn<bool>("hd");
+        QTest::addColumn<QString>("path");
+        for (bool hd : {true, false}) {
+            for (const char *path :
+                 {OrvQuestionaryListModel::CheckBoxOnPicture, OrvQuestionaryListModel::CheckBoxOffPicture,
+                  OrvQuestionaryListModel::RadioButtonOnPicture, OrvQuestionaryListModel::RadioButtonOffPicture})
+                QTest::addRow("%s %s", hd ? "hd" : "sd", path) << hd << QString::fromLatin1(path);
+        }
+    }
+    void answerMarks()
+    {
+        QFETCH(bool, hd);
+        QFETCH(QString, path);
+        const QString bundle = QStringLiteral(ORV_UI_BUILD_DIR "/") + OrvResourcePaths::localBundleFileName(hd);
+        QVERIFY(QResource::registerResource(bundle));
+        const QImage image(path);
+        QVERIFY(QResource::unregisterResource(bundle));
+        QVERIFY(!image.isNull());
     }
 
     void texts_data()

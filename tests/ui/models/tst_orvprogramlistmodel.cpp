@@ -1,3 +1,4 @@
+#include "infrastructure/helpers/orvunithelpers.h"
 #include "models/orvprogramlistmodel.h"
 #include "models/orvsocialmodelsource.h"
 
@@ -238,6 +239,34 @@ private Q_SLOTS:
         QVERIFY(!model.data(first, 12345).isValid());
         QVERIFY(!model.data(model.index(3, 0), 0).isValid());
         QVERIFY(model.tsTvUrlForProgram(OrvDataStorageItem()).isEmpty());
+    }
+
+    // A network record's size line: none while its size is not known.
+    void recordSizeLine_data()
+    {
+        QTest::addColumn<QVariant>("kilobytes");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("size not known") << QVariant() << false;
+        QTest::newRow("nothing written") << QVariant(0) << false;
+        QTest::newRow("1.5 MB") << QVariant(1536) << true;
+    }
+    void recordSizeLine()
+    {
+        QFETCH(QVariant, kilobytes);
+        QFETCH(bool, shown);
+        BtvSourceDouble source;
+        source.guides["5"] = dayOfPrograms(1, kDay1, 3);
+        if (kilobytes.isValid())
+            source.guides["5"][0].insert("filesize", kilobytes);
+        source.channelList << BtvSourceDouble::channel(5, "First", 7, "one.png");
+        source.flags["isProgramNPVRRecorded"] << 100001;
+        OrvProgramListModel model;
+        model.setChannelId(QStringLiteral("5"));
+        const QString line = model.data(model.index(0), 78).toString();
+        if (shown)
+            QCOMPARE(line, QStringLiteral("FILE_SIZE: %1").arg(convertIntSizeToText(kilobytes.toLongLong() * 1024, true)));
+        else
+            QCOMPARE(line, QString());
     }
 
     void actions_data()

@@ -21,10 +21,12 @@ private Q_SLOTS:
     {
         QTest::addColumn<qint64>("bytes");
         QTest::addColumn<QString>("text");
-        QTest::newRow("zero") << qint64(0) << "0 bytes";
+        // No quota at all shows no quota line, not "0 of 0".
+        QTest::newRow("zero") << qint64(0) << "";
+        QTest::newRow("under a kilobyte") << qint64(512) << "512 Bytes";
         QTest::newRow("1.5 GB") << qint64(1610612736) << "1.5 GB";
         QTest::newRow("beyond 2 TB") << (qint64(3) << 40) << "3.0 TB";
-        QTest::newRow("negative") << qint64(-5) << "0 bytes";
+        QTest::newRow("negative") << qint64(-5) << "";
     }
     void sizes()
     {
@@ -39,6 +41,9 @@ private Q_SLOTS:
         const QModelIndex row = model.index(0);
         QCOMPARE(row.data(32).toString(), text);
         QCOMPARE(row.data(33).toString(), text);
+        // Nothing used of a quota reads as nothing in the interface's unit.
+        model.setQuota({bytes, 0, bytes, bytes});
+        QCOMPARE(row.data(33).toString(), bytes > 0 ? QStringLiteral("0 Bytes") : QString());
         // No disk of its own (a total of nothing): no disk line at all.
         const QString disk = bytes > 0 ? QStringLiteral("\nHDD_QUOTA:\n%1 OF %1").arg(text) : QString();
         QCOMPARE(row.data(36).toString(), disk);

@@ -146,13 +146,15 @@ QVariant OrvZuServiceListModel::data(const QModelIndex &index, int role) const
         const int kopecks = price(item);
         return kopecks < 0 ? QString() : priceToText(kopecks, QLocale::LongFormat, Nominative);
     }
+    // No quota reported: no sizes of it, rather than "0 bytes".
     case 49: {
         const OrvSDPAccount *account = clientAccount();
-        return OrvZuFileQuotaModel::sizeText(account ? account->usedQuota : 0);
+        return account && account->allQuota > 0 ? OrvZuFileQuotaModel::sizeText(account->usedQuota) : QString();
     }
     case 50: {
         const OrvSDPAccount *account = clientAccount();
-        return OrvZuFileQuotaModel::sizeText(account ? account->allQuota - account->usedQuota : 0);
+        return account && account->allQuota > 0 ? OrvZuFileQuotaModel::sizeText(account->allQuota - account->usedQuota)
+                                                : QString();
     }
     case 51: return !isFeatureEnabled(OrvZuAppConfig::NoServiceActions) && !item.valueAsBool("mandatory");
     case 52: {
@@ -161,8 +163,11 @@ QVariant OrvZuServiceListModel::data(const QModelIndex &index, int role) const
     }
     case 53: return QVariant::fromValue(Orv::SdpService(item));
     case 54: {
+        // Named, so the number beside the list reads as the account's.
         const OrvSDPAccount *account = clientAccount();
-        return account ? account->serviceAccountNumber : QString();
+        if (!account || account->serviceAccountNumber.isEmpty())
+            return QString();
+        return tr("ACCOUNT_NUMBER: %1").arg(account->serviceAccountNumber);
     }
     default: return OrvServiceListModel::data(index, role);
     }

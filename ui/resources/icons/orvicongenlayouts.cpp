@@ -92,6 +92,19 @@ void layoutPicturesCheckBox(QPainter &p, const QSizeF &s, bool checked)
     }
 }
 
+void layoutPicturesRadioButton(QPainter &p, const QSizeF &s, bool checked)
+{
+    const qreal side = qMin(s.width(), s.height());
+    p.setPen(QPen(LayoutPicturesLight, side / 12.0));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QRectF(side * 0.15, side * 0.15, side * 0.7, side * 0.7));
+    if (checked) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(80, 200, 120));
+        p.drawEllipse(QRectF(side * 0.32, side * 0.32, side * 0.36, side * 0.36));
+    }
+}
+
 const LayoutPicture layoutPictures[] = {
     // Cover badges: the order number, the count of episodes inside, the
     // category counter; text is drawn over them.
@@ -150,6 +163,11 @@ const LayoutPicture layoutPictures[] = {
     {"standardbuttons/checkBox/Checkbox_on", [](QPainter &p, const QSizeF &s) { layoutPicturesCheckBox(p, s, true); }, 0.7, 0.7},
     {"standardbuttons/checkBox/Checkbox_off", [](QPainter &p, const QSizeF &s) { layoutPicturesCheckBox(p, s, false); }, 0.7,
      0.7},
+    // The questionnaire's one-answer marks.
+    {"standardbuttons/radioButtons/Radiobutton_on", [](QPainter &p, const QSizeF &s) { layoutPicturesRadioButton(p, s, true); },
+     0.7, 0.7},
+    {"standardbuttons/radioButtons/Radiobutton_off", [](QPainter &p, const QSizeF &s) { layoutPicturesRadioButton(p, s, false); },
+     0.7, 0.7},
     // The services screen: the active mark, the bank card, the bill logo.
     {"services/active_service",
      [](QPainter &p, const QSizeF &s) {

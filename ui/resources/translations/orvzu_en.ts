@@ -5491,6 +5491,10 @@ New password: %2</translation>
         <source>BONUS_PROGRAM_DESCRIPTION</source>
         <translation>Collect bonuses and pay for services with them</translation>
     </message>
+    <message>
+        <source>ACCOUNT_NUMBER: %1</source>
+        <translation>Account: %1</translation>
+    </message>
 </context>
 <context>
     <name>Zu::ServiceSubscriptionOptionsModule</name>

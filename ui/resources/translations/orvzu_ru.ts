@@ -5494,6 +5494,10 @@ MAC-адрес: %2
         <source>BONUS_PROGRAM_DESCRIPTION</source>
         <translation>Копите бонусы и оплачивайте ими услуги</translation>
     </message>
+    <message>
+        <source>ACCOUNT_NUMBER: %1</source>
+        <translation>Лицевой счёт: %1</translation>
+    </message>
 </context>
 <context>
     <name>Zu::ServiceSubscriptionOptionsModule</name>

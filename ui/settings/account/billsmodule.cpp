@@ -236,6 +236,8 @@ void BillsModule::onInitView(QWidget *parent)
     view->setShowCounterInSubHeader(false);
     setPropertyByObjectName(view, "CategoryRender", "no-counter", true);
     view->enableInfoHeader();
+    // Titled before, and whatever, the platform answers.
+    view->setCategoryHeader(tr("BILLS"), QString());
 
     auto *details = new BillDetailsWindow(view);
     details->hide();
@@ -301,8 +303,9 @@ void BillsModule::updateTranslatedText()
     if (d->faqPage)
         d->faqPage->setText(tr("FAQ"));
     d->updateEmptyText();
-    if (d->window && d->info && !d->info->unls.isEmpty())
-        d->window->setCategoryHeader(tr("BILLS"), tr("SAN: %1").arg(d->info->unls));
+    if (d->window)
+        d->window->setCategoryHeader(tr("BILLS"),
+                                     d->info && !d->info->unls.isEmpty() ? tr("SAN: %1").arg(d->info->unls) : QString());
 }
 
 void BillsModule::onSuccesInfoResponse()

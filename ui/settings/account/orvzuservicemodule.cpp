@@ -49,6 +49,8 @@
 #include "vod/orvsdpvodmodule.h"
 #include "widgets/windows/orvtextbrowserwindow.h"
 #include "widgets/windows/orvzucategorizedcontentwindow.h"
+#include "widgets/windows/orvzucategorypanel.h"
+#include "widgets/windows/orvzuheaderwidget.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QPointer>
@@ -891,6 +893,12 @@ void OrvZuServiceModule::processControllerState(int state)
 {
     if (!d->window)
         return;
+    // A package's card takes the category column's room while it is open,
+    // so that the list beside it keeps readable names and prices on a
+    // small screen too.
+    d->window->categoryPanel()->setVisible(state != DetailsState);
+    // The screen keeps its title meanwhile, over the list.
+    d->window->setContentHeader(state == DetailsState ? d->window->categoryPanel()->headerWidget()->headerText() : QString());
     switch (state) {
     case CategoryState:
     case ContentState: d->window->setState(state); break;

@@ -54,15 +54,38 @@ OrvZuUGCInfoWidgetPrivate::OrvZuUGCInfoWidgetPrivate(OrvZuUGCInfoWidget *owner) 
 
 bool OrvZuUGCInfoWidgetPrivate::updateContent()
 {
-    bool changed = false;
-    changed |= ugcInfoAssign(&totalValue, ugcInfoSizeText(contentIndex.data(UgcInfoTotalQuotaRole)));
-    changed |= ugcInfoAssign(&usedValue, ugcInfoSizeText(contentIndex.data(UgcInfoUsedQuotaRole)));
-    changed |= ugcInfoAssign(&description, contentIndex.data(UgcInfoDescriptionRole).toString());
+    // An account without a quota (none reported yet) shows no "0 bytes" of
+    // it: the quota lines go, the description moves up.
+    const qint64 total = contentIndex.data(UgcInfoTotalQuotaRole).toLongLong();
+    const bool quota = total > 0;
+    bool changed = quota != quotaShown;
+    quotaShown = quota;
     const QBrush header(widget->palette().color(QPalette::Mid), Qt::SolidPattern);
-    changed |= ugcInfoAssign(&totalHeader, OrvZuUGCInfoWidget::tr("TOTAL_QUOTA:"), header);
-    changed |= ugcInfoAssign(&usedHeader, OrvZuUGCInfoWidget::tr("USED_QUOTA:"), header);
+    changed |= ugcInfoAssign(&totalValue, quota ? ugcInfoSizeText(total) : QString());
+    changed |= ugcInfoAssign(&usedValue, quota ? ugcInfoSizeText(contentIndex.data(UgcInfoUsedQuotaRole)) : QString());
+    changed |= ugcInfoAssign(&totalHeader, quota ? OrvZuUGCInfoWidget::tr("TOTAL_QUOTA:") : QString(), header);
+    changed |= ugcInfoAssign(&usedHeader, quota ? OrvZuUGCInfoWidget::tr("USED_QUOTA:") : QString(), header);
+    changed |= ugcInfoAssign(&description, contentIndex.data(UgcInfoDescriptionRole).toString());
     changed |= ugcInfoAssign(&descriptionHeader, OrvZuUGCInfoWidget::tr("DESCRIPTION:"), header);
     return changed;
+}
+
+QList<OrvMultilineText *> OrvZuUGCInfoWidgetPrivate::shownLabels() const
+{
+    // Headers and values alternate in the list, whichever are shown.
+    return quotaShown ? labels : labels.mid(4);
+}
+
+void OrvZuUGCInfoWidgetPrivate::stack(const QList<OrvMultilineText *> &texts, const QPoint &topLeft)
+{
+    texts.first()->move(topLeft);
+    for (int i = 1; i < texts.size(); ++i) {
+        const OrvMultilineText *above = texts.at(i - 1);
+        // A value sits closer under its header than a header under a value.
+        const int gap = i % 2 ? 4 : 8;
+        const int height = qMax(QFontMetrics(above->font()).lineSpacing(), above->height());
+        texts.at(i)->move(above->x(), above->y() + height + gap);
+    }
 }
 
 void OrvZuUGCInfoWidgetPrivate::relayout()
@@ -70,14 +93,11 @@ void OrvZuUGCInfoWidgetPrivate::relayout()
     const QRect r = widget->contentsRect();
     for (OrvMultilineText *text : std::as_const(labels))
         text->setMaxWidth(r.width());
-    labels.first()->move(r.topLeft());
-    for (int i = 1; i < labels.size(); ++i) {
-        const OrvMultilineText *above = labels.at(i - 1);
-        // A value sits closer under its header than a header under a value.
-        const int gap = i % 2 ? 4 : 8;
-        const int height = qMax(QFontMetrics(above->font()).lineSpacing(), above->height());
-        labels.at(i)->move(above->x(), above->y() + height + gap);
-    }
+    // Every text gets its place; without a quota the rest moves up over
+    // the quota's.
+    stack(labels, r.topLeft());
+    if (!quotaShown)
+        stack(shownLabels(), r.topLeft());
     // Whole lines down to the contents' bottom, measured from the
     // description's own top; a font without a line height counts one pixel.
     const int line = qMax(1, QFontMetrics(description.font()).lineSpacing());
@@ -123,7 +143,8 @@ void OrvZuUGCInfoWidget::paintEvent(QPaintEvent *)
         d->relayout();
     QPainter painter(this);
     painter.setPen(palette().color(foregroundRole()));
-    for (const OrvMultilineText *text : std::as_const(d->labels)) {
+    const QList<OrvMultilineText *> shown = d->shownLabels();
+    for (const OrvMultilineText *text : shown) {
         if (text != &d->description || d->descriptionFits)
             text->draw(&painter, QRectF());
     }

@@ -18,6 +18,9 @@ public:
     // Reads the stored index; true when a text changed.
     bool updateContent();
     void relayout();
+    // The texts drawn, top to bottom: the quota ones only with a quota.
+    QList<OrvMultilineText *> shownLabels() const;
+    static void stack(const QList<OrvMultilineText *> &texts, const QPoint &topLeft);
 
     OrvZuUGCInfoWidget *widget;
     OrvMultilineText totalHeader;
@@ -28,6 +31,7 @@ public:
     OrvMultilineText description;
     QList<OrvMultilineText *> labels;
     QPersistentModelIndex contentIndex;
+    bool quotaShown = false;
     // False when not one line of the description fits: it is not drawn.
     bool descriptionFits = false;
 };

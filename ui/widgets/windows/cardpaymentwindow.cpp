@@ -3,10 +3,12 @@
 #include "infrastructure/helpers/orvwidgethelpers.h"
 #include "toolkit/orvbuttonbox.h"
 #include "toolkit/orvlineedit.h"
+#include "toolkit/orvuihelpers.h"
 #include "widgets/windows/windowplacement_p.h"
 
 #include <QtCore/QEvent>
 #include <QtGui/QKeyEvent>
+#include <QtGui/QPainter>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QVBoxLayout>
 
@@ -173,6 +175,14 @@ void CardPaymentWindow::closeEvent(QCloseEvent *event)
 }
 
 } // namespace Zu
+
+void Zu::CardPaymentWindow::paintEvent(QPaintEvent *)
+{
+    // The panel can be the colour of the screen beneath it: its outline
+    // shows where it ends, so the screen's texts do not look cut.
+    QPainter painter(this);
+    drawFrame(&painter, this, 2);
+}
 
 Zu::CardPaymentWindow *createCardPaymentWindow(QWidget *parent)
 {

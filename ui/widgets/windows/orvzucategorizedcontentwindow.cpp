@@ -552,16 +552,23 @@ void OrvZuCategorizedContentWindow::layoutContents()
     int detailWidth = content.right() - content.center().x() + 1;
     if (detailOpen)
         detailWidth = qBound(detailWidth, detailWidgetOfActiveView()->minimumSizeHint().width(), content.width());
+    // Over a frame's own panel the detail covers all of that panel, however
+    // wide the content is, so that no part of the panel shows beside it;
+    // where the detail is wider, the frame gives way by the difference, so
+    // that its list ends where the detail begins.
+    const int infoPanelWidth =
+        ownPanel ? qMin(infoFrame->infoWidgetWidth() + infoFrame->contentsMargins().right(), content.width()) : 0;
+    detailWidth = qMax(detailWidth, infoPanelWidth);
     const QRect detail(QPoint(content.right() - detailWidth + 1, content.y()), content.bottomRight());
     const QRect beside(content.topLeft(), QPoint(detail.left() - 1, content.bottom()));
-    // A frame with its own information panel slides that panel under the
-    // detail: its list ends where the detail begins.
-    QRect opened = beside;
-    if (detailOpen && ownPanel)
-        opened.setRight(qMin(content.right(), beside.right() + infoFrame->infoWidgetWidth() + infoFrame->contentsMargins().right()));
+    const QRect underDetail = content.adjusted(0, 0, infoPanelWidth - detailWidth, 0);
     for (auto it = m_views.cbegin(); it != m_views.cend(); ++it) {
-        if (it.value())
-            it.value()->setGeometry(detailOpen && it.key() == m_active ? opened : content);
+        if (!it.value())
+            continue;
+        QRect frame = content;
+        if (it.key() == m_active && detailOpen)
+            frame = ownPanel ? underDetail : beside;
+        it.value()->setGeometry(frame);
     }
     for (const QPointer<QWidget> &widget : std::as_const(m_details)) {
         if (widget)

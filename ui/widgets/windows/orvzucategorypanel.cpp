@@ -157,7 +157,7 @@ void OrvZuCategoryPanel::resizeEvent(QResizeEvent *event)
 void OrvZuCategoryPanel::layoutContents()
 {
     const QRect area = contentsRect();
-    const int headerHeight = m_header->sizeHint().height();
+    const int headerHeight = m_header->heightForWidth(area.width());
     m_header->setGeometry(area.x(), area.y(), area.width(), headerHeight);
     QRect list(QPoint(area.x(), area.y() + headerHeight), area.bottomRight());
     if (isAlphabeticSelectorShown()) {

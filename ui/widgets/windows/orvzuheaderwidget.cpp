@@ -18,6 +18,9 @@ OrvZuHeaderWidget::OrvZuHeaderWidget(QWidget *parent)
     // Titles come from models and the platform: never rich text.
     m_header->setTextFormat(Qt::PlainText);
     m_subHeader->setTextFormat(Qt::PlainText);
+    // A sub-header such as "Account: 7701-0042" goes on to a second line
+    // in a narrow column rather than losing its last digits.
+    m_subHeader->setWordWrap(true);
     m_header->setForegroundRole(QPalette::Text);
     m_subHeader->setForegroundRole(QPalette::Text);
     auto *layout = new QVBoxLayout(this);
@@ -115,6 +118,19 @@ QSize OrvZuHeaderWidget::sizeHint() const
     const QSize s = m_subHeader->sizeHint();
     return QSize(qMax(h.width(), s.width()) + m.left() + m.right(),
                  h.height() + s.height() + m.top() + m.bottom());
+}
+
+bool OrvZuHeaderWidget::hasHeightForWidth() const
+{
+    return true;
+}
+
+int OrvZuHeaderWidget::heightForWidth(int width) const
+{
+    const QMargins m = contentsMargins();
+    const int inner = qMax(1, width - m.left() - m.right());
+    const int sub = m_subHeader->text().isEmpty() ? m_subHeader->sizeHint().height() : m_subHeader->heightForWidth(inner);
+    return m_header->sizeHint().height() + sub + m.top() + m.bottom();
 }
 
 void OrvZuHeaderWidget::updateSubHeader()

@@ -36,6 +36,9 @@ public:
     void setCurrentIndex(const QModelIndex &index);
 
     QSize sizeHint() const override;
+    // The height with the sub-header wrapped to the width.
+    bool hasHeightForWidth() const override;
+    int heightForWidth(int width) const override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -167,8 +167,8 @@ void socialLayoutCases(Catalogue &catalogue)
                             std::nullopt,
                             QSize(),
                             {at(QStringLiteral("image"), kSocialImage, QRect(0, 0, 48, 48)),
-                             at(QStringLiteral("name"), kSocialLine, point(88, 0)),
-                             at(QStringLiteral("network_icon"), kSocialImage, QRect(58, 0, 24, 24))}};
+                             at(QStringLiteral("name"), kSocialLine, point(88, (48 - lines(1)) / 2)),
+                             at(QStringLiteral("network_icon"), kSocialImage, QRect(58, 12, 24, 24))}};
     const int large = lines(1, 22);
     catalogue.cases << Case{QStringLiteral("forecast day"),
                             QStringLiteral("initWeatherRender"),

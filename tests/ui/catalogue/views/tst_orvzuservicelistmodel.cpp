@@ -5,6 +5,7 @@
 #include "catalogue/views/orvzuservicelistmodel.h"
 
 #include "core/orvconfig.h"
+#include "models/orvzufilequotamodel.h"
 #include "platform/client/orvsdpaccount.h"
 #include "platform/typed/orvsdpbonuses.h"
 #include "platform/typed/sdpservice.h"
@@ -132,7 +133,22 @@ private Q_SLOTS:
         QCOMPARE(bundle.data(51).toBool(), true);
         QCOMPARE(bundle.data(52).toBool(), false);
         QCOMPARE(bundle.data(53).value<Orv::SdpService>().id(), 5);
-        QCOMPARE(bundle.data(54).toString(), platform->client->account().serviceAccountNumber);
+        QCOMPARE(bundle.data(54).toString(),
+                 QStringLiteral("ACCOUNT_NUMBER: %1").arg(platform->client->account().serviceAccountNumber));
+        // The quota panel: nothing before a quota is known, then its sizes.
+        OrvSDPAccount &account = platform->client->account();
+        account.allQuota = 0;
+        QCOMPARE(bundle.data(49).toString(), QString());
+        QCOMPARE(bundle.data(50).toString(), QString());
+        account.allQuota = qint64(3) << 30;
+        account.usedQuota = qint64(1) << 30;
+        QCOMPARE(bundle.data(49).toString(), OrvZuFileQuotaModel::sizeText(qint64(1) << 30));
+        QCOMPARE(bundle.data(50).toString(), OrvZuFileQuotaModel::sizeText(qint64(2) << 30));
+        account.allQuota = account.usedQuota = 0;
+        const QString number = account.serviceAccountNumber;
+        account.serviceAccountNumber.clear();
+        QCOMPARE(bundle.data(54).toString(), QString());
+        account.serviceAccountNumber = number;
         const QModelIndex bonus = model.index(1, 0);
         QCOMPARE(bonus.data(52).toBool(), true);
         QCOMPARE(bonus.data(36).toString(), QString());

@@ -17,6 +17,7 @@
 #include "widgets/windows/orvtextbrowserwindow.h"
 #include "widgets/windows/orvzucategorizedcontentwindow.h"
 #include "widgets/windows/orvzucategorypanel.h"
+#include "widgets/windows/orvzuheaderwidget.h"
 
 #include "subscriptionrig.h"
 #include "windowkeys.h"
@@ -422,6 +423,18 @@ private Q_SLOTS:
         QCOMPARE(bills()->rowCount(), 0);
         QVERIFY(window()->isInfoTextVisible());
         QCOMPARE(infoText(), QStringLiteral("NO_BILLS"));
+    }
+
+    // Without a usable answer the screen still has its title, and no
+    // account number it was not told.
+    void titledWithoutAnAnswer()
+    {
+        infoAnswers << QByteArray("not xml");
+        open(0);
+        QTRY_VERIFY(window()->isInfoTextVisible());
+        const OrvZuHeaderWidget *header = window()->categoryPanel()->headerWidget();
+        QCOMPARE(header->headerText(), QStringLiteral("BILLS"));
+        QCOMPARE(header->subHeaderText(), QString());
     }
 };
 

@@ -14,6 +14,7 @@
 #include "core/orvkeycodes.h"
 #include "infrastructure/loaders/veskdataloader.h"
 #include "infrastructure/helpers/orvmealymachine.h"
+#include "infrastructure/helpers/orvwidgethelpers.h"
 #include "operations/serviceoperationbase.h"
 #include "platform/client/orvsdpapi.h"
 #include "platform/typed/sdpbackendgateway.h"
@@ -36,6 +37,8 @@
 #include "orvlogcapture.h"
 #include "recordinguishell.h"
 #include "subscriptionrig.h"
+#include "widgets/windows/orvzucategorypanel.h"
+#include "widgets/windows/orvzuheaderwidget.h"
 #include "windowkeys.h"
 
 #include <QtCore/QBuffer>
@@ -324,10 +327,19 @@ private Q_SLOTS:
         const OrvZuContentFrame *list = window()->view(window()->activeViewIndex());
         QVERIFY(list->isVisible());
         QVERIFY(!list->geometry().intersects(card->geometry()));
+        // The card takes the category column's room, not the list's: the
+        // list keeps a third of the screen at either size.
+        QVERIFY(!window()->categoryPanel()->isVisible());
+        // The screen keeps its title over the list.
+        const QString screenTitle = window()->categoryPanel()->headerWidget()->headerText();
+        QVERIFY(!screenTitle.isEmpty());
+        QCOMPARE(window()->headerWidget()->headerText(), screenTitle);
+        QVERIFY(window()->headerWidget()->isVisible());
+        QVERIFY2(list->width() >= safeContentsRect(window()).width() / 3, qPrintable(QString::number(list->width())));
 
         const QRect inside = card->contentsRect();
         const QRect title = card->render()->item(QStringLiteral("name"))->boundingRect(card->renderOptions());
-        QVERIFY(!title.isEmpty());
+        QVERIFY(!screenTitle.isEmpty());
         QVERIFY(inside.contains(title));
         QCOMPARE(card->text(), LongDescription);
         const QRect text = card->textBrowser()->geometry();
@@ -343,7 +355,39 @@ private Q_SLOTS:
                 QVERIFY2(box->contentsRect().contains(box->buttonRect(i)), qPrintable(box->buttonCaptions().value(i)));
         }
         QVERIFY(buttons >= 2);
+        // Closed, the column is back beside the list.
+        key(Orv::Key_Back);
+        QCOMPARE(state(), 1);
+        QVERIFY(window()->categoryPanel()->isVisible());
+        QCOMPARE(window()->headerWidget()->headerText(), QString());
+        QTRY_VERIFY(list->geometry().left() > window()->categoryPanel()->geometry().right());
     }
+
+    // The subscribed packages beside the account number panel: the list
+    // keeps a third of the screen at either size.
+    void activePackagesKeepTheirRoom()
+    {
+        QFETCH(bool, hd);
+        QFETCH(QSize, screen);
+        build();
+        root->resize(screen);
+        window()->setGeometry(root->rect());
+        OrvStyleManager manager;
+        manager.addObjectRoot(root.get());
+        QVERIFY2(manager.loadStyle(OrvResourcePaths::coreStylePrefix(hd) + QStringLiteral("data/style.xml")),
+                 qPrintable(manager.errorString()));
+        QVERIFY(open());
+        goToCategory(15);
+        key(Qt::Key_Right);
+        const auto *frame = qobject_cast<const OrvZuContentInfoFrame *>(window()->view(window()->activeViewIndex()));
+        QVERIFY(frame);
+        QVERIFY(frame->infoRenderWidget()->isVisible());
+        const QRect safe = safeContentsRect(window());
+        QVERIFY2(frame->listView()->width() >= safe.width() / 3, qPrintable(QString::number(frame->listView()->width())));
+        const QRect panel(frame->infoRenderWidget()->mapTo(window(), QPoint(0, 0)), frame->infoRenderWidget()->size());
+        QVERIFY(safe.contains(panel));
+    }
+    void activePackagesKeepTheirRoom_data() { cardBesideTheList_data(); }
 
     // Every kind of instruction: the result, the category shown and the
     // controller's state afterwards.

@@ -1,6 +1,7 @@
 // The upload info block: the quota and the description are read from the
-// index only when painting, the six texts are stacked under each other and
-// the description is cut to whole lines above the bottom.
+// index only when painting, the six texts are stacked under each other (the
+// quota ones only when there is a quota) and the description is cut to whole
+// lines above the bottom.
 
 #include "tvscreens/widgets/orvzuugcinfowidget.h"
 #include "tvscreens/widgets/orvzuugcinfowidget_p.h"
@@ -89,10 +90,10 @@ private Q_SLOTS:
         for (const OrvMultilineText *text : std::as_const(d->labels))
             QCOMPARE(text->parentWidget(), info);
 
-        // Shown before with no index: 0 bytes until the next paint.
+        // Shown before with no index: no quota lines until the next paint.
         info->setContentIndex(model.index(0, 0));
         QCOMPARE(model.reads, 0);
-        QCOMPARE(d->totalValue.text(), QStringLiteral("0 Bytes"));
+        QCOMPARE(d->totalValue.text(), QString());
         info->grab();
         QVERIFY(model.reads > 0);
         // The number in the interface language's form ("1,024.0" here, "1 024,0" in Russian).
@@ -119,16 +120,22 @@ private Q_SLOTS:
         info->grab();
         QCOMPARE(d->usedValue.text(), QStringLiteral("5.0 MB"));
 
-        // A negative quota, a missing one, and then no index at all.
+        // A negative quota, a missing one, and then no index at all: no
+        // quota lines, not "0 bytes" of a quota; the description moves up.
+        const int descriptionHeaderY = d->descriptionHeader.y();
         info->setContentIndex(model.index(1, 0));
         info->grab();
-        QCOMPARE(d->totalValue.text(), QStringLiteral("0 Bytes"));
-        QCOMPARE(d->usedValue.text(), QStringLiteral("0 Bytes"));
+        for (const OrvMultilineText *text : {&d->totalHeader, &d->totalValue, &d->usedHeader, &d->usedValue})
+            QCOMPARE(text->text(), QString());
         QCOMPARE(d->description.text(), QString());
+        QCOMPARE(d->descriptionHeader.text(), QStringLiteral("DESCRIPTION:"));
+        QCOMPARE(d->descriptionHeader.pos(), info->contentsRect().topLeft());
+        QVERIFY(descriptionHeaderY > d->descriptionHeader.y());
         model.removeRow(1);
         info->grab();
-        QCOMPARE(d->totalValue.text(), QStringLiteral("0 Bytes"));
-        QCOMPARE(d->totalHeader.text(), QStringLiteral("TOTAL_QUOTA:"));
+        QCOMPARE(d->totalValue.text(), QString());
+        QCOMPARE(d->totalHeader.text(), QString());
+        QCOMPARE(d->descriptionHeader.pos(), info->contentsRect().topLeft());
     }
 
     void stackedAndCutToWholeLines_data()
@@ -154,6 +161,11 @@ private Q_SLOTS:
         Private *d = Private::get(info);
         const QRect r = info->contentsRect();
         const int spacing = QFontMetrics(ugcFont()).lineSpacing();
+        // Nothing painted, so the quota is not read: no quota lines yet.
+        if (height == 0) {
+            QCOMPARE(d->descriptionHeader.pos(), r.topLeft());
+            return;
+        }
 
         QCOMPARE(d->totalHeader.pos(), r.topLeft());
         for (int i = 1; i < d->labels.size(); ++i) {

@@ -1,5 +1,6 @@
 #include "windowkeys.h"
 #include "orvlogcapture.h"
+#include "paintrecorder.h"
 #include "toolkit/orvbuttonbox.h"
 #include "toolkit/orvlineedit.h"
 #include "widgets/windows/cardpaymentwindow.h"
@@ -42,6 +43,21 @@ class tst_CardPaymentWindow : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    // The panel can be the colour of the screen under it: an outline along
+    // its edge tells where it ends.
+    void outlinedAlongItsEdge()
+    {
+        PaymentRig rig;
+        QVERIFY(rig.show());
+        PaintRecorder recorder(rig.window->size());
+        rig.window->render(&recorder, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+        const QRectF edge = QRectF(rig.window->rect()).adjusted(1, 1, -1, -1);
+        bool outlined = false;
+        for (const PaintCommand &shape : recorder.commands(PaintCommand::Shape))
+            outlined = outlined || shape.rect == edge;
+        QVERIFY(outlined);
+    }
+
     void modes_data()
     {
         QTest::addColumn<int>("mode");

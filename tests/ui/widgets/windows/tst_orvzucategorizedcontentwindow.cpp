@@ -2,7 +2,9 @@
 #include "windowkeys.h"
 #include "toolkit/orvbuttonbox.h"
 #include "toolkit/orvcentereditemview.h"
+#include "toolkit/orvitemrender.h"
 #include "toolkit/orvlistview.h"
+#include "toolkit/orvrenderitem.h"
 #include "toolkit/orvrectdecorator.h"
 #include "toolkit/orvrender.h"
 #include "widgets/orvzucontentframe.h"
@@ -35,15 +37,20 @@ class CategorizedRowRender : public OrvRender
 public:
     using OrvRender::OrvRender;
     QSize sizeHint(const OrvRenderOption &, const QModelIndex &) const override { return QSize(300, 50); }
-    void paint(QPainter *, const OrvRenderOption &, const QModelIndex &) const override {}
+    void paint(QPainter *, const OrvRenderOption &, const QModelIndex &) const override { }
 };
 
 static QStandardItemModel *categoryRows(QObject *parent)
 {
     auto *model = new QStandardItemModel(parent);
-    const struct { const char *name; int id; bool enabled; } rows[] = {
-        {"Все фильмы", 1, true}, {"", 0, false}, {"Боевики", 2, true},
-        {"Documentaries with a rather long category name", 3, true}, {"", 0, false}, {"По алфавиту", 7, true}};
+    const struct
+    {
+        const char *name;
+        int id;
+        bool enabled;
+    } rows[] = {{"Все фильмы", 1, true}, {"", 0, false},
+                {"Боевики", 2, true},    {"Documentaries with a rather long category name", 3, true},
+                {"", 0, false},          {"По алфавиту", 7, true}};
     for (const auto &row : rows) {
         auto *item = new QStandardItem(QString::fromUtf8(row.name));
         item->setData(row.id, OrvZuCategoryPanel::CategoryIdRole);
@@ -65,7 +72,8 @@ class tst_OrvZuCategorizedContentWindow : public QObject
 {
     Q_OBJECT
 private:
-    struct Rig {
+    struct Rig
+    {
         QWidget top;
         OrvZuCategorizedContentWindow *window;
         QStandardItemModel *categories;
@@ -138,10 +146,10 @@ private Q_SLOTS:
         QCOMPARE(rig.window->state(), state);
         QCOMPARE(selectedSpy.count(), selected);
         QWidget *focus = QApplication::focusWidget();
-        QWidget *expected = focusIn == QLatin1String("panel") ? static_cast<QWidget *>(rig.window->categoryPanel())
-            : focusIn == QLatin1String("content")            ? rig.frames[view]
-            : focusIn == QLatin1String("detail")             ? static_cast<QWidget *>(rig.detail)
-                                                             : rig.window->actionPanel();
+        QWidget *expected = focusIn == QLatin1String("panel")     ? static_cast<QWidget *>(rig.window->categoryPanel())
+                            : focusIn == QLatin1String("content") ? rig.frames[view]
+                            : focusIn == QLatin1String("detail")  ? static_cast<QWidget *>(rig.detail)
+                                                                  : rig.window->actionPanel();
         QVERIFY2(focus == expected || expected->isAncestorOf(focus),
                  qPrintable(focus ? focus->objectName() + QLatin1Char(' ') + focus->metaObject()->className()
                                   : QStringLiteral("none")));
@@ -161,14 +169,24 @@ private Q_SLOTS:
     }
 
     // A frame with its own information panel slides it under the detail,
-    // a detail wider than the panel too: no row of the list lies under it.
+    // a detail wider than the panel too: the detail covers the whole panel,
+    // one narrower or wider than half the content, and no row of the list
+    // lies under it.
+    void detailLiesOverAnOwnInformationPanel_data()
+    {
+        QTest::addColumn<int>("panelWidth");
+        QTest::newRow("narrow panel") << 300;
+        QTest::newRow("panel wider than half") << 600;
+    }
     void detailLiesOverAnOwnInformationPanel()
     {
+        QFETCH(int, panelWidth);
         Rig rig;
         rig.series->appendRow(new QStandardItem(QStringLiteral("Сезон 1")));
         auto *frame = new OrvZuContentInfoFrame;
         frame->listView()->setItemRender(new CategorizedRowRender(&rig.top));
         frame->setInfoWidget(new QLabel(QStringLiteral("Сведения")));
+        frame->setInfoWidgetWidth(panelWidth);
         rig.window->setView(1, frame);
         rig.window->setDetailWidget(rig.detail);
         rig.window->setContentModel(1, rig.series);
@@ -182,11 +200,16 @@ private Q_SLOTS:
         rig.window->setState(2);
         QVERIFY(rig.detail->isVisible());
         const QRect detail = rig.detail->geometry();
-        QCOMPARE(detail.width(), qMin(700, full.width()));
+        QVERIFY(detail.width() >= qMin(700, full.width()));
         QCOMPARE(detail.right(), full.right());
+        QCOMPARE(frame->geometry().topLeft(), full.topLeft());
         // The panel lies under the detail, the list ends where it begins.
         QVERIFY(detail.contains(frame->infoWidget()->geometry().translated(frame->pos())));
         QCOMPARE(frame->listView()->geometry().translated(frame->pos()).right() + 1, detail.left());
+        QVERIFY(frame->listView()->width() > 0);
+        // Closed, the frame has its room back.
+        rig.window->setState(1);
+        QCOMPARE(frame->geometry(), full);
     }
 
     // The detail takes the right half, or the width it needs up to the
@@ -346,6 +369,61 @@ private Q_SLOTS:
         QCOMPARE(rig.window->currentCategoryIndex().row(), 3);
     }
 
+    // A sub-category sits indented under its category whichever row the
+    // list laid out first; otherwise two sub-categories of one name read
+    // as the same category listed twice.
+    void subcategoriesAreIndentedRowByRow_data()
+    {
+        QTest::addColumn<bool>("lastIsSubcategory");
+        QTest::newRow("category, then its sub-category") << true;
+        QTest::newRow("sub-category, then a category") << false;
+    }
+    void subcategoriesAreIndentedRowByRow()
+    {
+        QFETCH(bool, lastIsSubcategory);
+        Rig rig;
+        auto *model = new QStandardItemModel(&rig.top);
+        for (bool sub : {!lastIsSubcategory, lastIsSubcategory}) {
+            auto *item = new QStandardItem(QStringLiteral("Базовые пакеты"));
+            item->setData(sub, 36);
+            item->setData(model->rowCount() + 1, OrvZuCategoryPanel::CategoryIdRole);
+            model->appendRow(item);
+        }
+        rig.window->setCategoryModel(model);
+        auto *render = rig.window->categoryPanel()->findChild<OrvItemRender *>(QStringLiteral("CategoryRender"));
+        QVERIFY(render);
+        render->setProperty("subcategoryOffset", 24);
+        QVERIFY(rig.show());
+        // The rows are painted in order: the name is left as the last row
+        // laid it out.
+        rig.window->categoryPanel()->listView()->grab();
+        const OrvRenderItem *name = render->item(QStringLiteral("name"));
+        QVERIFY(name);
+        QCOMPARE(name->rect().left(), lastIsSubcategory ? 24 : 0);
+    }
+
+    // A column narrower than its sub-header: the account number goes on to
+    // another line above the list instead of being cut mid-digit.
+    void categorySubHeaderWrapsAboveTheList()
+    {
+        Rig rig;
+        rig.top.resize(480, 720);
+        rig.window->resize(480, 720);
+        QVERIFY(rig.show());
+        const QString text = QStringLiteral("Лицевой счёт: 7701-0042");
+        rig.window->setCategoryHeader(QStringLiteral("Счета"), text);
+        OrvZuCategoryPanel *panel = rig.window->categoryPanel();
+        auto *label = panel->findChild<QLabel *>(QStringLiteral("OrvZuHeaderWidget_SubHeader"));
+        QVERIFY(label);
+        const QFontMetrics metrics(label->font());
+        QVERIFY2(metrics.horizontalAdvance(text) > label->width(), "the column is wide enough: no wrap to see");
+        const QRect wrapped = metrics.boundingRect(QRect(0, 0, label->width(), 10000), Qt::TextWordWrap, text);
+        QTRY_VERIFY(label->height() >= wrapped.height());
+        QVERIFY(metrics.horizontalAdvance(QStringLiteral("7701-0042")) <= label->width());
+        const QRect sub(label->mapTo(panel, QPoint(0, 0)), label->size());
+        QVERIFY(sub.bottom() < panel->listView()->geometry().top());
+    }
+
     void alphabetBelongsToItsCategory()
     {
         Rig rig;
@@ -409,8 +487,7 @@ private Q_SLOTS:
         rig.window->setShowCategoryInHeader(true);
         rig.window->setShowCounterInSubHeader(true);
         rig.window->setCurrentCategoryIndex(rig.categories->index(3, 0));
-        QCOMPARE(rig.window->headerWidget()->headerText(),
-                 QStringLiteral("Documentaries with a rather long category name"));
+        QCOMPARE(rig.window->headerWidget()->headerText(), QStringLiteral("Documentaries with a rather long category name"));
         rig.window->setCurrentContentIndex(rig.films->index(3, 0));
         QCOMPARE(rig.window->headerWidget()->subHeaderText(), QStringLiteral("4 of 5"));
         rig.window->setCategoryHeader(QStringLiteral("Фильмы"), QStringLiteral("Категории"));
