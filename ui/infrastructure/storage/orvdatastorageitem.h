@@ -77,6 +77,10 @@ public:
     void setName(const QString &name);
     // Trims the value vector's capacity to its length.
     void squeeze();
+    // Unshared data in a slab that lost many of its records moves into a
+    // fresh tight block, so that the slab can be freed; true when it moved.
+    // For the storage layer, after removals.
+    bool leaveSparseSlab();
 
     void setSchema(OrvDataSchema *schema);
     void migrate(OrvDataSchema *schema);
