@@ -847,6 +847,18 @@ QList<int> OrvDataStorageItem::valueAsIntVector(const char *name) const
     return list;
 }
 
+const qint32 *OrvDataStorageItem::intVectorData(const char *name, int *size) const
+{
+    const int index = d->schema->fieldIndex(name);
+    const DataAtom a = d->atom(index);
+    if (!a.hasValue() || a.size <= 0 || d->schema->fieldType(index) != OrvDataSchema::IntVector) {
+        *size = 0;
+        return nullptr;
+    }
+    *size = a.size;
+    return a.v.ints;
+}
+
 bool OrvDataStorageItem::contains(const char *name) const
 {
     return d->atom(d->schema->fieldIndex(name)).hasValue();

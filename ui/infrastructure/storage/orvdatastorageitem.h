@@ -50,6 +50,9 @@ public:
     QList<OrvDataStorageItem> valueAsItemsList(const char *name) const;
     OrvDataStorageItem valueAsItem(const char *name) const;
     QList<int> valueAsIntVector(const char *name) const;
+    // The ints of an int-vector field where the record keeps them, valid
+    // while the record is unchanged; null, with size 0, when it has none.
+    const qint32 *intVectorData(const char *name, int *size) const;
     bool contains(const char *name) const;
     int listSize(const char *name) const;
     bool listContains(const char *listName, const char *fieldName, const QVariant &value) const;
