@@ -205,14 +205,48 @@ void OrvImageRenderItem::paint(QPainter *painter, const OrvRenderOption &option,
             return;
     }
     const QRect rect = imageRect(option, image);
-    const bool hadClipping = painter->hasClipping();
-    const bool clips = m_cornerRadius != 0 || m_clipToItem;
-    if (clips)
-        applyClipping(painter, option, rect);
-    paintImage(painter, option, rect, image);
+    if (m_cornerRadius == 0 && !m_clipToItem) {
+        paintImage(painter, option, rect, image);
+    } else {
+        // The items after this one keep the clip the painter came with.
+        const bool hadClipping = painter->hasClipping();
+        if (hadClipping)
+            painter->save();
+        if (!paintInRoundedBands(painter, option, rect, image)) {
+            applyClipping(painter, option, rect);
+            paintImage(painter, option, rect, image);
+        }
+        if (hadClipping)
+            painter->restore();
+        else
+            painter->setClipping(false);
+    }
     saveBoundingRect(rect, option);
-    if (clips)
-        painter->setClipping(hadClipping);
+}
+
+// Under a rounded clip the raster engine blends a picture span by span, and
+// hands a tall picture's spans to worker threads: waiting for them costs
+// more than the drawing on a busy box. Only the rows of the corners need the
+// rounded clip; the band between them is a plain rectangle, drawn directly.
+bool OrvImageRenderItem::paintInRoundedBands(QPainter *painter, const OrvRenderOption &option, const QRect &rect,
+                                             const QImage *image) const
+{
+    QRect clip = rect;
+    if (m_clipToItem)
+        clip &= paintRect(option);
+    // One row more than the radius for the edge of an antialiased arc.
+    const int cornerRows = m_cornerRadius + 1;
+    if (m_cornerRadius <= 0 || clip.height() <= 2 * cornerRows)
+        return false;
+    setRoundedRectToClip(painter, clip);
+    painter->setClipRect(QRect(clip.left(), clip.top(), clip.width(), cornerRows), Qt::IntersectClip);
+    paintImage(painter, option, rect, image);
+    setRoundedRectToClip(painter, clip);
+    painter->setClipRect(QRect(clip.left(), clip.bottom() - cornerRows + 1, clip.width(), cornerRows), Qt::IntersectClip);
+    paintImage(painter, option, rect, image);
+    painter->setClipRect(clip.adjusted(0, cornerRows, 0, -cornerRows), Qt::ReplaceClip);
+    paintImage(painter, option, rect, image);
+    return true;
 }
 
 void OrvImageRenderItem::paintImage(QPainter *painter, const OrvRenderOption &, const QRect &rect, const QImage *image) const

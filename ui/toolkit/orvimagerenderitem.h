@@ -77,6 +77,7 @@ protected:
     QImage *placeHolderImage(const OrvRenderOption &option) const;
     QSize paintSize(const OrvRenderOption &option) const;
     void setRoundedRectToClip(QPainter *painter, const QRect &rect) const;
+    bool paintInRoundedBands(QPainter *painter, const OrvRenderOption &option, const QRect &rect, const QImage *image) const;
     void updatePlaceholderGeometry();
 
 private:

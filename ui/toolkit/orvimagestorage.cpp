@@ -27,6 +27,7 @@ const char ScaledKey[] = "scaled";
 const int AdditionalCacheSize = 10485760;
 const int DefaultRejectedUrlsPeriodMs = 3600000;
 const int SizeTooLargeError = 5;
+const int MaxMissingResources = 1024;
 
 // Image addresses may carry tokens in their queries.
 QString loggable(const QString &path)
@@ -333,10 +334,17 @@ QImage *OrvImageStorage::getImage(const QString &path, const OrvImageRequest &re
     if (OrvImagePath::isImageFromResources(path)) {
         if (QImage *image = d->resourceCache.object(path))
             return image;
+        if (d->missingResources.contains(path))
+            return nullptr;
         QImage *image =
             Orv::ImageBuilder().fromFile(path).needAcceleration(request.imageAcceleration() != Orv::NoImageAcceleration).build();
-        if (!image)
+        if (!image) {
+            // Resource paths may come with outside data: keep the set small.
+            if (d->missingResources.size() >= MaxMissingResources)
+                d->missingResources.clear();
+            d->missingResources.insert(path);
             return nullptr;
+        }
         const QSize size = image->size();
         if (!d->resourceCache.insert(path, image))
             return nullptr;
@@ -458,11 +466,18 @@ void OrvImageStorage::clearCache()
 void OrvImageStorage::clearResourceCache()
 {
     d->resourceCache.clear();
+    d->missingResources.clear();
 }
 
 void OrvImageStorage::invalidateResourceImage(const QString &path)
 {
     d->resourceCache.remove(path);
+    d->missingResources.remove(path);
+}
+
+void OrvImageStorage::resourcesChanged()
+{
+    d->missingResources.clear();
 }
 
 OrvImageStorageConf OrvImageStorage::configuration() const

@@ -57,6 +57,9 @@ public:
     void clearCache();
     void clearResourceCache();
     void invalidateResourceImage(const QString &path);
+    // A resource bundle was registered or unregistered: pictures that were
+    // missing are read again when next asked for.
+    void resourcesChanged();
 
     OrvImageStorageConf configuration() const;
     void setConfiguration(const OrvImageStorageConf &configuration);

@@ -55,6 +55,9 @@ public:
     int lastReaderError = -1;
     QSet<QString> rejectedUrls;
     QTimer rejectedUrlsTimer;
+    // Resource pictures that could not be read: they stay so until the
+    // registered bundles change, and a widget asks on every paint.
+    QSet<QString> missingResources;
 };
 
 #endif // ORVIMAGESTORAGE_P_H

@@ -6,10 +6,12 @@
 #include "network/orvnetworkredaction.h"
 #include "platform/client/orvsdp.h"
 #include "platform/client/orvsdpconnectionsettings.h"
+#include "toolkit/orvimagestorage.h"
 #include "toolkit/orvrccbundlecheck.h"
 #include "toolkit/orvsdpstylemodule.h"
 #include "toolkit/stylereader.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
 #include <QtCore/QResource>
 #include <QtCore/QUrl>
@@ -57,6 +59,16 @@ bool styleTreeReadable(QString *reason)
         return false;
     }
     return true;
+}
+
+// Pictures the old bundles lacked may be in the new ones. Past the
+// application's end there is no storage to tell.
+void bundlesChanged()
+{
+    if (!QCoreApplication::instance())
+        return;
+    if (OrvImageStorage *images = OrvImageStorage::instance())
+        images->resourcesChanged();
 }
 
 } // namespace
@@ -127,6 +139,8 @@ void OrvStyleLoader::registerLocalResource()
     d->bundleData.clear();
     d->registeredFileName = d->localFileName;
     d->registered = QResource::registerResource(d->localFileName);
+    if (d->registered)
+        bundlesChanged();
 }
 
 bool OrvStyleLoader::unregisterResource()
@@ -141,6 +155,8 @@ bool OrvStyleLoader::unregisterResource()
             d->bundleData.clear();
     }
     d->registered = !result;
+    if (result)
+        bundlesChanged();
     return result;
 }
 
@@ -202,6 +218,8 @@ void OrvStyleLoader::onStyleRccLoaded()
         QString reason;
         if (OrvRccBundleCheck::isValid(d->bundleData, &reason)) {
             d->registered = QResource::registerResource(reinterpret_cast<const uchar *>(d->bundleData.constData()));
+            if (d->registered)
+                bundlesChanged();
             if (d->registered && !styleTreeReadable(&reason)) {
                 networkWarning() << "Refused style bundle from" << OrvNetworkRedaction::redactedText(reply->url()) << ":"
                                  << reason;

@@ -513,8 +513,10 @@ QMultiHash<int, int> OrvSdpMovieStorage::movieIdsForGenres(const Orv::MovieFilte
         if (!Orv::matches(filter, *it))
             continue;
         const int id = OrvSdpMovieHelper::id(*it);
-        for (int genre : it->valueAsIntVector("genres"))
-            result.insert(genre, id);
+        int count = 0;
+        const qint32 *genres = it->intVectorData("genres", &count);
+        for (int i = 0; i < count; ++i)
+            result.insert(genres[i], id);
     }
     return result;
 }

@@ -429,16 +429,21 @@ void OrvSDPVodModulePrivate::removeUnwantedData()
         return;
     vodLoadingLog(OrvLog::Warning) << "There are" << count << "movies in the storage."
                                    << "The limit is:" << movieStorageSizeLimit;
-    Orv::MovieFilter filter;
-    filter.sortOrder = Sdp::Vod::SortByStartDate;
-    const QList<OrvDataStorageItem> rows = movieStorage.movies(filter);
-    const int limit = qMax(0, movieStorageSizeLimit);
     QList<int> ids;
-    for (int i = limit; i < rows.size(); ++i)
-        ids << rows.at(i).valueAsInt("id", 0);
-    if (ids.isEmpty())
-        return;
-    const uint startTime = rows.at(limit).valueAsUInt("sDate", 0);
+    uint startTime = 0;
+    {
+        // The rows are let go before the removal: copies held would keep
+        // the memory of the removed ones and of their neighbours.
+        Orv::MovieFilter filter;
+        filter.sortOrder = Sdp::Vod::SortByStartDate;
+        const QList<OrvDataStorageItem> rows = movieStorage.movies(filter);
+        const int limit = qMax(0, movieStorageSizeLimit);
+        for (int i = limit; i < rows.size(); ++i)
+            ids << rows.at(i).valueAsInt("id", 0);
+        if (ids.isEmpty())
+            return;
+        startTime = rows.at(limit).valueAsUInt("sDate", 0);
+    }
     movieStorage.removeMoviesByIds(ids);
     vodLoadingLog() << "Removed" << ids.size() << "movies with sDate >="
                     << QStringLiteral("\"%1\"").arg(QDateTime::fromSecsSinceEpoch(startTime, Qt::UTC).toString(Qt::ISODate));

@@ -520,6 +520,31 @@ private Q_SLOTS:
         QVERIFY(storage->getImage("img/extra.png", extra));
     }
 
+    // A missing resource picture is read once, not on every paint, until
+    // the resources may have changed.
+    void missingResourcePicturesAreReadOnce()
+    {
+        const QString path = QStringLiteral(":/no/such/button.png");
+        const QString other = QStringLiteral(":/no/such/other.png");
+        OrvLogCapture capture;
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY(!storage->getImage(path));
+            QVERIFY(!storage->getImage(other));
+        }
+        QCOMPARE(capture.count(QStringLiteral("Image reader error")), 2);
+        storage->invalidateResourceImage(path);
+        QVERIFY(!storage->getImage(path));
+        QVERIFY(!storage->getImage(other));
+        QCOMPARE(capture.count(QStringLiteral("Image reader error")), 3);
+        storage->resourcesChanged();
+        QVERIFY(!storage->getImage(path));
+        QVERIFY(!storage->getImage(other));
+        QCOMPARE(capture.count(QStringLiteral("Image reader error")), 5);
+        storage->clearResourceCache();
+        QVERIFY(!storage->getImage(other));
+        QCOMPARE(capture.count(QStringLiteral("Image reader error")), 6);
+    }
+
     void animationLockAbortsDownloads()
     {
         hold({"lock/a.png"});

@@ -25,6 +25,7 @@
 #include <QtCore/QTemporaryDir>
 
 #include <QtGui/QPainter>
+#include <QtGui/QPainterPath>
 #include <QtGui/QStandardItemModel>
 #include <QtWidgets/QWidget>
 #include <QTest>
@@ -51,14 +52,14 @@ public:
     mutable QList<QRect> painted;
 };
 
-// Keeps the clip in force while the picture is drawn.
+// Keeps the bounds of the clips in force while the picture is drawn.
 class ClipWatchingImageItem : public OrvImageRenderItem
 {
 public:
     using OrvImageRenderItem::OrvImageRenderItem;
     void paintImage(QPainter *painter, const OrvRenderOption &option, const QRect &rect, const QImage *image) const override
     {
-        clip = painter->hasClipping() ? painter->clipBoundingRect() : QRectF();
+        clip |= painter->hasClipping() ? painter->clipBoundingRect() : QRectF();
         OrvImageRenderItem::paintImage(painter, option, rect, image);
     }
     mutable QRectF clip;
@@ -129,6 +130,8 @@ private Q_SLOTS:
     void imageGeometry_data();
     void imageGeometry();
     void roundedClipOfExpandingImage();
+    void roundedCornersMatchOneRoundedClip_data();
+    void roundedCornersMatchOneRoundedClip();
     void imageRequests();
     void placeholders_data();
     void placeholders();
@@ -207,11 +210,89 @@ void tst_OrvRenderItems::roundedClipOfExpandingImage()
     QCOMPARE(item.clip, QRectF(10, 10, 200, 200));
     QVERIFY(!painter.hasClipping());
 
+    // The items after it keep the painter's own clip.
+    item.clip = QRectF();
     item.setCornerRadius(0);
     painter.setClipRect(QRect(0, 0, 50, 50));
     item.paint(&painter, option(QRect(0, 0, 300, 300)), index());
     QCOMPARE(item.clip, QRectF(10, 10, 200, 200));
     QVERIFY(painter.hasClipping());
+    QCOMPARE(painter.clipBoundingRect(), QRectF(0, 0, 50, 50));
+    item.clip = QRectF();
+    item.setCornerRadius(8);
+    item.paint(&painter, option(QRect(0, 0, 300, 300)), index());
+    QCOMPARE(item.clip, QRectF(10, 10, 200, 200));
+    QCOMPARE(painter.clipBoundingRect(), QRectF(0, 0, 50, 50));
+}
+
+// Drawn in bands, a picture with rounded corners gives the pixels of one
+// draw under the rounded clip.
+void tst_OrvRenderItems::roundedCornersMatchOneRoundedClip_data()
+{
+    QTest::addColumn<int>("radius");
+    QTest::addColumn<bool>("antialiased");
+    QTest::addColumn<bool>("smooth");
+    QTest::addColumn<QSize>("pictureSize");
+    QTest::addColumn<int>("aspectRatioMode");
+    QTest::newRow("small radius, same size") << 4 << true << false << QSize(200, 150) << int(Qt::IgnoreAspectRatio);
+    QTest::newRow("aliased, same size") << 12 << false << false << QSize(200, 150) << int(Qt::IgnoreAspectRatio);
+    QTest::newRow("scaled up") << 12 << true << false << QSize(80, 60) << int(Qt::IgnoreAspectRatio);
+    QTest::newRow("scaled down, aliased") << 9 << false << false << QSize(413, 297) << int(Qt::IgnoreAspectRatio);
+    QTest::newRow("smooth scaling") << 16 << true << true << QSize(80, 61) << int(Qt::IgnoreAspectRatio);
+    QTest::newRow("expanding, clipped to the item")
+        << 10 << true << false << QSize(400, 100) << int(Qt::KeepAspectRatioByExpanding);
+    QTest::newRow("keeping the ratio") << 6 << true << false << QSize(300, 100) << int(Qt::KeepAspectRatio);
+    QTest::newRow("radius of half the height") << 75 << true << false << QSize(200, 150) << int(Qt::IgnoreAspectRatio);
+    QTest::newRow("radius 1, aliased") << 1 << false << false << QSize(50, 50) << int(Qt::IgnoreAspectRatio);
+}
+
+void tst_OrvRenderItems::roundedCornersMatchOneRoundedClip()
+{
+    QFETCH(int, radius);
+    QFETCH(bool, antialiased);
+    QFETCH(bool, smooth);
+    QFETCH(QSize, pictureSize);
+    QFETCH(int, aspectRatioMode);
+    QImage picture(pictureSize, QImage::Format_ARGB32);
+    for (int y = 0; y < pictureSize.height(); ++y)
+        for (int x = 0; x < pictureSize.width(); ++x)
+            picture.setPixelColor(x, y, QColor((x * 7) % 256, (y * 5) % 256, (x * y) % 256, 128 + (x + y) % 128));
+    provider.images.insert(QStringLiteral("poster.png"), picture);
+    model.setData(index(), QStringLiteral("poster.png"), PosterRole);
+    OrvImageRenderItem item(PosterRole, QRect(13, 7, 200, 150));
+    item.setAspectRatioMode(Qt::AspectRatioMode(aspectRatioMode));
+    item.setCornerRadius(radius);
+    const OrvRenderOption rowOption = option(QRect(0, 0, 300, 200));
+
+    QImage background(260, 190, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < background.height(); ++y)
+        for (int x = 0; x < background.width(); ++x)
+            background.setPixelColor(x, y, (x / 5 + y / 5) % 2 ? QColor(20, 40, 60) : QColor(200, 180, 160));
+    const auto prepared = [&](QPainter *painter) {
+        painter->setRenderHint(QPainter::Antialiasing, antialiased);
+        painter->setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+    };
+    QImage drawn = background;
+    {
+        QPainter painter(&drawn);
+        prepared(&painter);
+        item.paint(&painter, rowOption, index());
+    }
+    QImage expected = background;
+    {
+        QPainter painter(&expected);
+        prepared(&painter);
+        const QRect rect = item.imageRect(rowOption, &picture);
+        QRectF clip(aspectRatioMode == Qt::KeepAspectRatioByExpanding ? rect & item.rect() : rect);
+        if (!antialiased)
+            clip.translate(-0.5, -0.5);
+        QPainterPath path;
+        path.addRoundedRect(clip, radius, radius, Qt::AbsoluteSize);
+        painter.setClipPath(path);
+        painter.drawImage(rect, picture, picture.rect());
+    }
+    QVERIFY(drawn != background);
+    QCOMPARE(drawn, expected);
 }
 
 void tst_OrvRenderItems::imageRequests()

@@ -3,6 +3,7 @@
 #include "platform/client/orvsdpconnectionsettings.h"
 #include "sdpsimulator.h"
 #include "teststbbase.h"
+#include "toolkit/orvimagestorage.h"
 #include "toolkit/orvrccbundlecheck.h"
 #include "toolkit/orvsdpstylemodule.h"
 #include "toolkit/orvstyleloader.h"
@@ -13,6 +14,7 @@
 #include <QtCore/QProcess>
 #include <QtCore/QResource>
 #include <QtCore/QTemporaryDir>
+#include <QtGui/QImage>
 #include <QTest>
 #include <QSignalSpy>
 
@@ -63,6 +65,7 @@ class tst_OrvStyleLoader : public QObject
     QByteArray fanOutBundle;
     QString localBundle;
     QString otherLocalBundle;
+    QString pictureLocalBundle;
 
     // A bundle made by rcc whose style file carries the marker; more files
     // under data/ by name.
@@ -120,6 +123,14 @@ private Q_SLOTS:
         localBundle = writeFile(QStringLiteral("local.rcc"), makeBundle(QStringLiteral("local")));
         otherLocalBundle = writeFile(QStringLiteral("other.rcc"), makeBundle(QStringLiteral("other")));
         QVERIFY(OrvRccBundleCheck::isValid(remoteBundle));
+        QImage picture(6, 4, QImage::Format_RGB32);
+        picture.fill(Qt::green);
+        QVERIFY(picture.save(dir.filePath(QStringLiteral("pic.png"))));
+        QFile pictureFile(dir.filePath(QStringLiteral("pic.png")));
+        QVERIFY(pictureFile.open(QIODevice::ReadOnly));
+        const QByteArray pictureBundle = makeBundle(QStringLiteral("picture"), {{QStringLiteral("pic.png"), pictureFile.readAll()}});
+        QVERIFY(OrvRccBundleCheck::isValid(pictureBundle));
+        pictureLocalBundle = writeFile(QStringLiteral("picture.rcc"), pictureBundle);
 
         sim = new SdpSimulator(this);
         QVERIFY(sim->listen());
@@ -129,6 +140,7 @@ private Q_SLOTS:
             return response;
         });
         sim->setStaticFile(QStringLiteral("/static/hd.rcc"), remoteBundle);
+        sim->setStaticFile(QStringLiteral("/static/picture.rcc"), pictureBundle);
         sim->setStaticFile(QStringLiteral("/static/truncated.rcc"), remoteBundle.left(remoteBundle.size() - 9));
         sim->setStaticFile(QStringLiteral("/static/garbage.rcc"), QByteArray("qres\0\0\0\3garbage", 15));
         // Each file includes the next five times, 16 levels deep: small,
@@ -273,6 +285,38 @@ private Q_SLOTS:
         QVERIFY(loaded.wait(10000));
         QCOMPARE(sim->requestsFor(QStringLiteral("Style/list_styles")).size(), 2);
         QVERIFY(loader->unregisterResource());
+        delete loader;
+    }
+
+    // A picture asked for before its bundle came is read when the bundle
+    // is registered, and missing again once it is gone.
+    void picturesOfANewBundleAreRead_data()
+    {
+        QTest::addColumn<bool>("local");
+        QTest::newRow("local") << true;
+        QTest::newRow("downloaded") << false;
+    }
+    void picturesOfANewBundleAreRead()
+    {
+        QFETCH(bool, local);
+        const QString path = QStringLiteral(":/style/data/pic.png");
+        OrvImageStorage *images = OrvImageStorage::instance();
+        QVERIFY(!images->getImage(path));
+        QVERIFY(!images->getImage(path));
+        qputenv("USELOCALRESOURCES", local ? "1" : "0");
+        listRows = row("s", "hd", "/static/picture.rcc", 1);
+        OrvStyleLoader *loader = newLoader();
+        loader->setLocalRccFileName(pictureLocalBundle);
+        QSignalSpy loaded(loader, &OrvStyleLoader::styleLoaded);
+        loader->loadStyle();
+        QVERIFY(loaded.count() == 1 || loaded.wait(10000));
+        QCOMPARE(loader->isLocal(), local);
+        const QImage *picture = images->getImage(path);
+        QVERIFY(picture);
+        QCOMPARE(picture->size(), QSize(6, 4));
+        QVERIFY(loader->unregisterResource());
+        images->invalidateResourceImage(path);
+        QVERIFY(!images->getImage(path));
         delete loader;
     }
 

@@ -18,6 +18,8 @@
 namespace {
 const int kReleaseIntervalMs = 500;
 const int kReleaseChunk = 1000;
+// Removals fewer than this never start a compaction.
+const int kCompactionMinimum = 256;
 } // namespace
 
 // ---------------------------------------------------------------- private
@@ -35,6 +37,16 @@ void OrvDataStoragePrivate::fireRemoved(const OrvDataStorageItem &item)
 {
     for (OrvDataStorageTrigger *trigger : std::as_const(triggers))
         trigger->itemRemoved(item);
+}
+
+void OrvDataStoragePrivate::noteRemoved(int count)
+{
+    removedSinceCompaction += count;
+    if (removedSinceCompaction < qMax(kCompactionMinimum, items.size() / 4))
+        return;
+    removedSinceCompaction = 0;
+    for (auto it = items.begin(); it != items.end(); ++it)
+        it->leaveSparseSlab();
 }
 
 void OrvDataStoragePrivate::takeOutOfIndexes(int id, const OrvDataStorageItem &item)
@@ -535,6 +547,9 @@ bool OrvDataStorage::remove(const QList<int> &ids)
             rebuildIndexes();
             for (const OrvDataStorageItem &record : std::as_const(removed))
                 d->fireRemoved(record);
+            const int count = int(removed.size());
+            removed.clear();
+            d->noteRemoved(count);
         }
         return true;
     }
@@ -552,6 +567,7 @@ bool OrvDataStorage::remove(const QList<int> &ids)
     }
     for (Orv::Index *index : std::as_const(d->indexes))
         index->remove(found, records);
+    int count = 0;
     for (qsizetype i = 0; i < found.size(); ++i) {
         const int id = found.at(i);
         // An id given twice is gone after its first time.
@@ -560,7 +576,10 @@ bool OrvDataStorage::remove(const QList<int> &ids)
         d->fireRemoved(records.at(i));
         d->forgetUniqueValues(id);
         d->items.remove(id);
+        ++count;
     }
+    records.clear();
+    d->noteRemoved(count);
     return true;
 }
 
@@ -586,6 +605,7 @@ void OrvDataStorage::clear()
     Q_D(OrvDataStorage);
     // Gives the table's memory back too.
     d->items.clear();
+    d->removedSinceCompaction = 0;
     for (Orv::Index *index : std::as_const(d->indexes))
         index->clear();
 }

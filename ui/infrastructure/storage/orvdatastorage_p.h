@@ -38,6 +38,9 @@ public:
     void takeOutOfIndexes(int id, const OrvDataStorageItem &item);
     void putIntoIndexes(int id, const OrvDataStorageItem &item);
     void fireRemoved(const OrvDataStorageItem &item);
+    // Counts removed records; once a quarter of the table went, the records
+    // left in thinned-out load slabs move out so that the slabs are freed.
+    void noteRemoved(int count);
     void applyUniqueKeys(int id, const OrvDataStorageItem &item);
     void forgetUniqueValues(int id);
     int rowIdFor(const OrvDataStorageItem &item);
@@ -69,6 +72,7 @@ public:
     QList<int> rawInsertedIds;
     QList<OrvDataStorageTrigger *> triggers;
     bool indexesNeedUpdate = false;
+    int removedSinceCompaction = 0;
     QByteArray primaryKey;
     // The primary key's field index in `schema`, looked up once; valid
     // while primaryKeySchema is the schema.

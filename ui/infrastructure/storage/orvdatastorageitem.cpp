@@ -116,6 +116,8 @@ enum : size_t {
 struct Slab
 {
     std::atomic<int> live;
+    // Blocks ever cut from the slab: with `live`, how much of it is gone.
+    std::atomic<int> cut;
 };
 
 void releaseSlab(Slab *slab)
@@ -147,19 +149,35 @@ public:
                 return nullptr;
             if (m_slab)
                 releaseSlab(m_slab);
-            m_slab = new (memory) Slab{{1}};
+            m_slab = new (memory) Slab{{1}, {0}};
             m_used = kSlabHeader;
         }
         m_slab->live.fetch_add(1, std::memory_order_relaxed);
+        m_slab->cut.fetch_add(1, std::memory_order_relaxed);
         void *block = reinterpret_cast<char *>(m_slab) + m_used;
         m_used += bytes;
         return block;
     }
 
+    const Slab *current() const { return m_slab; }
+
 private:
     Slab *m_slab = nullptr;
     size_t m_used = 0;
 };
+
+SlabCutter &threadCutter()
+{
+    thread_local SlabCutter cutter;
+    return cutter;
+}
+
+static_assert(sizeof(Slab) <= kSlabHeader, "the slab header holds the counts");
+
+Slab *slabOf(const OrvDataStorageItemData *data)
+{
+    return reinterpret_cast<Slab *>(reinterpret_cast<quintptr>(data) & ~quintptr(kSlabBytes - 1));
+}
 
 void freeBlock(OrvDataStorageItemData *data, bool inSlab)
 {
@@ -167,8 +185,7 @@ void freeBlock(OrvDataStorageItemData *data, bool inSlab)
         std::free(data);
         return;
     }
-    const quintptr base = reinterpret_cast<quintptr>(data) & ~quintptr(kSlabBytes - 1);
-    releaseSlab(reinterpret_cast<Slab *>(base));
+    releaseSlab(slabOf(data));
 }
 
 } // namespace
@@ -180,10 +197,8 @@ OrvDataStorageItemData *OrvDataStorageItemData::create(OrvDataSchema *schema, in
         (sizeof(OrvDataStorageItemData) + tagBytes(cells) + sizeof(DataCell) * size_t(cells) + size_t(qMax(textBytes, 0)) + 7)
         & ~size_t(7);
     void *memory = nullptr;
-    if (bulk) {
-        thread_local SlabCutter cutter;
-        memory = cutter.cut(bytes);
-    }
+    if (bulk)
+        memory = threadCutter().cut(bytes);
     const bool inSlab = memory != nullptr;
     if (!memory)
         memory = std::malloc(bytes);
@@ -328,11 +343,22 @@ void OrvDataStorageItemData::clear(int index)
     s.tags[index] = NoValue;
 }
 
-OrvDataStorageItemData *OrvDataStorageItemData::repacked()
+bool OrvDataStorageItemData::inSparseSlab() const
+{
+    if (!(flags & InSlab))
+        return false;
+    const Slab *slab = slabOf(this);
+    // A copy would be cut from this thread's own slab: the very one to free.
+    if (slab == threadCutter().current())
+        return false;
+    return 4 * qint64(slab->live.load(std::memory_order_relaxed)) < 3 * qint64(slab->cut.load(std::memory_order_relaxed));
+}
+
+OrvDataStorageItemData *OrvDataStorageItemData::repacked(bool always)
 {
     const Span s = span();
     int used = 0;
-    bool gain = (flags & OutOfLine) != 0;
+    bool gain = always || (flags & OutOfLine) != 0;
     for (int i = 0; i < s.count; ++i) {
         if (s.tags[i]) {
             used = i + 1;
@@ -821,6 +847,18 @@ QList<int> OrvDataStorageItem::valueAsIntVector(const char *name) const
     return list;
 }
 
+const qint32 *OrvDataStorageItem::intVectorData(const char *name, int *size) const
+{
+    const int index = d->schema->fieldIndex(name);
+    const DataAtom a = d->atom(index);
+    if (!a.hasValue() || a.size <= 0 || d->schema->fieldType(index) != OrvDataSchema::IntVector) {
+        *size = 0;
+        return nullptr;
+    }
+    *size = a.size;
+    return a.v.ints;
+}
+
 bool OrvDataStorageItem::contains(const char *name) const
 {
     return d->atom(d->schema->fieldIndex(name)).hasValue();
@@ -1042,6 +1080,17 @@ void OrvDataStorageItem::squeeze()
     fresh->ref.ref();
     OrvDataStorageItemData::destroyShell(d);
     d = fresh;
+}
+
+bool OrvDataStorageItem::leaveSparseSlab()
+{
+    if (d->ref.loadRelaxed() != 1 || !d->inSparseSlab())
+        return false;
+    OrvDataStorageItemData *fresh = d->repacked(true);
+    fresh->ref.ref();
+    OrvDataStorageItemData::destroyShell(d);
+    d = fresh;
+    return true;
 }
 
 // ---------------------------------------------------------------- schemas

@@ -50,6 +50,9 @@ public:
     QList<OrvDataStorageItem> valueAsItemsList(const char *name) const;
     OrvDataStorageItem valueAsItem(const char *name) const;
     QList<int> valueAsIntVector(const char *name) const;
+    // The ints of an int-vector field where the record keeps them, valid
+    // while the record is unchanged; null, with size 0, when it has none.
+    const qint32 *intVectorData(const char *name, int *size) const;
     bool contains(const char *name) const;
     int listSize(const char *name) const;
     bool listContains(const char *listName, const char *fieldName, const QVariant &value) const;
@@ -77,6 +80,10 @@ public:
     void setName(const QString &name);
     // Trims the value vector's capacity to its length.
     void squeeze();
+    // Unshared data in a slab that lost many of its records moves into a
+    // fresh tight block, so that the slab can be freed; true when it moved.
+    // For the storage layer, after removals.
+    bool leaveSparseSlab();
 
     void setSchema(OrvDataSchema *schema);
     void migrate(OrvDataSchema *schema);

@@ -236,9 +236,13 @@ public:
     // Trades all cells with other (both leave their blocks).
     void swapCells(OrvDataStorageItemData *other);
     // A fresh block holding this one's values tightly (texts packed), or
-    // null when there is nothing to gain. Only for unshared data; the
-    // caller destroys this block's shell with destroyShell.
-    OrvDataStorageItemData *repacked();
+    // null when there is nothing to gain and `always` is not set. Only for
+    // unshared data; the caller destroys this block's shell with
+    // destroyShell.
+    OrvDataStorageItemData *repacked(bool always = false);
+    // Whether the block was cut from a slab that lost more than a quarter
+    // of its blocks: the slab stays allocated while any of them lives.
+    bool inSparseSlab() const;
     static void destroyShell(OrvDataStorageItemData *data);
 
     QAtomicInt ref;

@@ -1,6 +1,7 @@
 #include "infrastructure/storage/orvabstractdatastorageloader.h"
 #include "infrastructure/storage/orvdatastorage.h"
 #include "infrastructure/storage/orvdatastoragecursor.h"
+#include "infrastructure/storage/orvdatastorageitem_p.h"
 #include "infrastructure/storage/orvdatastoragequery.h"
 #include "infrastructure/storage/orvdatastoragetrigger.h"
 #include "infrastructure/storage/orvindex.h"
@@ -12,6 +13,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QPointer>
 #include <QtCore/QRandomGenerator>
+#include <QtCore/QThread>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
@@ -51,6 +53,8 @@ private Q_SLOTS:
     void removalWhileRawInserted();
     void bulkRemovalTellsTriggers_data();
     void bulkRemovalTellsTriggers();
+    void removalsFreeThinnedLoadSlabs_data();
+    void removalsFreeThinnedLoadSlabs();
     void updateField();
     void packageVersions();
     void deferredRelease();
@@ -216,6 +220,72 @@ void tst_OrvDataStorage::bulkRemovalTellsTriggers()
     QCOMPARE(trigger.events.size(), removed);
     QCOMPARE(storage.count(), 100 - removed);
     QVERIFY(storage.checkIndexes());
+}
+
+void tst_OrvDataStorage::removalsFreeThinnedLoadSlabs_data()
+{
+    QTest::addColumn<int>("keepEvery");
+    QTest::addColumn<bool>("moved");
+    QTest::newRow("three in four removed") << 4 << true;
+    QTest::newRow("one in three removed") << 3 << true;
+    QTest::newRow("one in ten removed: too few") << -10 << false;
+}
+
+// Records of a load share slabs, which a single record left keeps
+// allocated: once many are removed the others move to tight blocks of their
+// own, all but one held elsewhere, which stays as it is.
+void tst_OrvDataStorage::removalsFreeThinnedLoadSlabs()
+{
+    QFETCH(int, keepEvery);
+    QFETCH(bool, moved);
+    const int total = 3000;
+    OrvDataStorage storage;
+    storage.setSchema(new OrvWhiteListDataSchema({QStringLiteral("title"), QStringLiteral("v : int")}));
+    storage.createSortingIndexForKey("title");
+    storage.createIndexForKey("v");
+    // Cut on another thread, as a loader's reader does.
+    QList<OrvDataStorageItem> made;
+    std::unique_ptr<QThread> reader(QThread::create([&storage, &made] {
+        for (int i = 0; i < total; ++i) {
+            OrvDataStorageItem item = OrvDataStorageItemData::handle(
+                OrvDataStorageItemData::create(storage.schema(), storage.schema()->fieldNumber(), 0, true));
+            item.insert("title", QStringLiteral("a title of row %1").arg(i, 4, 10, QLatin1Char('0')));
+            item.insert("v", i % 7);
+            made << item;
+        }
+    }));
+    reader->start();
+    QVERIFY(reader->wait(30000));
+    storage.insert(made);
+    made.clear();
+    QHash<int, const void *> blocks;
+    for (int id = 0; id < total; ++id)
+        blocks.insert(id, storage.data(id).data_ptr());
+    QList<int> removed;
+    for (int id = 0; id < total; ++id) {
+        const bool kept = keepEvery > 0 ? id % keepEvery == 0 : id % -keepEvery != 0;
+        if (!kept)
+            removed << id;
+    }
+    const int heldId = removed.first() == 0 ? 1 : 0;
+    const OrvDataStorageItem held = storage.data(heldId);
+    QVERIFY(storage.remove(removed));
+    QCOMPARE(storage.count(), total - int(removed.size()));
+    int movedCount = 0;
+    int threes = 0;
+    for (auto it = storage.constBegin(); it != storage.constEnd(); ++it) {
+        const int id = it.key();
+        threes += id % 7 == 3 ? 1 : 0;
+        QCOMPARE(it->valueAsString("title"), QStringLiteral("a title of row %1").arg(id, 4, 10, QLatin1Char('0')));
+        QCOMPARE(it->valueAsInt("v", -1), id % 7);
+        movedCount += it->data_ptr() != blocks.value(id) ? 1 : 0;
+    }
+    QVERIFY(storage.data(heldId).isSharedWith(held));
+    QCOMPARE(movedCount, moved ? storage.count() - 1 : 0);
+    QVERIFY(storage.checkIndexes());
+    const int probe = 2700 + heldId;
+    QCOMPARE(storage.select("title = %1", QStringLiteral("a title of row %1").arg(probe)), QList<int>{probe});
+    QCOMPARE(int(storage.select("v = %1 ORDER BY title", 3).size()), threes);
 }
 
 void tst_OrvDataStorage::updateField()

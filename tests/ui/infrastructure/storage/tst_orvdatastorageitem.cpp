@@ -279,9 +279,19 @@ void tst_OrvDataStorageItem::itemListsAndVectors()
     QCOMPARE(parent.listSize("vec"), 3);
     QVERIFY(parent.intVectorContains("vec", 1));
     QCOMPARE(parent.valueAsIntVector("vec"), (QList<int>{3, 1, 2}));
+    int size = -1;
+    const qint32 *ints = parent.intVectorData("vec", &size);
+    QCOMPARE(size, 3);
+    QCOMPARE((QList<int>{ints[0], ints[1], ints[2]}), (QList<int>{3, 1, 2}));
+    QVERIFY(!parent.intVectorData("kids", &size)); // not an int vector
+    QCOMPARE(size, 0);
     QVERIFY(!parent.value("vec").isValid());
     parent.insertNoSqueeze("vec", QList<int>());
     QVERIFY(!parent.contains("vec"));
+    size = -1;
+    QVERIFY(!parent.intVectorData("vec", &size));
+    QCOMPARE(size, 0);
+    QVERIFY(!parent.intVectorData("absent", &size));
     parent.insertNoSqueeze("kids", QList<int>{1}); // wrong type: unchanged
     QCOMPARE(parent.listSize("kids"), 2);
 }
