@@ -188,8 +188,7 @@ Refusal checkBeforeParse(const RecordBudget &limits, const char *data, qsizetype
     }
     const qint64 cost = Orv::parseCost(outline, size);
     if (cost > limits.parseBytes) {
-        *error =
-            QStringLiteral("Answer would take %1 bytes to parse, more than the budget of %2").arg(cost).arg(limits.parseBytes);
+        *error = Orv::parseCostError(cost, limits.parseBytes);
         return Refusal::Budget;
     }
     if (!outline.rootFound)
@@ -269,6 +268,9 @@ public:
     QPointer<QIODevice> readingDevice;
     bool deleteReadingDevice = false;
     int readTimerId = -1;
+    // The most bytes read of the answer: an answer whose records would be
+    // stored stops at the parse budget.
+    qint64 readLimit = -1;
     bool storedAtStart = false;
     QList<QPair<QByteArray, QByteArray>> pendingHeaders;
     // Why the last answer was refused before or after parsing (size, depth).
@@ -686,7 +688,7 @@ void OrvPugiXmlDataStorageReaderPrivate::readStep()
     QIODevice *device = readingDevice;
     Orv::AnswerPart part = Orv::AnswerPart::Failed;
     if (device)
-        part = Orv::readAnswerPart(device, &background->buffer, kReadStepBytes, &readError);
+        part = Orv::readAnswerPart(device, &background->buffer, kReadStepBytes, &readError, readLimit);
     else
         readError = QStringLiteral("Answer device destroyed while it was read");
     if (part == Orv::AnswerPart::More)
@@ -746,6 +748,7 @@ bool OrvPugiXmlDataStorageReader::read(QIODevice *device, bool stepped, bool del
     d->count = 0;
     d->readError.clear();
     d->storageCapRefused = false;
+    d->readLimit = d->canStoreRecords() ? Orv::parseReadLimit() : Orv::maxAnswerSize();
 
     QList<QPair<QByteArray, QByteArray>> headers;
     if (OrvAbstractDataStorageReaderPrivate::s_parseTrbHeaders) {
@@ -762,7 +765,7 @@ bool OrvPugiXmlDataStorageReader::read(QIODevice *device, bool stepped, bool del
     // turns, then parsed on a pool thread like the one below.
     if (stepped && deleteDevice && Orv::knownAnswerSize(device) > kBackgroundParseBytes) {
         d->prepareParse(headers);
-        if (Orv::beginAnswer(device, &d->background->buffer, &d->readError)) {
+        if (Orv::beginAnswer(device, &d->background->buffer, &d->readError, d->readLimit)) {
             d->readingDevice = device;
             d->deleteReadingDevice = true;
             d->readTimerId = startTimer(0);
@@ -771,7 +774,7 @@ bool OrvPugiXmlDataStorageReader::read(QIODevice *device, bool stepped, bool del
         d->background.reset();
         d->pendingHeaders.clear();
         d->parseResult = pugi::xml_parse_result();
-    } else if (!Orv::readAnswer(device, &d->buffer, &d->readError)) {
+    } else if (!Orv::readAnswer(device, &d->buffer, &d->readError, d->readLimit)) {
         d->parseResult = pugi::xml_parse_result();
     } else if (stepped && d->buffer.size() > kBackgroundParseBytes) {
         d->prepareParse(headers);

@@ -1,6 +1,7 @@
 #include "infrastructure/loaders/orvxmlanswer_p.h"
 
 #include <QtCore/QIODevice>
+#include <QtNetwork/QNetworkReply>
 
 #include <cctype>
 #include <cstring>
@@ -60,14 +61,48 @@ void setMaxParseBytes(qint64 bytes)
     s_maxParseBytes = bytes > 0 ? bytes : 0;
 }
 
+qint64 parseReadLimit()
+{
+    return qMin(s_maxAnswerSize, s_maxParseBytes);
+}
+
+QString answerLimitError(qint64 limit)
+{
+    if (limit < s_maxAnswerSize && limit == s_maxParseBytes)
+        return QStringLiteral("Answer larger than the parse budget of %1 bytes").arg(limit);
+    return QStringLiteral("Answer larger than the limit of %1 bytes").arg(limit);
+}
+
+QString parseCostError(qint64 cost, qint64 budget)
+{
+    return QStringLiteral("Answer would take %1 bytes to parse, more than the budget of %2").arg(cost).arg(budget);
+}
+
 namespace {
 
-bool refuseLarge(QIODevice *device, QByteArray *buffer, QString *error)
+qint64 effectiveLimit(qint64 limit)
 {
-    buffer->clear();
-    *error = QStringLiteral("Answer larger than the limit of %1 bytes").arg(s_maxAnswerSize);
+    return limit < 0 ? s_maxAnswerSize : limit;
+}
+
+bool refuseLarge(QIODevice *device, QByteArray *buffer, QString *error, qint64 limit)
+{
+    // Frees the room too: a refused answer holds nothing.
+    *buffer = QByteArray();
+    *error = answerLimitError(limit);
     device->close();
     return false;
+}
+
+// The length the sender declared, or -1.
+qint64 declaredLength(const QIODevice *device)
+{
+    const QNetworkReply *reply = qobject_cast<const QNetworkReply *>(device);
+    if (!reply)
+        return -1;
+    bool ok = false;
+    const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&ok);
+    return ok ? length : -1;
 }
 
 } // namespace
@@ -79,24 +114,25 @@ qint64 knownAnswerSize(const QIODevice *device)
     return device->isSequential() ? device->bytesAvailable() : device->size();
 }
 
-bool beginAnswer(QIODevice *device, QByteArray *buffer, QString *error)
+bool beginAnswer(QIODevice *device, QByteArray *buffer, QString *error, qint64 limit)
 {
     buffer->clear();
-    const qint64 limit = s_maxAnswerSize;
-    // A device that knows its size is refused before anything is read.
+    limit = effectiveLimit(limit);
+    // A device that knows or declares its size is refused before anything
+    // is read.
     if (!device->isSequential() && device->size() > limit)
-        return refuseLarge(device, buffer, error);
-    if (device->bytesAvailable() > limit)
-        return refuseLarge(device, buffer, error);
+        return refuseLarge(device, buffer, error, limit);
+    if (device->bytesAvailable() > limit || declaredLength(device) > limit)
+        return refuseLarge(device, buffer, error, limit);
     const qint64 known = knownAnswerSize(device);
     if (known > 0)
         buffer->reserve(qsizetype(known));
     return true;
 }
 
-AnswerPart readAnswerPart(QIODevice *device, QByteArray *buffer, qint64 budget, QString *error)
+AnswerPart readAnswerPart(QIODevice *device, QByteArray *buffer, qint64 budget, QString *error, qint64 limit)
 {
-    const qint64 limit = s_maxAnswerSize;
+    limit = effectiveLimit(limit);
     // Reads straight into the reserved room; past it, a probe on the stack
     // tells the end, so that a buffer sized right never grows and shrinks.
     char probe[16 * 1024];
@@ -106,7 +142,7 @@ AnswerPart readAnswerPart(QIODevice *device, QByteArray *buffer, qint64 budget, 
             return AnswerPart::More;
         const qint64 room = limit + 1 - buffer->size();
         if (room <= 0) {
-            refuseLarge(device, buffer, error);
+            refuseLarge(device, buffer, error, limit);
             return AnswerPart::Failed;
         }
         const qsizetype before = buffer->size();
@@ -130,7 +166,7 @@ AnswerPart readAnswerPart(QIODevice *device, QByteArray *buffer, qint64 budget, 
             break;
         read += got;
         if (buffer->size() > limit) {
-            refuseLarge(device, buffer, error);
+            refuseLarge(device, buffer, error, limit);
             return AnswerPart::Failed;
         }
     }
@@ -138,15 +174,15 @@ AnswerPart readAnswerPart(QIODevice *device, QByteArray *buffer, qint64 budget, 
     return AnswerPart::Done;
 }
 
-bool readAnswer(QIODevice *device, QByteArray *buffer, QString *error)
+bool readAnswer(QIODevice *device, QByteArray *buffer, QString *error, qint64 limit)
 {
     if (!device) {
         buffer->clear();
         return true;
     }
-    if (!beginAnswer(device, buffer, error))
+    if (!beginAnswer(device, buffer, error, limit))
         return false;
-    return readAnswerPart(device, buffer, std::numeric_limits<qint64>::max(), error) == AnswerPart::Done;
+    return readAnswerPart(device, buffer, std::numeric_limits<qint64>::max(), error, limit) == AnswerPart::Done;
 }
 
 namespace {

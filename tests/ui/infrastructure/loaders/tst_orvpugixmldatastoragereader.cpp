@@ -128,6 +128,8 @@ private Q_SLOTS:
     void initialParseResult();
     void answerBytes_data();
     void answerBytes();
+    void parseBudgetStopsTheRead_data();
+    void parseBudgetStopsTheRead();
     void largeSteppedRead_data();
     void largeSteppedRead();
     void ownedDeviceReadInSteps();
@@ -772,6 +774,67 @@ void tst_OrvPugiXmlDataStorageReader::answerBytes()
         QVERIFY(buffer.isEmpty());
         QVERIFY(error.contains(QStringLiteral("larger than the limit")));
     }
+}
+
+void tst_OrvPugiXmlDataStorageReader::parseBudgetStopsTheRead_data()
+{
+    QTest::addColumn<bool>("sizeKnown");
+    QTest::addColumn<bool>("stepped");
+    QTest::addColumn<bool>("withStorage");
+    for (bool stepped : {false, true}) {
+        const char *mode = stepped ? "stepped" : "at once";
+        QTest::addRow("size known, %s", mode) << true << stepped << true;
+        QTest::addRow("size unknown, %s", mode) << false << stepped << true;
+    }
+    // Nothing would be stored: only the answer limit holds.
+    QTest::addRow("no storage") << false << false << false;
+}
+
+// An answer over the parse budget is refused as soon as its size or the
+// bytes read pass the budget, not after it was read whole.
+void tst_OrvPugiXmlDataStorageReader::parseBudgetStopsTheRead()
+{
+    QFETCH(bool, sizeKnown);
+    QFETCH(bool, stepped);
+    QFETCH(bool, withStorage);
+    const qint64 budget = 2 * 1024 * 1024;
+    Orv::setMaxParseBytes(budget);
+    QByteArray records;
+    for (int i = 0; records.size() < 3 * budget; ++i)
+        records += "<i><id>" + QByteArray::number(i) + "</id></i>";
+    const QByteArray xml = "<answer code=\"0\"><list>" + records + "</list></answer>";
+
+    OrvDataStorage storage(new OrvWhiteListDataSchema({QStringLiteral("id : int")}));
+    OrvPugiXmlDataStorageReader reader;
+    reader.setRootElement(QStringLiteral("list"));
+    reader.setAutoClean(true);
+    reader.setStorage(&storage);
+    QVERIFY(readXml(reader, "<answer code=\"0\"><list><i><id>1</id></i></list></answer>"));
+    if (!withStorage)
+        reader.setStorage(nullptr);
+
+    // The reader owns the device, as the loaders hand it over; what it
+    // handed out is taken when the reader closes it.
+    SteppedDevice *device = new SteppedDevice;
+    device->hideAvailable = !sizeKnown;
+    device->append(xml);
+    device->finish();
+    QVERIFY(device->open(QIODevice::ReadOnly));
+    qint64 handedOut = -1;
+    connect(device, &QIODevice::aboutToClose, this, [&handedOut, device]() { handedOut = device->handedOut; });
+    QSignalSpy ready(&reader, &OrvAbstractDataStorageReader::ready);
+    reader.read(device, stepped, true);
+    if (stepped)
+        QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 1, 20000);
+    if (!withStorage) {
+        QVERIFY(!reader.hasError());
+        QCOMPARE(handedOut, qint64(xml.size()));
+        return;
+    }
+    QVERIFY(reader.hasError());
+    QCOMPARE(reader.errorString(), QStringLiteral("Answer larger than the parse budget of %1 bytes").arg(budget));
+    QVERIFY2(handedOut >= 0 && handedOut <= (sizeKnown ? 0 : budget + 1), qPrintable(QString::number(handedOut)));
+    QCOMPARE(storage.count(), 1);
 }
 
 void tst_OrvPugiXmlDataStorageReader::largeSteppedRead_data()
