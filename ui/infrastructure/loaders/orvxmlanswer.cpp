@@ -218,6 +218,12 @@ bool xmlDepthExceeds(const pugi::xml_node &root, int limit)
     return walker.exceeded;
 }
 
+bool withinDepth(const AnswerOutline &outline, int limit)
+{
+    // A text child of the deepest element lies one level below it.
+    return outline.depthKnown && outline.deepest + 1 <= limit;
+}
+
 bool xmlTooDeep(const pugi::xml_node &root, QString *error)
 {
     if (!xmlDepthExceeds(root, maxXmlDepth()))
@@ -312,8 +318,10 @@ void readCode(const char *p, const char *end, AnswerOutline *outline)
     }
 }
 
-// The attributes of a start tag: one '=' each outside quoted values.
-qint64 countAttributes(const char *p, const char *end)
+// The '>' that closes a start tag at p, past quoted values, counting its
+// attributes on the way: one '=' each outside quoted values. Null when the
+// buffer ends first.
+const char *startTagEnd(const char *p, const char *end, qint64 *attributes)
 {
     qint64 count = 0;
     char quote = 0;
@@ -326,10 +334,25 @@ qint64 countAttributes(const char *p, const char *end)
             quote = c;
         } else if (c == '=') {
             ++count;
+        } else if (c == '>') {
+            *attributes += count;
+            return p;
         }
     }
-    return count;
+    return nullptr;
 }
+
+// The characters that end an element name in a tag.
+struct NameStops
+{
+    bool stop[256] = {};
+    NameStops()
+    {
+        for (const char c : {' ', '\t', '\r', '\n', '/', '>'})
+            stop[static_cast<unsigned char>(c)] = true;
+    }
+};
+const NameStops kNameStops;
 
 bool hasNonSpace(const char *p, const char *end)
 {
@@ -338,6 +361,18 @@ bool hasNonSpace(const char *p, const char *end)
             return true;
     }
     return false;
+}
+
+// The next '<' from p, or null. Most texts between tags are short: a few
+// bytes are looked at before the call.
+inline const char *nextOpen(const char *p, const char *end)
+{
+    const char *const near = end - p > 16 ? p + 16 : end;
+    for (; p < near; ++p) {
+        if (*p == '<')
+            return p;
+    }
+    return p < end ? static_cast<const char *>(std::memchr(p, '<', size_t(end - p))) : nullptr;
 }
 
 } // namespace
@@ -357,11 +392,15 @@ AnswerOutline outlineAnswer(const char *data, qsizetype size, const QByteArray &
     // else that is not blank gets a node of its own.
     bool afterStartTag = false;
     while (p < end) {
-        const char *open = static_cast<const char *>(std::memchr(p, '<', size_t(end - p)));
+        const char *open = nextOpen(p, end);
         if (!afterStartTag && hasNonSpace(p, open ? open : end))
             ++outline.nodes;
-        if (!open || end - open < 2)
+        if (!open)
             break;
+        if (end - open < 2) {
+            outline.depthKnown = false;
+            break;
+        }
         afterStartTag = false;
         p = open + 1;
         const char kind = *p;
@@ -375,24 +414,36 @@ AnswerOutline outlineAnswer(const char *data, qsizetype size, const QByteArray &
                 after = after ? after + 3 : nullptr;
                 ++outline.nodes;
             } else {
+                // A document type's internal subset is skipped as the
+                // parser may skip it differently.
+                outline.depthKnown = false;
                 after = skipDeclaration(p, end);
             }
-            if (!after)
+            if (!after) {
+                outline.depthKnown = false;
                 break;
+            }
             p = after;
             continue;
         }
         if (kind == '?') {
             const char *after = findSequence(p + 1, end, "?>", 2);
-            if (!after)
+            if (!after) {
+                outline.depthKnown = false;
                 break;
+            }
             p = after + 2;
             continue;
         }
         if (kind == '/') {
-            const char *close = static_cast<const char *>(std::memchr(p, '>', size_t(end - p)));
-            if (!close)
+            // End tags are short: a plain loop beats a call.
+            const char *close = p;
+            while (close < end && *close != '>')
+                ++close;
+            if (close == end) {
+                outline.depthKnown = false;
                 break;
+            }
             p = close + 1;
             // The root's end: its children are all counted.
             if (rootDepth >= 0 && depth == rootDepth)
@@ -401,20 +452,26 @@ AnswerOutline outlineAnswer(const char *data, qsizetype size, const QByteArray &
             continue;
         }
         const char *name = p;
-        while (p < end && !isXmlSpace(*p) && *p != '/' && *p != '>')
+        while (p < end && !kNameStops.stop[static_cast<unsigned char>(*p)])
             ++p;
         const qsizetype nameLength = p - name;
         const char *attributes = p;
-        p = markupEnd(p, end, false);
-        if (!p)
+        // Most tags end right after their name.
+        qint64 tagAttributes = 0;
+        if (p >= end || *p != '>')
+            p = startTagEnd(p, end, &tagAttributes);
+        if (!p) {
+            outline.depthKnown = false;
             break;
+        }
         const bool empty = p > attributes && p[-1] == '/';
         const char *tagEnd = p;
         ++p;
         ++outline.nodes;
-        outline.attributes += countAttributes(attributes, tagEnd);
+        outline.attributes += tagAttributes;
         afterStartTag = !empty;
         const qint64 level = depth + 1;
+        outline.deepest = qMax(outline.deepest, level);
         if (!topSeen) {
             topSeen = true;
             readCode(attributes, tagEnd, &outline);

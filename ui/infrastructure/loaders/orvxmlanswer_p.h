@@ -65,8 +65,17 @@ struct AnswerOutline
     // The nodes and attributes pugixml makes of the whole document.
     qint64 nodes = 0;
     qint64 attributes = 0;
+    // The level of the deepest element (1 for the top one), and whether the
+    // pass saw all of the document's markup as the parser does: false when
+    // it stopped on malformed bytes or skipped a document type declaration.
+    qint64 deepest = 0;
+    bool depthKnown = true;
 };
 AnswerOutline outlineAnswer(const char *data, qsizetype size, const QByteArray &rootName);
+// True when the outline proves that no node of the parsed document lies
+// deeper than limit levels, so that the walk of xmlDepthExceeds() would
+// find nothing; false when only that walk can tell.
+bool withinDepth(const AnswerOutline &outline, int limit);
 // The memory a parse of the answer holds: its bytes and its tree.
 qint64 parseCost(const AnswerOutline &outline, qsizetype size);
 

@@ -101,6 +101,7 @@ private Q_SLOTS:
         Orv::setMaxAnswerSize(64 * 1024 * 1024);
         Orv::setMaxRecordCount(200000);
         Orv::setMaxParseBytes(56 * 1024 * 1024);
+        Orv::setMaxXmlDepth(256);
     }
     void recordBudget_data();
     void recordBudget();
@@ -130,6 +131,8 @@ private Q_SLOTS:
     void answerBytes();
     void parseBudgetStopsTheRead_data();
     void parseBudgetStopsTheRead();
+    void depthFromTheOutline_data();
+    void depthFromTheOutline();
     void largeSteppedRead_data();
     void largeSteppedRead();
     void ownedDeviceReadInSteps();
@@ -835,6 +838,53 @@ void tst_OrvPugiXmlDataStorageReader::parseBudgetStopsTheRead()
     QCOMPARE(reader.errorString(), QStringLiteral("Answer larger than the parse budget of %1 bytes").arg(budget));
     QVERIFY2(handedOut >= 0 && handedOut <= (sizeKnown ? 0 : budget + 1), qPrintable(QString::number(handedOut)));
     QCOMPARE(storage.count(), 1);
+}
+
+void tst_OrvPugiXmlDataStorageReader::depthFromTheOutline_data()
+{
+    QTest::addColumn<QByteArray>("records");
+    QTest::addColumn<bool>("tooDeep");
+    QTest::addColumn<bool>("provenShallow");
+    // The limit is 4 levels: the answer is 1, the root 2, a record 3.
+    QTest::newRow("shallow") << QByteArray("<i/><i></i>") << false << true;
+    QTest::newRow("text at the limit") << QByteArray("<i><x>1</x></i>") << false << false;
+    QTest::newRow("element past the limit") << QByteArray("<i><x><y/></x></i>") << true << false;
+    QTest::newRow("text beside an element") << QByteArray("<i>t<x/></i>") << false << false;
+    QTest::newRow("text past the limit") << QByteArray("<i><x>t<y/></x></i>") << true << false;
+    QTest::newRow("character data past the limit") << QByteArray("<i><x><![CDATA[c]]></x></i>") << true << false;
+    QTest::newRow("elements in a comment") << QByteArray("<i/><!-- <i><x><y><z/></y></x></i> -->") << false << true;
+    QTest::newRow("elements in an instruction") << QByteArray("<i/><?pi <i><x><y/></x></i>?>") << false << true;
+}
+
+// The tree walk that checks the depth is spared only where the pass before
+// the parse proves it would find nothing: the verdict stays the walk's.
+void tst_OrvPugiXmlDataStorageReader::depthFromTheOutline()
+{
+    QFETCH(QByteArray, records);
+    QFETCH(bool, tooDeep);
+    QFETCH(bool, provenShallow);
+    Orv::setMaxXmlDepth(4);
+    for (const QByteArray &type : {QByteArray(), QByteArray("<!DOCTYPE answer [<!ELEMENT answer ANY>]>")}) {
+        const QByteArray xml = type + "<answer code=\"0\"><list>" + records + "</list></answer>";
+        QByteArray copy = xml;
+        pugi::xml_document document;
+        QVERIFY(document.load_buffer_inplace(copy.data(), size_t(copy.size()),
+                                             pugi::parse_default | pugi::parse_trim_pcdata | pugi::parse_embed_pcdata,
+                                             pugi::encoding_utf8));
+        QCOMPARE(Orv::xmlDepthExceeds(document, 4), tooDeep);
+        const Orv::AnswerOutline outline = Orv::outlineAnswer(xml.constData(), xml.size(), "list");
+        // A document type is never trusted.
+        QCOMPARE(Orv::withinDepth(outline, 4), provenShallow && type.isEmpty());
+
+        OrvDataStorage storage(new OrvWhiteListDataSchema({QStringLiteral("x")}));
+        OrvPugiXmlDataStorageReader reader;
+        reader.setStorage(&storage);
+        reader.setRootElement(QStringLiteral("list"));
+        QCOMPARE(readXml(reader, xml), !tooDeep);
+        QCOMPARE(reader.hasError(), tooDeep);
+        if (tooDeep)
+            QCOMPARE(reader.errorString(), QStringLiteral("XML nested deeper than 4 levels"));
+    }
 }
 
 void tst_OrvPugiXmlDataStorageReader::largeSteppedRead_data()
