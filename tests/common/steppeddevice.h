@@ -15,7 +15,9 @@ class SteppedDevice : public QIODevice
 public:
     bool isSequential() const override { return true; }
     bool atEnd() const override { return m_finished && m_data.isEmpty(); }
-    qint64 bytesAvailable() const override { return m_data.size() + QIODevice::bytesAvailable(); }
+    // With hideAvailable, the device tells only what it buffered, as a
+    // socket whose data has not come in yet.
+    qint64 bytesAvailable() const override { return (hideAvailable ? 0 : m_data.size()) + QIODevice::bytesAvailable(); }
 
     void append(const QByteArray &bytes)
     {
@@ -26,6 +28,9 @@ public:
     // The next read fails.
     void failNextRead() { m_fail = true; }
     int reads = 0;
+    // The bytes the device handed out.
+    qint64 handedOut = 0;
+    bool hideAvailable = false;
 
 protected:
     qint64 readData(char *data, qint64 maxSize) override
@@ -40,6 +45,7 @@ protected:
         const qint64 n = std::min<qint64>(maxSize, m_data.size());
         std::memcpy(data, m_data.constData(), size_t(n));
         m_data.remove(0, n);
+        handedOut += n;
         return n;
     }
     qint64 writeData(const char *, qint64) override { return -1; }

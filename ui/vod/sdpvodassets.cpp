@@ -2,6 +2,7 @@
 
 #include "core/orvlog.h"
 #include "core/orvlogmessage.h"
+#include "infrastructure/loaders/veskxmlreading_p.h"
 #include "platform/typed/sdpbackendgateway.h"
 
 #include <QtCore/QIODevice>
@@ -102,7 +103,8 @@ Asset AssetBundle::defaultAssetFor(const QVector<Asset> &assets)
     return assets.at(best);
 }
 
-AssetTypeStorage::AssetTypeStorage(BackendGateway *gateway) : m_gateway(gateway) { }
+AssetTypeStorage::AssetTypeStorage(BackendGateway *gateway) : m_gateway(gateway)
+{ }
 
 void AssetTypeStorage::load()
 {
@@ -133,7 +135,9 @@ void AssetTypeStorage::add(const AssetTypePtr &type)
 }
 
 AssetCache::AssetCache(BackendGateway *gateway, AssetTypeStorage *types)
-    : m_gateway(gateway), m_types(types), m_bundles(MaxBundles)
+    : m_gateway(gateway)
+    , m_types(types)
+    , m_bundles(MaxBundles)
 { }
 
 bool AssetCache::hasAssets(int id, Kind kind) const
@@ -168,18 +172,23 @@ Orv::AsyncTaskResult *AssetCache::loadSeason(int seasonId)
 }
 
 AssetReader::AssetReader(AssetCache *cache, const AssetTypeStorage *types, AssetCache::Kind kind, int requestedId)
-    : m_cache(cache), m_types(types), m_kind(kind), m_requestedId(requestedId)
+    : m_cache(cache)
+    , m_types(types)
+    , m_kind(kind)
+    , m_requestedId(requestedId)
 { }
 
 bool AssetReader::read(QIODevice *device)
 {
     if (!device)
         return false;
-    const QByteArray bytes = device->readAll();
-    device->close();
+    QByteArray buffer;
     pugi::xml_document document;
-    if (!document.load_buffer(bytes.constData(), size_t(bytes.size()), pugi::parse_default, pugi::encoding_utf8))
+    QString error;
+    if (!vesk::loadDocument(device, &buffer, &document, &error, vesk::DocumentBudget::Parse)) {
+        OrvLogMessage(OrvLog::Warning, OrvLog::Vod) << "ASSETS:" << error;
         return false;
+    }
     const pugi::xml_node content =
         document.find_node([](const pugi::xml_node &node) { return std::strcmp(node.name(), "content") == 0; });
     if (!content)

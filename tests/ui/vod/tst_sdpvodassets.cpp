@@ -7,7 +7,11 @@
 #include "vod/sdpvodassets.h"
 #include "vodplatform.h"
 
+#include "infrastructure/loaders/orvxmlanswer.h"
+
 #include <QtCore/QBuffer>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
 
 using namespace Sdp::Vod;
@@ -40,6 +44,22 @@ bool readInto(AssetReader &reader, const QByteArray &bytes)
     return reader.read(&buffer);
 }
 
+// A real file that counts the bytes it hands out.
+class CountingFile : public QFile
+{
+public:
+    using QFile::QFile;
+    qint64 handedOut = 0;
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        const qint64 n = QFile::readData(data, maxSize);
+        handedOut += qMax<qint64>(n, 0);
+        return n;
+    }
+};
+
 } // namespace
 
 class tst_SdpVodAssets : public QObject
@@ -53,6 +73,8 @@ private Q_SLOTS:
     void defaultAsset();
     void reader_data();
     void reader();
+    void readerParseBudget_data();
+    void readerParseBudget();
     void movieAndSeasonWithOneId();
     void leastRecentlyUsedEviction();
     void loadOverThePlatform();
@@ -87,8 +109,8 @@ void tst_SdpVodAssets::bundles()
     const AssetTypePtr sd = type(1, 1, AssetType::SD);
     const AssetTypePtr hd = type(2, 2, AssetType::HD);
     const AssetTypePtr stereo = type(3, 3, AssetType::Stereo3D);
-    const AssetBundle bundle({asset(10, hd), asset(11, sd), asset(12, stereo), asset(13, sd, Asset::Trailer),
-                              asset(14, hd, Asset::NotGiven)});
+    const AssetBundle bundle(
+        {asset(10, hd), asset(11, sd), asset(12, stereo), asset(13, sd, Asset::Trailer), asset(14, hd, Asset::NotGiven)});
     QCOMPARE(idsOf(bundle.contentAssets()), (QList<int>{11, 10, 12}));
     QCOMPARE(bundle.firstContentAsset().id(), 11);
     // Formats other than SD and HD come first.
@@ -180,6 +202,46 @@ void tst_SdpVodAssets::reader()
     } else if (content == QList<int>{0}) {
         QCOMPARE(bundle->firstContentAsset().type(), AssetType::Invalid);
     }
+}
+
+void tst_SdpVodAssets::readerParseBudget_data()
+{
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<bool>("read");
+    QTest::addColumn<bool>("readWhole");
+    const QByteArray asset = "<asset><id>1</id><type>CONTENT</type></asset>";
+    const QByteArray head = "<content><id>5</id><assets>";
+    const QByteArray tail = "</assets></content>";
+    QTest::newRow("within the budget") << head + asset + tail << true << true;
+    QTest::newRow("bytes over the budget") << head + asset.repeated(200) + tail << false << false;
+    // Few bytes, but a tree over the budget.
+    QTest::newRow("tree over the budget") << head + QByteArray("<a/>").repeated(200) + tail << false << true;
+}
+
+// The reader holds to the parse budget, and stops reading an answer as
+// soon as its size passes it.
+void tst_SdpVodAssets::readerParseBudget()
+{
+    QFETCH(QByteArray, answer);
+    QFETCH(bool, read);
+    QFETCH(bool, readWhole);
+    const qint64 budget = 2000;
+    const qint64 defaultBudget = Orv::maxParseBytes();
+    Orv::setMaxParseBytes(budget);
+    QTemporaryDir dir;
+    CountingFile file(dir.filePath(QStringLiteral("assets.xml")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(answer);
+    file.close();
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    AssetTypeStorage types(nullptr);
+    AssetCache cache(nullptr, &types);
+    AssetReader reader(&cache, &types, AssetCache::MovieAssets, 5);
+    const bool result = reader.read(&file);
+    Orv::setMaxParseBytes(defaultBudget);
+    QCOMPARE(result, read);
+    QCOMPARE(cache.hasAssets(5), read);
+    QCOMPARE(file.handedOut, readWhole ? qint64(answer.size()) : 0);
 }
 
 void tst_SdpVodAssets::movieAndSeasonWithOneId()

@@ -7,7 +7,7 @@
 #include "infrastructure/loaders/orvreplyjournal.h"
 #include "infrastructure/loaders/orvsdpanswer.h"
 #include "infrastructure/loaders/orvsdptransport.h"
-#include "infrastructure/loaders/orvxmlanswer.h"
+#include "infrastructure/loaders/orvxmlanswer_p.h"
 
 #include <QtCore/QEventLoop>
 #include <QtCore/QFile>
@@ -106,15 +106,16 @@ void OrvDataStorageLoaderPrivate::failReply(QNetworkReply *finished, int error, 
 
 void OrvDataStorageLoaderPrivate::checkAnswerSize(qint64 received, qint64 total)
 {
-    const qint64 limit = Orv::maxAnswerSize();
+    // The answer goes into a storage: one over the parse budget would be
+    // refused after the download, so it stops as soon as it passes it.
+    const qint64 limit = Orv::parseReadLimit();
     if (!reply || (received <= limit && total <= limit))
         return;
     QNetworkReply *oversized = reply;
     reply = nullptr;
     QObject::disconnect(oversized, nullptr, q_ptr, nullptr);
     oversized->abort();
-    failReply(oversized, QNetworkReply::UnknownContentError,
-              QStringLiteral("Answer larger than the limit of %1 bytes").arg(limit));
+    failReply(oversized, QNetworkReply::UnknownContentError, Orv::answerLimitError(limit));
 }
 
 void OrvDataStorageLoaderPrivate::_q_networkReplyFinished()

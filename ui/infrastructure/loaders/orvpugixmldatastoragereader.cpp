@@ -145,6 +145,7 @@ struct RecordBudget
     int itemLimit = -1;
     int budget = 0;
     qint64 parseBytes = 0;
+    int depth = 0;
     qint64 kept = 0;
     int cap = -1;
 };
@@ -175,12 +176,15 @@ Refusal checkRecords(const RecordBudget &limits, qint64 records, QString *error)
 
 // One pass over the bytes before the parse, so that an answer over a limit
 // never gets a tree. Only an answer whose records would be read is refused:
-// an error answer keeps its code and message.
-Refusal checkBeforeParse(const RecordBudget &limits, const char *data, qsizetype size, QString *error)
+// an error answer keeps its code and message. `shallow` tells whether the
+// pass proved the tree within the depth limit, which spares its walk.
+Refusal checkBeforeParse(const RecordBudget &limits, const char *data, qsizetype size, QString *error, bool *shallow)
 {
+    *shallow = false;
     if (!limits.active)
         return Refusal::None;
     const Orv::AnswerOutline outline = Orv::outlineAnswer(data, size, limits.root);
+    *shallow = Orv::withinDepth(outline, limits.depth);
     if (limits.validate) {
         int code = -1;
         if (!outline.hasCode || !Orv::parseAnswerCode(outline.code.constData(), &code) || code != 0)
@@ -188,8 +192,7 @@ Refusal checkBeforeParse(const RecordBudget &limits, const char *data, qsizetype
     }
     const qint64 cost = Orv::parseCost(outline, size);
     if (cost > limits.parseBytes) {
-        *error =
-            QStringLiteral("Answer would take %1 bytes to parse, more than the budget of %2").arg(cost).arg(limits.parseBytes);
+        *error = Orv::parseCostError(cost, limits.parseBytes);
         return Refusal::Budget;
     }
     if (!outline.rootFound)
@@ -212,13 +215,14 @@ struct BackgroundParse
 
     void run()
     {
-        refusal = checkBeforeParse(limits, buffer.constData(), buffer.size(), &refusalError);
+        bool shallow = false;
+        refusal = checkBeforeParse(limits, buffer.constData(), buffer.size(), &refusalError, &shallow);
         if (refusal != Refusal::None) {
             buffer = QByteArray();
             result.status = pugi::status_ok;
         } else {
             result = document.load_buffer_inplace(buffer.data(), size_t(buffer.size()), kParseOptions, pugi::encoding_utf8);
-            if (result)
+            if (result && !shallow)
                 Orv::xmlTooDeep(document, &depthError);
         }
         done.store(true, std::memory_order_release);
@@ -269,6 +273,9 @@ public:
     QPointer<QIODevice> readingDevice;
     bool deleteReadingDevice = false;
     int readTimerId = -1;
+    // The most bytes read of the answer: an answer whose records would be
+    // stored stops at the parse budget.
+    qint64 readLimit = -1;
     bool storedAtStart = false;
     QList<QPair<QByteArray, QByteArray>> pendingHeaders;
     // Why the last answer was refused before or after parsing (size, depth).
@@ -308,6 +315,7 @@ RecordBudget OrvPugiXmlDataStorageReaderPrivate::recordBudget() const
     limits.itemLimit = itemCountLimit;
     limits.budget = Orv::maxRecordCount();
     limits.parseBytes = Orv::maxParseBytes();
+    limits.depth = Orv::maxXmlDepth();
     // Checked before the storage is cleaned: a refused answer loses nothing.
     limits.kept = autoClean || !storage ? 0 : storage->count();
     limits.cap = storageRecordCap;
@@ -686,7 +694,7 @@ void OrvPugiXmlDataStorageReaderPrivate::readStep()
     QIODevice *device = readingDevice;
     Orv::AnswerPart part = Orv::AnswerPart::Failed;
     if (device)
-        part = Orv::readAnswerPart(device, &background->buffer, kReadStepBytes, &readError);
+        part = Orv::readAnswerPart(device, &background->buffer, kReadStepBytes, &readError, readLimit);
     else
         readError = QStringLiteral("Answer device destroyed while it was read");
     if (part == Orv::AnswerPart::More)
@@ -746,6 +754,7 @@ bool OrvPugiXmlDataStorageReader::read(QIODevice *device, bool stepped, bool del
     d->count = 0;
     d->readError.clear();
     d->storageCapRefused = false;
+    d->readLimit = d->canStoreRecords() ? Orv::parseReadLimit() : Orv::maxAnswerSize();
 
     QList<QPair<QByteArray, QByteArray>> headers;
     if (OrvAbstractDataStorageReaderPrivate::s_parseTrbHeaders) {
@@ -762,7 +771,7 @@ bool OrvPugiXmlDataStorageReader::read(QIODevice *device, bool stepped, bool del
     // turns, then parsed on a pool thread like the one below.
     if (stepped && deleteDevice && Orv::knownAnswerSize(device) > kBackgroundParseBytes) {
         d->prepareParse(headers);
-        if (Orv::beginAnswer(device, &d->background->buffer, &d->readError)) {
+        if (Orv::beginAnswer(device, &d->background->buffer, &d->readError, d->readLimit)) {
             d->readingDevice = device;
             d->deleteReadingDevice = true;
             d->readTimerId = startTimer(0);
@@ -771,7 +780,7 @@ bool OrvPugiXmlDataStorageReader::read(QIODevice *device, bool stepped, bool del
         d->background.reset();
         d->pendingHeaders.clear();
         d->parseResult = pugi::xml_parse_result();
-    } else if (!Orv::readAnswer(device, &d->buffer, &d->readError)) {
+    } else if (!Orv::readAnswer(device, &d->buffer, &d->readError, d->readLimit)) {
         d->parseResult = pugi::xml_parse_result();
     } else if (stepped && d->buffer.size() > kBackgroundParseBytes) {
         d->prepareParse(headers);
@@ -782,7 +791,9 @@ bool OrvPugiXmlDataStorageReader::read(QIODevice *device, bool stepped, bool del
         return true;
     } else {
         QString refusalError;
-        const Refusal refusal = checkBeforeParse(d->recordBudget(), d->buffer.constData(), d->buffer.size(), &refusalError);
+        bool shallow = false;
+        const Refusal refusal =
+            checkBeforeParse(d->recordBudget(), d->buffer.constData(), d->buffer.size(), &refusalError, &shallow);
         if (refusal != Refusal::None) {
             d->refuse(refusal, refusalError, headers);
             d->parseResult = pugi::xml_parse_result();
@@ -793,7 +804,7 @@ bool OrvPugiXmlDataStorageReader::read(QIODevice *device, bool stepped, bool del
             // An empty buffer still needs a writable terminator-free pointer.
             d->parseResult =
                 d->document.load_buffer_inplace(d->buffer.data(), size_t(d->buffer.size()), kParseOptions, pugi::encoding_utf8);
-            if (d->parseResult)
+            if (d->parseResult && !shallow)
                 Orv::xmlTooDeep(d->document, &d->readError);
             d->checkParsed();
         }

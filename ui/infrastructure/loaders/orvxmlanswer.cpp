@@ -1,6 +1,7 @@
 #include "infrastructure/loaders/orvxmlanswer_p.h"
 
 #include <QtCore/QIODevice>
+#include <QtNetwork/QNetworkReply>
 
 #include <cctype>
 #include <cstring>
@@ -60,14 +61,48 @@ void setMaxParseBytes(qint64 bytes)
     s_maxParseBytes = bytes > 0 ? bytes : 0;
 }
 
+qint64 parseReadLimit()
+{
+    return qMin(s_maxAnswerSize, s_maxParseBytes);
+}
+
+QString answerLimitError(qint64 limit)
+{
+    if (limit < s_maxAnswerSize && limit == s_maxParseBytes)
+        return QStringLiteral("Answer larger than the parse budget of %1 bytes").arg(limit);
+    return QStringLiteral("Answer larger than the limit of %1 bytes").arg(limit);
+}
+
+QString parseCostError(qint64 cost, qint64 budget)
+{
+    return QStringLiteral("Answer would take %1 bytes to parse, more than the budget of %2").arg(cost).arg(budget);
+}
+
 namespace {
 
-bool refuseLarge(QIODevice *device, QByteArray *buffer, QString *error)
+qint64 effectiveLimit(qint64 limit)
 {
-    buffer->clear();
-    *error = QStringLiteral("Answer larger than the limit of %1 bytes").arg(s_maxAnswerSize);
+    return limit < 0 ? s_maxAnswerSize : limit;
+}
+
+bool refuseLarge(QIODevice *device, QByteArray *buffer, QString *error, qint64 limit)
+{
+    // Frees the room too: a refused answer holds nothing.
+    *buffer = QByteArray();
+    *error = answerLimitError(limit);
     device->close();
     return false;
+}
+
+// The length the sender declared, or -1.
+qint64 declaredLength(const QIODevice *device)
+{
+    const QNetworkReply *reply = qobject_cast<const QNetworkReply *>(device);
+    if (!reply)
+        return -1;
+    bool ok = false;
+    const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&ok);
+    return ok ? length : -1;
 }
 
 } // namespace
@@ -79,24 +114,25 @@ qint64 knownAnswerSize(const QIODevice *device)
     return device->isSequential() ? device->bytesAvailable() : device->size();
 }
 
-bool beginAnswer(QIODevice *device, QByteArray *buffer, QString *error)
+bool beginAnswer(QIODevice *device, QByteArray *buffer, QString *error, qint64 limit)
 {
     buffer->clear();
-    const qint64 limit = s_maxAnswerSize;
-    // A device that knows its size is refused before anything is read.
+    limit = effectiveLimit(limit);
+    // A device that knows or declares its size is refused before anything
+    // is read.
     if (!device->isSequential() && device->size() > limit)
-        return refuseLarge(device, buffer, error);
-    if (device->bytesAvailable() > limit)
-        return refuseLarge(device, buffer, error);
+        return refuseLarge(device, buffer, error, limit);
+    if (device->bytesAvailable() > limit || declaredLength(device) > limit)
+        return refuseLarge(device, buffer, error, limit);
     const qint64 known = knownAnswerSize(device);
     if (known > 0)
         buffer->reserve(qsizetype(known));
     return true;
 }
 
-AnswerPart readAnswerPart(QIODevice *device, QByteArray *buffer, qint64 budget, QString *error)
+AnswerPart readAnswerPart(QIODevice *device, QByteArray *buffer, qint64 budget, QString *error, qint64 limit)
 {
-    const qint64 limit = s_maxAnswerSize;
+    limit = effectiveLimit(limit);
     // Reads straight into the reserved room; past it, a probe on the stack
     // tells the end, so that a buffer sized right never grows and shrinks.
     char probe[16 * 1024];
@@ -106,7 +142,7 @@ AnswerPart readAnswerPart(QIODevice *device, QByteArray *buffer, qint64 budget, 
             return AnswerPart::More;
         const qint64 room = limit + 1 - buffer->size();
         if (room <= 0) {
-            refuseLarge(device, buffer, error);
+            refuseLarge(device, buffer, error, limit);
             return AnswerPart::Failed;
         }
         const qsizetype before = buffer->size();
@@ -130,7 +166,7 @@ AnswerPart readAnswerPart(QIODevice *device, QByteArray *buffer, qint64 budget, 
             break;
         read += got;
         if (buffer->size() > limit) {
-            refuseLarge(device, buffer, error);
+            refuseLarge(device, buffer, error, limit);
             return AnswerPart::Failed;
         }
     }
@@ -138,15 +174,15 @@ AnswerPart readAnswerPart(QIODevice *device, QByteArray *buffer, qint64 budget, 
     return AnswerPart::Done;
 }
 
-bool readAnswer(QIODevice *device, QByteArray *buffer, QString *error)
+bool readAnswer(QIODevice *device, QByteArray *buffer, QString *error, qint64 limit)
 {
     if (!device) {
         buffer->clear();
         return true;
     }
-    if (!beginAnswer(device, buffer, error))
+    if (!beginAnswer(device, buffer, error, limit))
         return false;
-    return readAnswerPart(device, buffer, std::numeric_limits<qint64>::max(), error) == AnswerPart::Done;
+    return readAnswerPart(device, buffer, std::numeric_limits<qint64>::max(), error, limit) == AnswerPart::Done;
 }
 
 namespace {
@@ -180,6 +216,12 @@ bool xmlDepthExceeds(const pugi::xml_node &root, int limit)
     pugi::xml_node node = root;
     node.traverse(walker);
     return walker.exceeded;
+}
+
+bool withinDepth(const AnswerOutline &outline, int limit)
+{
+    // A text child of the deepest element lies one level below it.
+    return outline.depthKnown && outline.deepest + 1 <= limit;
 }
 
 bool xmlTooDeep(const pugi::xml_node &root, QString *error)
@@ -276,8 +318,10 @@ void readCode(const char *p, const char *end, AnswerOutline *outline)
     }
 }
 
-// The attributes of a start tag: one '=' each outside quoted values.
-qint64 countAttributes(const char *p, const char *end)
+// The '>' that closes a start tag at p, past quoted values, counting its
+// attributes on the way: one '=' each outside quoted values. Null when the
+// buffer ends first.
+const char *startTagEnd(const char *p, const char *end, qint64 *attributes)
 {
     qint64 count = 0;
     char quote = 0;
@@ -290,10 +334,25 @@ qint64 countAttributes(const char *p, const char *end)
             quote = c;
         } else if (c == '=') {
             ++count;
+        } else if (c == '>') {
+            *attributes += count;
+            return p;
         }
     }
-    return count;
+    return nullptr;
 }
+
+// The characters that end an element name in a tag.
+struct NameStops
+{
+    bool stop[256] = {};
+    NameStops()
+    {
+        for (const char c : {' ', '\t', '\r', '\n', '/', '>'})
+            stop[static_cast<unsigned char>(c)] = true;
+    }
+};
+const NameStops kNameStops;
 
 bool hasNonSpace(const char *p, const char *end)
 {
@@ -302,6 +361,18 @@ bool hasNonSpace(const char *p, const char *end)
             return true;
     }
     return false;
+}
+
+// The next '<' from p, or null. Most texts between tags are short: a few
+// bytes are looked at before the call.
+inline const char *nextOpen(const char *p, const char *end)
+{
+    const char *const near = end - p > 16 ? p + 16 : end;
+    for (; p < near; ++p) {
+        if (*p == '<')
+            return p;
+    }
+    return p < end ? static_cast<const char *>(std::memchr(p, '<', size_t(end - p))) : nullptr;
 }
 
 } // namespace
@@ -321,11 +392,15 @@ AnswerOutline outlineAnswer(const char *data, qsizetype size, const QByteArray &
     // else that is not blank gets a node of its own.
     bool afterStartTag = false;
     while (p < end) {
-        const char *open = static_cast<const char *>(std::memchr(p, '<', size_t(end - p)));
+        const char *open = nextOpen(p, end);
         if (!afterStartTag && hasNonSpace(p, open ? open : end))
             ++outline.nodes;
-        if (!open || end - open < 2)
+        if (!open)
             break;
+        if (end - open < 2) {
+            outline.depthKnown = false;
+            break;
+        }
         afterStartTag = false;
         p = open + 1;
         const char kind = *p;
@@ -339,24 +414,36 @@ AnswerOutline outlineAnswer(const char *data, qsizetype size, const QByteArray &
                 after = after ? after + 3 : nullptr;
                 ++outline.nodes;
             } else {
+                // A document type's internal subset is skipped as the
+                // parser may skip it differently.
+                outline.depthKnown = false;
                 after = skipDeclaration(p, end);
             }
-            if (!after)
+            if (!after) {
+                outline.depthKnown = false;
                 break;
+            }
             p = after;
             continue;
         }
         if (kind == '?') {
             const char *after = findSequence(p + 1, end, "?>", 2);
-            if (!after)
+            if (!after) {
+                outline.depthKnown = false;
                 break;
+            }
             p = after + 2;
             continue;
         }
         if (kind == '/') {
-            const char *close = static_cast<const char *>(std::memchr(p, '>', size_t(end - p)));
-            if (!close)
+            // End tags are short: a plain loop beats a call.
+            const char *close = p;
+            while (close < end && *close != '>')
+                ++close;
+            if (close == end) {
+                outline.depthKnown = false;
                 break;
+            }
             p = close + 1;
             // The root's end: its children are all counted.
             if (rootDepth >= 0 && depth == rootDepth)
@@ -365,20 +452,26 @@ AnswerOutline outlineAnswer(const char *data, qsizetype size, const QByteArray &
             continue;
         }
         const char *name = p;
-        while (p < end && !isXmlSpace(*p) && *p != '/' && *p != '>')
+        while (p < end && !kNameStops.stop[static_cast<unsigned char>(*p)])
             ++p;
         const qsizetype nameLength = p - name;
         const char *attributes = p;
-        p = markupEnd(p, end, false);
-        if (!p)
+        // Most tags end right after their name.
+        qint64 tagAttributes = 0;
+        if (p >= end || *p != '>')
+            p = startTagEnd(p, end, &tagAttributes);
+        if (!p) {
+            outline.depthKnown = false;
             break;
+        }
         const bool empty = p > attributes && p[-1] == '/';
         const char *tagEnd = p;
         ++p;
         ++outline.nodes;
-        outline.attributes += countAttributes(attributes, tagEnd);
+        outline.attributes += tagAttributes;
         afterStartTag = !empty;
         const qint64 level = depth + 1;
+        outline.deepest = qMax(outline.deepest, level);
         if (!topSeen) {
             topSeen = true;
             readCode(attributes, tagEnd, &outline);

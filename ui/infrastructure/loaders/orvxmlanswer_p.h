@@ -14,9 +14,20 @@ class QIODevice;
 
 namespace Orv {
 
-// Reads all of the device into buffer, at most maxAnswerSize() bytes, and
-// closes it. False with a readable error when the answer is larger.
-bool readAnswer(QIODevice *device, QByteArray *buffer, QString *error);
+// Reads all of the device into buffer, at most `limit` bytes
+// (maxAnswerSize() when negative), and closes it. False with a readable
+// error when the answer is larger: it is refused as soon as its known or
+// declared size or the bytes read pass the limit, and nothing of it is kept.
+bool readAnswer(QIODevice *device, QByteArray *buffer, QString *error, qint64 limit = -1);
+
+// The most bytes a reader holding to the parse budget reads of one answer:
+// an answer's parse holds at least its bytes, so one larger than
+// maxParseBytes() is refused without being read whole.
+qint64 parseReadLimit();
+// Why an answer over `limit` bytes is refused.
+QString answerLimitError(qint64 limit);
+// Why an answer whose parse would hold `cost` bytes is refused.
+QString parseCostError(qint64 cost, qint64 budget);
 
 // The same in parts, for reads spread over several turns of the event
 // loop: beginAnswer refuses a device whose known size is over the limit
@@ -28,11 +39,11 @@ enum class AnswerPart {
     Done,
     Failed
 };
-bool beginAnswer(QIODevice *device, QByteArray *buffer, QString *error);
+bool beginAnswer(QIODevice *device, QByteArray *buffer, QString *error, qint64 limit = -1);
 // The answer's size as the device knows it before reading: its size, or
 // what a sequential device holds now; 0 without a device.
 qint64 knownAnswerSize(const QIODevice *device);
-AnswerPart readAnswerPart(QIODevice *device, QByteArray *buffer, qint64 budget, QString *error);
+AnswerPart readAnswerPart(QIODevice *device, QByteArray *buffer, qint64 budget, QString *error, qint64 limit = -1);
 
 // True when an element below root lies deeper than limit levels.
 bool xmlDepthExceeds(const pugi::xml_node &root, int limit);
@@ -54,8 +65,17 @@ struct AnswerOutline
     // The nodes and attributes pugixml makes of the whole document.
     qint64 nodes = 0;
     qint64 attributes = 0;
+    // The level of the deepest element (1 for the top one), and whether the
+    // pass saw all of the document's markup as the parser does: false when
+    // it stopped on malformed bytes or skipped a document type declaration.
+    qint64 deepest = 0;
+    bool depthKnown = true;
 };
 AnswerOutline outlineAnswer(const char *data, qsizetype size, const QByteArray &rootName);
+// True when the outline proves that no node of the parsed document lies
+// deeper than limit levels, so that the walk of xmlDepthExceeds() would
+// find nothing; false when only that walk can tell.
+bool withinDepth(const AnswerOutline &outline, int limit);
 // The memory a parse of the answer holds: its bytes and its tree.
 qint64 parseCost(const AnswerOutline &outline, qsizetype size);
 

@@ -188,10 +188,19 @@ void readListOfStructs(const pugi::xml_node &first, const char *name, const XmlM
     reader.readList(first, name, mapping, creator, 0);
 }
 
-bool loadDocument(QIODevice *device, QByteArray *buffer, pugi::xml_document *document, QString *error)
+bool loadDocument(QIODevice *device, QByteArray *buffer, pugi::xml_document *document, QString *error, DocumentBudget budget)
 {
-    if (!Orv::readAnswer(device, buffer, error))
+    const bool parseBudget = budget == DocumentBudget::Parse;
+    if (!Orv::readAnswer(device, buffer, error, parseBudget ? Orv::parseReadLimit() : Orv::maxAnswerSize()))
         return false;
+    if (parseBudget) {
+        const qint64 cost = Orv::parseCost(Orv::outlineAnswer(buffer->constData(), buffer->size(), QByteArray()), buffer->size());
+        if (cost > Orv::maxParseBytes()) {
+            *buffer = QByteArray();
+            *error = Orv::parseCostError(cost, Orv::maxParseBytes());
+            return false;
+        }
+    }
     const pugi::xml_parse_result result = document->load_buffer_inplace(
         buffer->data(), size_t(buffer->size()), pugi::parse_default | pugi::parse_embed_pcdata, pugi::encoding_utf8);
     if (!result) {

@@ -24,10 +24,20 @@ void readChildElementsAsIntList(const pugi::xml_node &element, const char *child
 // following sibling of the same name, one item per element.
 void readListOfStructs(const pugi::xml_node &first, const char *name, const XmlMapping *mapping, AbstractCreator *creator);
 
+// How much of the memory budgets a document may hold.
+enum class DocumentBudget {
+    // At most maxAnswerSize() bytes.
+    AnswerSize,
+    // Also its bytes and tree within maxParseBytes(): refused as soon as
+    // the bytes pass it, and before the parse when the tree would.
+    Parse
+};
+
 // Reads the device and parses it in place into document (buffer must
-// outlive it). False with error set when it is too large, malformed or
-// nested too deeply.
-bool loadDocument(QIODevice *device, QByteArray *buffer, pugi::xml_document *document, QString *error);
+// outlive it). False with error set when it is over the budget, malformed
+// or nested too deeply.
+bool loadDocument(QIODevice *device, QByteArray *buffer, pugi::xml_document *document, QString *error,
+                  DocumentBudget budget = DocumentBudget::AnswerSize);
 
 } // namespace vesk
 

@@ -471,11 +471,21 @@ void BM_Prepare_Sqlite(benchmark::State &state)
 }
 BENCHMARK(BM_Prepare_Sqlite)->Unit(benchmark::kNanosecond);
 
+// Reads every index of a loaded storage, so that the keys the load left
+// to be merged are in place, as SQLite's are once its inserts are done.
+void readEveryIndex(OrvDataStorage *storage)
+{
+    for (const char *query : {"channelId = 0", "end = 0", "genre = 0", "start < 0 ORDER BY start"})
+        benchmark::DoNotOptimize(storage->select(QString::fromLatin1(query), QList<QVariant>()));
+}
+
 // Removal of a tenth of the table and of one id more, both through the
 // batch path (the indexes are rebuilt only above half the table), and of
 // 100 ids. All remove every other id from the start, and the next query
-// reads the indexes, so that deferred work is counted.
-void removeIds(benchmark::State &state, int count)
+// reads the indexes, so that deferred work is counted. With `indexesRead`
+// the indexes were read once after the load, so that the merge of the
+// load's keys is not counted as the removal's.
+void removeIds(benchmark::State &state, int count, bool indexesRead = false)
 {
     std::vector<int> ids;
     for (const Programme &p : programmes())
@@ -487,6 +497,8 @@ void removeIds(benchmark::State &state, int count)
     for (auto _ : state) {
         state.PauseTiming();
         std::unique_ptr<OrvDataStorage> storage(loadStorage());
+        if (indexesRead)
+            readEveryIndex(storage.get());
         state.ResumeTiming();
         storage->remove(removed);
         benchmark::DoNotOptimize(storage->select(QStringLiteral("start < %1 ORDER BY start"), QVariant(3600)));
@@ -513,6 +525,12 @@ void BM_Remove100Single_Orv(benchmark::State &state)
     removeIds(state, 100);
 }
 BENCHMARK(BM_Remove100Single_Orv)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_Remove100Single_OrvIndexesRead(benchmark::State &state)
+{
+    removeIds(state, 100, true);
+}
+BENCHMARK(BM_Remove100Single_OrvIndexesRead)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The floor of the removals: SQLite with the same indexes deletes the same
 // ids in one transaction through one prepared DELETE, then runs the same

@@ -58,6 +58,7 @@ private Q_SLOTS:
     void newLoadCancelsRunningOne();
     void loadTypeReplaces();
     void loadFromFile();
+    void oversizedAnswerRefused_data();
     void oversizedAnswerRefused();
     void loaderLifetime();
 
@@ -85,6 +86,7 @@ void tst_OrvDataStorageLoader::cleanup()
     delete m_transport;
     delete m_server;
     Orv::setMaxAnswerSize(64 * 1024 * 1024);
+    Orv::setMaxParseBytes(56 * 1024 * 1024);
     OrvReplyJournal::setInstance(nullptr);
 }
 
@@ -324,18 +326,41 @@ void tst_OrvDataStorageLoader::loadFromFile()
     QVERIFY(!orphan.loadFromFile(path));
 }
 
+void tst_OrvDataStorageLoader::oversizedAnswerRefused_data()
+{
+    QTest::addColumn<bool>("parseBudget");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("answer limit") << false << int(OrvTestHttpServer::Answer)
+                                  << QStringLiteral("larger than the limit of 1000 bytes");
+    QTest::newRow("parse budget") << true << int(OrvTestHttpServer::Answer)
+                                  << QStringLiteral("larger than the parse budget of 1000 bytes");
+    // The server announces the whole body and sends half: the refusal
+    // comes from the announced length, before the body ends.
+    QTest::newRow("parse budget, announced")
+        << true << int(OrvTestHttpServer::Truncate) << QStringLiteral("larger than the parse budget of 1000 bytes");
+}
+
 void tst_OrvDataStorageLoader::oversizedAnswerRefused()
 {
-    Orv::setMaxAnswerSize(1000);
-    m_server->setReply(QStringLiteral("/big"), "<answer code=\"0\"><c><id>" + QByteArray(5000, '1') + "</id></c></answer>");
+    QFETCH(bool, parseBudget);
+    QFETCH(int, mode);
+    QFETCH(QString, error);
+    if (parseBudget)
+        Orv::setMaxParseBytes(1000);
+    else
+        Orv::setMaxAnswerSize(1000);
+    OrvTestHttpServer::Reply reply =
+        OrvTestHttpServer::xml("<answer code=\"0\"><c><id>" + QByteArray(5000, '1') + "</id></c></answer>");
+    reply.mode = OrvTestHttpServer::Mode(mode);
+    m_server->setReply(QStringLiteral("/big"), reply);
     OrvDataStorage storage;
     OrvDataStorageLoader loader(&storage);
     loader.setUrl(QStringLiteral("big"));
     loader.load();
     loader.wait(10000);
     QVERIFY(loader.errorOccured());
-    QVERIFY2(loader.errorString().contains(QLatin1String("larger than the limit of 1000 bytes")),
-             qPrintable(loader.errorString()));
+    QVERIFY2(loader.errorString().contains(error), qPrintable(loader.errorString()));
     QCOMPARE(storage.count(), 0);
 }
 

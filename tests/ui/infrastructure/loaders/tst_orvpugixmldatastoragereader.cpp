@@ -101,6 +101,7 @@ private Q_SLOTS:
         Orv::setMaxAnswerSize(64 * 1024 * 1024);
         Orv::setMaxRecordCount(200000);
         Orv::setMaxParseBytes(56 * 1024 * 1024);
+        Orv::setMaxXmlDepth(256);
     }
     void recordBudget_data();
     void recordBudget();
@@ -128,6 +129,10 @@ private Q_SLOTS:
     void initialParseResult();
     void answerBytes_data();
     void answerBytes();
+    void parseBudgetStopsTheRead_data();
+    void parseBudgetStopsTheRead();
+    void depthFromTheOutline_data();
+    void depthFromTheOutline();
     void largeSteppedRead_data();
     void largeSteppedRead();
     void ownedDeviceReadInSteps();
@@ -771,6 +776,114 @@ void tst_OrvPugiXmlDataStorageReader::answerBytes()
     } else {
         QVERIFY(buffer.isEmpty());
         QVERIFY(error.contains(QStringLiteral("larger than the limit")));
+    }
+}
+
+void tst_OrvPugiXmlDataStorageReader::parseBudgetStopsTheRead_data()
+{
+    QTest::addColumn<bool>("sizeKnown");
+    QTest::addColumn<bool>("stepped");
+    QTest::addColumn<bool>("withStorage");
+    for (bool stepped : {false, true}) {
+        const char *mode = stepped ? "stepped" : "at once";
+        QTest::addRow("size known, %s", mode) << true << stepped << true;
+        QTest::addRow("size unknown, %s", mode) << false << stepped << true;
+    }
+    // Nothing would be stored: only the answer limit holds.
+    QTest::addRow("no storage") << false << false << false;
+}
+
+// An answer over the parse budget is refused as soon as its size or the
+// bytes read pass the budget, not after it was read whole.
+void tst_OrvPugiXmlDataStorageReader::parseBudgetStopsTheRead()
+{
+    QFETCH(bool, sizeKnown);
+    QFETCH(bool, stepped);
+    QFETCH(bool, withStorage);
+    const qint64 budget = 2 * 1024 * 1024;
+    Orv::setMaxParseBytes(budget);
+    QByteArray records;
+    for (int i = 0; records.size() < 3 * budget; ++i)
+        records += "<i><id>" + QByteArray::number(i) + "</id></i>";
+    const QByteArray xml = "<answer code=\"0\"><list>" + records + "</list></answer>";
+
+    OrvDataStorage storage(new OrvWhiteListDataSchema({QStringLiteral("id : int")}));
+    OrvPugiXmlDataStorageReader reader;
+    reader.setRootElement(QStringLiteral("list"));
+    reader.setAutoClean(true);
+    reader.setStorage(&storage);
+    QVERIFY(readXml(reader, "<answer code=\"0\"><list><i><id>1</id></i></list></answer>"));
+    if (!withStorage)
+        reader.setStorage(nullptr);
+
+    // The reader owns the device, as the loaders hand it over; what it
+    // handed out is taken when the reader closes it.
+    SteppedDevice *device = new SteppedDevice;
+    device->hideAvailable = !sizeKnown;
+    device->append(xml);
+    device->finish();
+    QVERIFY(device->open(QIODevice::ReadOnly));
+    qint64 handedOut = -1;
+    connect(device, &QIODevice::aboutToClose, this, [&handedOut, device]() { handedOut = device->handedOut; });
+    QSignalSpy ready(&reader, &OrvAbstractDataStorageReader::ready);
+    reader.read(device, stepped, true);
+    if (stepped)
+        QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 1, 20000);
+    if (!withStorage) {
+        QVERIFY(!reader.hasError());
+        QCOMPARE(handedOut, qint64(xml.size()));
+        return;
+    }
+    QVERIFY(reader.hasError());
+    QCOMPARE(reader.errorString(), QStringLiteral("Answer larger than the parse budget of %1 bytes").arg(budget));
+    QVERIFY2(handedOut >= 0 && handedOut <= (sizeKnown ? 0 : budget + 1), qPrintable(QString::number(handedOut)));
+    QCOMPARE(storage.count(), 1);
+}
+
+void tst_OrvPugiXmlDataStorageReader::depthFromTheOutline_data()
+{
+    QTest::addColumn<QByteArray>("records");
+    QTest::addColumn<bool>("tooDeep");
+    QTest::addColumn<bool>("provenShallow");
+    // The limit is 4 levels: the answer is 1, the root 2, a record 3.
+    QTest::newRow("shallow") << QByteArray("<i/><i></i>") << false << true;
+    QTest::newRow("text at the limit") << QByteArray("<i><x>1</x></i>") << false << false;
+    QTest::newRow("element past the limit") << QByteArray("<i><x><y/></x></i>") << true << false;
+    QTest::newRow("text beside an element") << QByteArray("<i>t<x/></i>") << false << false;
+    QTest::newRow("text past the limit") << QByteArray("<i><x>t<y/></x></i>") << true << false;
+    QTest::newRow("character data past the limit") << QByteArray("<i><x><![CDATA[c]]></x></i>") << true << false;
+    QTest::newRow("elements in a comment") << QByteArray("<i/><!-- <i><x><y><z/></y></x></i> -->") << false << true;
+    QTest::newRow("elements in an instruction") << QByteArray("<i/><?pi <i><x><y/></x></i>?>") << false << true;
+}
+
+// The tree walk that checks the depth is spared only where the pass before
+// the parse proves it would find nothing: the verdict stays the walk's.
+void tst_OrvPugiXmlDataStorageReader::depthFromTheOutline()
+{
+    QFETCH(QByteArray, records);
+    QFETCH(bool, tooDeep);
+    QFETCH(bool, provenShallow);
+    Orv::setMaxXmlDepth(4);
+    for (const QByteArray &type : {QByteArray(), QByteArray("<!DOCTYPE answer [<!ELEMENT answer ANY>]>")}) {
+        const QByteArray xml = type + "<answer code=\"0\"><list>" + records + "</list></answer>";
+        QByteArray copy = xml;
+        pugi::xml_document document;
+        QVERIFY(document.load_buffer_inplace(copy.data(), size_t(copy.size()),
+                                             pugi::parse_default | pugi::parse_trim_pcdata | pugi::parse_embed_pcdata,
+                                             pugi::encoding_utf8));
+        QCOMPARE(Orv::xmlDepthExceeds(document, 4), tooDeep);
+        const Orv::AnswerOutline outline = Orv::outlineAnswer(xml.constData(), xml.size(), "list");
+        // A document type is never trusted.
+        QCOMPARE(Orv::withinDepth(outline, 4), provenShallow && type.isEmpty());
+
+        OrvDataStorage storage(new OrvWhiteListDataSchema({QStringLiteral("x")}));
+        OrvPugiXmlDataStorageReader reader;
+        reader.setStorage(&storage);
+        reader.setRootElement(QStringLiteral("list"));
+        QCOMPARE(readXml(reader, xml), !tooDeep);
+        QCOMPARE(reader.hasError(), tooDeep);
+        if (tooDeep)
+            QCOMPARE(reader.errorString(), QStringLiteral("XML nested deeper than 4 levels"));
     }
 }
 
