@@ -91,8 +91,13 @@ void OrvZuDetailsWindowPrivate::relayout()
 {
     Q_Q(OrvZuDetailsWindow);
     const QRect area = q->contentsRect();
-    posterRect = QRect(area.right() - posterSize.width() + 1, area.top(), posterSize.width(),
-                       qMin(posterSize.height(), area.height()));
+    // The poster takes at most a third of a narrow window (a panel beside
+    // a list, a small screen), keeping its proportions: the name, the
+    // buttons and the description keep the rest.
+    QSize poster = posterSize;
+    if (poster.width() > area.width() / 3 && poster.width() > 0)
+        poster = QSize(qMax(0, area.width() / 3), qMax(0, poster.height() * (area.width() / 3) / poster.width()));
+    posterRect = QRect(area.right() - poster.width() + 1, area.top(), poster.width(), qMin(poster.height(), area.height()));
     const int left = area.left();
     const int textWidth = qMax(0, posterRect.left() - contentsSpacing - left);
     nameLabel->setGeometry(left, area.top(), textWidth, NameHeight);
@@ -107,6 +112,28 @@ void OrvZuDetailsWindowPrivate::relayout()
     scrollArea->setGeometry(left, y + contentsSpacing - buttonRowSpacing, textWidth,
                             qMax(0, bottom - (y + contentsSpacing - buttonRowSpacing)));
     scrollButtonBox->setGeometry(left, area.bottom() + 1 - scrollRowHeight, textWidth, scrollRowHeight);
+    q->update();
+}
+
+void OrvZuDetailsWindowPrivate::widenButtonRows()
+{
+    Q_Q(OrvZuDetailsWindow);
+    const int besidePoster = scrollArea->width();
+    if (mainButtonBox->sizeHint().width() <= besidePoster && detailButtonBox->sizeHint().width() <= besidePoster)
+        return;
+    // Rows too wide for the room beside the poster (a small screen) take
+    // the whole width with the name; the poster moves down beside the
+    // information.
+    const QRect area = q->contentsRect();
+    const QRect name = nameLabel->geometry();
+    nameLabel->setGeometry(name.left(), name.top(), area.width(), name.height());
+    for (OrvButtonBox *box : {mainButtonBox, detailButtonBox})
+        box->setGeometry(area.left(), box->y(), area.width(), box->height());
+    const int top = scrollArea->y();
+    const int height = qMin(posterRect.height(), qMax(0, area.bottom() + 1 - top));
+    const int width = posterRect.height() > 0 ? posterRect.width() * height / posterRect.height() : 0;
+    posterRect = QRect(area.right() - width + 1, top, width, height);
+    scrollArea->setGeometry(area.left(), top, qMax(0, posterRect.left() - contentsSpacing - area.left()), scrollArea->height());
     q->update();
 }
 
@@ -149,6 +176,15 @@ OrvZuDetailsWindow::~OrvZuDetailsWindow()
     d->mainButtonBox->clearButtons();
     d->detailButtonBox->clearButtons();
     d->scrollButtonBox->clearButtons();
+}
+
+QSize OrvZuDetailsWindow::minimumSizeHint() const
+{
+    Q_D(const OrvZuDetailsWindow);
+    const QMargins margins = contentsMargins();
+    const int rows = qMax(d->mainButtonBox->minimumSizeHintFor(Qt::Horizontal).width(),
+                          d->detailButtonBox->sizeHintFor(Qt::Horizontal).width());
+    return QSize(rows + margins.left() + margins.right(), -1);
 }
 
 void OrvZuDetailsWindow::setBackgroundImageEnabled(bool enabled)
@@ -390,8 +426,7 @@ void OrvZuDetailsWindow::paintEvent(QPaintEvent *)
         const QPixmap placeholder(QStringLiteral(":/style/pix/placeholder.png"));
         if (!d->locked && !placeholder.isNull() && placeholder.width() <= d->posterRect.width()
             && placeholder.height() <= d->posterRect.height())
-            painter.drawPixmap(d->posterRect.center() - QPoint(placeholder.width() / 2, placeholder.height() / 2),
-                               placeholder);
+            painter.drawPixmap(d->posterRect.center() - QPoint(placeholder.width() / 2, placeholder.height() / 2), placeholder);
     }
     if (d->locked) {
         const QPixmap lock(d->lockUrl);

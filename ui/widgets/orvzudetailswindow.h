@@ -39,6 +39,10 @@ public:
     static void setBackgroundImageEnabled(bool enabled);
     static bool isBackgroundImageEnabled();
 
+    // As wide as both button rows with every caption whole, side by side;
+    // a narrower window stacks or widens its rows.
+    QSize minimumSizeHint() const override;
+
     void setImageUrl(const QString &url);
     QString imageUrl() const;
     void setBackgroundImageUrl(const QString &url);

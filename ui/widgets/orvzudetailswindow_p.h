@@ -23,6 +23,9 @@ public:
 
     // Places the name, the poster, the three button rows and the scroll area.
     virtual void relayout();
+    // Button rows too wide beside the poster take the whole width; the
+    // poster moves down beside the information.
+    void widenButtonRows();
     // Scrolls the information by one step (up when negative).
     virtual void scrollPositions(int steps);
 

@@ -5,6 +5,7 @@
 #include "toolkit/orvimagestorage.h"
 #include "toolkit/orvrenderlabel.h"
 #include "toolkit/orvtextrenderitem.h"
+#include "toolkit/orvsimplescrollarea.h"
 #include "widgets/orvzudetailswindow.h"
 #include "widgets/orvzudetailswindow_p.h"
 #include "widgets/orvzustandardbuttons.h"
@@ -223,6 +224,34 @@ private Q_SLOTS:
         window.setImageUrl(QStringLiteral(":/poster.png"));
         QCOMPARE(window.imageUrl(), QStringLiteral(":/poster.png"));
         QVERIFY(OrvZuDetailsWindow::isBackgroundImageEnabled());
+    }
+
+    // In a narrow window (a panel beside a list, a small screen) the poster
+    // shrinks to a third of the width in its proportions; the name, the
+    // rows and the description keep the rest beside it.
+    void posterLeavesRoomForTheText_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("posterWidth");
+        QTest::newRow("wide window") << 1000 << 240;
+        QTest::newRow("half of a HD screen") << 400 << 133;
+        QTest::newRow("SD panel") << 228 << 76;
+    }
+    void posterLeavesRoomForTheText()
+    {
+        QFETCH(int, width);
+        QFETCH(int, posterWidth);
+        MovieWindow window;
+        window.resize(width, 500);
+        window.p()->relayout();
+        const QRect poster = window.p()->posterRect;
+        QCOMPARE(poster.width(), posterWidth);
+        QCOMPARE(poster.height(), 340 * posterWidth / 240);
+        QCOMPARE(poster.right(), window.contentsRect().right());
+        const QRect name = window.nameLabel()->geometry();
+        QVERIFY(name.width() >= width - posterWidth - window.p()->contentsSpacing - 1);
+        QVERIFY(name.right() < poster.left());
+        QVERIFY(window.scrollArea()->geometry().right() < poster.left());
     }
 
     // A long name ends in an ellipsis: nothing makes it scroll here.

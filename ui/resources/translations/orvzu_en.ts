@@ -6249,4 +6249,11 @@ Search results will appear immediately.</translation>
         <translation>calm</translation>
     </message>
 </context>
+<context>
+    <name>OrvZuMovieInfoWidget</name>
+    <message>
+        <source>NO_MOVIE_DETAILS</source>
+        <translation>No details about this movie</translation>
+    </message>
+</context>
 </TS>

@@ -6251,4 +6251,11 @@ Smart TV, iOS и Android, медиаплееры, Android TV — plim.example</t
         <translation>штиль</translation>
     </message>
 </context>
+<context>
+    <name>OrvZuMovieInfoWidget</name>
+    <message>
+        <source>NO_MOVIE_DETAILS</source>
+        <translation>Подробной информации о фильме нет</translation>
+    </message>
+</context>
 </TS>

@@ -68,9 +68,10 @@ void OrvZuEPGDetailsWindowPrivate::relayout()
 {
     Q_Q(OrvZuEPGDetailsWindow);
     OrvZuDetailsWindowPrivate::relayout();
+    widenButtonRows();
     q->setWidgetToScrollArea(scrollWidget);
-    fitScrollWidget();
     const QRect area = q->contentsRect();
+    fitScrollWidget();
     const int top = posterRect.bottom() + 1 + contentsSpacing;
     signsWidget->setGeometry(posterRect.left(), top, posterRect.width(),
                              qBound(0, area.bottom() + 1 - top, EpgDetailsSignsHeight));

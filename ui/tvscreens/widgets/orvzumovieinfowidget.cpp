@@ -79,6 +79,16 @@ bool OrvZuMovieInfoWidgetPrivate::isRatingShown() const
     return !ratingIconLabel->isHidden() && !ratingValueLabel->isHidden();
 }
 
+bool OrvZuMovieInfoWidgetPrivate::isMovieWithoutDetails() const
+{
+    if (!contentIndex.isValid())
+        return false;
+    const bool durationShown = durationVisible && !durationText.isEmpty();
+    return statusText.isEmpty() && genresText.isEmpty() && yearCountryText.isEmpty() && !durationShown && !ageIcon.visible
+           && actorsText.isEmpty() && directorText.isEmpty() && descriptionText.isEmpty() && !isRatingShown()
+           && ratesDisplay->isHidden();
+}
+
 void OrvZuMovieInfoWidgetPrivate::updateYearAndCountry()
 {
     QString text;
@@ -225,6 +235,10 @@ void OrvZuMovieInfoWidgetPrivate::relayout()
     descriptionFits = room >= 1;
     // Below 1 a height means no limit: keep one so nothing long is laid out.
     descriptionText.setMaximumHeight(descriptionFits ? room : 1);
+    if (noDetailsLabel) {
+        noDetailsLabel->setVisible(isMovieWithoutDetails());
+        noDetailsLabel->setGeometry(r.left(), y, r.width(), qMax(0, qMin(room, noDetailsLabel->heightForWidth(r.width()))));
+    }
     fillScrollPositions();
 }
 
@@ -363,6 +377,11 @@ OrvZuMovieInfoWidget::OrvZuMovieInfoWidget(QWidget *parent) : QWidget(parent), d
     d->ratingIconLabel->hide();
     d->ratingValueLabel->hide();
     d->ratesDisplay->hide();
+    d->noDetailsLabel = movieInfoLabel(this, "OrvZuMovieInfoWidget_NoDetailsLabel", QPalette::Mid);
+    d->noDetailsLabel->setWordWrap(true);
+    d->noDetailsLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    d->noDetailsLabel->setText(tr("NO_MOVIE_DETAILS"));
+    d->noDetailsLabel->hide();
     d->relayout();
 }
 
@@ -687,6 +706,7 @@ void OrvZuMovieInfoWidget::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::LanguageChange) {
+        d->noDetailsLabel->setText(tr("NO_MOVIE_DETAILS"));
         // A hidden widget reads its movie when shown.
         if (isVisible())
             d->applyStoredIndex();

@@ -35,6 +35,8 @@ public:
     void relayoutAndUpdate();
     void updateYearAndCountry();
     bool isRatingShown() const;
+    // True while a movie is shown that has nothing at all to tell.
+    bool isMovieWithoutDetails() const;
     // A text that the model left empty is read again before painting.
     void rereadDescription();
 
@@ -66,6 +68,8 @@ public:
     OrvStaticText descriptionText;
     OrvStaticText actorsText;
     OrvStaticText directorText;
+    // Says so when a movie has no details to show.
+    QLabel *noDetailsLabel = nullptr;
     QList<OrvStaticText *> labels;
     int genreDurationSpacing = 16;
     int timeSpacing = 8;

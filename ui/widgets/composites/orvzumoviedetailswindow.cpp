@@ -36,7 +36,6 @@ public:
     void relayout() override;
     void scrollPositions(int steps) override;
     void layoutInfo();
-    void widenButtonRows();
     void stackMainButtons(bool column);
 
     // The main row's least button width as the style set it, while the
@@ -127,29 +126,6 @@ void OrvZuMovieDetailsWindowPrivate::stackMainButtons(bool column)
     mainButtonBox->setOrientation(Qt::Vertical);
 }
 
-void OrvZuMovieDetailsWindowPrivate::widenButtonRows()
-{
-    Q_Q(OrvZuMovieDetailsWindow);
-    const int besidePoster = scrollArea->width();
-    if (mainButtonBox->sizeHint().width() <= besidePoster && detailButtonBox->sizeHint().width() <= besidePoster)
-        return;
-    // Rows too wide for the room beside the poster (a small screen) take
-    // the whole width with the name; the poster moves down beside the
-    // information.
-    const QRect area = q->contentsRect();
-    const QRect name = nameLabel->geometry();
-    nameLabel->setGeometry(name.left(), name.top(), area.width(), name.height());
-    for (OrvButtonBox *box : {mainButtonBox, detailButtonBox})
-        box->setGeometry(area.left(), box->y(), area.width(), box->height());
-    const int top = scrollArea->y();
-    const int height = qMin(posterRect.height(), qMax(0, area.bottom() + 1 - top));
-    const int width = posterRect.height() > 0 ? posterRect.width() * height / posterRect.height() : 0;
-    posterRect = QRect(area.right() - width + 1, top, width, height);
-    scrollArea->setGeometry(area.left(), top, qMax(0, posterRect.left() - contentsSpacing - area.left()),
-                            scrollArea->height());
-    q->update();
-}
-
 void OrvZuMovieDetailsWindowPrivate::layoutInfo()
 {
     const OrvGui::OrvScrollBar *bar = scrollArea->verticalScrollBar();
@@ -213,15 +189,6 @@ OrvZuMovieInfoWidget *OrvZuMovieDetailsWindow::infoWidget() const
 {
     Q_D(const OrvZuMovieDetailsWindow);
     return d->info;
-}
-
-QSize OrvZuMovieDetailsWindow::minimumSizeHint() const
-{
-    Q_D(const OrvZuMovieDetailsWindow);
-    const QMargins margins = contentsMargins();
-    const int rows = qMax(d->mainButtonBox->minimumSizeHintFor(Qt::Horizontal).width(),
-                          d->detailButtonBox->sizeHintFor(Qt::Horizontal).width());
-    return QSize(rows + margins.left() + margins.right(), -1);
 }
 
 void OrvZuMovieDetailsWindow::refreshButtons(const QModelIndex &index)

@@ -29,9 +29,6 @@ public:
     void setPresentationModel(Zu::MovieCardModelAccess *model);
     Zu::MovieCardModelAccess *presentationModel() const;
     OrvZuMovieInfoWidget *infoWidget() const;
-    // As wide as both button rows with every caption whole, side by side;
-    // a narrower card stacks the main row's buttons.
-    QSize minimumSizeHint() const override;
 
 public Q_SLOTS:
     // Empties both rows and fills them from the presentation model for the

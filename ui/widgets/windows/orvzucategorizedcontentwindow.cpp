@@ -16,6 +16,39 @@
 #include <QtCore/QMetaMethod>
 #include <QtWidgets/QLabel>
 
+namespace {
+
+// The frame's rectangle shortened so that its list, a column of rows of
+// one height that scrolls a row at a time, ends with a whole row: no row
+// shows cut at the bottom. Other lists keep the whole rectangle.
+QRect wholeRowsFrame(const OrvZuContentFrame *frame, QRect rect)
+{
+    const OrvListView *list = frame->listView();
+    const QAbstractItemModel *model = list ? list->model() : nullptr;
+    if (!model || model->rowCount() < 1 || !list->uniformItemSizes() || list->isWrapping()
+        || list->flow() != OrvListView::TopToBottom || list->verticalScrollMode() != OrvAbstractItemView::ScrollPerItem)
+        return rect;
+    // Lays the rows out if a change is pending.
+    list->sizeHint();
+    const QRect first = list->rectForIndex(model->index(0, list->modelColumn()));
+    const int step = list->gridSize().isValid() ? list->gridSize().height() : first.height() + list->spacing();
+    if (first.isEmpty() || step <= 0)
+        return rect;
+    // The list's height is the frame's, less the frame's own margins; the
+    // rows start below a margin that the list keeps below them too.
+    const QMargins margins = frame->contentsMargins();
+    const int listHeight = rect.height() - margins.top() - margins.bottom();
+    const int room = listHeight - 2 * qMax(0, first.top()) + (step - first.height());
+    const int rows = room / step;
+    const int excess = room - rows * step;
+    if (rows < 1 || excess <= 0 || model->rowCount() <= rows)
+        return rect;
+    rect.setBottom(rect.bottom() - excess);
+    return rect;
+}
+
+} // namespace
+
 OrvZuCategorizedContentWindow::OrvZuCategorizedContentWindow(QWidget *parent)
     : QWidget(parent)
     , m_panel(new OrvZuCategoryPanel(this))
@@ -552,6 +585,10 @@ void OrvZuCategorizedContentWindow::layoutContents()
     int detailWidth = content.right() - content.center().x() + 1;
     if (detailOpen)
         detailWidth = qBound(detailWidth, detailWidgetOfActiveView()->minimumSizeHint().width(), content.width());
+    // A list left narrower than a quarter of the content would show only
+    // a strip of cut rows: the detail takes the whole width instead.
+    if (content.width() - detailWidth < content.width() / 4)
+        detailWidth = content.width();
     // Over a frame's own panel the detail covers all of that panel, however
     // wide the content is, so that no part of the panel shows beside it;
     // where the detail is wider, the frame gives way by the difference, so
@@ -568,7 +605,7 @@ void OrvZuCategorizedContentWindow::layoutContents()
         QRect frame = content;
         if (it.key() == m_active && detailOpen)
             frame = ownPanel ? underDetail : beside;
-        it.value()->setGeometry(frame);
+        it.value()->setGeometry(wholeRowsFrame(it.value(), frame));
     }
     for (const QPointer<QWidget> &widget : std::as_const(m_details)) {
         if (widget)
@@ -593,6 +630,12 @@ void OrvZuCategorizedContentWindow::connectActiveModel()
                                       &OrvZuCategorizedContentWindow::activeModelReset);
         m_modelConnections << connect(model, &QAbstractItemModel::layoutChanged, this,
                                       &OrvZuCategorizedContentWindow::activeModelLayoutChanged);
+        // Rows that come or go change whether the last one must stand whole.
+        m_modelConnections << connect(model, &QAbstractItemModel::modelReset, this,
+                                      &OrvZuCategorizedContentWindow::layoutContents, Qt::QueuedConnection);
+        for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+            m_modelConnections << connect(model, signal, this, &OrvZuCategorizedContentWindow::layoutContents,
+                                          Qt::QueuedConnection);
     }
     m_header->setCurrentIndex(currentContentIndex());
 }

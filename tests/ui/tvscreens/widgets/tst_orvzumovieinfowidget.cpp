@@ -615,6 +615,60 @@ private Q_SLOTS:
                  QList<int>({d->statusText.y(), d->genresText.y(), d->actorsText.y(), d->directorText.y()}));
     }
 
+    // A movie with nothing but its name says that it has no details, under
+    // the name in the compact mode; any detail, or a description arriving
+    // later, takes the note away.
+    void movieWithoutDetailsSaysSo_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<MovieRoles>("record");
+        QTest::addColumn<bool>("noted");
+        const MovieRoles nameOnly{{NameRole, QStringLiteral("Без названия")}};
+        for (int mode : {int(OrvZuMovieInfoWidget::CompactMode), int(OrvZuMovieInfoWidget::DetailedMode)}) {
+            const QByteArray tag = mode == OrvZuMovieInfoWidget::CompactMode ? "compact " : "detailed ";
+            QTest::newRow(tag + "name only") << mode << nameOnly << true;
+            QTest::newRow(tag + "full movie") << mode << fullMovie() << false;
+            QTest::newRow(tag + "a year") << mode << with(nameOnly, YearRole, 2000) << false;
+            QTest::newRow(tag + "a rate") << mode << with(nameOnly, ImdbRole, 7.7) << false;
+            QTest::newRow(tag + "a duration") << mode << with(nameOnly, DurationRole, QTime(1, 30)) << false;
+        }
+    }
+
+    void movieWithoutDetailsSaysSo()
+    {
+        QFETCH(int, mode);
+        QFETCH(MovieRoles, record);
+        QFETCH(bool, noted);
+        QStandardItemModel model;
+        model.appendRow(movieItem(record));
+        QWidget window;
+        window.resize(WidgetSize);
+        OrvZuMovieInfoWidget *info = makeInfo(&window, OrvZuMovieInfoWidget::Mode(mode));
+        QLabel *note = label(info, "OrvZuMovieInfoWidget_NoDetailsLabel");
+        QVERIFY(note);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        // Nothing to say before a movie is shown.
+        QVERIFY(!note->isVisible());
+        info->setContentIndex(model.index(0, 0));
+        QCOMPARE(note->isVisible(), noted);
+        if (!noted)
+            return;
+        QCOMPARE(note->text(), OrvZuMovieInfoWidget::tr("NO_MOVIE_DETAILS"));
+        QVERIFY(note->height() >= QFontMetrics(note->font()).height());
+        QVERIFY2(contents().contains(note->geometry()),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4").arg(note->x()).arg(note->y()).arg(note->width()).arg(note->height())));
+        if (mode == OrvZuMovieInfoWidget::CompactMode) {
+            const QRect name = info->findChild<OrvRenderLabel *>()->geometry();
+            QVERIFY(note->y() > name.bottom());
+        }
+        model.setData(model.index(0, 0), QStringLiteral("Описание пришло позже."), DescriptionRole);
+        info->setMovieFieldData(model.index(0, 0), DescriptionRole);
+        QVERIFY(!note->isVisible());
+        info->clear();
+        QVERIFY(!note->isVisible());
+    }
+
     // At its hinted height the whole description shows, in both modes.
     void sizeHintHoldsTheWholeDescription_data()
     {

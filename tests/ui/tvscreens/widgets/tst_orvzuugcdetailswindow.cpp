@@ -288,8 +288,11 @@ private Q_SLOTS:
         QVERIFY(window->descriptionRect().height() >= 0);
         window->resize(0, 0);
         QVERIFY(window->descriptionRect().isEmpty());
-        // No width beside the poster: nothing to draw into.
+        // The poster gives up to two thirds of a narrow window to the text;
+        // a window too narrow even then has nothing to draw into.
         window->resize(300, 200);
+        QVERIFY(window->descriptionRect().width() > 0);
+        window->resize(60, 200);
         QVERIFY(window->descriptionRect().isEmpty());
         QVERIFY(!window->grab().isNull());
     }

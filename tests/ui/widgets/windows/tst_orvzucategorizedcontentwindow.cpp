@@ -172,6 +172,49 @@ private Q_SLOTS:
     // a detail wider than the panel too: the detail covers the whole panel,
     // one narrower or wider than half the content, and no row of the list
     // lies under it.
+    // A list of rows of one height shows only whole rows, at any screen
+    // height, when its rows arrive after the layout and when scrolled.
+    void listShowsOnlyWholeRows_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::newRow("1280x720") << QSize(1280, 720);
+        QTest::newRow("720x576") << QSize(720, 576);
+        QTest::newRow("odd height") << QSize(1000, 611);
+    }
+    void listShowsOnlyWholeRows()
+    {
+        QFETCH(QSize, screen);
+        Rig rig;
+        rig.top.resize(screen);
+        rig.window->resize(screen);
+        QVERIFY(rig.show());
+        rig.window->setState(1);
+        OrvListView *list = rig.frames[0]->listView();
+        const QRect full = rig.frames[0]->geometry();
+        const auto rowsCut = [&] {
+            QStringList cut;
+            for (int row = 0; row < rig.films->rowCount(); ++row) {
+                const QRect r = list->visualRect(rig.films->index(row, 0));
+                if (r.intersects(list->rect()) && !list->rect().contains(r))
+                    cut << QStringLiteral("row %1 at %2..%3 of %4").arg(row).arg(r.top()).arg(r.bottom()).arg(list->height());
+            }
+            return cut.join(QStringLiteral("; "));
+        };
+        // Five rows fit: the frame keeps its room.
+        QCOMPARE(rowsCut(), QString());
+        for (int i = 0; i < 40; ++i)
+            rig.films->appendRow(new QStandardItem(QStringLiteral("Ещё фильм %1").arg(i)));
+        QTRY_COMPARE(rowsCut(), QString());
+        QVERIFY(rig.frames[0]->geometry().height() > full.height() - 50);
+        QCOMPARE(rig.frames[0]->geometry().top(), full.top());
+        // Scrolled to the middle and to the end, no row is cut either.
+        for (int row : {20, 44}) {
+            rig.window->setCurrentContentIndex(rig.films->index(row, 0));
+            QVERIFY(list->rect().contains(list->visualRect(rig.films->index(row, 0))));
+            QCOMPARE(rowsCut(), QString());
+        }
+    }
+
     void detailLiesOverAnOwnInformationPanel_data()
     {
         QTest::addColumn<int>("panelWidth");
@@ -191,7 +234,7 @@ private Q_SLOTS:
         rig.window->setDetailWidget(rig.detail);
         rig.window->setContentModel(1, rig.series);
         // A detail needing more than half lies over more of the list too.
-        rig.detail->leastWidth = 700;
+        rig.detail->leastWidth = 560;
         QVERIFY(rig.show());
         rig.window->setActiveViewIndex(1);
         rig.window->setState(1);
@@ -200,7 +243,7 @@ private Q_SLOTS:
         rig.window->setState(2);
         QVERIFY(rig.detail->isVisible());
         const QRect detail = rig.detail->geometry();
-        QVERIFY(detail.width() >= qMin(700, full.width()));
+        QVERIFY(detail.width() >= qMin(560, full.width()));
         QCOMPARE(detail.right(), full.right());
         QCOMPARE(frame->geometry().topLeft(), full.topLeft());
         // The panel lies under the detail, the list ends where it begins.
@@ -219,7 +262,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("least");
         QTest::newRow("narrow detail: half") << 100;
         QTest::newRow("wider detail") << 560;
-        QTest::newRow("wider than two thirds") << 700;
+        QTest::newRow("wider than two thirds") << 580;
+        QTest::newRow("leaving a strip") << 700;
         QTest::newRow("wider than the content") << 2000;
     }
     void detailTakesTheWidthItNeeds()
@@ -236,7 +280,9 @@ private Q_SLOTS:
         rig.window->setState(2);
         QVERIFY(rig.detail->isVisible());
         const int half = content.right() - content.center().x() + 1;
-        QCOMPARE(rig.detail->geometry().width(), qBound(half, least, content.width()));
+        // A list that would keep less than a quarter gives the detail all.
+        const int width = qBound(half, least, content.width());
+        QCOMPARE(rig.detail->geometry().width(), content.width() - width < content.width() / 4 ? content.width() : width);
         QCOMPARE(rig.detail->geometry().right(), content.right());
         QCOMPARE(rig.frames[1]->geometry().right() + 1, rig.detail->geometry().left());
     }
