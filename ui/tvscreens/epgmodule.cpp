@@ -128,8 +128,14 @@ public:
     { }
 
     OrvSDPBTVModule *tvModule() const { return ownTv ? ownTv.data() : OrvSDPBTVModule::instance(); }
-    OrvZuContentInfoFrame *channelFrame() const { return window ? qobject_cast<OrvZuContentInfoFrame *>(window->view(0)) : nullptr; }
-    OrvZuContentInfoFrame *programFrame() const { return window ? qobject_cast<OrvZuContentInfoFrame *>(window->view(1)) : nullptr; }
+    OrvZuContentInfoFrame *channelFrame() const
+    {
+        return window ? qobject_cast<OrvZuContentInfoFrame *>(window->view(0)) : nullptr;
+    }
+    OrvZuContentInfoFrame *programFrame() const
+    {
+        return window ? qobject_cast<OrvZuContentInfoFrame *>(window->view(1)) : nullptr;
+    }
     int state() const { return q->controller() ? q->controller()->currentState() : EpgClosed; }
 
     void setFixedCategories();
@@ -139,7 +145,10 @@ public:
     void layoutFromStartBox(OrvButtonBox *box) const;
     void showEpg(const QString &channelId);
     void showProgram(int programId);
-    static int infoPaneWidth(const QWidget *frame) { return frame ? (frame->geometry().right() - frame->geometry().left() + 1) / 2 : 0; }
+    static int infoPaneWidth(const QWidget *frame)
+    {
+        return frame ? (frame->geometry().right() - frame->geometry().left() + 1) / 2 : 0;
+    }
 
     EpgModule *q;
     QPointer<OrvZuCategorizedContentWindow> window;
@@ -156,15 +165,14 @@ public:
 
 void EpgModulePrivate::setFixedCategories()
 {
-    categoryModel.setFixedCategories(
-        {OrvFixedCategory::Builder()
-             .name(QCoreApplication::translate("Zu::EpgModule", "ALL"))
-             .id(QLatin1String(OrvSDPBTVModule::AllCategoryID))
-             .build(),
-         OrvFixedCategory::Builder()
-             .name(QCoreApplication::translate("Zu::EpgModule", "FAVOURITE_CHANNELS"))
-             .id(QLatin1String(OrvSDPBTVModule::FavouriteCategoryID))
-             .build()});
+    categoryModel.setFixedCategories({OrvFixedCategory::Builder()
+                                          .name(QCoreApplication::translate("Zu::EpgModule", "ALL"))
+                                          .id(QLatin1String(OrvSDPBTVModule::AllCategoryID))
+                                          .build(),
+                                      OrvFixedCategory::Builder()
+                                          .name(QCoreApplication::translate("Zu::EpgModule", "FAVOURITE_CHANNELS"))
+                                          .id(QLatin1String(OrvSDPBTVModule::FavouriteCategoryID))
+                                          .build()});
 }
 
 void EpgModulePrivate::switchToCategory(const QModelIndex &index)
@@ -214,8 +222,8 @@ void EpgModulePrivate::layoutFromStartBox(OrvButtonBox *box) const
     if (buttonHeight > 0)
         box->setButtonHeight(buttonHeight);
     box->adjustSize();
-    const int top = propertyAsInt(render, "headerFontSize") + propertyAsInt(render, "textSpacing")
-                    + qMax(poster.height(), 0) + coverFrame + 3 - box->height();
+    const int top = propertyAsInt(render, "headerFontSize") + propertyAsInt(render, "textSpacing") + qMax(poster.height(), 0)
+                    + coverFrame + 3 - box->height();
     box->move(coverFrame, qMax(top, 0));
 }
 
@@ -363,8 +371,8 @@ int EpgModule::inputForController(int state, int key)
     switch (state) {
     case EpgCategories:
         if (key == Qt::Key_Return || key == Qt::Key_Right) {
-            const bool favourites = d->window && d->window->currentCategoryId().toString()
-                                                     == QLatin1String(OrvSDPBTVModule::FavouriteCategoryID);
+            const bool favourites =
+                d->window && d->window->currentCategoryId().toString() == QLatin1String(OrvSDPBTVModule::FavouriteCategoryID);
             OrvSDPBTVModule *tv = d->tvModule();
             if (favourites && (!tv || tv->favouriteChannels().isEmpty()))
                 return key;
@@ -394,8 +402,7 @@ int EpgModule::inputForController(int state, int key)
         }
         return key;
     case EpgDetails:
-    case EpgClosed:
-        return escape ? EpgEscape : key;
+    case EpgClosed: return escape ? EpgEscape : key;
     default: return key;
     }
 }
@@ -484,7 +491,12 @@ void EpgModule::onActivate()
     d->channelSelectionFrame.setOutlineWidth(window->selectionFrameWidth());
     OrvZuContentInfoFrame *channels = d->channelFrame();
     const QObject *render = channels ? channels->itemRender() : nullptr;
-    d->channelSelectionFrame.setExcludedRect(render ? render->property("iconBackgroundRect").toRect() : QRect());
+    // The highlight leaves the logo column alone down to the row's foot:
+    // the number under the logo is part of it.
+    QRect logoColumn = render ? render->property("iconBackgroundRect").toRect() : QRect();
+    if (!logoColumn.isEmpty())
+        logoColumn.setBottom(QWIDGETSIZE_MAX);
+    d->channelSelectionFrame.setExcludedRect(logoColumn);
     d->layoutFromStartBox(d->channelFromStartBox);
     d->layoutFromStartBox(d->programFromStartBox);
 }

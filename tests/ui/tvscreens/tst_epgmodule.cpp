@@ -9,12 +9,15 @@
 #include "core/orvkeycodes.h"
 #include "core/orvtime.h"
 #include "infrastructure/helpers/orvmealymachine.h"
+#include "infrastructure/helpers/orvwidgethelpers.h"
 #include "infrastructure/storage/orvdatastorage.h"
 #include "playback/orvplayermanager.h"
 #include "playback/orvplayargs.h"
 #include "shellaccessdoubles.h"
 #include "toolkit/orvbuttonbox.h"
+#include "toolkit/orvitemrender.h"
 #include "toolkit/orvlistview.h"
+#include "toolkit/orvrectdecorator.h"
 #include "tvscreens/epgmodule.h"
 #include "tvscreens/orvzuprogramcardmodule.h"
 #include "tvscreens/widgets/orvzuepgdetailswindow.h"
@@ -149,13 +152,15 @@ private Q_SLOTS:
         QTest::newRow("left back to the categories") << QList<int>{ok, Qt::Key_Left} << 1 << 0 << 0 << QStringList();
         QTest::newRow("back to the categories") << QList<int>{ok, Back} << 1 << 0 << 0 << QStringList();
         QTest::newRow("home to the categories") << QList<int>{ok, Qt::Key_Home} << 1 << 0 << 0 << QStringList();
-        QTest::newRow("ok plays the channel") << QList<int>{ok, Qt::Key_Down, ok} << 2 << 1 << 0 << QStringList{"playChannel?id=2"};
+        QTest::newRow("ok plays the channel")
+            << QList<int>{ok, Qt::Key_Down, ok} << 2 << 1 << 0 << QStringList{"playChannel?id=2"};
         QTest::newRow("right opens the programmes") << QList<int>{ok, Qt::Key_Right} << 3 << 1 << 0 << QStringList();
         QTest::newRow("back to the channels") << QList<int>{ok, Qt::Key_Right, Back} << 2 << 1 << 0 << QStringList();
         QTest::newRow("left to the channels") << QList<int>{ok, Qt::Key_Right, Qt::Key_Left} << 2 << 1 << 0 << QStringList();
         QTest::newRow("ok opens the details") << QList<int>{ok, Qt::Key_Right, ok} << 4 << 2 << 0 << QStringList();
         QTest::newRow("back to the programmes") << QList<int>{ok, Qt::Key_Right, ok, Back} << 3 << 1 << 0 << QStringList();
-        QTest::newRow("home to the programmes") << QList<int>{ok, Qt::Key_Right, ok, Qt::Key_Home} << 3 << 1 << 0 << QStringList();
+        QTest::newRow("home to the programmes")
+            << QList<int>{ok, Qt::Key_Right, ok, Qt::Key_Home} << 3 << 1 << 0 << QStringList();
         QTest::newRow("empty favourites keep the categories")
             << QList<int>{Qt::Key_Down, ok, Qt::Key_Right} << 1 << 0 << 0 << QStringList();
     }
@@ -173,6 +178,25 @@ private Q_SLOTS:
         QCOMPARE(requested(), requests);
         // The channel's hint is never focused.
         QVERIFY(!box("ChannelFromStartBox")->hasFocus());
+    }
+
+    // The focused channel's highlight spares the logo column down to the
+    // row's foot, so no strip of it runs through the number under the logo.
+    void highlightSparesTheLogoColumn()
+    {
+        OrvItemRender *render = frame(0)->itemRender();
+        QVERIFY(render);
+        const QRect logo(0, 0, 108, 100);
+        render->setProperty("iconBackgroundRect", logo);
+        module->deactivate();
+        module->activate();
+        auto *highlight = dynamic_cast<OrvRectDecorator *>(frame(0)->listView()->selectionFrame());
+        QVERIFY(highlight);
+        const QRect row(400, 106, 388, 108);
+        const QRect spared = paintRenderRect(row, highlight->excludedRect());
+        QCOMPARE(spared.left(), row.left());
+        QCOMPARE(spared.width(), logo.width());
+        QVERIFY2(spared.bottom() >= row.bottom(), qPrintable(QStringLiteral("%1").arg(spared.bottom())));
     }
 
     void channelsAndProgrammes()
@@ -326,8 +350,7 @@ private Q_SLOTS:
         QTest::newRow("categories") << QList<int>{} << QList<int>{};
         QTest::newRow("channels") << QList<int>{Qt::Key_Right} << QList<int>{Qt::Key_Left, Qt::Key_Right};
         QTest::newRow("programmes") << QList<int>{Qt::Key_Right, Qt::Key_Right} << QList<int>{};
-        QTest::newRow("details") << QList<int>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Return}
-                                 << QList<int>{Back, Qt::Key_Return};
+        QTest::newRow("details") << QList<int>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Return} << QList<int>{Back, Qt::Key_Return};
     }
     void hints()
     {
