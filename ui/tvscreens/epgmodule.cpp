@@ -128,14 +128,8 @@ public:
     { }
 
     OrvSDPBTVModule *tvModule() const { return ownTv ? ownTv.data() : OrvSDPBTVModule::instance(); }
-    OrvZuContentInfoFrame *channelFrame() const
-    {
-        return window ? qobject_cast<OrvZuContentInfoFrame *>(window->view(0)) : nullptr;
-    }
-    OrvZuContentInfoFrame *programFrame() const
-    {
-        return window ? qobject_cast<OrvZuContentInfoFrame *>(window->view(1)) : nullptr;
-    }
+    OrvZuContentInfoFrame *channelFrame() const { return window ? qobject_cast<OrvZuContentInfoFrame *>(window->view(0)) : nullptr; }
+    OrvZuContentInfoFrame *programFrame() const { return window ? qobject_cast<OrvZuContentInfoFrame *>(window->view(1)) : nullptr; }
     int state() const { return q->controller() ? q->controller()->currentState() : EpgClosed; }
 
     void setFixedCategories();
@@ -145,10 +139,7 @@ public:
     void layoutFromStartBox(OrvButtonBox *box) const;
     void showEpg(const QString &channelId);
     void showProgram(int programId);
-    static int infoPaneWidth(const QWidget *frame)
-    {
-        return frame ? (frame->geometry().right() - frame->geometry().left() + 1) / 2 : 0;
-    }
+    static int infoPaneWidth(const QWidget *frame) { return frame ? (frame->geometry().right() - frame->geometry().left() + 1) / 2 : 0; }
 
     EpgModule *q;
     QPointer<OrvZuCategorizedContentWindow> window;
@@ -165,14 +156,15 @@ public:
 
 void EpgModulePrivate::setFixedCategories()
 {
-    categoryModel.setFixedCategories({OrvFixedCategory::Builder()
-                                          .name(QCoreApplication::translate("Zu::EpgModule", "ALL"))
-                                          .id(QLatin1String(OrvSDPBTVModule::AllCategoryID))
-                                          .build(),
-                                      OrvFixedCategory::Builder()
-                                          .name(QCoreApplication::translate("Zu::EpgModule", "FAVOURITE_CHANNELS"))
-                                          .id(QLatin1String(OrvSDPBTVModule::FavouriteCategoryID))
-                                          .build()});
+    categoryModel.setFixedCategories(
+        {OrvFixedCategory::Builder()
+             .name(QCoreApplication::translate("Zu::EpgModule", "ALL"))
+             .id(QLatin1String(OrvSDPBTVModule::AllCategoryID))
+             .build(),
+         OrvFixedCategory::Builder()
+             .name(QCoreApplication::translate("Zu::EpgModule", "FAVOURITE_CHANNELS"))
+             .id(QLatin1String(OrvSDPBTVModule::FavouriteCategoryID))
+             .build()});
 }
 
 void EpgModulePrivate::switchToCategory(const QModelIndex &index)
@@ -222,8 +214,8 @@ void EpgModulePrivate::layoutFromStartBox(OrvButtonBox *box) const
     if (buttonHeight > 0)
         box->setButtonHeight(buttonHeight);
     box->adjustSize();
-    const int top = propertyAsInt(render, "headerFontSize") + propertyAsInt(render, "textSpacing") + qMax(poster.height(), 0)
-                    + coverFrame + 3 - box->height();
+    const int top = propertyAsInt(render, "headerFontSize") + propertyAsInt(render, "textSpacing")
+                    + qMax(poster.height(), 0) + coverFrame + 3 - box->height();
     box->move(coverFrame, qMax(top, 0));
 }
 
@@ -371,8 +363,8 @@ int EpgModule::inputForController(int state, int key)
     switch (state) {
     case EpgCategories:
         if (key == Qt::Key_Return || key == Qt::Key_Right) {
-            const bool favourites =
-                d->window && d->window->currentCategoryId().toString() == QLatin1String(OrvSDPBTVModule::FavouriteCategoryID);
+            const bool favourites = d->window && d->window->currentCategoryId().toString()
+                                                     == QLatin1String(OrvSDPBTVModule::FavouriteCategoryID);
             OrvSDPBTVModule *tv = d->tvModule();
             if (favourites && (!tv || tv->favouriteChannels().isEmpty()))
                 return key;
@@ -402,7 +394,8 @@ int EpgModule::inputForController(int state, int key)
         }
         return key;
     case EpgDetails:
-    case EpgClosed: return escape ? EpgEscape : key;
+    case EpgClosed:
+        return escape ? EpgEscape : key;
     default: return key;
     }
 }

@@ -152,15 +152,13 @@ private Q_SLOTS:
         QTest::newRow("left back to the categories") << QList<int>{ok, Qt::Key_Left} << 1 << 0 << 0 << QStringList();
         QTest::newRow("back to the categories") << QList<int>{ok, Back} << 1 << 0 << 0 << QStringList();
         QTest::newRow("home to the categories") << QList<int>{ok, Qt::Key_Home} << 1 << 0 << 0 << QStringList();
-        QTest::newRow("ok plays the channel")
-            << QList<int>{ok, Qt::Key_Down, ok} << 2 << 1 << 0 << QStringList{"playChannel?id=2"};
+        QTest::newRow("ok plays the channel") << QList<int>{ok, Qt::Key_Down, ok} << 2 << 1 << 0 << QStringList{"playChannel?id=2"};
         QTest::newRow("right opens the programmes") << QList<int>{ok, Qt::Key_Right} << 3 << 1 << 0 << QStringList();
         QTest::newRow("back to the channels") << QList<int>{ok, Qt::Key_Right, Back} << 2 << 1 << 0 << QStringList();
         QTest::newRow("left to the channels") << QList<int>{ok, Qt::Key_Right, Qt::Key_Left} << 2 << 1 << 0 << QStringList();
         QTest::newRow("ok opens the details") << QList<int>{ok, Qt::Key_Right, ok} << 4 << 2 << 0 << QStringList();
         QTest::newRow("back to the programmes") << QList<int>{ok, Qt::Key_Right, ok, Back} << 3 << 1 << 0 << QStringList();
-        QTest::newRow("home to the programmes")
-            << QList<int>{ok, Qt::Key_Right, ok, Qt::Key_Home} << 3 << 1 << 0 << QStringList();
+        QTest::newRow("home to the programmes") << QList<int>{ok, Qt::Key_Right, ok, Qt::Key_Home} << 3 << 1 << 0 << QStringList();
         QTest::newRow("empty favourites keep the categories")
             << QList<int>{Qt::Key_Down, ok, Qt::Key_Right} << 1 << 0 << 0 << QStringList();
     }
@@ -350,7 +348,8 @@ private Q_SLOTS:
         QTest::newRow("categories") << QList<int>{} << QList<int>{};
         QTest::newRow("channels") << QList<int>{Qt::Key_Right} << QList<int>{Qt::Key_Left, Qt::Key_Right};
         QTest::newRow("programmes") << QList<int>{Qt::Key_Right, Qt::Key_Right} << QList<int>{};
-        QTest::newRow("details") << QList<int>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Return} << QList<int>{Back, Qt::Key_Return};
+        QTest::newRow("details") << QList<int>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Return}
+                                 << QList<int>{Back, Qt::Key_Return};
     }
     void hints()
     {
