@@ -98,4 +98,10 @@ void OrvZuContentInfoFrame::layoutContents()
     m_info->setGeometry(QRect(area.right() - infoWidth + 1, area.top(), infoWidth, area.height()));
 }
 
+void OrvZuContentInfoFrame::emptyTextShownChanged(bool shown)
+{
+    if (m_info)
+        m_info->setVisible(!shown);
+}
+
 #include "moc_orvzucontentinfoframe.cpp"

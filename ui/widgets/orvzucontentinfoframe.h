@@ -33,6 +33,8 @@ public:
 
 protected:
     void layoutContents() override;
+    // The information panel has nothing to show beside an empty list.
+    void emptyTextShownChanged(bool shown) override;
 
 private:
     QPointer<QWidget> m_info;

@@ -26,6 +26,7 @@
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
 
 #include <memory>
 
@@ -238,13 +239,19 @@ private Q_SLOTS:
         QVERIFY(!rig.window->editor()->isVisible());
         QVERIFY(!rig.window->preview()->isVisible());
 
-        // An empty tree: closed, nothing shown.
+        // The list says nothing while it has channels.
+        QVERIFY(!rig.window->emptyLabel()->isVisible());
+        // An empty tree: closed, nothing shown but a word that there are no
+        // channels, over the list.
         rig.source.channelList.clear();
         rig.profile.favouriteIds.clear();
         rig.model->rebuild();
         rig.window->open();
         QCOMPARE(rig.window->state(), int(OrvZuChannelListWindow::ClosedState));
         QVERIFY(!rig.window->editor()->isVisible());
+        QVERIFY(rig.window->emptyLabel()->isVisible());
+        QCOMPARE(rig.window->emptyLabel()->text(), QStringLiteral("NO_CHANNELS"));
+        QCOMPARE(rig.window->emptyLabel()->geometry(), rig.window->listView()->geometry());
         rig.press(Qt::Key_Right);
         QCOMPARE(rig.tv->keys, (QList<int>{Qt::Key_Right, Qt::Key_Right}));
     }
