@@ -416,17 +416,18 @@ void EpgModule::processControllerState(int state)
         window->setRightKeyAvailable(true);
         window->setActiveViewIndex(0);
         window->setContentHeader(window->currentCategoryName());
+        // The list has its whole room again (a card beside it narrows it).
+        window->setState(1);
         if (OrvZuContentInfoFrame *frame = d->channelFrame())
             frame->setInfoWidgetWidth(EpgModulePrivate::infoPaneWidth(frame));
-        window->setState(1);
         break;
     case EpgPrograms:
         window->setRightKeyAvailable(false);
         window->setActiveViewIndex(1);
         window->setContentHeader(window->currentContentIndex(0).data(EpgChannelNameRole).toString());
+        window->setState(1);
         if (OrvZuContentInfoFrame *frame = d->programFrame())
             frame->setInfoWidgetWidth(EpgModulePrivate::infoPaneWidth(frame));
-        window->setState(1);
         window->scrollToCurrentContentIndex();
         break;
     case EpgDetails: {

@@ -72,10 +72,11 @@ protected:
     virtual void layoutContents();
     // The empty text came or went; frames with more parts hide them meanwhile.
     virtual void emptyTextShownChanged(bool shown);
+    // Shows or hides the empty text over the list as the model stands.
+    void updateEmptyLabel();
 
 private:
     void connectModel();
-    void updateEmptyLabel();
 
     OrvListView *m_view = nullptr;
     OrvItemRender *m_itemRender = nullptr;

@@ -28,6 +28,9 @@ public:
     void setInfoWidgetWidth(int width);
     int infoWidgetWidth() const;
     void setDataToInfoWidget(const QModelIndex &index);
+    // A panel covered by something else (a card beside the list) is put
+    // away; the list takes its room meanwhile.
+    void setInfoWidgetCovered(bool covered);
     // A new current row stops the information widget's animation.
     void enableInfoAnimation();
 
@@ -40,6 +43,8 @@ private:
     QPointer<QWidget> m_info;
     QPointer<OrvRenderWidget> m_renderInfo;
     int m_infoWidth = 400;
+    bool m_infoCovered = false;
+    bool m_emptyShown = false;
 };
 
 #endif // ORVZUCONTENTINFOFRAME_H

@@ -371,8 +371,11 @@ void OrvZuCategorizedContentWindow::setState(int state)
             detail->raise();
             detail->setFocus();
             const QModelIndex current = currentContentIndex();
-            if (detail->metaObject()->indexOfSlot("open(QModelIndex)") >= 0)
+            if (detail->metaObject()->indexOfSlot("open(QModelIndex)") >= 0) {
                 QMetaObject::invokeMethod(detail, "open", Q_ARG(QModelIndex, current));
+                // The row's buttons decide the room the detail needs.
+                layoutContents();
+            }
         }
         break;
     case 3:
@@ -539,11 +542,15 @@ void OrvZuCategorizedContentWindow::layoutContents()
     m_actions->setGeometry(content.x(), content.bottom() - actionsHeight + 1, content.width(), actionsHeight);
     // The detail sits on the right half, beside the row it tells about;
     // while it is shown, a list gives it that half, or up to two thirds
-    // where the detail needs more (a small screen). A frame with its own
-    // information panel keeps its room: the detail lies over that panel.
-    const auto *infoFrame = qobject_cast<const OrvZuContentInfoFrame *>(view(m_active));
-    const bool ownPanel = infoFrame && (infoFrame->infoWidget() || infoFrame->infoRenderWidget());
-    const bool detailShown = m_state == 2 && detailWidgetOfActiveView() && !ownPanel;
+    // where the detail needs more (its buttons, a small screen). A frame
+    // with its own information panel puts the panel away meanwhile: the
+    // detail takes its place.
+    auto *infoFrame = qobject_cast<OrvZuContentInfoFrame *>(view(m_active));
+    const bool detailShown = m_state == 2 && detailWidgetOfActiveView();
+    for (const QPointer<OrvZuContentFrame> &frame : std::as_const(m_views)) {
+        if (auto *panelled = qobject_cast<OrvZuContentInfoFrame *>(frame.data()))
+            panelled->setInfoWidgetCovered(detailShown && panelled == infoFrame);
+    }
     int detailWidth = content.right() - content.center().x() + 1;
     if (detailShown)
         detailWidth = qBound(detailWidth, detailWidgetOfActiveView()->minimumSizeHint().width(), content.width() * 2 / 3);

@@ -160,9 +160,10 @@ private Q_SLOTS:
         QVERIFY(!rig.window->actionPanel()->isVisible());
     }
 
-    // A frame with its own information panel keeps its width: the detail
-    // lies over that panel, leaving the list as it was.
-    void detailLiesOverAnOwnInformationPanel()
+    // A frame with its own information panel puts the panel away while the
+    // detail is shown: the detail takes the room beside the list, which
+    // gets the panel's room back when the detail goes.
+    void detailTakesTheInformationPanelsPlace()
     {
         Rig rig;
         rig.series->appendRow(new QStandardItem(QStringLiteral("Сезон 1")));
@@ -176,11 +177,18 @@ private Q_SLOTS:
         rig.window->setActiveViewIndex(1);
         rig.window->setState(1);
         const QRect full = frame->geometry();
+        const QRect list = frame->listView()->geometry();
         rig.window->setCurrentContentIndex(rig.series->index(0, 0));
         rig.window->setState(2);
         QVERIFY(rig.detail->isVisible());
+        QVERIFY(!frame->infoWidget()->isVisible());
+        QVERIFY(!rig.detail->geometry().intersects(frame->geometry()));
+        QCOMPARE(frame->listView()->geometry().size(), frame->contentsRect().size());
+        QCOMPARE(rig.detail->geometry().right(), full.right());
+        rig.window->setState(1);
         QCOMPARE(frame->geometry(), full);
-        QVERIFY(rig.detail->geometry().intersects(frame->infoWidget()->geometry().translated(frame->pos())));
+        QCOMPARE(frame->listView()->geometry(), list);
+        QVERIFY(frame->infoWidget()->isVisible());
     }
 
     // The detail takes the right half, or the width it needs up to two
