@@ -203,7 +203,8 @@ void addProgramAccessLevelIndicator(OrvItemRender *render)
     background->addDecorator(disc);
     render->addItem(QStringLiteral("accessLevelBackground"), background);
 
-    auto *level = new OrvTextRenderItem(72, Qt::AlignCenter, QPalette::Text);
+    // Dark on the light disc: the screen's text colour is the disc's own.
+    auto *level = new OrvTextRenderItem(72, Qt::AlignCenter, QPalette::Window);
     level->setFontSize(propertyAsInt(render, "accessLevelFontSize"));
     render->addItem(QStringLiteral("accessLevel"), level);
 }
