@@ -184,7 +184,14 @@ void OrvZuChannelListPrivate::relayout()
 {
     // The list runs down the safe area of the screen, not its full height.
     const QRect contents = safeContentsRect(window);
-    listView->setGeometry(listView->x(), contents.top(), listView->width(), qMax(0, contents.height() - listView->spacing()));
+    int height = qMax(0, contents.height() - listView->spacing());
+    // Whole rows only: what lies under the list (the shelf) must not cut
+    // its last row in half.
+    const QRect firstRow = model && model->rowCount() > 0 ? listView->visualRect(model->index(0, 0)) : QRect();
+    const int pitch = firstRow.height() + listView->spacing();
+    if (firstRow.height() > 0 && height > pitch)
+        height -= (height - listView->spacing()) % pitch;
+    listView->setGeometry(listView->x(), contents.top(), listView->width(), height);
 
     QSize image;
     if (OrvItemRender *render = preview->render())

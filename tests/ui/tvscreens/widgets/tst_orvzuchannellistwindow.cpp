@@ -611,6 +611,41 @@ private Q_SLOTS:
         orv_unfreezeTime();
     }
 
+    // Whatever room the screen leaves the list (the shelf under it takes
+    // some), no row is cut in half at its foot.
+    void wholeRowsOnly_data()
+    {
+        QTest::addColumn<int>("height");
+        QTest::newRow("all rows in view") << 720;
+        QTest::newRow("above the shelf") << 200;
+        QTest::newRow("small") << 131;
+    }
+    void wholeRowsOnly()
+    {
+        QFETCH(int, height);
+        ChannelListRig rig;
+        QVERIFY(rig.openAt(rig.channel(1)));
+        rig.window->resize(1280, height);
+        OrvListView *list = rig.window->listView();
+        QVERIFY(list->height() > 0);
+        int seen = 0;
+        for (int group = 0; group < rig.model->rowCount(); ++group) {
+            const QModelIndex parent = rig.model->index(group, 0);
+            QList<QModelIndex> rows{parent};
+            for (int row = 0; row < rig.model->rowCount(parent); ++row)
+                rows << rig.model->index(row, 0, parent);
+            for (const QModelIndex &index : std::as_const(rows)) {
+                const QRect row = list->visualRect(index);
+                if (!row.intersects(list->rect()))
+                    continue;
+                ++seen;
+                QVERIFY2(row.bottom() <= list->rect().bottom(),
+                         qPrintable(QStringLiteral("%1 > %2").arg(row.bottom()).arg(list->rect().bottom())));
+            }
+        }
+        QVERIFY(seen > 1);
+    }
+
     // The tree rebuilt under an open editor: browsing starts again.
     void rebuiltWhileEditing()
     {
