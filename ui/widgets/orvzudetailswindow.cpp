@@ -92,12 +92,12 @@ void OrvZuDetailsWindowPrivate::relayout()
     const QRect area = q->contentsRect();
     posterRect = QRect(area.right() - posterSize.width() + 1, area.top(), posterSize.width(),
                        qMin(posterSize.height(), area.height()));
-    // A narrow window (a detail beside a list) keeps its room for the text
-    // and the buttons: the poster is left out rather than squeeze them.
+    // A narrow window (a detail beside a list) may keep its room for the
+    // text and the buttons: the poster is left out rather than squeeze them.
     int needed = 0;
     for (const OrvButtonBox *box : {mainButtonBox, detailButtonBox})
         needed = qMax(needed, box->isEmpty() ? 0 : box->sizeHint().width());
-    if (posterRect.left() - contentsSpacing - area.left() < qMax(needed, posterSize.width()))
+    if (posterGivesWay && posterRect.left() - contentsSpacing - area.left() < qMax(needed, posterSize.width()))
         posterRect = QRect(area.right() + 1, area.top(), 0, 0);
     const int left = area.left();
     const int textWidth = qMax(0, posterRect.left() - contentsSpacing - left);

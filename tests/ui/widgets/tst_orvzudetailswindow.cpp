@@ -225,9 +225,9 @@ private Q_SLOTS:
         QVERIFY(OrvZuDetailsWindow::isBackgroundImageEnabled());
     }
 
-    // A card wide enough keeps its poster on the right; a narrow one (a
-    // detail beside a list) leaves it out so that the buttons keep their
-    // width and the text its room.
+    // A card wide enough keeps its poster on the right; a narrow one whose
+    // poster gives way (a detail beside a list) leaves it out so that the
+    // buttons keep their width and the text its room.
     void narrowCardLeavesThePosterOut_data()
     {
         QTest::addColumn<int>("width");
@@ -240,6 +240,7 @@ private Q_SLOTS:
         QFETCH(int, width);
         QFETCH(bool, poster);
         MovieWindow window;
+        window.p()->posterGivesWay = true;
         setStandardButtons(window.mainButtonBox(), {SB::VIEW, SB::VIEW_TRAILER});
         window.resize(width, 560);
         window.p()->relayout();
