@@ -22,6 +22,7 @@
 #include "toolkit/orvrectdecorator.h"
 #include "toolkit/orvrenderitem.h"
 #include "toolkit/orvrenderwidget.h"
+#include "toolkit/orvtextrenderitem.h"
 #include "tvscreens/widgets/orvzuepgdetailswindow.h"
 #include "widgets/orvzucontentinfoframe.h"
 #include "widgets/windows/orvzucategorizedcontentwindow.h"
@@ -491,6 +492,13 @@ void EpgModule::onActivate()
     if (!logoColumn.isEmpty())
         logoColumn.setBottom(QWIDGETSIZE_MAX);
     d->channelSelectionFrame.setExcludedRect(logoColumn);
+    // Off the highlight, the number keeps the list's own text colour, now
+    // and whenever the styles build the render again.
+    OrvItemRender *itemRender = channels ? channels->itemRender() : nullptr;
+    if (itemRender)
+        itemRender->setProperty("logoColumnOffHighlight", !logoColumn.isEmpty());
+    if (auto *number = itemRender ? dynamic_cast<OrvTextRenderItem *>(itemRender->item(QStringLiteral("number"))) : nullptr)
+        number->setHighlightColorRole(logoColumn.isEmpty() ? QPalette::HighlightedText : QPalette::WindowText);
     d->layoutFromStartBox(d->channelFromStartBox);
     d->layoutFromStartBox(d->programFromStartBox);
 }

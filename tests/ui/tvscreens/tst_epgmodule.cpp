@@ -18,6 +18,7 @@
 #include "toolkit/orvitemrender.h"
 #include "toolkit/orvlistview.h"
 #include "toolkit/orvrectdecorator.h"
+#include "toolkit/orvtextrenderitem.h"
 #include "tvscreens/epgmodule.h"
 #include "tvscreens/orvzuprogramcardmodule.h"
 #include "tvscreens/widgets/orvzuepgdetailswindow.h"
@@ -195,6 +196,15 @@ private Q_SLOTS:
         QCOMPARE(spared.left(), row.left());
         QCOMPARE(spared.width(), logo.width());
         QVERIFY2(spared.bottom() >= row.bottom(), qPrintable(QStringLiteral("%1").arg(spared.bottom())));
+        // Off the highlight, the focused row's number is drawn as the others.
+        auto *number = dynamic_cast<OrvTextRenderItem *>(render->item(QStringLiteral("number")));
+        QVERIFY(number);
+        QCOMPARE(number->highlightColorRole(), number->colorRole());
+        // So too when the styles build the render again.
+        render->reInit();
+        number = dynamic_cast<OrvTextRenderItem *>(render->item(QStringLiteral("number")));
+        QVERIFY(number);
+        QCOMPARE(number->highlightColorRole(), number->colorRole());
     }
 
     void channelsAndProgrammes()
