@@ -77,7 +77,9 @@ private Q_SLOTS:
         QTest::newRow("channel list") << QStringList{"tv-overlays-channel-list-browsing", "tv-overlays-channel-list-favourite",
                                                      "tv-overlays-channel-list-editing",  "tv-overlays-channel-list-999",
                                                      "tv-overlays-channel-list-empty",    "tv-overlays-shelf",
-                                                     "tv-overlays-recommended-channels",  "tv-overlays-recommended-content"};
+                                                     "tv-overlays-recommended-channels",  "tv-overlays-recommended-content",
+                                                     "tv-overlays-shelf-empty",           "tv-overlays-channel-list-adding",
+                                                     "tv-overlays-channel-list-moving"};
         QTest::newRow("tv views") << QStringList{"views-channel-view", "views-channel-view-empty", "views-programme-view",
                                                  "views-records-view", "views-barker-panel",       "views-vod-episode-strip",
                                                  "views-epg-info"};
@@ -100,6 +102,9 @@ private Q_SLOTS:
         QTest::newRow("questionnaire") << QStringList{"views-questionary-start", "views-questionary-choice",
                                                       "views-questionary-text", "views-questionary-finish",
                                                       "views-questionary-help"};
+        QTest::newRow("tv guide") << QStringList{"tv-guide-categories", "tv-guide-channels",        "tv-guide-channels-ru",
+                                                 "tv-guide-programmes", "tv-guide-details",         "tv-guide-programme-card",
+                                                 "tv-guide-channel-card", "tv-guide-channel-grid"};
         QTest::newRow("plim") << QStringList{"services-plim-status", "services-plim-promocode", "services-plim-migration",
                                              "services-plim-rollback"};
         QTest::newRow("card payment") << QStringList{"windows-card-payment", "windows-card-payment-information",

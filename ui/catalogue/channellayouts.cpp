@@ -77,6 +77,11 @@ void initChannelGroupsRender(OrvItemRender *render)
 void initChannelRender(OrvItemRender *render)
 {
     addChannelIconAndNumberItems(render);
+    // A list whose highlight spares the logo column draws the focused row's
+    // number as the other rows'.
+    auto *number = dynamic_cast<OrvTextRenderItem *>(render->item(QStringLiteral("number")));
+    if (number && render->property("logoColumnOffHighlight").toBool())
+        number->setHighlightColorRole(QPalette::WindowText);
 
     OrvTextRenderItem *name = channelLayoutsLine(10000, 0);
     name->setUppercase(true);
@@ -203,7 +208,8 @@ void addProgramAccessLevelIndicator(OrvItemRender *render)
     background->addDecorator(disc);
     render->addItem(QStringLiteral("accessLevelBackground"), background);
 
-    auto *level = new OrvTextRenderItem(72, Qt::AlignCenter, QPalette::Text);
+    // Dark on the light disc: the screen's text colour is the disc's own.
+    auto *level = new OrvTextRenderItem(72, Qt::AlignCenter, QPalette::Window);
     level->setFontSize(propertyAsInt(render, "accessLevelFontSize"));
     render->addItem(QStringLiteral("accessLevel"), level);
 }

@@ -47,6 +47,7 @@ public:
     void setDrawingType(DrawingType type) { m_drawingType = type; }
     void setAdjustments(int left, int top, int right, int bottom);
     void setExcludedRect(const QRect &rect) { m_excludedRect = rect; }
+    QRect excludedRect() const { return m_excludedRect; }
 
     // The rectangle actually painted for the option.
     QRect rect(const OrvRenderOption &option) const;

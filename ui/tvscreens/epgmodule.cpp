@@ -22,6 +22,7 @@
 #include "toolkit/orvrectdecorator.h"
 #include "toolkit/orvrenderitem.h"
 #include "toolkit/orvrenderwidget.h"
+#include "toolkit/orvtextrenderitem.h"
 #include "tvscreens/widgets/orvzuepgdetailswindow.h"
 #include "widgets/orvzucontentinfoframe.h"
 #include "widgets/windows/orvzucategorizedcontentwindow.h"
@@ -416,17 +417,18 @@ void EpgModule::processControllerState(int state)
         window->setRightKeyAvailable(true);
         window->setActiveViewIndex(0);
         window->setContentHeader(window->currentCategoryName());
+        // The list has its whole room again (a card beside it narrows it).
+        window->setState(1);
         if (OrvZuContentInfoFrame *frame = d->channelFrame())
             frame->setInfoWidgetWidth(EpgModulePrivate::infoPaneWidth(frame));
-        window->setState(1);
         break;
     case EpgPrograms:
         window->setRightKeyAvailable(false);
         window->setActiveViewIndex(1);
         window->setContentHeader(window->currentContentIndex(0).data(EpgChannelNameRole).toString());
+        window->setState(1);
         if (OrvZuContentInfoFrame *frame = d->programFrame())
             frame->setInfoWidgetWidth(EpgModulePrivate::infoPaneWidth(frame));
-        window->setState(1);
         window->scrollToCurrentContentIndex();
         break;
     case EpgDetails: {
@@ -484,7 +486,19 @@ void EpgModule::onActivate()
     d->channelSelectionFrame.setOutlineWidth(window->selectionFrameWidth());
     OrvZuContentInfoFrame *channels = d->channelFrame();
     const QObject *render = channels ? channels->itemRender() : nullptr;
-    d->channelSelectionFrame.setExcludedRect(render ? render->property("iconBackgroundRect").toRect() : QRect());
+    // The highlight leaves the logo column alone down to the row's foot:
+    // the number under the logo is part of it.
+    QRect logoColumn = render ? render->property("iconBackgroundRect").toRect() : QRect();
+    if (!logoColumn.isEmpty())
+        logoColumn.setBottom(QWIDGETSIZE_MAX);
+    d->channelSelectionFrame.setExcludedRect(logoColumn);
+    // Off the highlight, the number keeps the list's own text colour, now
+    // and whenever the styles build the render again.
+    OrvItemRender *itemRender = channels ? channels->itemRender() : nullptr;
+    if (itemRender)
+        itemRender->setProperty("logoColumnOffHighlight", !logoColumn.isEmpty());
+    if (auto *number = itemRender ? dynamic_cast<OrvTextRenderItem *>(itemRender->item(QStringLiteral("number"))) : nullptr)
+        number->setHighlightColorRole(logoColumn.isEmpty() ? QPalette::HighlightedText : QPalette::WindowText);
     d->layoutFromStartBox(d->channelFromStartBox);
     d->layoutFromStartBox(d->programFromStartBox);
 }

@@ -3,6 +3,7 @@
 #include "toolkit/orvitemrender.h"
 
 #include <QtCore/QAbstractItemModel>
+#include <QtWidgets/QLabel>
 
 OrvZuContentFrame::OrvZuContentFrame(QWidget *parent) : QWidget(parent)
 {
@@ -155,14 +156,73 @@ void OrvZuContentFrame::layoutContents()
 {
     if (m_view)
         m_view->setGeometry(contentsRect());
+    updateEmptyLabel();
 }
+
+void OrvZuContentFrame::setEmptyText(const QString &text)
+{
+    if (!m_emptyLabel && !text.isEmpty()) {
+        m_emptyLabel = new QLabel(this);
+        // Styled as the other screens' empty-category text.
+        m_emptyLabel->setObjectName(QStringLiteral("InfoText"));
+        m_emptyLabel->setTextFormat(Qt::PlainText);
+        m_emptyLabel->setForegroundRole(QPalette::WindowText);
+        m_emptyLabel->setWordWrap(true);
+        m_emptyLabel->setAlignment(Qt::AlignCenter);
+        m_emptyLabel->hide();
+    }
+    if (m_emptyLabel)
+        m_emptyLabel->setText(text);
+    updateEmptyLabel();
+}
+
+QString OrvZuContentFrame::emptyText() const
+{
+    return m_emptyLabel ? m_emptyLabel->text() : QString();
+}
+
+QLabel *OrvZuContentFrame::emptyLabel() const
+{
+    return m_emptyLabel;
+}
+
+void OrvZuContentFrame::updateEmptyLabel()
+{
+    if (!m_emptyLabel)
+        return;
+    const bool empty = !m_model || m_model->rowCount() == 0;
+    const bool shown = empty && !m_emptyLabel->text().isEmpty() && m_view;
+    if (shown) {
+        // Over the list, in its type.
+        m_emptyLabel->setFont(m_view->font());
+        m_emptyLabel->setGeometry(m_view->geometry());
+        m_emptyLabel->raise();
+    }
+    m_emptyLabel->setVisible(shown);
+    if (shown != m_emptyTextShown) {
+        m_emptyTextShown = shown;
+        emptyTextShownChanged(shown);
+    }
+}
+
+void OrvZuContentFrame::emptyTextShownChanged(bool)
+{ }
 
 void OrvZuContentFrame::connectModel()
 {
     disconnect(m_dataChanged);
     disconnect(m_dataFieldChanged);
+    for (const QMetaObject::Connection &connection : std::as_const(m_rowCountChanges))
+        disconnect(connection);
+    m_rowCountChanges.clear();
+    updateEmptyLabel();
     if (!m_model)
         return;
+    const auto update = [this] { updateEmptyLabel(); };
+    m_rowCountChanges = {connect(m_model, &QAbstractItemModel::rowsInserted, this, update),
+                         connect(m_model, &QAbstractItemModel::rowsRemoved, this, update),
+                         connect(m_model, &QAbstractItemModel::modelReset, this, update),
+                         connect(m_model, &QAbstractItemModel::layoutChanged, this, update)};
     m_dataChanged = connect(m_model, &QAbstractItemModel::dataChanged, this,
                             [this](const QModelIndex &topLeft, const QModelIndex &bottomRight) {
                                 Q_EMIT dataChanged(topLeft, bottomRight);

@@ -9,6 +9,7 @@
 #include <QtWidgets/QWidget>
 
 class QAbstractItemModel;
+class QLabel;
 class OrvDecorator;
 class OrvItemRender;
 class OrvRender;
@@ -39,6 +40,12 @@ public:
     void setDetailWidget(QWidget *widget);
     QWidget *detailWidget() const;
     void setSelectionFrame(OrvDecorator *frame);
+    // Said in the list's place while the model has no rows (an empty text
+    // says nothing).
+    void setEmptyText(const QString &text);
+    QString emptyText() const;
+    // The label saying the empty text; null until a text is set.
+    QLabel *emptyLabel() const;
 
     QModelIndex currentIndex() const;
     void setCurrentIndex(const QModelIndex &index);
@@ -63,6 +70,10 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     // Lays the list out over the frame; frames with more parts override it.
     virtual void layoutContents();
+    // The empty text came or went; frames with more parts hide them meanwhile.
+    virtual void emptyTextShownChanged(bool shown);
+    // Shows or hides the empty text over the list as the model stands.
+    void updateEmptyLabel();
 
 private:
     void connectModel();
@@ -71,6 +82,9 @@ private:
     OrvItemRender *m_itemRender = nullptr;
     QPointer<QWidget> m_detail;
     QPointer<QAbstractItemModel> m_model;
+    QLabel *m_emptyLabel = nullptr;
+    bool m_emptyTextShown = false;
+    QList<QMetaObject::Connection> m_rowCountChanges;
     QMetaObject::Connection m_dataChanged;
     QMetaObject::Connection m_dataFieldChanged;
 };

@@ -93,9 +93,26 @@ void OrvZuContentInfoFrame::layoutContents()
         OrvZuContentFrame::layoutContents();
         return;
     }
-    const int infoWidth = qMin(m_infoWidth, area.width());
+    const bool infoShown = !m_infoCovered && !m_emptyShown;
+    const int infoWidth = infoShown ? qMin(m_infoWidth, area.width()) : 0;
     listView()->setGeometry(area.adjusted(0, 0, -infoWidth, 0));
     m_info->setGeometry(QRect(area.right() - infoWidth + 1, area.top(), infoWidth, area.height()));
+    m_info->setVisible(infoShown);
+    updateEmptyLabel();
+}
+
+void OrvZuContentInfoFrame::setInfoWidgetCovered(bool covered)
+{
+    if (m_infoCovered == covered)
+        return;
+    m_infoCovered = covered;
+    layoutContents();
+}
+
+void OrvZuContentInfoFrame::emptyTextShownChanged(bool shown)
+{
+    m_emptyShown = shown;
+    layoutContents();
 }
 
 #include "moc_orvzucontentinfoframe.cpp"

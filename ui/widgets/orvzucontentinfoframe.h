@@ -28,16 +28,23 @@ public:
     void setInfoWidgetWidth(int width);
     int infoWidgetWidth() const;
     void setDataToInfoWidget(const QModelIndex &index);
+    // A panel covered by something else (a card beside the list) is put
+    // away; the list takes its room meanwhile.
+    void setInfoWidgetCovered(bool covered);
     // A new current row stops the information widget's animation.
     void enableInfoAnimation();
 
 protected:
     void layoutContents() override;
+    // The information panel has nothing to show beside an empty list.
+    void emptyTextShownChanged(bool shown) override;
 
 private:
     QPointer<QWidget> m_info;
     QPointer<OrvRenderWidget> m_renderInfo;
     int m_infoWidth = 400;
+    bool m_infoCovered = false;
+    bool m_emptyShown = false;
 };
 
 #endif // ORVZUCONTENTINFOFRAME_H

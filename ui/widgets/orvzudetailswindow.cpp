@@ -98,6 +98,13 @@ void OrvZuDetailsWindowPrivate::relayout()
     if (poster.width() > area.width() / 3 && poster.width() > 0)
         poster = QSize(qMax(0, area.width() / 3), qMax(0, poster.height() * (area.width() / 3) / poster.width()));
     posterRect = QRect(area.right() - poster.width() + 1, area.top(), poster.width(), qMin(poster.height(), area.height()));
+    // A narrow window (a detail beside a list) may keep its room for the
+    // text and the buttons: the poster is left out rather than squeeze them.
+    int needed = 0;
+    for (const OrvButtonBox *box : {mainButtonBox, detailButtonBox})
+        needed = qMax(needed, box->isEmpty() ? 0 : box->sizeHint().width());
+    if (posterGivesWay && posterRect.left() - contentsSpacing - area.left() < qMax(needed, poster.width()))
+        posterRect = QRect(area.right() + 1, area.top(), 0, 0);
     const int left = area.left();
     const int textWidth = qMax(0, posterRect.left() - contentsSpacing - left);
     nameLabel->setGeometry(left, area.top(), textWidth, NameHeight);
@@ -412,6 +419,8 @@ void OrvZuDetailsWindow::paintEvent(QPaintEvent *)
     }
     painter.setPen(palette().color(QPalette::Mid));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    if (d->posterRect.isEmpty())
+        return;
     const QImage poster = d->image(d->posterUrl);
     d->posterDrawn = !poster.isNull();
     if (d->posterDrawn) {
@@ -436,6 +445,16 @@ void OrvZuDetailsWindow::paintEvent(QPaintEvent *)
         painter.drawText(d->posterRect.adjusted(8, 8, -8, -8), Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap,
                          d->accessLevelText);
     }
+}
+
+QSize OrvZuDetailsWindow::minimumSizeHint() const
+{
+    Q_D(const OrvZuDetailsWindow);
+    int buttons = 0;
+    for (const OrvButtonBox *box : {d->mainButtonBox, d->detailButtonBox})
+        buttons = qMax(buttons, box->isEmpty() ? 0 : box->sizeHint().width());
+    const QMargins margins = contentsMargins();
+    return QSize(buttons + margins.left() + margins.right(), QWidget::minimumSizeHint().height());
 }
 
 void OrvZuDetailsWindow::resizeEvent(QResizeEvent *event)

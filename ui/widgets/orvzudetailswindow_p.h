@@ -49,6 +49,9 @@ public:
     QRect posterRect;
     // A window of a kind of content may shrink it for a small screen.
     QSize posterSize = QSize(240, 340);
+    // Whether a window too narrow for the poster beside its buttons leaves
+    // the poster out (a card placed beside a list).
+    bool posterGivesWay = false;
     QString accessLevelText;
     bool locked = false;
     QString posterUrl;

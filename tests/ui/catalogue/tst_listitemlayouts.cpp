@@ -6,6 +6,7 @@
 #include "layoutcases/layoutcases.h"
 
 #include "toolkit/orvrenderitem.h"
+#include "toolkit/orvtextrenderitem.h"
 
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
@@ -60,6 +61,7 @@ private Q_SLOTS:
     void items();
     void everyLayout_data();
     void everyLayout();
+    void accessLevelReadsOnItsDisc();
 };
 
 void tst_ListItemLayouts::initTestCase()
@@ -150,6 +152,23 @@ void tst_ListItemLayouts::everyLayout()
     image.fill(Qt::transparent);
     QPainter painter(&image);
     bare->paint(&painter, option, model.index(0));
+}
+
+// The popup's age mark sits on a disc filled with the window text colour;
+// the screen's palette gives text and window text one light colour, so the
+// mark must take another role to be read.
+void tst_ListItemLayouts::accessLevelReadsOnItsDisc()
+{
+    const Layout &layout = *findLayout(QStringLiteral("initChannelPopupRender"));
+    std::unique_ptr<OrvItemRender> render(createRender(layout, layout.style));
+    auto *level = dynamic_cast<OrvTextRenderItem *>(render->item(QStringLiteral("accessLevel")));
+    QVERIFY(level);
+    QPalette tv;
+    tv.setColor(QPalette::WindowText, QColor(0xee, 0xf1, 0xf4));
+    tv.setColor(QPalette::Text, QColor(0xee, 0xf1, 0xf4));
+    tv.setColor(QPalette::Window, QColor(0x1b, 0x21, 0x29));
+    tv.setColor(QPalette::Base, QColor(0x12, 0x17, 0x1d));
+    QVERIFY(tv.color(level->colorRole()) != tv.color(QPalette::WindowText));
 }
 
 QTEST_MAIN(tst_ListItemLayouts)

@@ -9,12 +9,16 @@
 #include "core/orvkeycodes.h"
 #include "core/orvtime.h"
 #include "infrastructure/helpers/orvmealymachine.h"
+#include "infrastructure/helpers/orvwidgethelpers.h"
 #include "infrastructure/storage/orvdatastorage.h"
 #include "playback/orvplayermanager.h"
 #include "playback/orvplayargs.h"
 #include "shellaccessdoubles.h"
 #include "toolkit/orvbuttonbox.h"
+#include "toolkit/orvitemrender.h"
 #include "toolkit/orvlistview.h"
+#include "toolkit/orvrectdecorator.h"
+#include "toolkit/orvtextrenderitem.h"
 #include "tvscreens/epgmodule.h"
 #include "tvscreens/orvzuprogramcardmodule.h"
 #include "tvscreens/widgets/orvzuepgdetailswindow.h"
@@ -173,6 +177,34 @@ private Q_SLOTS:
         QCOMPARE(requested(), requests);
         // The channel's hint is never focused.
         QVERIFY(!box("ChannelFromStartBox")->hasFocus());
+    }
+
+    // The focused channel's highlight spares the logo column down to the
+    // row's foot, so no strip of it runs through the number under the logo.
+    void highlightSparesTheLogoColumn()
+    {
+        OrvItemRender *render = frame(0)->itemRender();
+        QVERIFY(render);
+        const QRect logo(0, 0, 108, 100);
+        render->setProperty("iconBackgroundRect", logo);
+        module->deactivate();
+        module->activate();
+        auto *highlight = dynamic_cast<OrvRectDecorator *>(frame(0)->listView()->selectionFrame());
+        QVERIFY(highlight);
+        const QRect row(400, 106, 388, 108);
+        const QRect spared = paintRenderRect(row, highlight->excludedRect());
+        QCOMPARE(spared.left(), row.left());
+        QCOMPARE(spared.width(), logo.width());
+        QVERIFY2(spared.bottom() >= row.bottom(), qPrintable(QStringLiteral("%1").arg(spared.bottom())));
+        // Off the highlight, the focused row's number is drawn as the others.
+        auto *number = dynamic_cast<OrvTextRenderItem *>(render->item(QStringLiteral("number")));
+        QVERIFY(number);
+        QCOMPARE(number->highlightColorRole(), number->colorRole());
+        // So too when the styles build the render again.
+        render->reInit();
+        number = dynamic_cast<OrvTextRenderItem *>(render->item(QStringLiteral("number")));
+        QVERIFY(number);
+        QCOMPARE(number->highlightColorRole(), number->colorRole());
     }
 
     void channelsAndProgrammes()

@@ -5,6 +5,7 @@
 
 #include <QtGui/QStandardItemModel>
 #include <QtTest/QSignalSpy>
+#include <QtWidgets/QLabel>
 #include <QTest>
 
 // A model that announces single changed fields, as the program's do.
@@ -113,6 +114,39 @@ private Q_SLOTS:
         QCOMPARE(frame.infoRenderWidget(), render);
         QCOMPARE(frame.infoWidget(), render);
         frame.enableInfoAnimation();
+    }
+
+    // An empty list says so in its place, the information panel put away;
+    // the first row takes the text away again. No text, no label.
+    void emptyListSaysSo()
+    {
+        QStandardItemModel model;
+        OrvZuContentInfoFrame frame;
+        frame.resize(1000, 400);
+        auto *panel = new InfoPanel;
+        frame.setInfoWidget(panel);
+        frame.setModel(&model);
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        QVERIFY(!frame.emptyLabel());
+        QVERIFY(panel->isVisible());
+
+        frame.setEmptyText(QStringLiteral("Каналов нет"));
+        QVERIFY(frame.emptyLabel());
+        QVERIFY(frame.emptyLabel()->isVisible());
+        QCOMPARE(frame.emptyLabel()->text(), QStringLiteral("Каналов нет"));
+        QCOMPARE(frame.emptyLabel()->geometry(), frame.listView()->geometry());
+        QVERIFY(!panel->isVisible());
+
+        model.appendRow(new QStandardItem(QStringLiteral("A")));
+        QVERIFY(!frame.emptyLabel()->isVisible());
+        QVERIFY(panel->isVisible());
+        model.clear();
+        QVERIFY(frame.emptyLabel()->isVisible());
+        QVERIFY(!panel->isVisible());
+        frame.setEmptyText(QString());
+        QVERIFY(!frame.emptyLabel()->isVisible());
+        QVERIFY(panel->isVisible());
     }
 };
 

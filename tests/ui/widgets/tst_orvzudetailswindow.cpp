@@ -254,6 +254,36 @@ private Q_SLOTS:
         QVERIFY(window.scrollArea()->geometry().right() < poster.left());
     }
 
+    // A card wide enough keeps its poster on the right; a narrow one whose
+    // poster gives way (a detail beside a list) leaves it out so that the
+    // buttons keep their width and the text its room.
+    void narrowCardLeavesThePosterOut_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("poster");
+        QTest::newRow("card") << 768 << true;
+        QTest::newRow("beside a list") << 404 << false;
+    }
+    void narrowCardLeavesThePosterOut()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, poster);
+        MovieWindow window;
+        window.p()->posterGivesWay = true;
+        setStandardButtons(window.mainButtonBox(), {SB::VIEW, SB::VIEW_TRAILER});
+        window.resize(width, 560);
+        window.p()->relayout();
+        const QRect posterRect = window.p()->posterRect;
+        QCOMPARE(!posterRect.isEmpty(), poster);
+        const QRect buttons = window.mainButtonBox()->geometry();
+        QVERIFY2(buttons.width() >= window.mainButtonBox()->sizeHint().width() || !poster,
+                 qPrintable(QString::number(buttons.width())));
+        QVERIFY(buttons.width() >= qMin(window.mainButtonBox()->sizeHint().width(), width - 2 * 16));
+        QVERIFY(buttons.right() < window.width());
+        if (poster)
+            QVERIFY(buttons.right() < posterRect.left());
+    }
+
     // A long name ends in an ellipsis: nothing makes it scroll here.
     void longNameIsElided()
     {

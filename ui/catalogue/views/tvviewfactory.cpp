@@ -15,6 +15,7 @@
 #include "widgets/orvzucontentinfoframe.h"
 #include "widgets/orvzustandardbuttons.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtGui/QPixmap>
 
 namespace {
@@ -60,6 +61,7 @@ OrvZuContentInfoFrame *createChannelView(QWidget *parent)
     OrvZuContentInfoFrame *frame = createContentInfoFrame(parent, initChannelRender, QStringLiteral("ChannelRender"),
                                                           initProgramInfoPanelRender, tvViewProgramInfoName());
     frame->setObjectName(QStringLiteral("ChannelFrame"));
+    frame->setEmptyText(QCoreApplication::translate("TvViewFactory", "NO_CHANNELS"));
     return frame;
 }
 

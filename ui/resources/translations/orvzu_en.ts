@@ -3170,6 +3170,10 @@ You can disable this message in menu Settings - My Settings - Quality monitoring
         <source>OR</source>
         <translation>or</translation>
     </message>
+    <message>
+        <source>NO_RECOMMENDATIONS</source>
+        <translation>Nothing to recommend yet</translation>
+    </message>
 </context>
 <!-- The home screen's profile choice. -->
 <context>
@@ -3933,6 +3937,10 @@ This section is automatically updated, when some medias servers be found.</trans
     <message>
         <source> OVER %1</source>
         <translation> in %1</translation>
+    </message>
+    <message>
+        <source>NO_DESCRIPTION</source>
+        <translation>No description</translation>
     </message>
 </context>
 <context>
@@ -6254,6 +6262,20 @@ Search results will appear immediately.</translation>
     <message>
         <source>NO_MOVIE_DETAILS</source>
         <translation>No details about this movie</translation>
+    </message>
+</context>
+<context>
+    <name>TvViewFactory</name>
+    <message>
+        <source>NO_CHANNELS</source>
+        <translation>No channels</translation>
+    </message>
+</context>
+<context>
+    <name>OrvZuChannelListWindow</name>
+    <message>
+        <source>NO_CHANNELS</source>
+        <translation>No channels</translation>
     </message>
 </context>
 </TS>

@@ -3180,6 +3180,10 @@ DNS-серверы: %5</translation>
         <source>OR</source>
         <translation>или</translation>
     </message>
+    <message>
+        <source>NO_RECOMMENDATIONS</source>
+        <translation>Рекомендаций пока нет</translation>
+    </message>
 </context>
 <!-- The home screen's profile choice. -->
 <context>
@@ -3943,6 +3947,10 @@ DNS-серверы: %5</translation>
     <message>
         <source> OVER %1</source>
         <translation> через %1</translation>
+    </message>
+    <message>
+        <source>NO_DESCRIPTION</source>
+        <translation>Описания нет</translation>
     </message>
 </context>
 <context>
@@ -6256,6 +6264,20 @@ Smart TV, iOS и Android, медиаплееры, Android TV — plim.example</t
     <message>
         <source>NO_MOVIE_DETAILS</source>
         <translation>Подробной информации о фильме нет</translation>
+    </message>
+</context>
+<context>
+    <name>TvViewFactory</name>
+    <message>
+        <source>NO_CHANNELS</source>
+        <translation>Каналов нет</translation>
+    </message>
+</context>
+<context>
+    <name>OrvZuChannelListWindow</name>
+    <message>
+        <source>NO_CHANNELS</source>
+        <translation>Каналов нет</translation>
     </message>
 </context>
 </TS>

@@ -18,12 +18,14 @@
 #include "widgets/orvzustandardbuttons.h"
 #include "widgets/zulisteditor.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QEvent>
 #include <QtCore/QPersistentModelIndex>
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtGui/QFontMetrics>
 #include <QtGui/QKeyEvent>
+#include <QtWidgets/QLabel>
 
 #include <functional>
 #include <utility>
@@ -108,6 +110,7 @@ public:
     void removeFavouriteRow(const QModelIndex &row);
     void followCurrent(const QModelIndex &index);
     void focusList();
+    void updateEmptyLabel();
 
     OrvZuChannelListWindow *window;
     OrvRectDecorator selectionFrame;
@@ -118,6 +121,7 @@ public:
     OrvZuChannelListView *listView = nullptr;
     ZuListEditor *editor = nullptr;
     OrvZuPipRenderWidget *preview = nullptr;
+    QLabel *emptyLabel = nullptr;
     QTimer *previewDelayTimer = nullptr;
     // Set while a favourite is removed: the list's interim cursor moves are
     // not the user's.
@@ -159,6 +163,15 @@ OrvZuChannelListPrivate::OrvZuChannelListPrivate(OrvZuChannelListWindow *owner) 
     preview->setAutoFillBackground(true);
     preview->setBackgroundRole(QPalette::Base);
 
+    emptyLabel = new QLabel(QCoreApplication::translate("OrvZuChannelListWindow", "NO_CHANNELS"), window);
+    // Styled as the other screens' empty-list text.
+    emptyLabel->setObjectName(QStringLiteral("InfoText"));
+    emptyLabel->setTextFormat(Qt::PlainText);
+    emptyLabel->setForegroundRole(QPalette::WindowText);
+    emptyLabel->setWordWrap(true);
+    emptyLabel->setAlignment(Qt::AlignCenter);
+    emptyLabel->hide();
+
     previewDelayTimer = new QTimer(window);
     previewDelayTimer->setSingleShot(true);
     previewDelayTimer->setInterval(OrvZuChannelListPreviewDelay);
@@ -171,7 +184,14 @@ void OrvZuChannelListPrivate::relayout()
 {
     // The list runs down the safe area of the screen, not its full height.
     const QRect contents = safeContentsRect(window);
-    listView->setGeometry(listView->x(), contents.top(), listView->width(), qMax(0, contents.height() - listView->spacing()));
+    int height = qMax(0, contents.height() - listView->spacing());
+    // Whole rows only: what lies under the list (the shelf) must not cut
+    // its last row in half.
+    const QRect firstRow = model && model->rowCount() > 0 ? listView->visualRect(model->index(0, 0)) : QRect();
+    const int pitch = firstRow.height() + listView->spacing();
+    if (firstRow.height() > 0 && height > pitch)
+        height -= (height - listView->spacing()) % pitch;
+    listView->setGeometry(listView->x(), contents.top(), listView->width(), height);
 
     QSize image;
     if (OrvItemRender *render = preview->render())
@@ -190,6 +210,23 @@ void OrvZuChannelListPrivate::relayout()
     // The editor stays with its row when the list moves.
     if (!editor->isHidden())
         moveEditorToRow(current());
+    updateEmptyLabel();
+}
+
+void OrvZuChannelListPrivate::updateEmptyLabel()
+{
+    // Group rows without a channel under them list nothing either.
+    bool empty = true;
+    for (int row = 0; model && empty && row < model->rowCount(); ++row) {
+        const QModelIndex index = model->index(row, 0);
+        empty = !index.data(10005).isValid() && model->rowCount(index) == 0;
+    }
+    if (empty) {
+        emptyLabel->setFont(listView->font());
+        emptyLabel->setGeometry(listView->geometry());
+        emptyLabel->raise();
+    }
+    emptyLabel->setVisible(empty);
 }
 
 int OrvZuChannelListPrivate::rowCentre(const QModelIndex &index) const
@@ -403,10 +440,15 @@ void OrvZuChannelListWindow::setModel(OrvZuBaseChannelModel *model)
         disconnect(d->model, nullptr, this, nullptr);
     d->model = model;
     d->listView->setModel(model);
+    d->updateEmptyLabel();
     if (!model)
         return;
+    for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(model, signal, this, [this] { d->updateEmptyLabel(); });
+    connect(model, &QAbstractItemModel::layoutChanged, this, [this] { d->updateEmptyLabel(); });
     // A rebuilt tree has new rows: a visible window starts browsing again.
     connect(model, &QAbstractItemModel::modelReset, this, [this] {
+        d->updateEmptyLabel();
         if (isVisible() && d->controller.currentState() != OrvMealyMachine::NoState)
             open();
     });
@@ -498,6 +540,11 @@ int OrvZuChannelListWindow::state() const
 OrvListView *OrvZuChannelListWindow::listView() const
 {
     return d->listView;
+}
+
+QLabel *OrvZuChannelListWindow::emptyLabel() const
+{
+    return d->emptyLabel;
 }
 
 ZuListEditor *OrvZuChannelListWindow::editor() const

@@ -7,6 +7,7 @@
 #include <memory>
 
 class OrvListView;
+class QLabel;
 class OrvZuBaseChannelModel;
 class OrvZuChannelListPrivate;
 class OrvZuPipRenderWidget;
@@ -73,6 +74,8 @@ public:
     int state() const;
     OrvListView *listView() const;
     ZuListEditor *editor() const;
+    // Says so in the list's place while the model has no channels.
+    QLabel *emptyLabel() const;
     OrvZuPipRenderWidget *preview() const;
     // How long the cursor rests before the preview shows (600 ms).
     void setPreviewDelay(int milliseconds);

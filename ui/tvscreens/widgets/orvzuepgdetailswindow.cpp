@@ -94,6 +94,8 @@ OrvZuEPGDetailsWindow::OrvZuEPGDetailsWindow(QWidget *parent)
     : OrvZuDetailsWindow(*new OrvZuEPGDetailsWindowPrivate, parent)
 {
     Q_D(OrvZuEPGDetailsWindow);
+    // The guide places the card beside its programme list.
+    d->posterGivesWay = true;
     d->initEpg();
 }
 

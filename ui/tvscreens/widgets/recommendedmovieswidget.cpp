@@ -88,6 +88,7 @@ public:
     void refreshPrices();
     int hintWidth() const;
     void fitHint();
+    void updateEmpty();
     QModelIndex selected() const { return list->currentIndex(); }
 
     RecommendedMoviesWidget *widget;
@@ -103,6 +104,7 @@ public:
     QLabel *hintText2 = nullptr;
     QLabel *channelDownIcon = nullptr;
     QLabel *channelUpIcon = nullptr;
+    QLabel *empty = nullptr;
     QHBoxLayout *header = nullptr;
     // The owner's wish; the hint may still be left out when it does not fit.
     bool hintWanted = true;
@@ -179,6 +181,32 @@ void RecommendedMoviesWidgetPrivate::init()
     headerSpacer = new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
     mainLayout->addItem(headerSpacer);
     mainLayout->addWidget(list);
+
+    empty = new QLabel(widget);
+    // Styled as the other screens' empty-list text.
+    empty->setObjectName(QStringLiteral("InfoText"));
+    empty->setTextFormat(Qt::PlainText);
+    empty->setForegroundRole(QPalette::Text);
+    empty->setAlignment(Qt::AlignCenter);
+    empty->setWordWrap(true);
+    empty->hide();
+    list->installEventFilter(widget);
+    for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        QObject::connect(model, signal, widget, [this] { updateEmpty(); });
+    QObject::connect(model, &QAbstractItemModel::modelReset, widget, [this] { updateEmpty(); });
+    QObject::connect(model, &QAbstractItemModel::layoutChanged, widget, [this] { updateEmpty(); });
+}
+
+void RecommendedMoviesWidgetPrivate::updateEmpty()
+{
+    // The list's own model: the covers may come from another one.
+    const QAbstractItemModel *shown = list->model();
+    const bool none = !shown || shown->rowCount() == 0;
+    if (none) {
+        empty->setGeometry(list->geometry());
+        empty->raise();
+    }
+    empty->setVisible(none);
 }
 
 int RecommendedMoviesWidgetPrivate::hintWidth() const
@@ -292,6 +320,7 @@ void RecommendedMoviesWidget::retranslate()
 {
     d->title->setText(tr("RECOMMENDS"));
     d->middleHintText->setText(tr("OR"));
+    d->empty->setText(tr("NO_RECOMMENDATIONS"));
     d->fitHint();
 }
 
@@ -344,6 +373,18 @@ OrvVodListModel *RecommendedMoviesWidget::model() const
     return d->model;
 }
 
+QLabel *RecommendedMoviesWidget::emptyLabel() const
+{
+    return d->empty;
+}
+
+bool RecommendedMoviesWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == d->list && (event->type() == QEvent::Resize || event->type() == QEvent::Move))
+        d->updateEmpty();
+    return Zu::PlaybackRecommendations::eventFilter(watched, event);
+}
+
 void RecommendedMoviesWidget::onRecommendedVideoListChanged()
 {
     const QModelIndex current = d->list->currentIndex();
@@ -383,6 +424,7 @@ void RecommendedMoviesWidget::showEvent(QShowEvent *event)
     Zu::PlaybackRecommendations::showEvent(event);
     d->refreshPrices();
     d->fitHint();
+    d->updateEmpty();
 }
 
 void RecommendedMoviesWidget::resizeEvent(QResizeEvent *event)

@@ -7,6 +7,7 @@
 #include <memory>
 
 class OrvListView;
+class QLabel;
 class OrvVodListModel;
 class RecommendedMoviesWidgetPrivate;
 
@@ -51,6 +52,8 @@ public:
 
     OrvListView *listView() const;
     OrvVodListModel *model() const;
+    // Says so over the covers' row while there is nothing to recommend.
+    QLabel *emptyLabel() const;
 
 private Q_SLOTS:
     void onRecommendedVideoListChanged();
@@ -59,6 +62,8 @@ protected:
     void customEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    // The empty text follows the covers' row.
+    bool eventFilter(QObject *watched, QEvent *event) override;
     // The hint row takes the texts that fit beside the title.
     void resizeEvent(QResizeEvent *event) override;
 

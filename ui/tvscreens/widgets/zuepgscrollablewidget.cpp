@@ -31,6 +31,8 @@ struct ZuEpgScrollableWidget::Private
     OrvProgressBarRenderItem progressBar{ScrollProgressRole, QPalette::Highlight, QPalette::Mid};
     OrvStaticText timeText;
     OrvStaticText description;
+    // The programme has no description: the text says so, dimmed.
+    bool noDescription = false;
     int contentsSpacing = 0;
     int progressBarHeight = 0;
     // The contents rectangle the texts were laid out for: a widget resized
@@ -89,14 +91,20 @@ void ZuEpgScrollableWidget::setTimeBeforeProgram(int seconds)
 
 void ZuEpgScrollableWidget::setProgramDescription(const QString &text, const QModelIndex &index)
 {
-    if (!d->description.isEmpty() && !text.isEmpty() && index != d->contentIndex)
+    if (!programDescription().isEmpty() && !text.isEmpty() && index != d->contentIndex)
         return;
-    d->description.setText(text);
+    d->noDescription = text.isEmpty() && d->contentIndex.isValid();
+    d->description.setText(d->noDescription ? tr("NO_DESCRIPTION") : text);
     updateGeometry();
     update();
 }
 
 QString ZuEpgScrollableWidget::programDescription() const
+{
+    return d->noDescription ? QString() : d->description.text();
+}
+
+QString ZuEpgScrollableWidget::shownDescription() const
 {
     return d->description.text();
 }
@@ -226,8 +234,9 @@ void ZuEpgScrollableWidget::paintEvent(QPaintEvent *)
 {
     ensureLayout();
     QPainter painter(this);
-    painter.setPen(palette().color(foregroundRole()));
+    painter.setPen(palette().color(d->noDescription ? QPalette::Mid : foregroundRole()));
     d->description.draw(&painter);
+    painter.setPen(palette().color(foregroundRole()));
     switch (status()) {
     case ProgressStatus: {
         OrvRenderOption option;

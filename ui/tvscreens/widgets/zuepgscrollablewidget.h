@@ -39,6 +39,9 @@ public:
     // a late description of another programme does not replace this one.
     void setProgramDescription(const QString &text, const QModelIndex &index);
     QString programDescription() const;
+    // The text drawn in the description's place: the description, or a
+    // word that the programme has none.
+    QString shownDescription() const;
     // Hours and minutes of the seconds; a time already past counts as 0.
     QString timeText(int seconds) const;
 

@@ -408,8 +408,11 @@ void OrvZuCategorizedContentWindow::setState(int state)
             detail->raise();
             detail->setFocus();
             const QModelIndex current = currentContentIndex();
-            if (detail->metaObject()->indexOfSlot("open(QModelIndex)") >= 0)
+            if (detail->metaObject()->indexOfSlot("open(QModelIndex)") >= 0) {
                 QMetaObject::invokeMethod(detail, "open", Q_ARG(QModelIndex, current));
+                // The row's buttons decide the room the detail needs.
+                layoutContents();
+            }
         }
         break;
     case 3:
@@ -575,37 +578,24 @@ void OrvZuCategorizedContentWindow::layoutContents()
     const int actionsHeight = m_actions->sizeHint().height();
     m_actions->setGeometry(content.x(), content.bottom() - actionsHeight + 1, content.width(), actionsHeight);
     // The detail sits on the right half, beside the row it tells about;
-    // while it is shown, a list gives it that half, or as much more of
-    // the content's width as the detail needs (a movie card's buttons). A
-    // frame with its own information panel keeps its room: the detail lies
-    // over that panel, the list beside it.
-    const auto *infoFrame = qobject_cast<const OrvZuContentInfoFrame *>(view(m_active));
-    const bool ownPanel = infoFrame && (infoFrame->infoWidget() || infoFrame->infoRenderWidget());
-    const bool detailOpen = m_state == 2 && detailWidgetOfActiveView();
+    // while it is shown, a list gives it that half, or up to two thirds
+    // where the detail needs more (its buttons, a small screen). A frame
+    // with its own information panel puts the panel away meanwhile: the
+    // detail takes its place.
+    auto *infoFrame = qobject_cast<OrvZuContentInfoFrame *>(view(m_active));
+    const bool detailShown = m_state == 2 && detailWidgetOfActiveView();
+    for (const QPointer<OrvZuContentFrame> &frame : std::as_const(m_views)) {
+        if (auto *panelled = qobject_cast<OrvZuContentInfoFrame *>(frame.data()))
+            panelled->setInfoWidgetCovered(detailShown && panelled == infoFrame);
+    }
     int detailWidth = content.right() - content.center().x() + 1;
-    if (detailOpen)
-        detailWidth = qBound(detailWidth, detailWidgetOfActiveView()->minimumSizeHint().width(), content.width());
-    // A list left narrower than a quarter of the content would show only
-    // a strip of cut rows: the detail takes the whole width instead.
-    if (content.width() - detailWidth < content.width() / 4)
-        detailWidth = content.width();
-    // Over a frame's own panel the detail covers all of that panel, however
-    // wide the content is, so that no part of the panel shows beside it;
-    // where the detail is wider, the frame gives way by the difference, so
-    // that its list ends where the detail begins.
-    const int infoPanelWidth =
-        ownPanel ? qMin(infoFrame->infoWidgetWidth() + infoFrame->contentsMargins().right(), content.width()) : 0;
-    detailWidth = qMax(detailWidth, infoPanelWidth);
+    if (detailShown)
+        detailWidth = qBound(detailWidth, detailWidgetOfActiveView()->minimumSizeHint().width(), content.width() * 2 / 3);
     const QRect detail(QPoint(content.right() - detailWidth + 1, content.y()), content.bottomRight());
     const QRect beside(content.topLeft(), QPoint(detail.left() - 1, content.bottom()));
-    const QRect underDetail = content.adjusted(0, 0, infoPanelWidth - detailWidth, 0);
     for (auto it = m_views.cbegin(); it != m_views.cend(); ++it) {
-        if (!it.value())
-            continue;
-        QRect frame = content;
-        if (it.key() == m_active && detailOpen)
-            frame = ownPanel ? underDetail : beside;
-        it.value()->setGeometry(wholeRowsFrame(it.value(), frame));
+        if (it.value())
+            it.value()->setGeometry(wholeRowsFrame(it.value(), detailShown && it.key() == m_active ? beside : content));
     }
     for (const QPointer<QWidget> &widget : std::as_const(m_details)) {
         if (widget)

@@ -26,6 +26,7 @@
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
 
 #include <memory>
 
@@ -238,13 +239,19 @@ private Q_SLOTS:
         QVERIFY(!rig.window->editor()->isVisible());
         QVERIFY(!rig.window->preview()->isVisible());
 
-        // An empty tree: closed, nothing shown.
+        // The list says nothing while it has channels.
+        QVERIFY(!rig.window->emptyLabel()->isVisible());
+        // An empty tree: closed, nothing shown but a word that there are no
+        // channels, over the list.
         rig.source.channelList.clear();
         rig.profile.favouriteIds.clear();
         rig.model->rebuild();
         rig.window->open();
         QCOMPARE(rig.window->state(), int(OrvZuChannelListWindow::ClosedState));
         QVERIFY(!rig.window->editor()->isVisible());
+        QVERIFY(rig.window->emptyLabel()->isVisible());
+        QCOMPARE(rig.window->emptyLabel()->text(), QStringLiteral("NO_CHANNELS"));
+        QCOMPARE(rig.window->emptyLabel()->geometry(), rig.window->listView()->geometry());
         rig.press(Qt::Key_Right);
         QCOMPARE(rig.tv->keys, (QList<int>{Qt::Key_Right, Qt::Key_Right}));
     }
@@ -602,6 +609,41 @@ private Q_SLOTS:
         platform->factory.profiles->profile = nullptr;
         platform.reset();
         orv_unfreezeTime();
+    }
+
+    // Whatever room the screen leaves the list (the shelf under it takes
+    // some), no row is cut in half at its foot.
+    void wholeRowsOnly_data()
+    {
+        QTest::addColumn<int>("height");
+        QTest::newRow("all rows in view") << 720;
+        QTest::newRow("above the shelf") << 200;
+        QTest::newRow("small") << 131;
+    }
+    void wholeRowsOnly()
+    {
+        QFETCH(int, height);
+        ChannelListRig rig;
+        QVERIFY(rig.openAt(rig.channel(1)));
+        rig.window->resize(1280, height);
+        OrvListView *list = rig.window->listView();
+        QVERIFY(list->height() > 0);
+        int seen = 0;
+        for (int group = 0; group < rig.model->rowCount(); ++group) {
+            const QModelIndex parent = rig.model->index(group, 0);
+            QList<QModelIndex> rows{parent};
+            for (int row = 0; row < rig.model->rowCount(parent); ++row)
+                rows << rig.model->index(row, 0, parent);
+            for (const QModelIndex &index : std::as_const(rows)) {
+                const QRect row = list->visualRect(index);
+                if (!row.intersects(list->rect()))
+                    continue;
+                ++seen;
+                QVERIFY2(row.bottom() <= list->rect().bottom(),
+                         qPrintable(QStringLiteral("%1 > %2").arg(row.bottom()).arg(list->rect().bottom())));
+            }
+        }
+        QVERIFY(seen > 1);
     }
 
     // The tree rebuilt under an open editor: browsing starts again.

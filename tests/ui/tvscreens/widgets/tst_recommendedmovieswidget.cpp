@@ -236,6 +236,22 @@ private Q_SLOTS:
         QCOMPARE(widget.selectedPosition(), -1);
         QCOMPARE(widget.selectedMovieDuration(), 0);
         QVERIFY(widget.selectedMovieLink().isEmpty());
+        // The covers' row says there is nothing to recommend.
+        widget.retranslate();
+        QVERIFY(widget.emptyLabel()->isVisible());
+        QCOMPARE(widget.emptyLabel()->text(), QStringLiteral("NO_RECOMMENDATIONS"));
+        QCOMPARE(widget.emptyLabel()->geometry(), widget.listView()->geometry());
+    }
+
+    // With covers the row says nothing over them.
+    void coversHideTheEmptyText()
+    {
+        RecommendedMoviesWidget widget;
+        widget.resize(1280, 300);
+        widget.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&widget));
+        QTRY_COMPARE(widget.model()->rowCount(), 4);
+        QVERIFY(!widget.emptyLabel()->isVisible());
     }
 
     void headerTextsAndHint_data()
@@ -262,7 +278,9 @@ private Q_SLOTS:
         for (QLabel *hint : hints)
             texts << hint->text();
         QCOMPARE(texts, QStringList({first, QStringLiteral("OR"), second}));
-        const QList<QLabel *> labels = widget.findChildren<QLabel *>();
+        // The header row's labels: the empty text is not one of them.
+        QList<QLabel *> labels = widget.findChildren<QLabel *>();
+        labels.removeOne(widget.emptyLabel());
         QLabel *title = nullptr;
         for (QLabel *label : labels) {
             if (label->text() == QLatin1String("RECOMMENDS"))
@@ -327,7 +345,7 @@ private Q_SLOTS:
             QVERIFY(title);
             int row = title->sizeHint().width() + 4 * 5;
             for (QLabel *label : widget.findChildren<QLabel *>()) {
-                if (label != title)
+                if (label != title && label != widget.emptyLabel())
                     row += label->sizeHint().width();
             }
             width = row - 10;

@@ -86,9 +86,11 @@ private Q_SLOTS:
         QVERIFY(widget.descriptionRect().bottom() <= widget.contentsRect().bottom());
         QVERIFY(widget.descriptionRect().height() >= hint.height() - 6 - 6 - 12 - widget.statusRect().height() - 1);
 
-        // No description: only the status line and the spacing.
+        // No description: the status line, the spacing and a line saying so.
         widget.setContentIndex(guide.index(DetailRecords::NextYearRow));
         QVERIFY(widget.programDescription().isEmpty());
+        QCOMPARE(widget.shownDescription(), QStringLiteral("NO_DESCRIPTION"));
+        QVERIFY(!widget.descriptionRect().isEmpty());
         QVERIFY(widget.sizeHint().height() <= 6 + widget.statusRect().height() + 12 + lineSpacing + 6);
     }
 

@@ -168,10 +168,6 @@ private Q_SLOTS:
         QVERIFY(!rig.window->actionPanel()->isVisible());
     }
 
-    // A frame with its own information panel slides it under the detail,
-    // a detail wider than the panel too: the detail covers the whole panel,
-    // one narrower or wider than half the content, and no row of the list
-    // lies under it.
     // A list of rows of one height shows only whole rows, at any screen
     // height, when its rows arrive after the layout and when scrolled.
     void listShowsOnlyWholeRows_data()
@@ -215,13 +211,17 @@ private Q_SLOTS:
         }
     }
 
-    void detailLiesOverAnOwnInformationPanel_data()
+    // A frame with its own information panel, narrower or wider than half
+    // the content, puts the panel away while the detail is shown: the detail
+    // takes the room beside the list, which gets the panel's room back when
+    // the detail goes.
+    void detailTakesTheInformationPanelsPlace_data()
     {
         QTest::addColumn<int>("panelWidth");
         QTest::newRow("narrow panel") << 300;
         QTest::newRow("panel wider than half") << 600;
     }
-    void detailLiesOverAnOwnInformationPanel()
+    void detailTakesTheInformationPanelsPlace()
     {
         QFETCH(int, panelWidth);
         Rig rig;
@@ -239,31 +239,28 @@ private Q_SLOTS:
         rig.window->setActiveViewIndex(1);
         rig.window->setState(1);
         const QRect full = frame->geometry();
+        const QRect list = frame->listView()->geometry();
         rig.window->setCurrentContentIndex(rig.series->index(0, 0));
         rig.window->setState(2);
         QVERIFY(rig.detail->isVisible());
-        const QRect detail = rig.detail->geometry();
-        QVERIFY(detail.width() >= qMin(560, full.width()));
-        QCOMPARE(detail.right(), full.right());
-        QCOMPARE(frame->geometry().topLeft(), full.topLeft());
-        // The panel lies under the detail, the list ends where it begins.
-        QVERIFY(detail.contains(frame->infoWidget()->geometry().translated(frame->pos())));
-        QCOMPARE(frame->listView()->geometry().translated(frame->pos()).right() + 1, detail.left());
-        QVERIFY(frame->listView()->width() > 0);
-        // Closed, the frame has its room back.
+        QVERIFY(!frame->infoWidget()->isVisible());
+        QVERIFY(!rig.detail->geometry().intersects(frame->geometry()));
+        QCOMPARE(frame->listView()->geometry().size(), frame->contentsRect().size());
+        QCOMPARE(rig.detail->geometry().right(), full.right());
         rig.window->setState(1);
         QCOMPARE(frame->geometry(), full);
+        QCOMPARE(frame->listView()->geometry(), list);
+        QVERIFY(frame->infoWidget()->isVisible());
     }
 
-    // The detail takes the right half, or the width it needs up to the
-    // whole content; the list keeps the rest beside it.
+    // The detail takes the right half, or the width it needs up to two
+    // thirds; the list keeps the rest beside it.
     void detailTakesTheWidthItNeeds_data()
     {
         QTest::addColumn<int>("least");
         QTest::newRow("narrow detail: half") << 100;
         QTest::newRow("wider detail") << 560;
         QTest::newRow("wider than two thirds") << 580;
-        QTest::newRow("leaving a strip") << 700;
         QTest::newRow("wider than the content") << 2000;
     }
     void detailTakesTheWidthItNeeds()
@@ -280,9 +277,8 @@ private Q_SLOTS:
         rig.window->setState(2);
         QVERIFY(rig.detail->isVisible());
         const int half = content.right() - content.center().x() + 1;
-        // A list that would keep less than a quarter gives the detail all.
-        const int width = qBound(half, least, content.width());
-        QCOMPARE(rig.detail->geometry().width(), content.width() - width < content.width() / 4 ? content.width() : width);
+        // The list keeps at least a third beside the detail.
+        QCOMPARE(rig.detail->geometry().width(), qBound(half, least, content.width() * 2 / 3));
         QCOMPARE(rig.detail->geometry().right(), content.right());
         QCOMPARE(rig.frames[1]->geometry().right() + 1, rig.detail->geometry().left());
     }
