@@ -6,12 +6,14 @@
 # measured (the program did not start or never reached load state 10).
 #
 # Usage: bench/ui/startup_demo_operator.sh [runs]        (5 runs per size)
-#        taskset -c 0,1 bench/ui/startup_demo_operator.sh  (on two cores)
 # Environment:
 #   ORV_RUN_BUILD=DIR   the build tree with OrvZuUI and sdpsimulator_serve
 #                       built (default: build/ of this checkout)
 #   SETTLE_SECONDS=N    how long after load state 10 the first screen gets to
 #                       settle before its memory is read (default 5)
+#   ORV_PIN_CPUS=LIST   runs the program, its simulator and the floor on
+#                       these CPUs only (taskset -c LIST, e.g. 0,1); the
+#                       script that watches them stays unpinned
 #   ORV_BEFORE_BUILD=DIR  a second build tree (e.g. of the code before a
 #                       change) whose program runs the default operator in
 #                       the same repetitions, as the row "default, before"
@@ -38,6 +40,8 @@ done
 export ORV_DEBUG_LEVEL=2 ORV_DEBUG_MODULES=all ORV_GRAPHIC_RESOLUTION=HD720
 
 ticks=$(getconf CLK_TCK)
+pin=()
+[ -z "${ORV_PIN_CPUS:-}" ] || pin=(taskset -c "$ORV_PIN_CPUS")
 work=$(mktemp -d)
 run_pid=
 stop_run() {
@@ -92,7 +96,7 @@ measure() {
     shift
     : >"$log"
     # The simulator's size options go through run.sh to the simulator.
-    ORV_RUN_BUILD=$build bash "$root/scripts/run.sh" "$@" >"$log" 2>&1 &
+    ORV_RUN_BUILD=$build "${pin[@]+"${pin[@]}"}" bash "$root/scripts/run.sh" "$@" >"$log" 2>&1 &
     run_pid=$!
     for _ in $(seq 1 1500); do
         for child in $(cat /proc/"$run_pid"/task/*/children 2>/dev/null); do
@@ -126,7 +130,7 @@ measure() {
 measure_floor() {
     local log="$work/floor.log" floor started line_at status
     [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] || export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
-    "$ORV_RUN_BUILD/bench/ui/app/startup_floor" >"$log" 2>&1 &
+    "${pin[@]+"${pin[@]}"}" "$ORV_RUN_BUILD/bench/ui/app/startup_floor" >"$log" 2>&1 &
     floor=$!
     started=$(start_of "$floor")
     line_at=$(line_time "$log" "floor shown" "$floor")
@@ -172,7 +176,7 @@ for _ in $(seq 1 "$runs"); do
     done
 done
 
-echo "program start to \"load state 10\" (s) and resident memory (MB) ${settle} s after it; $runs interleaved runs each, medians"
+echo "program start to \"load state 10\" (s) and resident memory (MB) ${settle} s after it; $runs interleaved runs each, medians${ORV_PIN_CPUS:+; on CPUs $ORV_PIN_CPUS}"
 printf '%-28s %10s %10s %10s %10s %8s\n' operator "start s" "RSS MB" "peak MB" "budget MB" verdict
 for index in "${!rows[@]}"; do
     IFS='|' read -r name budget _ <<<"${rows[$index]}"
