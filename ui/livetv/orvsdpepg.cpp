@@ -39,11 +39,6 @@ QList<OrvDataStorageItem>::const_iterator firstStartingAfter(const QList<OrvData
 
 const int DefaultMaxPrograms = 200000;
 
-// The day loads of the channels send this many requests at once, as many as
-// the network access manager opens connections to one host; their answers
-// are still read one after another in the order of the channels.
-const int GuideRequestsInFlight = 6;
-
 int configuredMaxPrograms()
 {
     const OrvConfig *config = OrvConfig::instance();
@@ -137,7 +132,6 @@ OrvSdpEpg::OrvSdpEpg(OrvSDP *client, QObject *parent) : QObject(parent), d(new O
 {
     d->q = this;
     d->client = client;
-    d->loader.setRequestsInFlight(GuideRequestsInFlight);
     connect(&d->loader, &OrvDataStorageQueuedLoader::storageQueueFinished, this, &OrvSdpEpg::onLoaded);
     connect(&d->loader, &OrvDataStorageQueuedLoader::finished, this, &OrvSdpEpg::onLoaderFinished);
     connect(&d->loader, &OrvDataStorageQueuedLoader::progressChanged, this, &OrvSdpEpg::loadingProgressChanged);

@@ -221,42 +221,6 @@ private Q_SLOTS:
         QCOMPARE(epg->totalProgramsCount(), 16);
     }
 
-    // The day loads of many channels keep several requests in flight, and
-    // still every channel's day arrives, with one initial load at the end.
-    void dayLoadsOverlapAndEveryChannelArrives()
-    {
-        platform->routes.generate(1, 14, 4);
-        const QDate day(2024, 3, 1);
-        QList<OrvDataStorageItem> channels;
-        for (int id = 1; id <= 14; ++id)
-            channels << channel(id);
-        const auto guideRequests = [this]() { return int(platform->sim.requestsFor(QStringLiteral("EPG/get_by_Chnnl")).size()); };
-
-        // Answers held back: six requests go out, no more, nothing is read.
-        platform->sim.setAnswerDelay(60000);
-        QSignalSpy loaded(epg.get(), &OrvSdpEpg::loaded);
-        epg->loadEpgForChannels(channels, day);
-        QTRY_COMPARE(guideRequests(), 6);
-        QCoreApplication::processEvents();
-        QCOMPARE(guideRequests(), 6);
-        QCOMPARE(epg->totalProgramsCount(), 0);
-        QCOMPARE(loaded.size(), 0);
-        newEpg(); // drops the loads under way
-
-        platform->sim.setAnswerDelay(0);
-        QSignalSpy initially(epg.get(), &OrvSdpEpg::initiallyLoaded);
-        QSignalSpy loadedAgain(epg.get(), &OrvSdpEpg::loaded);
-        epg->loadEpgForChannels(channels, day);
-        QVERIFY(initially.wait(20000));
-        QCOMPARE(loadedAgain.size(), 1);
-        QCOMPARE(guideRequests(), 6 + 14);
-        QCOMPARE(epg->totalProgramsCount(), 14 * 4);
-        for (int id = 1; id <= 14; ++id)
-            QCOMPARE(ids(epg->epgForChannel(id)).first(), SdpTvRoutes::programId(id, day, 0));
-        QCoreApplication::processEvents();
-        QCOMPARE(initially.size(), 1);
-    }
-
     void emptyChannelListQueuesNothing()
     {
         QSignalSpy loaded(epg.get(), &OrvSdpEpg::loaded);
