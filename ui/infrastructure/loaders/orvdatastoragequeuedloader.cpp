@@ -2,9 +2,7 @@
 
 #include "infrastructure/loaders/orvcallbackrunnable.h"
 #include "infrastructure/loaders/orvdatastoragequeueinfo.h"
-#include "infrastructure/loaders/orvsdptransport.h"
 #include "infrastructure/loaders/orvtaskendpointcallback.h"
-#include "infrastructure/loaders/orvxmlanswer.h"
 
 #include <QtCore/QList>
 #include <QtCore/QHash>
@@ -12,11 +10,8 @@
 #include <QtCore/QPointer>
 #include <QtCore/QRunnable>
 #include <QtCore/QTimer>
-#include <QtCore/QUrl>
-#include <QtNetwork/QNetworkReply>
 
 #include <memory>
-#include <utility>
 
 class OrvDataStorageQueuedLoaderPrivate
 {
@@ -32,20 +27,11 @@ public:
     void idleTurn();
     void updateProgress();
     void resetProgress();
-    // Sends the requests of the loads after the running one, up to the next
-    // runnable, until requestsInFlight are under way.
-    void sendAhead();
-    void dropSentAhead();
     static void dropRunnable(QRunnable *runnable);
 
     OrvDataStorageQueuedLoader *q_ptr = nullptr;
     std::unique_ptr<OrvDataStorageLoader> loader;
     QList<OrvDataStorageQueueInfo> queue;
-    // The replies sent ahead for the leading loads of the queue, in its
-    // order: the i-th belongs to queue[i], so none is there while a
-    // runnable leads. A reply gone meanwhile is asked again in turn.
-    QList<QPointer<QNetworkReply>> sentAhead;
-    int requestsInFlight = 1;
     // The loads still to end, by storage and address, and by storage: a
     // storage's queue finishes when its count drops to 0.
     QHash<QPair<OrvDataStorage *, QString>, int> chainEntries;
@@ -94,41 +80,6 @@ void OrvDataStorageQueuedLoaderPrivate::updateProgress()
     }
 }
 
-void OrvDataStorageQueuedLoaderPrivate::sendAhead()
-{
-    OrvSdpTransport *transport = OrvSdpTransport::instance();
-    if (!transport || !loading)
-        return;
-    const qsizetype wanted = qMin<qsizetype>(requestsInFlight - 1, queue.size());
-    while (sentAhead.size() < wanted) {
-        const OrvDataStorageQueueInfo &entry = queue.at(sentAhead.size());
-        if (entry.runnable)
-            return;
-        QNetworkReply *reply = transport->get(QUrl(entry.url));
-        if (!reply)
-            return;
-        // Nobody reads it yet: an answer over the limit ends here, and the
-        // load fails in its turn as a cancelled request.
-        QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64 total) {
-            const qint64 limit = Orv::maxAnswerSize();
-            if (received > limit || total > limit)
-                reply->abort();
-        });
-        sentAhead.append(reply);
-    }
-}
-
-void OrvDataStorageQueuedLoaderPrivate::dropSentAhead()
-{
-    const QList<QPointer<QNetworkReply>> dropped = std::exchange(sentAhead, {});
-    for (const QPointer<QNetworkReply> &reply : dropped) {
-        if (!reply)
-            continue;
-        reply->abort();
-        reply->deleteLater();
-    }
-}
-
 bool OrvDataStorageQueuedLoaderPrivate::runLeadingRunnables()
 {
     QPointer<OrvDataStorageQueuedLoader> guard(q_ptr);
@@ -160,14 +111,7 @@ void OrvDataStorageQueuedLoaderPrivate::loadNext()
     loader->setLoadingType(entry.loadType);
     loader->setAdditionalInfo(entry.additionalInfo);
     loader->setDataSink(entry.dataSink);
-    QPointer<QNetworkReply> reply = sentAhead.isEmpty() ? nullptr : sentAhead.takeFirst();
-    if (reply) {
-        QObject::disconnect(reply, &QNetworkReply::downloadProgress, reply, nullptr);
-        loader->loadFromReply(reply);
-    } else {
-        loader->load();
-    }
-    sendAhead();
+    loader->load();
 }
 
 void OrvDataStorageQueuedLoaderPrivate::scheduleIdleTurn()
@@ -265,7 +209,6 @@ OrvDataStorageQueuedLoader::~OrvDataStorageQueuedLoader()
     for (const OrvDataStorageQueueInfo &entry : std::as_const(d->queue))
         OrvDataStorageQueuedLoaderPrivate::dropRunnable(entry.runnable);
     d->queue.clear();
-    d->dropSentAhead();
     disconnect(d->loader.get(), nullptr, this, nullptr);
     d->loader.reset();
 }
@@ -281,10 +224,8 @@ void OrvDataStorageQueuedLoader::add(const OrvDataStorageQueueInfo &info)
     ++d->chainEntries[qMakePair(info.storage, info.url)];
     ++d->chainCounts[info.storage];
     ++d->addedCount;
-    if (d->loading) {
-        d->sendAhead();
+    if (d->loading)
         return;
-    }
     if (d->queue.first().runnable)
         d->scheduleIdleTurn();
     else
@@ -329,7 +270,6 @@ void OrvDataStorageQueuedLoader::clear()
     d->chainEntries.clear();
     d->chainCounts.clear();
     d->hasCurrent = false;
-    d->dropSentAhead();
     d->loader->abort();
     // Every end still to come belongs to a dropped load.
     d->staleEnds = d->pendingEnds;
@@ -342,18 +282,6 @@ void OrvDataStorageQueuedLoader::clear()
 int OrvDataStorageQueuedLoader::queueItemCount() const
 {
     return int(d_func()->queue.size());
-}
-
-void OrvDataStorageQueuedLoader::setRequestsInFlight(int count)
-{
-    Q_D(OrvDataStorageQueuedLoader);
-    d->requestsInFlight = qMax(1, count);
-    d->sendAhead();
-}
-
-int OrvDataStorageQueuedLoader::requestsInFlight() const
-{
-    return d_func()->requestsInFlight;
 }
 
 bool OrvDataStorageQueuedLoader::isLoading() const

@@ -24,12 +24,6 @@ class AsyncTaskResult;
 // ended, and runs runnables queued behind loads once those have ended.
 // A runnable queued while nothing loads runs on the next turn of the event
 // loop.
-//
-// By default one request is in flight at a time. With more, the requests of
-// the loads that follow the running one (up to the next runnable) are sent
-// ahead through the default transport, while their answers are still read
-// into the storages one after another in queue order: every signal comes
-// as it would with one request at a time.
 class OrvDataStorageQueuedLoader : public QObject
 {
     Q_OBJECT
@@ -47,9 +41,6 @@ public:
     void addToQueue(const OrvCallback &callback);
     void clear();
     int queueItemCount() const;
-    // How many requests may be in flight at once (1 or more; 1 by default).
-    void setRequestsInFlight(int count);
-    int requestsInFlight() const;
     bool isLoading() const;
     OrvDataStorageLoader *loader() const;
 

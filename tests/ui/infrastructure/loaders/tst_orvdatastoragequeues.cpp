@@ -7,14 +7,12 @@
 #include "infrastructure/loaders/orvdatastorageloadingtask.h"
 #include "infrastructure/storage/orvdatastoragetrigger.h"
 #include "infrastructure/loaders/orvdatastoragequeuedloader.h"
-#include "infrastructure/loaders/orvxmlanswer.h"
 #include "orvtesthttpserver.h"
 #include "orvtestsdptransport.h"
 #include "infrastructure/storage/orvwhitelistdataschema.h"
 
 #include <QTest>
 #include <QSignalSpy>
-#include <QtCore/QRegularExpression>
 
 namespace {
 
@@ -77,9 +75,6 @@ private Q_SLOTS:
     void queuedIdleRunnablesRun();
     void queuedErrorGoesOn();
     void queuedClearWhileDownloading();
-    void queuedRequestsInFlightAreBounded();
-    void queuedAnswersReadInQueueOrder();
-    void queuedOversizedAnswerAheadFailsInTurn();
     void groupTransactionalFailure();
     void groupTransactionalSuccess();
     void groupNonTransactionalLastFails();
@@ -244,110 +239,6 @@ void tst_OrvDataStorageQueues::queuedClearWhileDownloading()
     QVERIFY(recorder.log.isEmpty());
     QCOMPARE(m_server->requestedPaths(), (QStringList{"/hold", "/a1"}));
     QCOMPARE(ids(*storage), (QList<int>{10, 11}));
-}
-
-// Requests go ahead up to the bound while the first answer is held; nothing
-// is read meanwhile, and clear() drops the ones sent ahead as well.
-void tst_OrvDataStorageQueues::queuedRequestsInFlightAreBounded()
-{
-    OrvTestHttpServer::Reply hold;
-    hold.mode = OrvTestHttpServer::Hold;
-    m_server->setReply(QStringLiteral("/hold"), hold);
-    QObject owner;
-    OrvDataStorage *storage = newStorage(&owner);
-    OrvDataStorageQueuedLoader queue;
-    QCOMPARE(queue.requestsInFlight(), 1);
-    queue.setRequestsInFlight(0);
-    QCOMPARE(queue.requestsInFlight(), 1);
-    queue.setRequestsInFlight(3);
-    QSignalSpy loads(&queue, &OrvDataStorageQueuedLoader::loadFinished);
-    QSignalSpy errors(&queue, &OrvDataStorageQueuedLoader::error);
-    QSignalSpy finished(&queue, &OrvDataStorageQueuedLoader::finished);
-    queue.add(storage, QStringLiteral("hold"));
-    queue.add(storage, QStringLiteral("a0"));
-    queue.add(storage, QStringLiteral("a1"));
-    queue.add(storage, QStringLiteral("a2"));
-    QTRY_COMPARE(m_server->requestCount(), 3);
-    // The answers ahead wait for the held one.
-    QCoreApplication::processEvents();
-    QCOMPARE(loads.count(), 0);
-    QCOMPARE(storage->count(), 0);
-
-    queue.clear();
-    queue.add(storage, QStringLiteral("a3"));
-    QTRY_COMPARE(finished.count(), 1);
-    QCOMPARE(loads.count(), 1);
-    QCOMPARE(errors.count(), 0);
-    QCOMPARE(ids(*storage), (QList<int>{30, 31}));
-    QStringList paths = m_server->requestedPaths();
-    paths.sort();
-    QCOMPARE(paths, (QStringList{"/a0", "/a1", "/a3", "/hold"})); // a2 was never sent
-}
-
-// Answers that come out of order are still read in queue order, and a
-// runnable keeps the loads behind it from being sent before it has run.
-void tst_OrvDataStorageQueues::queuedAnswersReadInQueueOrder()
-{
-    OrvTestHttpServer::Reply slow = OrvTestHttpServer::xml("<answer code=\"0\"><c><id>1</id><tag>slow</tag></c></answer>");
-    slow.delayMs = 200;
-    m_server->setReply(QStringLiteral("/slow"), slow);
-    m_server->setReply(QStringLiteral("/quick"), "<answer code=\"0\"><c><id>1</id><tag>quick</tag></c></answer>");
-    QObject owner;
-    OrvDataStorage *first = newStorage(&owner);
-    OrvDataStorage *second = newStorage(&owner);
-    Recorder recorder;
-    OrvDataStorageQueuedLoader queue;
-    queue.setRequestsInFlight(4);
-    connect(m_server, &OrvTestHttpServer::requestReceived, this, [&](const QString &path) { recorder.log << path; });
-    connect(&queue, &OrvDataStorageQueuedLoader::loadFinished, this, [&](OrvDataStorage *storage, bool ok) {
-        recorder.log << QStringLiteral("%1 %2 %3").arg(storage == first ? "first" : "second").arg(ok).arg(storage->count());
-    });
-    connect(&queue, &OrvDataStorageQueuedLoader::storageQueueFinished, this, [&](OrvDataStorage *storage) {
-        recorder.log << QStringLiteral("%1 done").arg(storage == first ? "first" : "second");
-    });
-    connect(&queue, &OrvDataStorageQueuedLoader::progressChanged, this,
-            [&](int percent) { recorder.log << QStringLiteral("progress %1").arg(percent); });
-    QSignalSpy finished(&queue, &OrvDataStorageQueuedLoader::finished);
-    queue.add(first, QStringLiteral("slow"));
-    queue.add(first, QStringLiteral("quick"));
-    queue.add(second, QStringLiteral("a0"));
-    queue.addToQueue(OrvCallback(&recorder, "callback"));
-    queue.add(second, QStringLiteral("a1"));
-    QTRY_COMPARE(finished.count(), 1);
-    QCOMPARE(first->count(), 1);
-    QCOMPARE(first->selectData().first().valueAsString("tag"), QStringLiteral("quick"));
-    QCOMPARE(ids(*second), (QList<int>{0, 1, 10, 11}));
-    const QStringList reads = QStringList(recorder.log).filter(QRegularExpression(QStringLiteral("^(first|second|progress)")));
-    QCOMPARE(reads, (QStringList{"progress 25", "first 1 1", "progress 50", "first 1 1", "first done", "progress 75",
-                                 "second 1 2", "progress 100", "second 1 4", "second done"}));
-    // The load behind the runnable is asked only once the runnable has run.
-    QVERIFY(recorder.log.indexOf(QStringLiteral("callback")) < recorder.log.indexOf(QStringLiteral("/a1")));
-}
-
-// An answer over the size limit that arrives ahead of its turn fails as its
-// load, and the loads behind it go on.
-void tst_OrvDataStorageQueues::queuedOversizedAnswerAheadFailsInTurn()
-{
-    Orv::setMaxAnswerSize(4096);
-    QByteArray big = "<answer code=\"0\">";
-    for (int i = 0; i < 400; ++i)
-        big += "<c><id>" + QByteArray::number(100 + i) + "</id></c>";
-    m_server->setReply(QStringLiteral("/big"), big + "</answer>");
-    QObject owner;
-    OrvDataStorage *storage = newStorage(&owner);
-    OrvDataStorageQueuedLoader queue;
-    queue.setRequestsInFlight(3);
-    QList<bool> loads;
-    connect(&queue, &OrvDataStorageQueuedLoader::loadFinished, this, [&](OrvDataStorage *, bool ok) { loads << ok; });
-    QSignalSpy finished(&queue, &OrvDataStorageQueuedLoader::finished);
-    queue.add(storage, QStringLiteral("a0"));
-    queue.add(storage, QStringLiteral("big"));
-    queue.add(storage, QStringLiteral("a1"));
-    const bool done = QTest::qWaitFor([&]() { return finished.count() == 1; }, 10000);
-    Orv::setMaxAnswerSize(64 * 1024 * 1024);
-    QVERIFY(done);
-    QCOMPARE(loads, (QList<bool>{true, false, true}));
-    QCOMPARE(ids(*storage), (QList<int>{0, 1, 10, 11}));
 }
 
 void tst_OrvDataStorageQueues::groupTransactionalFailure()
