@@ -10,8 +10,14 @@
 #include "core/orvconfig.h"
 #include "core/orvlog.h"
 #include "core/orvtime.h"
+#include "demooperator.h"
+#include "infrastructure/loaders/orvsdptransport.h"
 #include "infrastructure/loaders/veskdataloader.h"
 #include "linux/orvwirelesscontrol.h"
+#include "livetv/orvsdpbtvmodule.h"
+#include "livetv/orvsdpchannel.h"
+#include "livetv/orvsdpchannels.h"
+#include "livetv/orvsdpepg.h"
 #include "memoryregistry.h"
 #include "network/firmware/stbconfiguration.h"
 #include "operations/firmwarecheckhost.h"
@@ -535,6 +541,37 @@ private Q_SLOTS:
         // After the first screen: the account groups and the control
         // messages of the push-on step.
         QTRY_VERIFY(requestsFor(QStringLiteral("ServiceAccount/listAccountGroups")) > 0);
+    }
+
+    // The demo operator's whole line-up behind the program's TV module: the
+    // chain reaches load state 10 only once every channel's guide of the
+    // day is there, asked once per channel, and the first screen is up.
+    void demoOperatorGuideBeforeFirstScreen()
+    {
+        DemoOperator demo;
+        demo.install(sim.get());
+        // The data loaders go through the platform client, as the program wires them.
+        OrvSdpTransport::setInstance(OrvSDP::instance());
+        const auto transport = qScopeGuard([] { OrvSdpTransport::setInstance(nullptr); });
+        OrvSDPBTVModule tv(OrvSDP::instance(), nullptr);
+        int loadStateAtTvLoaded = -1;
+        connect(&tv, &OrvSDPBTVModule::initialLoadFinished, this, [&] { loadStateAtTvLoaded = controller()->appLoadState(); });
+        loadConfig(QByteArray());
+        QCOMPARE(runChain(90000), QStringLiteral("loaded"));
+        QCOMPARE(controller()->moduleController()->activeModuleName(), QStringLiteral("MainWindow"));
+        QVERIFY(tv.isReady());
+        QVERIFY2(loadStateAtTvLoaded >= 0 && loadStateAtTvLoaded < 10, qPrintable(QString::number(loadStateAtTvLoaded)));
+        const QList<OrvDataStorageItem> channels = tv.channelStorage()->allChannels();
+        QCOMPARE(channels.size(), demo.size().channels);
+        QCOMPARE(requestsFor(QStringLiteral("EPG/get_by_Chnnl")), channels.size());
+        QStringList without;
+        for (const OrvDataStorageItem &channel : channels) {
+            const int id = int(OrvSdpChannel(channel).id());
+            if (tv.epgStorage()->epgForChannel(id).isEmpty())
+                without << QString::number(id);
+        }
+        QVERIFY2(without.isEmpty(), qPrintable(without.join(QLatin1Char(' '))));
+        window.reset(); // before the TV module goes
     }
 
     // Two profiles, the current one with its PIN on: the main window asks

@@ -7,6 +7,7 @@
 #include <QtCore/QScopeGuard>
 #include <QtNetwork/QNetworkAccessManager>
 #include <QtNetwork/QNetworkReply>
+#include <QtNetwork/QTcpSocket>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
@@ -140,6 +141,49 @@ private Q_SLOTS:
         QVERIFY(lines.contains("GET /sdp/ncdxml/Nobody/knows 404"));
     }
 
+    // An HTTP/1.1 request keeps its connection open for the next one unless
+    // it asks for the close; HTTP/1.0 closes unless it asks to keep it.
+    void connectionsStayOpenAsAsked_data()
+    {
+        QTest::addColumn<QByteArray>("version");
+        QTest::addColumn<QByteArray>("connection");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("1.1") << QByteArray("HTTP/1.1") << QByteArray() << true;
+        QTest::newRow("1.1 keep-alive") << QByteArray("HTTP/1.1") << QByteArray("Keep-Alive") << true;
+        QTest::newRow("1.1 close") << QByteArray("HTTP/1.1") << QByteArray("close") << false;
+        QTest::newRow("1.0") << QByteArray("HTTP/1.0") << QByteArray() << false;
+        QTest::newRow("1.0 keep-alive") << QByteArray("HTTP/1.0") << QByteArray("keep-alive") << true;
+    }
+
+    void connectionsStayOpenAsAsked()
+    {
+        QFETCH(QByteArray, version);
+        QFETCH(QByteArray, connection);
+        QFETCH(bool, kept);
+        const QUrl cache = addresses.value(QStringLiteral("cache address"));
+        QTcpSocket socket;
+        socket.connectToHost(cache.host(), quint16(cache.port()));
+        QVERIFY(socket.waitForConnected(10000));
+        QByteArray request = "GET " + cache.path().toUtf8() + "simple/ncdxml/ChannelSubject/list " + version + "\r\nHost: "
+                             + cache.host().toUtf8() + "\r\n" + SdpSimulator::MacHeader + ": " + Uid.toLatin1() + "\r\n";
+        if (!connection.isEmpty())
+            request += "Connection: " + connection + "\r\n";
+        request += "\r\n";
+        QByteArray received;
+        connect(&socket, &QTcpSocket::readyRead, this, [&] { received += socket.readAll(); });
+        const auto answers = [&] { return received.count("HTTP/1.1 200 OK\r\n"); };
+        socket.write(request);
+        QTRY_VERIFY_WITH_TIMEOUT(answers() == 1 && received.endsWith("</response>\n"), 10000);
+        QCOMPARE(received.contains(kept ? "Connection: keep-alive\r\n" : "Connection: close\r\n"), true);
+        if (!kept) {
+            QTRY_COMPARE_WITH_TIMEOUT(socket.state(), QAbstractSocket::UnconnectedState, 10000);
+            return;
+        }
+        socket.write(request);
+        QTRY_VERIFY_WITH_TIMEOUT(answers() == 2 && received.endsWith("</response>\n"), 10000);
+        QCOMPARE(socket.state(), QAbstractSocket::ConnectedState);
+    }
+
     // The size options make the same operator larger; a size out of range
     // is refused with a message and status 1.
     void sizeOptions_data()
@@ -147,8 +191,8 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QByteArray>("expected");
         QTest::addColumn<int>("status");
-        QTest::newRow("large") << QStringList{QStringLiteral("--channels"), QStringLiteral("1000"), QStringLiteral("--days"),
-                                              QStringLiteral("7"), QStringLiteral("--movies"), QStringLiteral("500")}
+        QTest::newRow("large") << QStringList{QStringLiteral("--channels"), QStringLiteral("1000"),     QStringLiteral("--days"),
+                                              QStringLiteral("7"),          QStringLiteral("--movies"), QStringLiteral("500")}
                                << QByteArray("demo operator: 1000 channels, 7 days of guide each way, 500 movies") << -1;
         QTest::newRow("no channels") << QStringList{QStringLiteral("--channels"), QStringLiteral("0")}
                                      << QByteArray("--channels takes 1 to 5000") << 1;
