@@ -5,7 +5,9 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QPointer>
+#include <QtGui/QGuiApplication>
 #include <QtGui/QShowEvent>
+#include <QtGui/QWindow>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
 
@@ -48,8 +50,19 @@ void giveFocus(QWidget *widget)
 class OrvSubwindowManagerPrivate
 {
 public:
+    // A top-level dialog that closes may leave no window active, or the
+    // hidden dialog itself (no window manager hands the activation back):
+    // no widget would then have the focus. The shown root window takes it.
+    void reactivateRoot() const
+    {
+        const QWindow *focus = QGuiApplication::focusWindow();
+        if ((!focus || !focus->isVisible()) && root && root->isVisible())
+            root->activateWindow();
+    }
+
     OrvSubwindowManager *q = nullptr;
     QPointer<QWidget> root;
+    QMetaObject::Connection focusWatch;
 };
 
 OrvSubwindowManager::OrvSubwindowManager() : d(new OrvSubwindowManagerPrivate)
@@ -68,6 +81,10 @@ OrvSubwindowManager *OrvSubwindowManager::instance()
 void OrvSubwindowManager::setRootWindow(QWidget *root)
 {
     d->root = root;
+    if (root && !d->focusWatch && qGuiApp) {
+        d->focusWatch = connect(
+            qGuiApp, &QGuiApplication::focusWindowChanged, this, [this] { d->reactivateRoot(); }, Qt::QueuedConnection);
+    }
 }
 
 QWidget *OrvSubwindowManager::rootWindow() const
@@ -136,6 +153,7 @@ bool OrvSubwindowManager::hasFocus(QWidget *widget)
 void OrvSubwindowManager::notifySubwindowOrderChanged()
 {
     info() << "notified subwindow order has been changed.";
+    d->reactivateRoot();
     QWidget *active = activeSubwindow();
     if (!active) {
         info() << "active subwindow not found.";

@@ -20,6 +20,7 @@ public:
     static OrvSubwindowManager *instance();
     ~OrvSubwindowManager() override;
 
+    // While no shown window is active, the shown root window is activated.
     void setRootWindow(QWidget *root);
     QWidget *rootWindow() const;
     // The last visible sub-window-like child of the root window (or of the
@@ -28,6 +29,7 @@ public:
 
     void setFocus(QWidget *widget);
     static bool hasFocus(QWidget *widget);
+    // Gives the focus to the saved widget of the topmost sub-window.
     void notifySubwindowOrderChanged();
     // The next show of the widget triggers one notifySubwindowOrderChanged().
     void watchForShow(QWidget *widget);

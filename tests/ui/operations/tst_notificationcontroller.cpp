@@ -75,6 +75,7 @@ private Q_SLOTS:
     void updateTextAndExtMode();
     void longTextFitsNarrowDialog();
     void okAfterTheScreensChange();
+    void closedNoticeGivesTheFocusBack();
 
 private:
     OrvNotificationPtr dialogRecord(const QString &header, bool withActions)
@@ -263,6 +264,34 @@ void tst_NotificationController::okAfterTheScreensChange()
     pressOnDialog(Qt::Key_Return);
     QCOMPARE(m_submitted, QStringList{QStringLiteral("Notice|")});
     QVERIFY(!m_presenter->isDialogVisible());
+}
+
+// A notice closed by OK leaves the window under it active, so that the
+// widget holding the window's focus shows it and gets the keys.
+void tst_NotificationController::closedNoticeGivesTheFocusBack()
+{
+    OrvSubwindowManager::instance()->setRootWindow(m_window.get());
+    const auto unroot = qScopeGuard([] { OrvSubwindowManager::instance()->setRootWindow(nullptr); });
+    auto *menu = new QWidget(m_window.get());
+    menu->setFocusPolicy(Qt::StrongFocus);
+    menu->show();
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    menu->setFocus();
+    QVERIFY(menu->hasFocus());
+
+    QVERIFY(m_engine->addNotification(dialogRecord(QStringLiteral("Notice"), false)));
+    OrvZuMessageDialog *dialog = m_presenter->dialog();
+    QTRY_COMPARE(QApplication::activeWindow(), dialog);
+    QWindow *window = dialog->windowHandle();
+    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+        QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(window, type, Qt::Key_Return,
+                                                                                            Qt::NoModifier);
+    QVERIFY(!m_presenter->isDialogVisible());
+    // Activations the platform still holds for the notice come first.
+    QWindowSystemInterface::flushWindowSystemEvents();
+    QTRY_COMPARE(QApplication::activeWindow(), m_window.get());
+    QVERIFY(menu->hasFocus());
 }
 
 #include "tst_notificationcontroller.moc"

@@ -66,8 +66,10 @@ private Q_SLOTS:
         const auto unroot = qScopeGuard([] { OrvSubwindowManager::instance()->setRootWindow(nullptr); });
         rig.start();
         QWidget *window = &rig.window;
-        QWindowSystemInterface::handleWindowActivated(nullptr);
-        QTRY_VERIFY(!QGuiApplication::focusWindow());
+        // Delivered at once: the root window takes the activation back from
+        // the event loop, and the keys below come before that.
+        QWindowSystemInterface::handleWindowActivated<QWindowSystemInterface::SynchronousDelivery>(nullptr);
+        QVERIFY(!QGuiApplication::focusWindow());
         const auto press = [window](int key) { WindowKeys::press(window, key); };
         const auto warnings = [&rig] {
             int count = 0;
@@ -93,6 +95,7 @@ private Q_SLOTS:
         QVERIFY(!page->isVisible());
         press(Qt::Key_Return);
         QCOMPARE(warnings(), 2);
+        QVERIFY(!QGuiApplication::focusWindow());
     }
 
     // A time zone list that failed to load is asked for again when the user
