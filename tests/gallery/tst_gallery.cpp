@@ -98,7 +98,8 @@ private Q_SLOTS:
         QTest::newRow("contacts") << QStringList{"internet-contacts-all",         "internet-contacts-own-network",
                                                  "internet-contacts-search",      "internet-contacts-search-help",
                                                  "internet-contacts-no-requests", "internet-contacts-not-logged-in",
-                                                 "internet-contact-selector"};
+                                                 "internet-contact-selector", "windows-contact-selector"};
+        QTest::newRow("operator messages") << QStringList{"views-message-linked", "views-message-firmware"};
         QTest::newRow("questionnaire") << QStringList{"views-questionary-start", "views-questionary-choice",
                                                       "views-questionary-text", "views-questionary-finish",
                                                       "views-questionary-help"};

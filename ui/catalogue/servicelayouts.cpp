@@ -4,6 +4,7 @@
 #include "catalogue/listitemlayouts.h"
 #include "infrastructure/helpers/orvwidgethelpers.h"
 #include "toolkit/orvcompoundrender.h"
+#include "toolkit/orvdecoratoradapter.h"
 #include "toolkit/orvimagerenderitem.h"
 #include "toolkit/orvitemrender.h"
 #include "toolkit/orvpropertyutils.h"
@@ -16,6 +17,8 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QVariant>
+
+#include <utility>
 
 namespace {
 
@@ -69,12 +72,62 @@ QRect serviceLayoutPromoBand(const OrvItemRender *render)
     return QRect(QPoint(0, height - height / 4), QPoint(width - 1, height - 1));
 }
 
-// The upper-case name on the band, the band's colours given.
-void serviceLayoutAddPromoBand(OrvItemRender *render, QPalette::ColorRole outline, QPalette::ColorRole filling)
+// An item of the caption band that keeps to the poster's width where the
+// poster, kept in shape, is narrower than the card: the band and the name sit
+// under the picture instead of spanning the empty sides.
+template<typename Item> class PosterWideItem : public Item
+{
+public:
+    template<typename... Args>
+    explicit PosterWideItem(const OrvImageRenderItem *poster, Args &&...args)
+        : Item(std::forward<Args>(args)...)
+        , m_poster(poster)
+    { }
+
+    void paint(QPainter *painter, const OrvRenderOption &option, const QModelIndex &index) const override
+    {
+        QImage *image = m_poster->itemImage(option, index);
+        const QRect picture = image ? m_poster->imageRect(option, image) : QRect();
+        const QRect slot = paintRenderRect(option.rect, m_poster->rect());
+        if (picture.isEmpty() || picture.width() >= slot.width()) {
+            Item::paint(painter, option, index);
+            return;
+        }
+        // The item's own rectangle, narrowed by the poster's side gaps for
+        // this paint only: the card's other posters may be wide.
+        auto *self = const_cast<PosterWideItem *>(this);
+        const QRect full = Item::rect();
+        QRect narrowed = full;
+        narrowed.setLeft(full.left() + picture.left() - slot.left());
+        narrowed.setRight(full.right() - (slot.right() - picture.right()));
+        self->setRect(narrowed);
+        Item::paint(painter, option, index);
+        self->setRect(full);
+    }
+
+private:
+    const OrvImageRenderItem *m_poster;
+};
+
+// The upper-case name on the band, the band's colours given; with a poster,
+// the band keeps to the poster's width.
+void serviceLayoutAddPromoBand(OrvItemRender *render, QPalette::ColorRole outline, QPalette::ColorRole filling,
+                               const OrvImageRenderItem *poster = nullptr)
 {
     const QRect band = serviceLayoutPromoBand(render);
-    CatalogueLayouts::addDecoratorOver(render, QString(), new OrvRectDecorator(band, outline, filling), band);
-    OrvTextRenderItem *name = serviceLayoutLine(render, "name", ServiceRoleName, Qt::AlignVCenter);
+    auto *decorator = new OrvRectDecorator(band, outline, filling);
+    OrvTextRenderItem *name = nullptr;
+    if (poster) {
+        auto *strip = new PosterWideItem<OrvDecoratorAdapter>(poster, decorator);
+        strip->setRect(band);
+        render->addItem(QString(), strip);
+        name = new PosterWideItem<OrvTextRenderItem>(poster, ServiceRoleName, Qt::AlignVCenter, QPalette::WindowText);
+        name->setLineCount(1);
+        render->addItem(QStringLiteral("name"), name);
+    } else {
+        CatalogueLayouts::addDecoratorOver(render, QString(), decorator, band);
+        name = serviceLayoutLine(render, "name", ServiceRoleName, Qt::AlignVCenter);
+    }
     name->setRect(contentsRect(band, propertyAsMargins(render, "textMargins")));
     name->setUppercase(true);
     // A long name ends in an ellipsis; where it scrolls, it scrolls whole.
@@ -337,7 +390,7 @@ void initPromoBandRender(OrvItemRender *render)
     image->setCacheIndex(1);
     image->setAspectRatioMode(Qt::KeepAspectRatio);
     image->setAlignment(Qt::AlignCenter);
-    serviceLayoutAddPromoBand(render, QPalette::Highlight, QPalette::Base);
+    serviceLayoutAddPromoBand(render, QPalette::Highlight, QPalette::Base, image);
     static_cast<OrvTextRenderItem *>(render->item(QStringLiteral("name")))->setFontSize(propertyAsInt(render, "nameFontSize"));
 }
 

@@ -247,6 +247,7 @@ OrvCenteredItemView *createAlphabeticSelector(QWidget *parent)
     view->setOrientation(Qt::Vertical);
     view->setOptimizationFlag(OrvAbstractItemView::OpaqueScroll, false);
     view->setHighlightSelectionWithoutFocus(true);
+    view->setPaintsWholeItemsOnly(true);
     widgetFactoryFill(view, QPalette::Shadow);
 
     // No init function: built once here, kept by every reinitialisation.
@@ -255,8 +256,8 @@ OrvCenteredItemView *createAlphabeticSelector(QWidget *parent)
     view->setItemRender(render);
 
     auto *model = new OrvStringListModel(view);
-    model->setStringList(QCoreApplication::translate("AlphabeticSelector", "ALPHABET_STRING")
-                             .split(QLatin1Char(' '), Qt::SkipEmptyParts));
+    model->setStringList(
+        QCoreApplication::translate("AlphabeticSelector", "ALPHABET_STRING").split(QLatin1Char(' '), Qt::SkipEmptyParts));
     view->setModel(model);
     view->setCurrentIndex(model->index(0, 0));
     return view;

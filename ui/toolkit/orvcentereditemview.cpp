@@ -317,10 +317,11 @@ void OrvCenteredItemViewPrivate::iterateInDirection(const QRegion &region, ItemA
             }
             if (render->relayoutBeforePaint())
                 relayoutRender(option);
-            if (action == PaintItem)
-                render->paint(painter, option, index);
-            else
+            const bool cutByTheEdge = wholeItemsOnly && !animator.inProgress() && !q->rect().contains(r);
+            if (action != PaintItem)
                 render->fetchMore(option, index);
+            else if (!cutByTheEdge)
+                render->paint(painter, option, index);
         }
         position += forward ? 1 : -1;
         row += forward ? 1 : -1;
@@ -436,6 +437,19 @@ void OrvCenteredItemView::setCyclic(bool cyclic)
 {
     d_func()->cyclic = cyclic;
 }
+bool OrvCenteredItemView::paintsWholeItemsOnly() const
+{
+    Q_D(const OrvCenteredItemView);
+    return d->wholeItemsOnly;
+}
+
+void OrvCenteredItemView::setPaintsWholeItemsOnly(bool whole)
+{
+    Q_D(OrvCenteredItemView);
+    d->wholeItemsOnly = whole;
+    update();
+}
+
 void OrvCenteredItemView::setDefaultMovePositionCount(int count)
 {
     d_func()->defaultMovePositionCount = count;

@@ -45,6 +45,10 @@ public:
     void setUniformItemSize(int width, int height);
     bool isCyclic() const;
     void setCyclic(bool cyclic);
+    // At rest, items the view's edge would cut are left out (a column of
+    // letters shows no half letters); while moving they slide in and out.
+    bool paintsWholeItemsOnly() const;
+    void setPaintsWholeItemsOnly(bool whole);
     void setDefaultMovePositionCount(int count);
     void setMergeScrollRects(bool merge);
     // The current item follows the row holding this role's value when the

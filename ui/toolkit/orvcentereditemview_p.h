@@ -53,6 +53,7 @@ public:
     float animationProgress = 0;
     std::unique_ptr<OrvItemBoxLayout> itemLayout;
     bool cyclic = true;
+    bool wholeItemsOnly = false;
     QMap<int, QRect> sourceRects;
     QMap<int, QRect> animatedRects;
     int firstSourcePosition = 0;

@@ -9,12 +9,15 @@
 #include "catalogue/servicelayouts.h"
 #include "catalogue/sociallayouts.h"
 #include "toolkit/orvcompoundrender.h"
+#include "toolkit/orvimagerenderitem.h"
 #include "toolkit/orvrenderlinearlayout.h"
 #include "toolkit/orvtextrenderitem.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QLocale>
+#include <QtCore/QTemporaryDir>
 #include <QtCore/QTranslator>
+#include <QtGui/QImage>
 #include <QtGui/QPainter>
 #include <QtTest/QTest>
 
@@ -116,6 +119,8 @@ private Q_SLOTS:
     void longNetworkNameFitsItsColumn();
     void messageTimeFollowsTheLanguage();
     void purchaseCardFitsItsLine();
+    void promoCaptionKeepsToThePoster_data();
+    void promoCaptionKeepsToThePoster();
     void postHeadsItsComments();
 };
 
@@ -554,6 +559,69 @@ void tst_LayoutContent::purchaseCardFitsItsLine()
     QVERIFY(row->item(1));
     QCOMPARE(row->item(1)->rect(), QRect(QPoint(0, 0), card));
     QVERIFY(card.height() <= lines(1));
+}
+
+// The promotion card's caption band and name keep under a poster narrower
+// than the card, not across its empty sides; a picture as wide as the card
+// and a missing one leave the band across the card.
+void tst_LayoutContent::promoCaptionKeepsToThePoster_data()
+{
+    QTest::addColumn<QSize>("picture"); // empty: no picture
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("right");
+
+    // The card is 320 wide; a poster stays centred in it.
+    QTest::newRow("narrow poster") << QSize(120, 180) << 100 << 219;
+    QTest::newRow("small picture") << QSize(60, 30) << 130 << 189;
+    QTest::newRow("wide banner") << QSize(640, 360) << 0 << 319;
+    QTest::newRow("no picture") << QSize() << 0 << 319;
+}
+
+void tst_LayoutContent::promoCaptionKeepsToThePoster()
+{
+    QFETCH(QSize, picture);
+    QFETCH(int, left);
+    QFETCH(int, right);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    Row row{{0, QStringLiteral("Премьера: «Мастер и Маргарита», вторая серия")}};
+    if (!picture.isEmpty()) {
+        QImage image(picture, QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        const QString path = folder.filePath(QStringLiteral("poster.png"));
+        QVERIFY(image.save(path));
+        row.insert(33, QStringLiteral("file://") + path);
+    }
+    LayoutContentRig rig(QStringLiteral("initPromoBandRender"), row);
+    rig.option.flags = 0; // the poster is read from its file here
+    if (!picture.isEmpty()) {
+        auto *poster = static_cast<OrvImageRenderItem *>(rig.item(QStringLiteral("image")));
+        poster->fetchMore(rig.option, rig.option.index);
+        QTRY_VERIFY(poster->itemImage(rig.option, rig.option.index));
+    }
+    OrvRenderItem *strip = nullptr;
+    for (int i = 0; i < rig.render->itemCount(); ++i) {
+        if (rig.render->itemAt(i)->name().isEmpty())
+            strip = rig.render->itemAt(i);
+    }
+    QVERIFY(strip);
+    PaintRecorder recorder(rig.layout.rowSize);
+    {
+        QPainter painter(&recorder);
+        strip->paint(&painter, rig.option, rig.option.index);
+    }
+    QRect band;
+    for (const PaintCommand &shape : recorder.commands(PaintCommand::Shape))
+        band |= shape.rect.toAlignedRect();
+    QCOMPARE(band.left(), left);
+    QCOMPARE(band.right(), right);
+    // The name stays inside the band, elided to its width.
+    const QRect name = rig.paintedRect(QStringLiteral("name"));
+    QVERIFY(!name.isEmpty());
+    QVERIFY2(band.left() < name.left() && name.right() < band.right(),
+             qPrintable(QStringLiteral("name %1..%2").arg(name.left()).arg(name.right())));
+    // The item keeps its full rectangle for the next card.
+    QCOMPARE(rig.item(QStringLiteral("name"))->rect().width(), 300);
 }
 
 void tst_LayoutContent::postHeadsItsComments()

@@ -226,6 +226,30 @@ private Q_SLOTS:
         QTRY_COMPARE(rig.render->fetched, (QList<int>{2, 3, 4, 1, 0}));
     }
 
+    // Asked to, the view leaves out the items its edges would cut; the
+    // whole ones around the centre stay.
+    void wholeItemsOnlyLeavesOutCutItems_data()
+    {
+        QTest::addColumn<bool>("whole");
+        QTest::addColumn<QList<int>>("painted");
+        QTest::newRow("cut items painted") << false << QList<int>{0, 1, 2, 3, 4, 4, 3, 2, 1};
+        QTest::newRow("whole items only") << true << QList<int>{0, 1, 2, 3, 4, 3, 2};
+    }
+
+    void wholeItemsOnlyLeavesOutCutItems()
+    {
+        QFETCH(bool, whole);
+        Rig rig(5);
+        rig.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&rig.window));
+        rig.view->setCurrentIndex(rig.row(0));
+        rig.view->setPaintsWholeItemsOnly(whole);
+        QCOMPARE(rig.view->paintsWholeItemsOnly(), whole);
+        rig.render->painted.clear();
+        rig.view->repaint();
+        QTEST(rig.render->painted, "painted");
+    }
+
     void sizeWithoutStepPaintsNothing()
     {
         Rig rig(5);

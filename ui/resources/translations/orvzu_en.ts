@@ -5546,7 +5546,7 @@ New password: %2</translation>
     </message>
     <message>
         <source>FAQ_BUTTON</source>
-        <translation>Questions and answers</translation>
+        <translation>FAQ</translation>
     </message>
     <message>
         <source>BILL_%1</source>

@@ -5549,7 +5549,7 @@ MAC-адрес: %2
     </message>
     <message>
         <source>FAQ_BUTTON</source>
-        <translation>Вопросы и ответы</translation>
+        <translation>Справка</translation>
     </message>
     <message>
         <source>BILL_%1</source>

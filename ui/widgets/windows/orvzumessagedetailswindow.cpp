@@ -100,8 +100,14 @@ void OrvZuMessageDetailsWindowPrivate::relayout()
     mainButtonBox->setVisible(!scrolling && !mainButtonBox->isEmpty());
     detailButtonBox->setVisible(!scrolling && !detailButtonBox->isEmpty());
     for (OrvButtonBox *box : {mainButtonBox, detailButtonBox}) {
-        const int h = box->isHidden() ? 0 : box->sizeHint().height();
-        box->setGeometry(left, y, textWidth, h);
+        const QSize hint = box->isHidden() ? QSize() : box->sizeHint();
+        const int h = qMax(0, hint.height());
+        // A row of buttons too wide beside the picture goes below it and
+        // takes the whole width, rather than cutting its captions short.
+        if (imageShown && h && y <= posterRect.bottom() && hint.width() > textWidth)
+            y = posterRect.bottom() + 1 + contentsSpacing;
+        const int rowWidth = imageShown && y <= posterRect.bottom() ? textWidth : area.width();
+        box->setGeometry(left, y, rowWidth, h);
         y += h + (h ? buttonRowSpacing : 0);
     }
     const int scrollRowHeight = scrollButtonBox->sizeHint().height();
@@ -119,12 +125,8 @@ void OrvZuMessageDetailsWindowPrivate::showRole(int role)
 {
     Q_Q(OrvZuMessageDetailsWindow);
     switch (role) {
-    case OrvZuMessageDetailsWindow::TitleRole:
-        nameLabel->setContentIndex(contentIndex);
-        break;
-    case OrvZuMessageDetailsWindow::TextRole:
-        textLabel->setText(contentIndex.data(role).toString());
-        break;
+    case OrvZuMessageDetailsWindow::TitleRole: nameLabel->setContentIndex(contentIndex); break;
+    case OrvZuMessageDetailsWindow::TextRole: textLabel->setText(contentIndex.data(role).toString()); break;
     case OrvZuMessageDetailsWindow::CreationTimeRole: {
         const QDateTime created = contentIndex.data(role).toDateTime();
         // The format itself is translated, so it follows the interface language.
@@ -133,14 +135,9 @@ void OrvZuMessageDetailsWindowPrivate::showRole(int role)
                                : QString());
         break;
     }
-    case OrvZuMessageDetailsWindow::ImageRole:
-        q->setImageUrl(contentIndex.data(role).toString());
-        break;
-    case OrvZuMessageDetailsWindow::ImageVisibleRole:
-        imageShown = contentIndex.data(role).toBool();
-        break;
-    default:
-        return;
+    case OrvZuMessageDetailsWindow::ImageRole: q->setImageUrl(contentIndex.data(role).toString()); break;
+    case OrvZuMessageDetailsWindow::ImageVisibleRole: imageShown = contentIndex.data(role).toBool(); break;
+    default: return;
     }
     relayout();
 }

@@ -35,14 +35,13 @@ private Q_SLOTS:
         QTest::addColumn<int>("reported");
         QTest::addColumn<QString>("focused");
 
-        QTest::newRow("main button reported") << QList<int>{Qt::Key_Return} << 0
-                                              << int(OrvZuStandardButtons::MESSAGE_LINK_TO_CONTENT)
-                                              << QStringLiteral("OrvZuDetailsWindow_MainButtonBox");
-        QTest::newRow("details opens mode 1") << QList<int>{Qt::Key_Down, Qt::Key_Return} << 1 << -1
-                                              << QStringLiteral("OrvZuDetailsWindow_ScrollButtonBox");
-        QTest::newRow("back returns to mode 0")
-            << QList<int>{Qt::Key_Down, Qt::Key_Return, Qt::Key_Return} << 0 << -1
+        QTest::newRow("main button reported")
+            << QList<int>{Qt::Key_Return} << 0 << int(OrvZuStandardButtons::MESSAGE_LINK_TO_CONTENT)
             << QStringLiteral("OrvZuDetailsWindow_MainButtonBox");
+        QTest::newRow("details opens mode 1")
+            << QList<int>{Qt::Key_Down, Qt::Key_Return} << 1 << -1 << QStringLiteral("OrvZuDetailsWindow_ScrollButtonBox");
+        QTest::newRow("back returns to mode 0") << QList<int>{Qt::Key_Down, Qt::Key_Return, Qt::Key_Return} << 0 << -1
+                                                << QStringLiteral("OrvZuDetailsWindow_MainButtonBox");
         QTest::newRow("other details button reported")
             << QList<int>{Qt::Key_Down, Qt::Key_Right, Qt::Key_Return} << 0 << int(OrvZuStandardButtons::CANCEL)
             << QStringLiteral("OrvZuDetailsWindow_DetailButtonBox");
@@ -148,6 +147,49 @@ private Q_SLOTS:
         QVERIFY(!window->isImageShown());
         // Without the picture the text takes its width.
         QVERIFY(window->textLabel()->width() > shownWidth);
+    }
+
+    // Button rows stay beside the picture while their captions fit there;
+    // in a narrow window they go below it and take the whole width.
+    void buttonRowsMakeRoomForTheirCaptions_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("beside");
+        QTest::newRow("wide window") << QSize(1100, 600) << true;
+        QTest::newRow("narrow window") << QSize(480, 480) << false;
+    }
+
+    void buttonRowsMakeRoomForTheirCaptions()
+    {
+        QFETCH(QSize, size);
+        QFETCH(bool, beside);
+        QWidget top;
+        top.resize(size);
+        auto *window = new OrvZuMessageDetailsWindow(&top);
+        window->setGeometry(top.rect());
+        window->setMessageIndex(messageWindowModel(window)->index(0, 0));
+        window->setMainButtons({OrvZuStandardButtons::VIEW_NOW, OrvZuStandardButtons::MESSAGE_LINK_TO_CONTENT});
+        window->setDetailsButtons(
+            {OrvZuStandardButtons::QUIT, OrvZuStandardButtons::NEXT, OrvZuStandardButtons::MESSAGE_DETAILS});
+        top.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&top));
+        QVERIFY(window->isImageShown());
+        const QRect area = window->contentsRect();
+        const int pictureLeft = area.right() - 240 + 1;
+        const int pictureBottom = area.top() + 180 - 1;
+        for (OrvButtonBox *box : {window->mainButtonBox(), window->detailButtonBox()}) {
+            QVERIFY(box->isVisible());
+            // Every caption whole.
+            QVERIFY2(box->sizeHint().width() <= box->width(),
+                     qPrintable(QStringLiteral("%1 > %2").arg(box->sizeHint().width()).arg(box->width())));
+            if (beside) {
+                QVERIFY(box->geometry().right() < pictureLeft);
+            } else {
+                QVERIFY(box->geometry().top() > pictureBottom);
+                QCOMPARE(box->width(), area.width());
+            }
+        }
+        QVERIFY(window->mainButtonBox()->geometry().bottom() < window->detailButtonBox()->geometry().top());
     }
 
     void openKeepsTheMode()
