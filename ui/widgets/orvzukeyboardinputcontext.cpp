@@ -55,10 +55,11 @@ OrvZuAlphaNumericKeyboardPanel *OrvZuKeyboardInputContext::panel() const
 
 bool OrvZuKeyboardInputContext::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Return
-        && !isKeyboardOpen()) {
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Return && !isKeyboardOpen()) {
         auto *edit = qobject_cast<OrvLineEdit *>(watched);
-        if (edit && edit->hasFocus()) {
+        // A digits-only field (a PIN) takes the remote's digit keys, and OK
+        // confirms it.
+        if (edit && edit->hasFocus() && !(edit->inputMethodHints() & Qt::ImhDigitsOnly)) {
             openFor(edit);
             return true;
         }

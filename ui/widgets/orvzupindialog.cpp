@@ -7,11 +7,13 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QVBoxLayout>
 
+#include <algorithm>
+
 OrvZuPinDialog::OrvZuPinDialog(QWidget *parent)
-    : QDialog(parent, Qt::FramelessWindowHint),
-      m_header(new QLabel(this)),
-      m_edit(new OrvLineEdit(this)),
-      m_wrongEntry(new QLabel(this))
+    : QDialog(parent, Qt::FramelessWindowHint)
+    , m_header(new QLabel(this))
+    , m_edit(new OrvLineEdit(this))
+    , m_wrongEntry(new QLabel(this))
 {
     setObjectName(QStringLiteral("OrvZuPinDialog"));
     m_header->setObjectName(QStringLiteral("OrvZuPinDialog_HeaderLabel"));
@@ -21,6 +23,7 @@ OrvZuPinDialog::OrvZuPinDialog(QWidget *parent)
     m_edit->setFocusPolicy(Qt::StrongFocus);
     m_edit->setObjectName(QStringLiteral("OrvZuPinDialog_LineEdit"));
     m_edit->setPasswordMode(true);
+    m_edit->setInputMethodHints(m_edit->inputMethodHints() | Qt::ImhDigitsOnly);
     m_edit->setMaxLength(MaxPinLength);
     m_wrongEntry->setObjectName(QStringLiteral("OrvZuPinDialog_WrongEntryLabel"));
     m_wrongEntry->setTextFormat(Qt::PlainText);
@@ -48,9 +51,26 @@ void OrvZuPinDialog::preparePrompt(const QString &header, bool retry)
     m_edit->setFocus();
 }
 
+void OrvZuPinDialog::placeOverParent()
+{
+    const QWidget *over = parentWidget() ? parentWidget()->window() : nullptr;
+    if (!over)
+        return;
+    // With the style's fonts, as the layout will size it when shown.
+    ensurePolished();
+    layout()->activate();
+    const int width = over->width() * WidthSixteenths / 16;
+    const int height =
+        std::max({sizeHint().height(), minimumSizeHint().height(), hasHeightForWidth() ? heightForWidth(width) : 0});
+    QRect place(0, 0, width, height);
+    place.moveCenter(QRect(over->mapToGlobal(QPoint(0, 0)), over->size()).center());
+    setGeometry(place);
+}
+
 std::optional<QString> OrvZuPinDialog::askPin(const QString &header, bool retry)
 {
     preparePrompt(header, retry);
+    placeOverParent();
     const int result = exec();
     const QString typed = m_edit->text();
     m_edit->clear();

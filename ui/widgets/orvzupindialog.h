@@ -9,8 +9,9 @@ class QLabel;
 class OrvLineEdit;
 
 // The shared PIN dialog: a header, a masked entry field and a line that
-// says the last entry was wrong. Return accepts the typed text, Home and
-// Back reject. It is the program's PIN prompt: it hands the typed text to
+// says the last entry was wrong. The field takes the remote's digit keys
+// (no on-screen keyboard); Return accepts the typed text, Home and Back
+// reject. It stands in the middle of its parent's window. It is the program's PIN prompt: it hands the typed text to
 // the PIN check and never holds the right PIN; the field is emptied as
 // soon as an answer leaves.
 class OrvZuPinDialog : public QDialog, public OrvPinPrompt
@@ -30,11 +31,15 @@ public:
     void retranslate();
 
     static constexpr int MaxPinLength = 8;
+    // The dialog's width in sixteenths of its parent window's width.
+    static constexpr int WidthSixteenths = 7;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    void placeOverParent();
+
     QLabel *m_header;
     OrvLineEdit *m_edit;
     QLabel *m_wrongEntry;

@@ -9,6 +9,7 @@
 #include "widgets/facebookdialog.h"
 #include "widgets/orvzucaptchadialog.h"
 #include "widgets/orvzudatetimedialog.h"
+#include "widgets/orvzukeyboardinputcontext.h"
 #include "widgets/orvzucountdowndialog.h"
 #include "widgets/orvzulogindialog.h"
 #include "widgets/orvzumessagedialog.h"
@@ -127,6 +128,26 @@ private Q_SLOTS:
         // The typed PIN does not stay in the widget or reach the log.
         QCOMPARE(dialog->lineEdit()->text(), QString());
         QVERIFY(!log.lines().join(' ').contains(QLatin1String("4711")));
+    }
+
+    // In the running program the on-screen keyboard's input context watches
+    // every field: the PIN still takes the remote's digit keys (no text) and
+    // OK confirms it; the dialog stands in the middle of the window.
+    void pinDialogByTheRemoteBesideTheKeyboardContext()
+    {
+        FakeUptimeClock clock;
+        OrvZuKeyboardInputContext keyboard;
+        keyboard.setParentWidgetForKeyboard(window);
+        OrvZuPinDialog *dialog = OrvZuUIDialogs::pinDialog();
+        DialogKeys keys(dialog);
+        QRect placed;
+        keys.key(Qt::Key_4).key(Qt::Key_7).key(Qt::Key_1).key(Qt::Key_1).then([&] { placed = dialog->geometry(); });
+        keys.key(Qt::Key_Return);
+        QCOMPARE(OrvZuUIDialogs::execPinDialog(QStringLiteral("4711")), 1);
+        QVERIFY(keys.done());
+        QVERIFY(!keyboard.isKeyboardOpen());
+        QCOMPARE(placed.width(), window->width() * OrvZuPinDialog::WidthSixteenths / 16);
+        QCOMPARE(placed.center(), QRect(window->mapToGlobal(QPoint(0, 0)), window->size()).center());
     }
 
     void pinDialogOwnHeaderAndLockOut()
