@@ -447,16 +447,6 @@ void OrvZuDetailsWindow::paintEvent(QPaintEvent *)
     }
 }
 
-QSize OrvZuDetailsWindow::minimumSizeHint() const
-{
-    Q_D(const OrvZuDetailsWindow);
-    int buttons = 0;
-    for (const OrvButtonBox *box : {d->mainButtonBox, d->detailButtonBox})
-        buttons = qMax(buttons, box->isEmpty() ? 0 : box->sizeHint().width());
-    const QMargins margins = contentsMargins();
-    return QSize(buttons + margins.left() + margins.right(), QWidget::minimumSizeHint().height());
-}
-
 void OrvZuDetailsWindow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);

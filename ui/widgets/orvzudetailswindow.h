@@ -51,9 +51,6 @@ public:
     bool isLocked() const;
     // The standard button that switches to mode 1; -1 for none.
     void setButtonForScrollMode(int id);
-    // As wide as its widest row of buttons: a screen that places the card
-    // beside a list gives it at least that.
-    QSize minimumSizeHint() const override;
     int buttonForScrollMode() const;
     // Given the information margins and put into the scroll area.
     void setWidgetToScrollArea(QWidget *widget);
