@@ -377,7 +377,7 @@ void OrvZuFavouriteModulePrivate::updateEmptyText()
     // quotas) stays.
     if (auto *frame = qobject_cast<OrvZuContentInfoFrame *>(window->view(window->activeViewIndex()))) {
         if (OrvRenderWidget *panel = frame->infoRenderWidget())
-            panel->setVisible(!empty || panel->contentIndex().isValid());
+            frame->setInfoWidgetHidden(empty && !panel->contentIndex().isValid());
     }
 }
 

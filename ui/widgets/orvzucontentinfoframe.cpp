@@ -93,7 +93,7 @@ void OrvZuContentInfoFrame::layoutContents()
         OrvZuContentFrame::layoutContents();
         return;
     }
-    const bool infoShown = !m_infoCovered && !m_emptyShown;
+    const bool infoShown = !m_infoCovered && !m_emptyShown && !m_infoHidden;
     const int infoWidth = infoShown ? qMin(m_infoWidth, area.width()) : 0;
     listView()->setGeometry(area.adjusted(0, 0, -infoWidth, 0));
     m_info->setGeometry(QRect(area.right() - infoWidth + 1, area.top(), infoWidth, area.height()));
@@ -106,6 +106,14 @@ void OrvZuContentInfoFrame::setInfoWidgetCovered(bool covered)
     if (m_infoCovered == covered)
         return;
     m_infoCovered = covered;
+    layoutContents();
+}
+
+void OrvZuContentInfoFrame::setInfoWidgetHidden(bool hidden)
+{
+    if (m_infoHidden == hidden)
+        return;
+    m_infoHidden = hidden;
     layoutContents();
 }
 

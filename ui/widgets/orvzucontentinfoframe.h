@@ -31,6 +31,8 @@ public:
     // A panel covered by something else (a card beside the list) is put
     // away; the list takes its room meanwhile.
     void setInfoWidgetCovered(bool covered);
+    // A panel with nothing to show (beside an empty list) is put away too.
+    void setInfoWidgetHidden(bool hidden);
     // A new current row stops the information widget's animation.
     void enableInfoAnimation();
 
@@ -45,6 +47,7 @@ private:
     int m_infoWidth = 400;
     bool m_infoCovered = false;
     bool m_emptyShown = false;
+    bool m_infoHidden = false;
 };
 
 #endif // ORVZUCONTENTINFOFRAME_H

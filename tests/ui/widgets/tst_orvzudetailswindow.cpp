@@ -262,7 +262,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("width");
         QTest::addColumn<bool>("poster");
         QTest::newRow("card") << 768 << true;
-        QTest::newRow("beside a list") << 404 << false;
+        QTest::newRow("beside a list, room for a third") << 404 << true;
+        QTest::newRow("beside a narrow list") << 200 << false;
     }
     void narrowCardLeavesThePosterOut()
     {

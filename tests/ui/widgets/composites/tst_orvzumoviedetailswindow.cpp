@@ -5,6 +5,7 @@
 
 #include "core/orvkeycodes.h"
 #include "toolkit/orvbuttonbox.h"
+#include "toolkit/orvimagestorage.h"
 #include "toolkit/orvrenderlabel.h"
 #include "toolkit/orvscrollbar.h"
 #include "toolkit/orvsimplescrollarea.h"
@@ -27,6 +28,15 @@
 using SB = OrvZuStandardButtons;
 
 namespace {
+
+// The style bundle in or out: pictures found missing before are read again.
+bool useBundle(const QString &bundle, bool on)
+{
+    const bool done = on ? QResource::registerResource(bundle) : QResource::unregisterResource(bundle);
+    if (OrvImageStorage *images = OrvImageStorage::instance())
+        images->resourcesChanged();
+    return done;
+}
 
 enum {
     StatusRole = 84,
@@ -322,7 +332,7 @@ private Q_SLOTS:
     void styledPictureRowFitsTheSmallScreen()
     {
         const QString bundle = QStringLiteral(ORV_UI_BUILD_DIR "/") + OrvResourcePaths::localBundleFileName(false);
-        QVERIFY(QResource::registerResource(bundle));
+        QVERIFY(useBundle(bundle, true));
         QStandardItemModel *model = movieModel(this);
         MovieCardModelDouble card;
         card.trailer = true;
@@ -342,7 +352,7 @@ private Q_SLOTS:
         const QString outside = buttonOutsideItsRow(box);
         QVERIFY2(outside.isEmpty(), qPrintable(outside));
         delete model;
-        QVERIFY(QResource::unregisterResource(bundle));
+        QVERIFY(useBundle(bundle, false));
     }
 
     // The same narrow card with its row of text buttons: long captions
@@ -357,7 +367,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, purchases);
         const QString bundle = QStringLiteral(ORV_UI_BUILD_DIR "/") + OrvResourcePaths::localBundleFileName(false);
-        QVERIFY(QResource::registerResource(bundle));
+        QVERIFY(useBundle(bundle, true));
         QStandardItemModel *model = movieModel(this);
         MovieCardModelDouble card;
         card.view = true;
@@ -378,7 +388,7 @@ private Q_SLOTS:
         const QString outside = buttonOutsideItsRow(box);
         QVERIFY2(outside.isEmpty(), qPrintable(outside));
         delete model;
-        QVERIFY(QResource::unregisterResource(bundle));
+        QVERIFY(useBundle(bundle, false));
     }
 
     // Buying and renting buttons never end in an ellipsis: where the row
@@ -400,7 +410,7 @@ private Q_SLOTS:
         QFETCH(QSize, size);
         QFETCH(Qt::Orientation, orientation);
         const QString bundle = QStringLiteral(ORV_UI_BUILD_DIR "/") + OrvResourcePaths::localBundleFileName(highDefinition);
-        QVERIFY(QResource::registerResource(bundle));
+        QVERIFY(useBundle(bundle, true));
         QStandardItemModel *model = movieModel(this);
         MovieCardModelDouble card;
         card.firstPurchase = true;
@@ -444,7 +454,7 @@ private Q_SLOTS:
         QVERIFY(window.minimumSizeHint().width()
                 >= box->minimumSizeHintFor(Qt::Horizontal).width() + margins.left() + margins.right());
         delete model;
-        QVERIFY(QResource::unregisterResource(bundle));
+        QVERIFY(useBundle(bundle, false));
     }
 
     void pressesAreReported()
