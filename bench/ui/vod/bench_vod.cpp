@@ -23,19 +23,44 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 namespace {
 
 VodModuleRig *rig = nullptr;
 
+// One row's figures: the last run's, and every run's for the medians the
+// closing ratios print.
 struct Result
 {
     double ms = 0;
     double bytes = 0;
     int rows = 0;
+    std::vector<double> msRuns;
+    std::vector<double> bytesRuns;
+
+    void add(double runMs, double runBytes)
+    {
+        ms = runMs;
+        bytes = runBytes;
+        msRuns.push_back(runMs);
+        bytesRuns.push_back(runBytes);
+    }
 };
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    const auto middle = values.begin() + values.size() / 2;
+    std::nth_element(values.begin(), middle, values.end());
+    if (values.size() % 2)
+        return *middle;
+    return (*middle + *std::max_element(values.begin(), middle)) / 2;
+}
 Result module20;
 Result floor20;
 Result module40;
@@ -108,8 +133,7 @@ void runModule(benchmark::State &state, Result *result, bool keep)
         const double ms = double(timer.nsecsElapsed()) / 1e6;
         const size_t after = heapInUse();
         result->rows = module->movieStorage()->moviesCount();
-        result->ms = ms;
-        result->bytes = double(after > before ? after - before : 0);
+        result->add(ms, double(after > before ? after - before : 0));
         state.SetIterationTime(ms / 1000);
         if (keep)
             loaded20 = std::move(module);
@@ -164,8 +188,7 @@ void runFloor(benchmark::State &state, Result *result)
         const double ms = double(timer.nsecsElapsed()) / 1e6;
         const size_t after = heapInUse();
         result->rows = movies->moviesCount();
-        result->ms = ms;
-        result->bytes = double(after > before ? after - before : 0);
+        result->add(ms, double(after > before ? after - before : 0));
         state.SetIterationTime(ms / 1000);
     }
     state.counters["rows"] = result->rows;
@@ -215,7 +238,7 @@ void BM_Module_Delta200At20000(benchmark::State &state)
         timer.start();
         QMetaObject::invokeMethod(d, "taskFinished", Q_ARG(OrvDataStorage *, loaded20->movieStorage()->dataStorage()),
                                   Q_ARG(OrvDeltaInfo, delta));
-        deltaResult.ms = double(timer.nsecsElapsed()) / 1e6;
+        deltaResult.add(double(timer.nsecsElapsed()) / 1e6, 0);
         state.SetIterationTime(deltaResult.ms / 1000);
     }
     deltaResult.rows = loaded20->movieStorage()->moviesCount();
@@ -240,7 +263,7 @@ void BM_Floor_DerivedFieldsPassAt20000(benchmark::State &state)
         timer.start();
         loaded20->movieStorage()->saveAccessLevelOrderToMovies(hash);
         loaded20->movieStorage()->markMoviesAvailByAbonements(packages);
-        passResult.ms = double(timer.nsecsElapsed()) / 1e6;
+        passResult.add(double(timer.nsecsElapsed()) / 1e6, 0);
         state.SetIterationTime(passResult.ms / 1000);
     }
     passResult.rows = loaded20->movieStorage()->moviesCount();
@@ -263,11 +286,14 @@ void printRatios(const char *label, const Result &module, const Result &floor, d
 {
     if (module.rows == 0 || floor.rows == 0)
         return;
-    const double moduleBytes = module.bytes / module.rows;
-    const double floorBytes = floor.bytes / floor.rows;
+    // Medians over the repetitions, not the last one's figures.
+    const double moduleMs = median(module.msRuns);
+    const double floorMs = median(floor.msRuns);
+    const double moduleBytes = median(module.bytesRuns) / module.rows;
+    const double floorBytes = median(floor.bytesRuns) / floor.rows;
     std::printf("%s module %.0f ms, %d rows, %.0f bytes/row; floor %.0f ms, %d rows, %.0f bytes/row; "
                 "time %.2fx (goal %.1fx), bytes/row %.2fx (goal 1.2x)\n",
-                label, module.ms, module.rows, moduleBytes, floor.ms, floor.rows, floorBytes, module.ms / qMax(0.001, floor.ms),
+                label, moduleMs, module.rows, moduleBytes, floorMs, floor.rows, floorBytes, moduleMs / qMax(0.001, floorMs),
                 timeGoal, moduleBytes / qMax(0.001, floorBytes));
 }
 
@@ -299,7 +325,8 @@ int main(int argc, char **argv)
     printRatios("40000 rows (limit 20000):", module40, floor40, 2.0);
     if (deltaResult.rows > 0 && passResult.rows > 0)
         std::printf("delta of 200 at %d rows: %.1f ms; one derived-fields pass %.1f ms; %.2fx (goal 4x)\n", deltaResult.rows,
-                    deltaResult.ms, passResult.ms, deltaResult.ms / qMax(0.001, passResult.ms));
+                    median(deltaResult.msRuns), median(passResult.msRuns),
+                    median(deltaResult.msRuns) / qMax(0.001, median(passResult.msRuns)));
     loaded20.reset();
     return 0;
 }
