@@ -151,6 +151,18 @@ class tst_OrvZuServiceModule : public QObject
             all << n.header + QLatin1Char('|') + n.text;
         return all.join(QLatin1Char('\n'));
     }
+    // The screen built at a screen size and styled as the program styles it.
+    bool buildStyled(bool hd, const QSize &screen, OrvStyleManager *manager)
+    {
+        build();
+        root->resize(screen);
+        window()->setGeometry(root->rect());
+        manager->addObjectRoot(root.get());
+        const bool loaded = manager->loadStyle(OrvResourcePaths::coreStylePrefix(hd) + QStringLiteral("data/style.xml"));
+        if (!loaded)
+            qWarning() << manager->errorString();
+        return loaded;
+    }
     void build()
     {
         root = std::make_unique<QWidget>();
@@ -312,13 +324,8 @@ private Q_SLOTS:
     {
         QFETCH(bool, hd);
         QFETCH(QSize, screen);
-        build();
-        root->resize(screen);
-        window()->setGeometry(root->rect());
         OrvStyleManager manager;
-        manager.addObjectRoot(root.get());
-        QVERIFY2(manager.loadStyle(OrvResourcePaths::coreStylePrefix(hd) + QStringLiteral("data/style.xml")),
-                 qPrintable(manager.errorString()));
+        QVERIFY(buildStyled(hd, screen, &manager));
         QVERIFY(open(QStringLiteral("linkTo?serviceId=%1").arg(SecondaryId)));
         QCOMPARE(state(), 2);
         OrvTextBrowserWindow *card = this->card();
@@ -369,13 +376,8 @@ private Q_SLOTS:
     {
         QFETCH(bool, hd);
         QFETCH(QSize, screen);
-        build();
-        root->resize(screen);
-        window()->setGeometry(root->rect());
         OrvStyleManager manager;
-        manager.addObjectRoot(root.get());
-        QVERIFY2(manager.loadStyle(OrvResourcePaths::coreStylePrefix(hd) + QStringLiteral("data/style.xml")),
-                 qPrintable(manager.errorString()));
+        QVERIFY(buildStyled(hd, screen, &manager));
         QVERIFY(open());
         goToCategory(15);
         key(Qt::Key_Right);
