@@ -12,6 +12,7 @@
 #include "paintrecorder.h"
 
 #include <QtCore/QDateTime>
+#include <QtCore/QScopeGuard>
 #include <QtGui/QPainter>
 #include <QtGui/QStandardItemModel>
 #include <QtTest/QSignalSpy>
@@ -84,6 +85,11 @@ private Q_SLOTS:
 
     void layout()
     {
+        // A wide clock icon: the clock must still show it with the time.
+        QPixmap icon(64, 24);
+        icon.fill(Qt::white);
+        OrvZuClockWidget::setDefaultIcon(&icon);
+        const auto noIcon = qScopeGuard([] { OrvZuClockWidget::setDefaultIcon(nullptr); });
         QWidget window;
         window.resize(1280, 720);
         auto *widget = new OrvZuVideoPlaybackInfoWidget(&window);
@@ -106,6 +112,7 @@ private Q_SLOTS:
         const QRect clock = widget->clock()->geometry();
         QCOMPARE(clock.bottomRight(), contents.bottomRight());
         QCOMPARE(clock.height(), widget->clock()->sizeHint().height());
+        QVERIFY(clock.width() >= widget->clock()->sizeHint().width());
 
         // Name, then genre below it, then the rent 50 pixels lower.
         OrvItemRender *items = qobject_cast<OrvItemRender *>(widget->renderWidget()->render());

@@ -188,6 +188,7 @@ public:
         QRect label(r.left(), r.bottom() + 1 - listHeight, r.width(), listHeight);
         label.adjust(margins.left(), margins.top(), -(margins.right() + info->width()), -margins.bottom());
         infoLabel->setGeometry(label);
+        clock->adjustSize();
         customAlignWithMargins(clock);
         layoutChart();
     }

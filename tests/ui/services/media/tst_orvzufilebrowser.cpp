@@ -11,6 +11,7 @@
 #include "toolkit/orvlistview.h"
 #include "toolkit/orvsubwindowmanager.h"
 #include "toolkit/orvuihelpers.h"
+#include "widgets/orvzuclockwidget.h"
 #include "widgets/orvzuiconhint.h"
 #include "widgets/windows/orvzuheaderwidget.h"
 #include "widgets/windows/orvzuimagenavigationchart.h"
@@ -173,6 +174,23 @@ private Q_SLOTS:
         // The chart fits the picture's shape in its corner.
         const QSize chart = browser->navigationChart()->size();
         QVERIFY(qAbs(chart.width() * 700 - chart.height() * 1000) <= 1000);
+    }
+
+    // The clock in the corner shows its whole date and time.
+    void clockShowsWhole()
+    {
+        MediaBrowserHost host;
+        auto *browser = new OrvZuFileBrowser(&host);
+        browser->setGeometry(0, 0, 1280, 720);
+        QStringListModel fileModel;
+        browser->setFileModel(&fileModel);
+        QVERIFY(host.showActive());
+        browser->setMode(OrvZuFileBrowser::FileListMode);
+        auto *clock = browser->findChild<OrvZuClockWidget *>(QStringLiteral("ClockLabel"));
+        QVERIFY(clock);
+        QVERIFY(clock->isVisible());
+        QVERIFY(clock->width() >= clock->sizeHint().width());
+        QVERIFY(browser->rect().contains(clock->geometry()));
     }
 
     void updateButton()
