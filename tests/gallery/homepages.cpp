@@ -34,6 +34,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QPointer>
 #include <QtCore/QTranslator>
+#include <QtGui/QKeyEvent>
 #include <QtGui/QStandardItemModel>
 #include <QtWidgets/QWidget>
 
@@ -175,9 +176,11 @@ void homeProfileWindowPage(QWidget *page, const Screen &)
     OrvZuMainWindow *view = rig->parts.view;
     if (!view)
         return;
+    // Up on the menu, as the remote opens the choice: the module shows it
+    // with the focus on the current profile.
     Gallery::afterStyles([view] {
-        view->setCurrentProfileIndex(view->profileList()->model()->index(1, 0));
-        view->setUserProfileWindowVisible(true);
+        QKeyEvent up(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
+        QCoreApplication::sendEvent(view, &up);
     });
 }
 
