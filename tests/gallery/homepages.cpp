@@ -190,9 +190,20 @@ void homeShelvesPage(QWidget *page, const Screen &)
     OrvZuMainWindow *view = rig->parts.view;
     if (!view)
         return;
-    Gallery::afterStyles([view] { view->setCurrentVodShelf(0); });
-    // The pictures in the styled sizes, once the lists have them.
-    Gallery::afterStyles([page] { Gallery::loadListPictures(page); });
+    // The pictures in the styled sizes, once the lists have them; then
+    // Down twice, as the remote goes from the menu past the band to the
+    // first shelf.
+    Gallery::afterStyles([page, view] {
+        Gallery::loadListPictures(page);
+        for (int i = 0; i < 2; ++i) {
+            QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+            QCoreApplication::sendEvent(view, &down);
+            // Each state's entry runs from the event loop.
+            QCoreApplication::processEvents();
+        }
+        // The focused shelf asks for its pictures again.
+        Gallery::loadListPictures(page);
+    });
 }
 
 } // namespace
