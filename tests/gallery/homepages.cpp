@@ -34,6 +34,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QPointer>
 #include <QtCore/QTranslator>
+#include <QtGui/QKeyEvent>
 #include <QtGui/QStandardItemModel>
 #include <QtWidgets/QWidget>
 
@@ -175,9 +176,11 @@ void homeProfileWindowPage(QWidget *page, const Screen &)
     OrvZuMainWindow *view = rig->parts.view;
     if (!view)
         return;
+    // Up on the menu, as the remote opens the choice: the module shows it
+    // with the focus on the current profile.
     Gallery::afterStyles([view] {
-        view->setCurrentProfileIndex(view->profileList()->model()->index(1, 0));
-        view->setUserProfileWindowVisible(true);
+        QKeyEvent up(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
+        QCoreApplication::sendEvent(view, &up);
     });
 }
 
@@ -187,9 +190,20 @@ void homeShelvesPage(QWidget *page, const Screen &)
     OrvZuMainWindow *view = rig->parts.view;
     if (!view)
         return;
-    Gallery::afterStyles([view] { view->setCurrentVodShelf(0); });
-    // The pictures in the styled sizes, once the lists have them.
-    Gallery::afterStyles([page] { Gallery::loadListPictures(page); });
+    // The pictures in the styled sizes, once the lists have them; then
+    // Down twice, as the remote goes from the menu past the band to the
+    // first shelf.
+    Gallery::afterStyles([page, view] {
+        Gallery::loadListPictures(page);
+        for (int i = 0; i < 2; ++i) {
+            QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+            QCoreApplication::sendEvent(view, &down);
+            // Each state's entry runs from the event loop.
+            QCoreApplication::processEvents();
+        }
+        // The focused shelf asks for its pictures again.
+        Gallery::loadListPictures(page);
+    });
 }
 
 } // namespace

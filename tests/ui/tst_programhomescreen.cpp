@@ -10,6 +10,7 @@
 #include "account/orvuserprofileengine.h"
 #include "app/applicationcontroller.h"
 #include "app/applicationcontroller_p.h"
+#include "app/core/applicationservices.h"
 #include "app/core/applicationcontext.h"
 #include "app/core/orvapplicationmodule.h"
 #include "app/core/orvapplicationmodulecontroller.h"
@@ -36,6 +37,9 @@
 #include "widgets/windows/orvzucategorypanel.h"
 #include "tvscreens/widgets/orvzumainmenuwindow.h"
 #include "widgets/orvzumainwindow.h"
+#include "widgets/orvzupindialog.h"
+#include "widgets/orvzuuidialogs.h"
+#include "infrastructure/helpers/orvnotificationengine.h"
 
 #include "programstyles.h"
 #include "sdpclientconnection.h"
@@ -47,8 +51,10 @@
 #include <QtCore/QScopeGuard>
 #include <QtGui/QStandardItemModel>
 #include <QtCore/QTimeLine>
+#include <QtCore/QTimer>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QGraphicsEffect>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QListView>
@@ -58,15 +64,18 @@
 
 namespace {
 
-QHash<QString, QString> profile(const QString &id, const QString &name, bool current)
+QHash<QString, QString> profile(const QString &id, const QString &name, bool current, const QString &pin = QString())
 {
     return {{QStringLiteral("id"), id},
             {QStringLiteral("name"), name},
             {QStringLiteral("isMaster"), current ? QStringLiteral("1") : QStringLiteral("0")},
             {QStringLiteral("isCurrent"), current ? QStringLiteral("1") : QStringLiteral("0")},
-            {QStringLiteral("pin"), QString()},
+            {QStringLiteral("pin"), pin},
+            {QStringLiteral("pinEnable"), pin.isEmpty() ? QStringLiteral("0") : QStringLiteral("1")},
             {QStringLiteral("maxAllow"), QStringLiteral("4")}};
 }
+
+const char SetCurrentProfile[] = "ServiceAccount/set_current_profile";
 
 } // namespace
 
@@ -166,9 +175,11 @@ private Q_SLOTS:
         sim = std::make_unique<SdpSimulator>();
         QVERIFY(sim->listen());
         sim->loadSampleData();
-        sim->setAnswer(QStringLiteral("ServiceAccount/list_profiles"),
-                       SdpSimulator::okAnswer({profile(QStringLiteral("5"), QStringLiteral("Основной"), true),
-                                               profile(QStringLiteral("9"), QStringLiteral("Дети"), false)}));
+        sim->setAnswer(
+            QStringLiteral("ServiceAccount/list_profiles"),
+            SdpSimulator::okAnswer({profile(QStringLiteral("5"), QStringLiteral("Основной"), true),
+                                    profile(QStringLiteral("9"), QStringLiteral("Дети"), false, QStringLiteral("2468"))}));
+        sim->setAnswer(QLatin1String(SetCurrentProfile), SdpSimulator::okAnswer({}));
         // The program's client, with its profile engine, before anything asks for it.
         Zu::installServices();
         context = std::make_unique<Zu::ApplicationContext>();
@@ -198,6 +209,8 @@ private Q_SLOTS:
         const QString bundle = QStringLiteral(ORV_UI_BUILD_DIR "/") + OrvResourcePaths::localBundleFileName(true);
         QVERIFY(QResource::registerResource(bundle));
         QString failed;
+        // The program's shared dialogs over the window, the PIN prompt among them.
+        QVERIFY(Zu::ApplicationServices::instance()->createDialogs(window.get()));
         QVERIFY2(applyProgramStyles(window.get(), true, &failed), qPrintable(failed));
         home->readConfig(OrvConfig::instance());
         window->show();
@@ -277,6 +290,89 @@ private Q_SLOTS:
         press(Qt::Key_Down);
         QCOMPARE(home->currentState(), int(OrvZuMainWindowModule::MenuState));
         QTRY_VERIFY_WITH_TIMEOUT(!view->isUserProfileWindowVisible(), 5000);
+    }
+
+    void profileWithAPin_data()
+    {
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("switched") << false;
+        QTest::newRow("refused by the platform") << true;
+    }
+
+    // The children's profile asks its PIN, typed with the remote's digits.
+    // Once the prompt is gone the home screen has the keys again: on the
+    // menu when the profile changed, on the choice with a notice when the
+    // platform refused.
+    void profileWithAPin()
+    {
+        QFETCH(bool, refused);
+        showHome();
+        auto *profiles = qobject_cast<OrvUserProfileEngine *>(OrvSDP::instance()->profiles());
+        QVERIFY(profiles);
+        OrvNotificationEngine *notices = OrvNotificationEngine::instance();
+        QVERIFY(notices);
+        const qsizetype noticesBefore = notices->notifications().size();
+        if (refused)
+            sim->setAnswer(QLatin1String(SetCurrentProfile), SdpSimulator::errorAnswer(7, QStringLiteral("Busy")));
+        const auto restore = qScopeGuard([this, profiles] {
+            sim->setAnswer(QLatin1String(SetCurrentProfile), SdpSimulator::okAnswer({}));
+            profiles->setCurrentProfileNoPinCheck(profiles->profile(OrvId(5)));
+        });
+        press(Qt::Key_Up);
+        QTRY_VERIFY_WITH_TIMEOUT(view->isUserProfileWindowVisible(), 5000);
+        press(Qt::Key_Right);
+        QCOMPARE(view->currentProfileIndex().row(), 1);
+
+        // The prompt runs its own event loop: the digits go from there.
+        OrvZuPinDialog *pin = OrvZuUIDialogs::pinDialog();
+        QVERIFY(pin);
+        QTimer typist;
+        typist.setInterval(10);
+        connect(&typist, &QTimer::timeout, this, [&typist, pin] {
+            if (QApplication::activeWindow() != pin)
+                return;
+            typist.stop();
+            WindowKeys::type(pin, QStringLiteral("2468"));
+            // Queued, as the remote's keys arrive: the prompt closes from
+            // the window system's own turn of the event loop.
+            QWindow *target = pin->windowHandle();
+            for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+                QWindowSystemInterface::handleKeyEvent(target, type, Qt::Key_Return, Qt::NoModifier);
+        });
+        typist.start();
+        WindowKeys::press(window.get(), Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(!typist.isActive(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!pin->isVisible(), 10000);
+        // Activations the platform still holds for the prompt come first.
+        QWindowSystemInterface::flushWindowSystemEvents();
+
+        if (!refused) {
+            QTRY_COMPARE_WITH_TIMEOUT(home->currentState(), int(OrvZuMainWindowModule::MenuState), 5000);
+            QCOMPARE(profiles->currentProfile()->id(), OrvId(9));
+            QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), window.get(), 5000);
+            QWidget *strip = band->findChild<QWidget *>(QStringLiteral("MainMenu"));
+            QTRY_VERIFY_WITH_TIMEOUT(strip && strip->hasFocus(), 5000);
+            QCOMPARE(band->mode(), OrvZuMainMenuWindow::MainMenuFocused);
+            // And the keys reach it.
+            const int row = band->currentMainMenuIndex().row();
+            press(Qt::Key_Right);
+            QCOMPARE(band->currentMainMenuIndex().row(), row + 1);
+            press(Qt::Key_Left);
+            return;
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(home->currentState(), int(OrvZuMainWindowModule::ProfileSelectionState), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(view->isUserProfileWindowVisible(), 5000);
+        QCOMPARE(profiles->currentProfile()->id(), OrvId(5));
+        const QList<OrvNotificationPtr> shown = notices->notifications();
+        QCOMPARE(shown.size(), noticesBefore + 1);
+        const OrvNotificationPtr refusal = shown.last();
+        QCOMPARE(refusal->header(), QCoreApplication::translate("QObject", "PROFILE_CHANGE_ERROR"));
+        QVERIFY2(refusal->text().contains(QLatin1String("Busy")), qPrintable(refusal->text()));
+        notices->remove(refusal);
+        press(Qt::Key_Down);
+        QTRY_COMPARE_WITH_TIMEOUT(home->currentState(), int(OrvZuMainWindowModule::MenuState), 5000);
+        QWidget *strip = band->findChild<QWidget *>(QStringLiteral("MainMenu"));
+        QTRY_VERIFY_WITH_TIMEOUT(strip && strip->hasFocus(), 5000);
     }
 
     // Each shelf row ends after its last whole cover inside the safe area,

@@ -36,6 +36,7 @@ const int TickIntervalMs = 10000;
 const int ProfileLoadTimeoutMs = 50000;
 const int FeatureCheckMs = 10000;
 const int DeleteErrorContext = 2;
+const int ChangeErrorContext = 6;
 
 // Requests of the engine; values go through OrvSDPAPI::fillRequest.
 const char *const DictionaryRequest = "simplecache:AccessLevelDictionary/list";
@@ -522,8 +523,13 @@ bool OrvUserProfileEnginePrivate::changeCurrentProfile(OrvId targetId)
         RequestScope scope(this);
         ok = sdp->execCommandBlockInput(request(SetCurrentRequest, {targetId.toString()}));
     }
-    if (!ok)
+    if (!ok) {
+        OrvLogMessage(OrvLog::Warning, OrvLog::Core) << Tag << "Cant make profile" << targetId.toString() << "current";
+        // The viewer chose the profile: a refusal is said, not swallowed.
+        if (OrvProfileErrorNotifier *notifier = errorNotifier ? errorNotifier : OrvProfileErrorNotifier::instance())
+            notifier->addSdpErrorNotification(ChangeErrorContext, sdp->lastError());
         return false;
+    }
     if (currentProfile) {
         const OrvId oldId = currentProfile->id();
         currentProfile->setCurrent(false);

@@ -199,9 +199,10 @@ void ApplicationController::onProfileAuthorizationRequired(const QString &comman
         return;
     const OrvUserProfile *profile = engine->profile(profileId);
     // The PIN is compared by the one PIN check of the program, never here.
-    if (profile && OrvZuUIDialogs::execPinDialog(profile->pin()) == 1)
-        engine->proceedAuthorizationRequest(command, profileId);
-    else
+    // A confirmed command the platform then refuses fails too, so that the
+    // screen that asked does not wait for ever.
+    if (!profile || OrvZuUIDialogs::execPinDialog(profile->pin()) != 1
+        || !engine->proceedAuthorizationRequest(command, profileId))
         engine->abortAuthorization(command);
 }
 

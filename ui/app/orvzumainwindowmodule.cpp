@@ -149,11 +149,15 @@ void OrvZuMainWindowModulePrivate::activateProfile(const QModelIndex &index)
         return;
     }
     OrvUserProfileEngine *engine = userProfileEngine();
-    if (engine && engine->setCurrentProfile(id))
+    if (engine && engine->setCurrentProfile(id)) {
         q->onAuthorizationCompleted();
-    else if (!engine)
+        return;
+    }
+    // A profile with a PIN is answered by the engine's authorization
+    // signals; one without has failed when the engine said no.
+    const OrvUserProfile *target = engine ? engine->profile(id) : nullptr;
+    if (!target || !target->pinEnabled())
         q->onAuthorizationFailed();
-    // Otherwise the engine's authorization signals answer while active.
 }
 
 void OrvZuMainWindowModulePrivate::insertBanners()

@@ -74,7 +74,9 @@ QRect serviceLayoutPromoBand(const OrvItemRender *render)
 
 // An item of the caption band that keeps to the poster's width where the
 // poster, kept in shape, is narrower than the card: the band and the name sit
-// under the picture instead of spanning the empty sides.
+// under the picture instead of spanning the empty sides. The band widens
+// again, centred on the poster, as far as the caption needs: a long name is
+// cut only where the card ends.
 template<typename Item> class PosterWideItem : public Item
 {
 public:
@@ -84,22 +86,33 @@ public:
         , m_poster(poster)
     { }
 
+    // The caption whose text the band makes room for, with the caption's
+    // left and right margins together.
+    void setCaption(const OrvTextRenderItem *caption, int sideMargins)
+    {
+        m_caption = caption;
+        m_captionSideMargins = sideMargins;
+    }
+
     void paint(QPainter *painter, const OrvRenderOption &option, const QModelIndex &index) const override
     {
         QImage *image = m_poster->itemImage(option, index);
         const QRect picture = image ? m_poster->imageRect(option, image) : QRect();
         const QRect slot = paintRenderRect(option.rect, m_poster->rect());
-        if (picture.isEmpty() || picture.width() >= slot.width()) {
+        const int needed = m_caption ? m_caption->sizeHint(option, index).width() + m_captionSideMargins : 0;
+        const int width = qMin(slot.width(), qMax(picture.width(), needed));
+        if (picture.isEmpty() || width >= slot.width()) {
             Item::paint(painter, option, index);
             return;
         }
-        // The item's own rectangle, narrowed by the poster's side gaps for
+        const int left = qBound(slot.left(), picture.left() - (width - picture.width()) / 2, slot.right() - width + 1);
+        // The item's own rectangle, narrowed by the band's side gaps for
         // this paint only: the card's other posters may be wide.
         auto *self = const_cast<PosterWideItem *>(this);
         const QRect full = Item::rect();
         QRect narrowed = full;
-        narrowed.setLeft(full.left() + picture.left() - slot.left());
-        narrowed.setRight(full.right() - (slot.right() - picture.right()));
+        narrowed.setLeft(full.left() + left - slot.left());
+        narrowed.setRight(full.right() - (slot.right() - (left + width - 1)));
         self->setRect(narrowed);
         Item::paint(painter, option, index);
         self->setRect(full);
@@ -107,6 +120,8 @@ public:
 
 private:
     const OrvImageRenderItem *m_poster;
+    const OrvTextRenderItem *m_caption = nullptr;
+    int m_captionSideMargins = 0;
 };
 
 // The upper-case name on the band, the band's colours given; with a poster,
@@ -118,12 +133,16 @@ void serviceLayoutAddPromoBand(OrvItemRender *render, QPalette::ColorRole outlin
     auto *decorator = new OrvRectDecorator(band, outline, filling);
     OrvTextRenderItem *name = nullptr;
     if (poster) {
+        const OrvMargins margins = propertyAsMargins(render, "textMargins");
         auto *strip = new PosterWideItem<OrvDecoratorAdapter>(poster, decorator);
         strip->setRect(band);
         render->addItem(QString(), strip);
-        name = new PosterWideItem<OrvTextRenderItem>(poster, ServiceRoleName, Qt::AlignVCenter, QPalette::WindowText);
-        name->setLineCount(1);
-        render->addItem(QStringLiteral("name"), name);
+        auto *caption = new PosterWideItem<OrvTextRenderItem>(poster, ServiceRoleName, Qt::AlignVCenter, QPalette::WindowText);
+        caption->setLineCount(1);
+        render->addItem(QStringLiteral("name"), caption);
+        strip->setCaption(caption, margins.left + margins.right);
+        caption->setCaption(caption, margins.left + margins.right);
+        name = caption;
     } else {
         CatalogueLayouts::addDecoratorOver(render, QString(), decorator, band);
         name = serviceLayoutLine(render, "name", ServiceRoleName, Qt::AlignVCenter);

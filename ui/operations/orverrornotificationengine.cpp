@@ -83,6 +83,9 @@ public:
         case OrvErrorNotificationEngine::DeleteProfile:
             *header = errorEngineText("PROFILE_DELETE_ERROR");
             break;
+        case OrvErrorNotificationEngine::ChangeProfile:
+            *header = errorEngineText("PROFILE_CHANGE_ERROR");
+            break;
         case OrvErrorNotificationEngine::ProgramRecord:
             *header = errorEngineText("RECORD_ERROR_HEADER");
             if (code == 2217)

@@ -25,7 +25,8 @@ public:
         DeleteProfile = 2,
         ProgramRecord = 3,
         ServicesSubscription = 4,
-        GiftCurrentMovie = 5
+        GiftCurrentMovie = 5,
+        ChangeProfile = 6
     };
 
     static OrvErrorNotificationEngine *instance();

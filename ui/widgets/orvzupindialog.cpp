@@ -1,6 +1,7 @@
 #include "widgets/orvzupindialog.h"
 
 #include "toolkit/orvlineedit.h"
+#include "toolkit/orvsubwindowmanager.h"
 #include "widgets/orvzurejectkeys.h"
 
 #include <QtGui/QKeyEvent>
@@ -74,6 +75,9 @@ std::optional<QString> OrvZuPinDialog::askPin(const QString &header, bool retry)
     const int result = exec();
     const QString typed = m_edit->text();
     m_edit->clear();
+    // The prompt leaves no window active: the screen under it takes the
+    // keys and shows its focus again, as after a closed notice.
+    OrvSubwindowManager::instance()->notifySubwindowOrderChanged();
     if (result != QDialog::Accepted)
         return std::nullopt;
     return typed;

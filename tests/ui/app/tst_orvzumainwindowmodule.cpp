@@ -16,6 +16,7 @@
 
 #include "account/orvuserprofile.h"
 #include "account/orvuserprofileengine.h"
+#include "operations/orverrornotificationengine.h"
 #include "core/orvconfig.h"
 #include "core/orvkeycodes.h"
 #include "core/orvtime.h"
@@ -506,6 +507,28 @@ private Q_SLOTS:
         pressKey(view(), Qt::Key_Return);
         QTRY_COMPARE(module->currentState(), int(OrvZuMainWindowModule::MenuState));
         QTRY_VERIFY(!profileWindowVisible());
+        QCOMPARE(parts->pinPrompts, 0);
+    }
+
+    // A profile without a PIN that the platform refuses to make current:
+    // the choice comes back, the profile stays, and the refusal is said.
+    void refusedSwitchReturnsToTheChoice()
+    {
+        start();
+        engine->setErrorNotifier(OrvErrorNotificationEngine::instance());
+        engine->profile(OrvId(9))->setPinEnabled(false);
+        sim->setAnswer(QStringLiteral("ServiceAccount/set_current_profile"),
+                       SdpSimulator::errorAnswer(7, QStringLiteral("Busy")));
+        pressKey(view(), Qt::Key_Up);
+        QTRY_VERIFY(profileWindowVisible());
+        view()->setCurrentProfileIndex(profiles()->index(1, 0));
+        pressKey(view(), Qt::Key_Return);
+        QTRY_COMPARE(module->currentState(), int(OrvZuMainWindowModule::ProfileSelectionState));
+        QTRY_VERIFY(profileWindowVisible());
+        QCOMPARE(engine->currentProfile()->id(), OrvId(5));
+        QCOMPARE(notifications->queue.size(), 1);
+        QCOMPARE(notifications->queue.first()->header(), QStringLiteral("PROFILE_CHANGE_ERROR"));
+        QVERIFY(notifications->queue.first()->text().contains(QLatin1String("Busy")));
         QCOMPARE(parts->pinPrompts, 0);
     }
 

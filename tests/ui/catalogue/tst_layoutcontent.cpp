@@ -562,29 +562,40 @@ void tst_LayoutContent::purchaseCardFitsItsLine()
 }
 
 // The promotion card's caption band and name keep under a poster narrower
-// than the card, not across its empty sides; a picture as wide as the card
-// and a missing one leave the band across the card.
+// than the card, not across its empty sides, but widen, centred on the
+// poster, as far as the name needs: a name is cut only where the card ends.
+// A picture as wide as the card and a missing one leave the band across the
+// card.
 void tst_LayoutContent::promoCaptionKeepsToThePoster_data()
 {
     QTest::addColumn<QSize>("picture"); // empty: no picture
-    QTest::addColumn<int>("left");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("left"); // -1: wider than the picture, centred on it
     QTest::addColumn<int>("right");
+    QTest::addColumn<bool>("whole"); // the name drawn without an ellipsis
 
+    const QString shortName = QStringLiteral("Кино");
+    const QString middleName = QStringLiteral("Мастер и Маргарита");
+    const QString longName = QStringLiteral("Премьера: «Мастер и Маргарита», вторая серия");
     // The card is 320 wide; a poster stays centred in it.
-    QTest::newRow("narrow poster") << QSize(120, 180) << 100 << 219;
-    QTest::newRow("small picture") << QSize(60, 30) << 130 << 189;
-    QTest::newRow("wide banner") << QSize(640, 360) << 0 << 319;
-    QTest::newRow("no picture") << QSize() << 0 << 319;
+    QTest::newRow("narrow poster, short name") << QSize(120, 180) << shortName << 100 << 219 << true;
+    QTest::newRow("narrow poster, longer name") << QSize(120, 180) << middleName << -1 << -1 << true;
+    QTest::newRow("small picture, longer name") << QSize(60, 30) << middleName << -1 << -1 << true;
+    QTest::newRow("narrow poster, name longer than the card") << QSize(120, 180) << longName << 0 << 319 << false;
+    QTest::newRow("wide banner") << QSize(640, 360) << longName << 0 << 319 << false;
+    QTest::newRow("no picture") << QSize() << longName << 0 << 319 << false;
 }
 
 void tst_LayoutContent::promoCaptionKeepsToThePoster()
 {
     QFETCH(QSize, picture);
+    QFETCH(QString, name);
     QFETCH(int, left);
     QFETCH(int, right);
+    QFETCH(bool, whole);
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    Row row{{0, QStringLiteral("Премьера: «Мастер и Маргарита», вторая серия")}};
+    Row row{{0, name}};
     if (!picture.isEmpty()) {
         QImage image(picture, QImage::Format_RGB32);
         image.fill(Qt::darkCyan);
@@ -613,13 +624,28 @@ void tst_LayoutContent::promoCaptionKeepsToThePoster()
     QRect band;
     for (const PaintCommand &shape : recorder.commands(PaintCommand::Shape))
         band |= shape.rect.toAlignedRect();
-    QCOMPARE(band.left(), left);
-    QCOMPARE(band.right(), right);
-    // The name stays inside the band, elided to its width.
-    const QRect name = rig.paintedRect(QStringLiteral("name"));
-    QVERIFY(!name.isEmpty());
-    QVERIFY2(band.left() < name.left() && name.right() < band.right(),
-             qPrintable(QStringLiteral("name %1..%2").arg(name.left()).arg(name.right())));
+    if (left < 0) {
+        QVERIFY2(band.width() > picture.width() && band.width() < 320, qPrintable(QString::number(band.width())));
+        QVERIFY2(qAbs(band.center().x() - 160) <= 1, qPrintable(QString::number(band.center().x())));
+    } else {
+        QCOMPARE(band.left(), left);
+        QCOMPARE(band.right(), right);
+    }
+    // The name stays inside the band, elided only where the card ends.
+    const QRect painted = rig.paintedRect(QStringLiteral("name"));
+    QVERIFY(!painted.isEmpty());
+    QVERIFY2(band.left() < painted.left() && painted.right() < band.right(),
+             qPrintable(QStringLiteral("name %1..%2").arg(painted.left()).arg(painted.right())));
+    PaintRecorder texts(rig.layout.rowSize);
+    {
+        QPainter painter(&texts);
+        painter.setFont(rig.option.font);
+        rig.item(QStringLiteral("name"))->paint(&painter, rig.option, rig.option.index);
+    }
+    QString drawn;
+    for (const PaintCommand &text : texts.commands(PaintCommand::Text))
+        drawn += text.text;
+    QCOMPARE(drawn == name.toUpper(), whole);
     // The item keeps its full rectangle for the next card.
     QCOMPARE(rig.item(QStringLiteral("name"))->rect().width(), 300);
 }

@@ -197,6 +197,10 @@
         <translation>Error delete profile</translation>
     </message>
     <message>
+        <source>PROFILE_CHANGE_ERROR</source>
+        <translation>Could not switch the profile</translation>
+    </message>
+    <message>
         <source>RECORD_ERROR_HEADER</source>
         <translation>Record Error</translation>
     </message>

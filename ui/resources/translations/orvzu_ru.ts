@@ -210,6 +210,10 @@
         <translation>Ошибка удаления профиля</translation>
     </message>
     <message>
+        <source>PROFILE_CHANGE_ERROR</source>
+        <translation>Не удалось сменить профиль</translation>
+    </message>
+    <message>
         <source>RECORD_ERROR_HEADER</source>
         <translation>Ошибка записи</translation>
     </message>
