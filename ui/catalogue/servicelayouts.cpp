@@ -177,8 +177,9 @@ void initServiceDetailsRender(OrvItemRender *render)
     OrvTextRenderItem *name = serviceLayoutLine(render, "name", ServiceRoleName, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
     name->setFontWeight(75);
     name->setFontSize(propertyAsInt(render, "nameFontSize"));
-    // A long name wraps onto a second line and ends there in an ellipsis.
-    name->setLineCount(2);
+    // A long name wraps onto up to three lines, the card has room for them
+    // above its description, and ends there in an ellipsis.
+    name->setLineCount(3);
     name->setTextElidingEnabled(true);
     name->setBoundingRectDependsOnIndex(true);
     auto *image = new OrvImageRenderItem(ServiceRoleLogo, serviceLayoutRectProperty(render, "iconRect"));
