@@ -102,7 +102,8 @@ QLabel *BillDetailsWindowPrivate::label(const QString &text, FontKind kind, Qt::
     widget->setTextFormat(Qt::PlainText);
     QFont font(QStringLiteral("DINPro"));
     const bool hd = isHD();
-    font.setPixelSize(kind == Large ? (hd ? 30 : 16) : kind == Medium ? (hd ? 23 : 15) : (hd ? 15 : 10));
+    // The small kind (column heads) stays readable from across the room.
+    font.setPixelSize(kind == Large ? (hd ? 30 : 16) : kind == Medium ? (hd ? 23 : 15) : (hd ? 19 : 13));
     widget->setFont(font);
     widget->setAlignment(alignment);
     // Names wrap in their column; amounts stay on one line beside them.
