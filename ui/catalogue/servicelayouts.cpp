@@ -363,6 +363,8 @@ void initPopupBannerRender(OrvItemRender *render)
     name->setFontSize(propertyAsInt(render, "nameFontSize"));
     name->setUppercase(true);
     name->setAlignmentForLongText(Qt::AlignLeft);
+    // Scrolls while animated; a still title wider than the banner ends in "…".
+    name->setTextElidingEnabled(true);
     auto *image = new OrvImageRenderItem(ServiceRoleIcon);
     image->setAspectRatioMode(Qt::KeepAspectRatio);
     image->setAlignment(Qt::AlignCenter);
