@@ -317,6 +317,8 @@ void initChannelPackagesRender(OrvItemRender *render)
     // A long name or price ends in an ellipsis at the list's edge.
     serviceLayoutLine(render, "name", ServiceRoleName)->setTextElidingEnabled(true);
     serviceLayoutLine(render, "price", ServiceRolePricePeriod, 0, QPalette::Mid)->setTextElidingEnabled(true);
+    // Where the name stands depends on the row's price.
+    render->setRelayoutBeforePaint(true);
     render->setLayoutFunction(relayoutChannelPackagesRender);
 }
 
@@ -327,7 +329,15 @@ void initRecommendedServicesRender(OrvItemRender *render)
 
 void relayoutChannelPackagesRender(OrvItemRender *render, const OrvRenderOption &option)
 {
-    serviceLayoutMove(render, "name", QPoint(0, 0));
+    // The row has room for a price under the name; a name without one
+    // stands in the middle of the row, where its highlight is.
+    int top = 0;
+    const bool priced = option.index.isValid() && !option.index.data(ServiceRolePricePeriod).toString().isEmpty();
+    if (OrvRenderItem *name = render->item(QStringLiteral("name")); name && !priced) {
+        name->moveTopLeft(0, 0);
+        top = qMax(0, (option.rect.height() - name->boundingRect(option).height()) / 2);
+    }
+    serviceLayoutMove(render, "name", QPoint(0, top));
     Renders::moveItem(QStringLiteral("price"), Renders::Below, QStringLiteral("name"), render, option, 0);
 }
 
