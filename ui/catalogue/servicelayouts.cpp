@@ -289,7 +289,9 @@ void initBillRender(OrvItemRender *render)
     OrvTextRenderItem *name = serviceLayoutLine(render, "name", ServiceRoleName);
     name->moveTopLeft(propertyAsPoint(render, "nameTopLeft"));
     name->setTextElidingEnabled(true);
-    serviceLayoutLine(render, "amount", BillRoleAmount)->moveTopLeft(propertyAsPoint(render, "amountTopLeft"));
+    OrvTextRenderItem *amount = serviceLayoutLine(render, "amount", BillRoleAmount);
+    amount->moveTopLeft(propertyAsPoint(render, "amountTopLeft"));
+    amount->setTextElidingEnabled(true);
 }
 
 void initPaymentCardRender(OrvItemRender *render)
