@@ -116,6 +116,8 @@ void initSportEventGroupRender(OrvItemRender *render)
     day->setDateTimeFormat(QStringLiteral("dddd, d MMMM"));
     day->setUppercase(true);
     day->setFontSize(propertyAsInt(render, "fontSize"));
+    // A day wider than the narrow column ends in an ellipsis.
+    day->setTextElidingEnabled(true);
     render->addItem(day);
 }
 
