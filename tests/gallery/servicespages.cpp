@@ -302,6 +302,8 @@ TvGuidePlatform *servicesLineUp()
 {
     if (servicesLineUpLoaded) {
         OrvBtvModelSource::setInstance(servicesLineUpLoaded->source.get());
+        // A page's platform since then may have taken the transport away.
+        OrvSdpTransport::setInstance(servicesLineUpLoaded->live.client.get());
         return servicesLineUpLoaded;
     }
     servicesLineUpLoaded = new TvGuidePlatform;
