@@ -7,6 +7,7 @@
 // of their own on its own simulator.
 
 #include "gallery.h"
+#include "teststbbase.h"
 
 #include "app/core/applicationcontext.h"
 #include "app/core/applicationcontrollerinterface.h"
@@ -163,9 +164,13 @@ public:
 class LanguagePagesRig : public QObject
 {
 public:
-    explicit LanguagePagesRig(QWidget *page) : QObject(page), selector(nullptr)
+    LanguagePagesRig(QWidget *page, const Gallery::Screen &screen) : QObject(page), selector(nullptr)
     {
         Gallery::inRussian(this);
+        // The selector sizes itself by the device's resolution: a device of
+        // the page's own, not one a line-up made for another page.
+        auto *stb = new TestStbBase(this);
+        stb->resolution = screen.hd ? OrvStb::HD720 : OrvStb::SD576;
         controller.window = page;
         context.setAppController(&controller);
         setGlobalApplicationContext(&context);
@@ -297,6 +302,8 @@ TvGuidePlatform *servicesLineUp()
 {
     if (servicesLineUpLoaded) {
         OrvBtvModelSource::setInstance(servicesLineUpLoaded->source.get());
+        // A page's platform since then may have taken the transport away.
+        OrvSdpTransport::setInstance(servicesLineUpLoaded->live.client.get());
         return servicesLineUpLoaded;
     }
     servicesLineUpLoaded = new TvGuidePlatform;
@@ -633,9 +640,9 @@ void tutorialPage(QWidget *page, const Screen &)
     auto *rig = new TutorialPagesRig(page);
     Gallery::afterStyles([rig] { rig->module.window()->setFocus(); });
 }
-void languagePage(QWidget *page, const Screen &)
+void languagePage(QWidget *page, const Screen &screen)
 {
-    auto *rig = new LanguagePagesRig(page);
+    auto *rig = new LanguagePagesRig(page, screen);
     Gallery::afterStyles([rig] { rig->selector.window()->setFocus(); });
 }
 

@@ -106,6 +106,11 @@ private Q_SLOTS:
         QTest::newRow("tv guide") << QStringList{"tv-guide-categories", "tv-guide-channels",        "tv-guide-channels-ru",
                                                  "tv-guide-programmes", "tv-guide-details",         "tv-guide-programme-card",
                                                  "tv-guide-channel-card", "tv-guide-channel-grid"};
+        QTest::newRow("sports services") << QStringList{"services-olympics-programmes", "services-olympics-results",
+                                                        "services-olympics-news", "services-football-programmes",
+                                                        "services-football-news"};
+        QTest::newRow("service banners") << QStringList{"services-popup-banner", "services-tutorial-banner", "services-language",
+                                                        "services-karaoke", "account-offer-browser-loading"};
         QTest::newRow("plim") << QStringList{"services-plim-status", "services-plim-promocode", "services-plim-migration",
                                              "services-plim-rollback"};
         QTest::newRow("card payment") << QStringList{"windows-card-payment", "windows-card-payment-information",

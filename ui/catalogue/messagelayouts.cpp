@@ -151,7 +151,10 @@ void initNotificationDetailsRender(OrvItemRender *render)
 
 void initNewsHeaderRender(OrvItemRender *render)
 {
-    messageLayoutLine(render, "title", MessageRoleTitle)->setFontWeight(75);
+    OrvTextRenderItem *title = messageLayoutLine(render, "title", MessageRoleTitle);
+    title->setFontWeight(75);
+    // Scrolls when selected; else a title wider than the row ends in "…".
+    title->setTextElidingEnabled(true);
     OrvTextRenderItem *timeCategory = messageLayoutLine(render, "time-category", NewsRolePublished, 0, QPalette::Mid);
     timeCategory->addAdditionalDataRole(NewsRoleCategory);
     timeCategory->setDateTimeFormat(QStringLiteral("hh:mm, d MMMM"));

@@ -196,8 +196,9 @@ void initServiceDetailsRender(OrvItemRender *render)
     OrvTextRenderItem *name = serviceLayoutLine(render, "name", ServiceRoleName, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
     name->setFontWeight(75);
     name->setFontSize(propertyAsInt(render, "nameFontSize"));
-    // A long name wraps onto a second line and ends there in an ellipsis.
-    name->setLineCount(2);
+    // A long name wraps onto up to three lines, the card has room for them
+    // above its description, and ends there in an ellipsis.
+    name->setLineCount(3);
     name->setTextElidingEnabled(true);
     name->setBoundingRectDependsOnIndex(true);
     auto *image = new OrvImageRenderItem(ServiceRoleLogo, serviceLayoutRectProperty(render, "iconRect"));
@@ -307,7 +308,9 @@ void initBillRender(OrvItemRender *render)
     OrvTextRenderItem *name = serviceLayoutLine(render, "name", ServiceRoleName);
     name->moveTopLeft(propertyAsPoint(render, "nameTopLeft"));
     name->setTextElidingEnabled(true);
-    serviceLayoutLine(render, "amount", BillRoleAmount)->moveTopLeft(propertyAsPoint(render, "amountTopLeft"));
+    OrvTextRenderItem *amount = serviceLayoutLine(render, "amount", BillRoleAmount);
+    amount->moveTopLeft(propertyAsPoint(render, "amountTopLeft"));
+    amount->setTextElidingEnabled(true);
 }
 
 void initPaymentCardRender(OrvItemRender *render)
@@ -335,6 +338,8 @@ void initChannelPackagesRender(OrvItemRender *render)
     // A long name or price ends in an ellipsis at the list's edge.
     serviceLayoutLine(render, "name", ServiceRoleName)->setTextElidingEnabled(true);
     serviceLayoutLine(render, "price", ServiceRolePricePeriod, 0, QPalette::Mid)->setTextElidingEnabled(true);
+    // Where the name stands depends on the row's price.
+    render->setRelayoutBeforePaint(true);
     render->setLayoutFunction(relayoutChannelPackagesRender);
 }
 
@@ -345,7 +350,15 @@ void initRecommendedServicesRender(OrvItemRender *render)
 
 void relayoutChannelPackagesRender(OrvItemRender *render, const OrvRenderOption &option)
 {
-    serviceLayoutMove(render, "name", QPoint(0, 0));
+    // The row has room for a price under the name; a name without one
+    // stands in the middle of the row, where its highlight is.
+    int top = 0;
+    const bool priced = option.index.isValid() && !option.index.data(ServiceRolePricePeriod).toString().isEmpty();
+    if (OrvRenderItem *name = render->item(QStringLiteral("name")); name && !priced) {
+        name->moveTopLeft(0, 0);
+        top = qMax(0, (option.rect.height() - name->boundingRect(option).height()) / 2);
+    }
+    serviceLayoutMove(render, "name", QPoint(0, top));
     Renders::moveItem(QStringLiteral("price"), Renders::Below, QStringLiteral("name"), render, option, 0);
 }
 
@@ -381,6 +394,8 @@ void initPopupBannerRender(OrvItemRender *render)
     name->setFontSize(propertyAsInt(render, "nameFontSize"));
     name->setUppercase(true);
     name->setAlignmentForLongText(Qt::AlignLeft);
+    // Scrolls while animated; a still title wider than the banner ends in "…".
+    name->setTextElidingEnabled(true);
     auto *image = new OrvImageRenderItem(ServiceRoleIcon);
     image->setAspectRatioMode(Qt::KeepAspectRatio);
     image->setAlignment(Qt::AlignCenter);

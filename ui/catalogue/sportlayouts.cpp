@@ -116,13 +116,18 @@ void initSportEventGroupRender(OrvItemRender *render)
     day->setDateTimeFormat(QStringLiteral("dddd, d MMMM"));
     day->setUppercase(true);
     day->setFontSize(propertyAsInt(render, "fontSize"));
+    // A day wider than the narrow column ends in an ellipsis.
+    day->setTextElidingEnabled(true);
     render->addItem(day);
 }
 
 void initOlympicResultsRender(OrvItemRender *render)
 {
     Renders::addTextItem(render, QStringLiteral("position"), Qt::EditRole, Qt::AlignVCenter);
-    Renders::addTextItem(render, QStringLiteral("country"), Qt::DisplayRole, Qt::AlignVCenter);
+    auto *country = new OrvTextRenderItem(Qt::DisplayRole, Qt::AlignVCenter, QPalette::WindowText);
+    // A name longer than its column ends with an ellipsis.
+    country->setTextElidingEnabled(true);
+    render->addItem(QStringLiteral("country"), country);
 
     auto *flag = new OrvImageRenderItem(Qt::DecorationRole);
     flag->setAspectRatioMode(Qt::KeepAspectRatio);
@@ -161,6 +166,14 @@ void initGeometryOfOlympicResultsRender(OrvItemRender *render)
 void relayoutOlympicResultsRender(OrvItemRender *render, const OrvRenderOption &option)
 {
     const int spacing = propertyAsInt(render, "medalSpacing");
+    // The counts keep their columns; the country's column gives up what the
+    // row lacks, so the total stays on the row.
+    const int countWidth = propertyAsInt(render, "medalCountWidth");
+    const int others = propertyAsInt(render, "positionWidth") + propertyAsInt(render, "flagWidth")
+                       + propertyAsInt(render, "countrySpacing") + 3 * (propertyAsInt(render, "medalIconWidth") + countWidth)
+                       + 3 * spacing + propertyAsInt(render, "totalTextWidth") + propertyAsInt(render, "totalSpacing")
+                       + countWidth;
+    sportLayoutsSetWidth(render, "country", qBound(0, option.rect.width() - others, propertyAsInt(render, "countryWidth")));
     if (OrvRenderItem *position = render->item(QStringLiteral("position")))
         position->moveTopLeft(0, 0);
     sportLayoutsAfter(render, option, "flag", "position", 0);
@@ -171,7 +184,7 @@ void relayoutOlympicResultsRender(OrvItemRender *render, const OrvRenderOption &
     sportLayoutsAfter(render, option, "silver", "silverIcon", 0);
     sportLayoutsAfter(render, option, "bronzeIcon", "silver", spacing);
     sportLayoutsAfter(render, option, "bronze", "bronzeIcon", 0);
-    sportLayoutsAfter(render, option, "totalText", "bronze", 0);
+    sportLayoutsAfter(render, option, "totalText", "bronze", spacing);
     sportLayoutsAfter(render, option, "total", "totalText", propertyAsInt(render, "totalSpacing"));
 }
 
@@ -264,8 +277,8 @@ void relayoutPlayerSettingsSubMenuRender(OrvItemRender *render, const OrvRenderO
 OrvCompoundRender *createSportEventRender(QObject *parent)
 {
     auto *compound = new OrvCompoundRender(parent);
-    compound->addConditionalRender(isDisabledItem, Renders::createRender(compound, initSportEventGroupRender,
-                                                                         QStringLiteral("ProgramGroupRender")));
+    compound->addConditionalRender(
+        isDisabledItem, Renders::createRender(compound, initSportEventGroupRender, QStringLiteral("ProgramGroupRender")));
     compound->setDefaultRender(Renders::createRender(compound, initSportEventRender, QStringLiteral("SportEventRender")));
     return compound;
 }

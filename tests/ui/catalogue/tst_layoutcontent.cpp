@@ -466,6 +466,14 @@ void tst_LayoutContent::longLinesAreElided_data()
                           << "name" << Row{{0, longLine}};
     QTest::newRow("questionnaire answer") << "initRadiobuttonQuestionRender"
                                           << "name" << Row{{37, longLine.repeated(3)}};
+    QTest::newRow("news title") << "initNewsFeedRender"
+                                << "title" << Row{{0, longLine}};
+    QTest::newRow("bill amount") << "initBillRender"
+                                 << "amount" << Row{{0, QStringLiteral("Счёт")}, {532, longLine}};
+    QTest::newRow("banner title") << "initPopupBannerRender"
+                                  << "name" << Row{{0, longLine}};
+    QTest::newRow("medal table country") << "initOlympicResultsRender"
+                                         << "country" << Row{{0, longLine}, {2, 1}, {6, 3}};
 }
 
 // A line longer than its row ends in an ellipsis inside the row.

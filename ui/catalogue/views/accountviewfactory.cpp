@@ -89,7 +89,8 @@ OrvTextBrowserWindow *createPopupBannerWindow(QWidget *parent, const QString &la
     setCustomAlignment(window, Qt::AlignCenter);
     window->setRender(Renders::createRender(window, initPopupBannerRender, layoutName));
     window->setTextRole(AccountViewBannerTextRole);
-    window->setButtonAlignment(Qt::AlignHCenter | Qt::AlignBottom | Qt::AlignVCenter);
+    // The captions stand in the middle of their buttons.
+    window->setButtonAlignment(Qt::AlignCenter);
     window->setAreaForRenderItem(QStringLiteral("image"), Qt::AlignTop);
     return window;
 }

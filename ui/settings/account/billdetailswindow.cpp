@@ -102,7 +102,8 @@ QLabel *BillDetailsWindowPrivate::label(const QString &text, FontKind kind, Qt::
     widget->setTextFormat(Qt::PlainText);
     QFont font(QStringLiteral("DINPro"));
     const bool hd = isHD();
-    font.setPixelSize(kind == Large ? (hd ? 30 : 16) : kind == Medium ? (hd ? 23 : 15) : (hd ? 15 : 10));
+    // The small kind (column heads) stays readable from across the room.
+    font.setPixelSize(kind == Large ? (hd ? 30 : 16) : kind == Medium ? (hd ? 23 : 15) : (hd ? 19 : 13));
     widget->setFont(font);
     widget->setAlignment(alignment);
     // Names wrap in their column; amounts stay on one line beside them.
@@ -115,9 +116,18 @@ void BillDetailsWindowPrivate::fitContent()
     QWidget *content = scrollArea ? scrollArea->widget() : nullptr;
     if (!content)
         return;
-    content->setFixedWidth(q->contentsRect().width());
-    if (content->layout() && content->layout()->hasHeightForWidth())
-        content->setFixedHeight(content->layout()->totalHeightForWidth(content->width()));
+    const auto fitToWidth = [content](int width) {
+        content->setFixedWidth(width);
+        if (content->layout() && content->layout()->hasHeightForWidth())
+            content->setFixedHeight(content->layout()->totalHeightForWidth(width));
+    };
+    const int width = q->contentsRect().width();
+    fitToWidth(width);
+    // Details taller than their place scroll: the bar beside them says so,
+    // so a row cut at the bottom does not look like the end.
+    OrvGui::OrvScrollBar *bar = scrollArea->verticalScrollBar();
+    if (bar && scrollArea->height() > 0 && content->height() > scrollArea->height())
+        fitToWidth(width - bar->sizeHint().width() - gridSpacing());
 }
 
 QLabel *BillDetailsWindowPrivate::money(qint64 kopecks, FontKind kind) const
@@ -253,7 +263,7 @@ void BillDetailsWindow::setData(const Sdp::Bills::DetailsResponse &response)
 
     auto *area = new OrvGui::OrvSimpleScrollArea(this);
     area->setObjectName(QStringLiteral("BillDetailsWindow_ScrollArea"));
-    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->setFocusPolicy(Qt::NoFocus);
     area->setFrameShape(QFrame::NoFrame);
@@ -261,6 +271,8 @@ void BillDetailsWindow::setData(const Sdp::Bills::DetailsResponse &response)
     if (area->viewport())
         area->viewport()->setBackgroundRole(QPalette::AlternateBase);
     area->setWidget(content);
+    // Its height comes from the layout: the details fit again when it does.
+    area->installEventFilter(this);
     d->scrollArea = area;
     d->fitContent();
     outer->addWidget(area, 1);
@@ -301,6 +313,8 @@ void BillDetailsWindow::open(const QModelIndex &)
 
 bool BillDetailsWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::Resize && watched == d->scrollArea)
+        d->fitContent();
     if (event->type() == QEvent::KeyPress && d->scrollArea && d->scrollArea->verticalScrollBar()) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Up)

@@ -151,7 +151,9 @@ bool CardPaymentWindow::event(QEvent *event)
 void CardPaymentWindow::keyPressEvent(QKeyEvent *event)
 {
     const int key = event->key();
-    if (key == Qt::Key_Down && m_edit->hasFocus() && !m_buttons->isEmpty()) {
+    // The field only appends and Left erases: Right, like Down, has nothing
+    // to do in it and goes on to the buttons.
+    if ((key == Qt::Key_Down || key == Qt::Key_Right) && m_edit->hasFocus() && !m_buttons->isEmpty()) {
         m_buttons->setFocus();
         return;
     }

@@ -16,8 +16,8 @@ namespace Zu {
 // one entry field and a row of standard buttons. The mode says what the
 // field takes: an amount (0), an SMS code (1) or nothing, the field hidden
 // (2). Every mode change empties the field and focuses the mode's widget
-// (the field, or the buttons in mode 2). Down leaves the field for the
-// buttons, Up goes back. What was typed is never logged and is emptied when
+// (the field, or the buttons in mode 2). Down or Right leaves the field for
+// the buttons, Up goes back. What was typed is never logged and is emptied when
 // the window is hidden or closed.
 class CardPaymentWindow : public QWidget
 {

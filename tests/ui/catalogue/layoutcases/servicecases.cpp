@@ -297,6 +297,14 @@ void serviceLayoutCases(Catalogue &catalogue)
         std::nullopt,
         QSize(),
         {at(QStringLiteral("name"), kServiceLine, point(0, 0)), at(QStringLiteral("price"), kServiceLine, point(0, L))}};
+    // A package without a price: its name in the middle of its row.
+    catalogue.cases << Case{QStringLiteral("name alone in the middle"),
+                            QStringLiteral("initChannelPackagesRender"),
+                            Row{{0, QStringLiteral("Базовый")}},
+                            std::nullopt,
+                            QSize(),
+                            {at(QStringLiteral("name"), kServiceLine, point(0, (60 - L) / 2)),
+                             at(QStringLiteral("price"), kServiceLine, point(0, (60 - L) / 2 + L))}};
     catalogue.cases << Case{QStringLiteral("text at textTopleft"),
                             QStringLiteral("initSubscriptionOptionRender"),
                             Row{{0, QStringLiteral("1 месяц")}},

@@ -104,11 +104,29 @@ void sportLayoutCases(Catalogue &catalogue)
                              at(QStringLiteral("gold"), kText, QRect(430, 0, 40, 0)),
                              at(QStringLiteral("silver"), kText, QRect(516, 0, 40, 0)),
                              at(QStringLiteral("bronze"), kText, QRect(602, 0, 40, 0)),
-                             at(QStringLiteral("total"), kText, QRect(728, 0, 40, 0)),
-                             at(QStringLiteral("totalText"), QStringLiteral("static"), QRect(642, 0, 80, 0)),
+                             at(QStringLiteral("total"), kText, QRect(744, 0, 40, 0)),
+                             at(QStringLiteral("totalText"), QStringLiteral("static"), QRect(658, 0, 80, 0)),
                              at(QStringLiteral("goldIcon"), kDecorator, QRect(400, 0, 30, 0)),
                              at(QStringLiteral("silverIcon"), kDecorator, QRect(486, 0, 30, 0)),
                              at(QStringLiteral("bronzeIcon"), kDecorator, QRect(572, 0, 30, 0))}};
+    // A row narrower than the columns: the country's column gives way, the
+    // total stays on the row.
+    catalogue.cases << Case{QStringLiteral("narrow row"),
+                            QStringLiteral("initOlympicResultsRender"),
+                            medalSamples().at(1),
+                            std::nullopt,
+                            QSize(700, 56),
+                            {at(QStringLiteral("position"), kText, QRect(0, 0, 40, 0)),
+                             at(QStringLiteral("country"), kText, QRect(100, 0, 216, 0)),
+                             at(QStringLiteral("flag"), kImage, QRect(40, 0, 50, 0)),
+                             at(QStringLiteral("gold"), kText, QRect(346, 0, 40, 0)),
+                             at(QStringLiteral("silver"), kText, QRect(432, 0, 40, 0)),
+                             at(QStringLiteral("bronze"), kText, QRect(518, 0, 40, 0)),
+                             at(QStringLiteral("total"), kText, QRect(660, 0, 40, 0)),
+                             at(QStringLiteral("totalText"), QStringLiteral("static"), QRect(574, 0, 80, 0)),
+                             at(QStringLiteral("goldIcon"), kDecorator, QRect(316, 0, 30, 0)),
+                             at(QStringLiteral("silverIcon"), kDecorator, QRect(402, 0, 30, 0)),
+                             at(QStringLiteral("bronzeIcon"), kDecorator, QRect(488, 0, 30, 0))}};
 
     const QString row = QStringLiteral("row");
     const int both = textWidth(QStringLiteral("012"), 20, 75) + textWidth(QStringLiteral("Discovery Channel"), 20, 75)

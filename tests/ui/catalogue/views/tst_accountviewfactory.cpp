@@ -20,6 +20,7 @@
 #include "teststbbase.h"
 
 #include <QtCore/QRegularExpression>
+#include <QtGui/QFontMetrics>
 #include <QtGui/QStandardItemModel>
 #include <QSignalSpy>
 #include <QTest>
@@ -167,12 +168,24 @@ private Q_SLOTS:
         window->resize(600, 400);
         window->setStandardButtons({OrvZuStandardButtons::Ok}, 0);
         OrvButtonBox *box = window->buttonBox(0);
+        // As tall as the style makes it: taller than its caption.
+        box->setButtonHeight(3 * QFontMetrics(box->font()).height());
         m_top->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_top));
         QTRY_VERIFY(box->isVisible());
         const QRect boxRect = box->geometry();
         QVERIFY2(boxRect.bottom() > window->height() * 3 / 4, qPrintable(QStringLiteral("box at %1").arg(boxRect.y())));
         QVERIFY(qAbs(boxRect.center().x() - window->width() / 2) <= 1);
+        // The caption in the middle of its button, not at its bottom.
+        const QRect button = box->buttonRect(0);
+        const int captionTop = box->buttonTextPos(0).y();
+        const int captionBottom = captionTop + QFontMetrics(box->font()).height();
+        QVERIFY2(qAbs((captionTop - button.top()) - (button.bottom() + 1 - captionBottom)) <= 2,
+                 qPrintable(QStringLiteral("caption %1..%2 in %3..%4")
+                                .arg(captionTop)
+                                .arg(captionBottom)
+                                .arg(button.top())
+                                .arg(button.bottom())));
     }
 
     void serviceButtonsShowTheirTextWhenSelected()

@@ -161,6 +161,35 @@ private Q_SLOTS:
         QVERIFY(!rig.buttons()->isButtonEnabled(OrvZuStandardButtons::CONTINUE));
     }
 
+    void remoteKeysReachContinue_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("down") << int(Qt::Key_Down);
+        QTest::newRow("right") << int(Qt::Key_Right);
+    }
+    // The field keeps the focus while an amount is typed; Down or Right
+    // then reaches CONTINUE, which OK presses, and Up returns to the field.
+    void remoteKeysReachContinue()
+    {
+        QFETCH(int, key);
+        ReplenishRig rig;
+        QVERIFY(rig.start());
+        QWidget *w = rig.module.window();
+        WindowKeys::type(w, QStringLiteral("500"));
+        QVERIFY(rig.module.window()->lineEdit()->hasFocus());
+        QCOMPARE(rig.module.window()->text(), QStringLiteral("500"));
+        WindowKeys::press(w, key);
+        QTRY_VERIFY(rig.buttons()->hasFocus());
+        QCOMPARE(rig.buttons()->currentButton(), int(OrvZuStandardButtons::CONTINUE));
+        WindowKeys::press(w, Qt::Key_Up);
+        QTRY_VERIFY(rig.module.window()->lineEdit()->hasFocus());
+        WindowKeys::press(w, key);
+        QTRY_VERIFY(rig.buttons()->hasFocus());
+        WindowKeys::press(w, Qt::Key_Return);
+        QCOMPARE(rig.module.pressed, QStringList{QString::number(OrvZuStandardButtons::CONTINUE)});
+        QCOMPARE(rig.module.controller()->currentState(), int(Zu::BaseReplenishAccountModule::LaterPageState));
+    }
+
     // On a later page any text enables CONTINUE.
     void laterPageTakesAnyText()
     {

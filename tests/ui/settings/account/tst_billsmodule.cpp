@@ -12,6 +12,8 @@
 #include "statistics/orvstatisticscollector.h"
 #include "statistics/orvstatisticscollectorimpl.h"
 #include "toolkit/orvbuttonbox.h"
+#include "toolkit/orvscrollbar.h"
+#include "toolkit/orvsimplescrollarea.h"
 #include "toolkit/orvuihelpers.h"
 #include "widgets/orvzucontentframe.h"
 #include "widgets/windows/orvtextbrowserwindow.h"
@@ -327,6 +329,32 @@ private Q_SLOTS:
             QVERIFY2(texts.contains(text), qPrintable(text));
         for (const QString &text : absent)
             QVERIFY2(!texts.contains(text), qPrintable(text));
+    }
+
+    // Details taller than their place scroll: the bar beside them shows
+    // it, and no row runs under the bar.
+    void longDetailsShowTheirScrollBar()
+    {
+        QByteArray lines;
+        for (int i = 0; i < 30; ++i)
+            lines += "<list_stype_details><sname>Услуга " + QByteArray::number(i)
+                     + "</sname><edi>шт.</edi><scnt>1</scnt></list_stype_details>";
+        infoAnswers << billsFixture("bills_info.xml");
+        rig->platform.sim.setStaticFile(detailsPath(),
+                                        "<root><list_bill_info><bill_num>A</bill_num><list_details><stype>T</stype>" + lines
+                                            + "</list_details></list_bill_info></root>");
+        open(2);
+        key(Qt::Key_Return);
+        key(Qt::Key_Return);
+        QTRY_COMPARE(events.last().type, 3);
+        auto *area = details()->findChild<OrvGui::OrvSimpleScrollArea *>(QStringLiteral("BillDetailsWindow_ScrollArea"));
+        QVERIFY(area && area->widget());
+        OrvGui::OrvScrollBar *bar = area->verticalScrollBar();
+        QTRY_VERIFY(bar->isVisible());
+        QVERIFY(bar->maximum() > 0);
+        const QRect content(area->widget()->mapTo(area, QPoint(0, 0)), area->widget()->size());
+        QVERIFY2(content.right() < bar->geometry().left(),
+                 qPrintable(QStringLiteral("content to %1, bar from %2").arg(content.right()).arg(bar->geometry().left())));
     }
 
     // A refill while the details of a new request are still out (the
