@@ -100,6 +100,7 @@ public:
     void moveEditorToCurrentRow();
     void resizeEditorOpened();
     void resizeEditorMinimized();
+    void setEditorButtonsOrientation(Qt::Orientation orientation);
     void movePreviewToRow(const QModelIndex &index);
     void movePreviewToCurrentRow();
     void moveCursorWithEditor(OrvListView::CursorAction action);
@@ -148,6 +149,7 @@ OrvZuChannelListPrivate::OrvZuChannelListPrivate(OrvZuChannelListWindow *owner) 
     listView->setBackgroundRole(QPalette::Window);
 
     editor = createListEditor(window);
+    setEditorButtonsOrientation(Qt::Vertical);
     editor->setRender(Renders::createRender(listView, initChannelListRender, QStringLiteral("ChannelListRender")));
     editor->setBackgroundRole(QPalette::Window);
     editor->hide();
@@ -268,6 +270,14 @@ void OrvZuChannelListPrivate::resizeEditorOpened()
     editor->move(listView->x() - OrvZuChannelListEditorLeftShift, editor->y());
 }
 
+// Beside the row the buttons stand in a column, so that the preview, the
+// list and the buttons share the screen's width; opened over the row they
+// lie in a row under its copy.
+void OrvZuChannelListPrivate::setEditorButtonsOrientation(Qt::Orientation orientation)
+{
+    editor->buttonBox()->setOrientation(orientation);
+}
+
 void OrvZuChannelListPrivate::resizeEditorMinimized()
 {
     editor->resize(editor->sizeHint().width(), editor->height());
@@ -370,8 +380,7 @@ void OrvZuChannelListPrivate::removeFavouriteRow(const QModelIndex &row)
         } else if (row.row() + 1 < model->rowCount(parent)) {
             kept = row.sibling(row.row() + 1, 0);
         } else {
-            const QModelIndex other =
-                parent == model->favouriteParent() ? model->allChannelsParent() : model->favouriteParent();
+            const QModelIndex other = parent == model->favouriteParent() ? model->allChannelsParent() : model->favouriteParent();
             kept = model->index(0, 0, other);
         }
     }
@@ -579,6 +588,7 @@ void OrvZuChannelListWindow::processState(int state)
         d->listView->setCurrentItemVisible(true);
         break;
     case EditingState:
+        d->setEditorButtonsOrientation(Qt::Horizontal);
         d->editor->setState(ZuListEditor::Editing);
         d->resizeEditorOpened();
         d->preview->hide();
@@ -589,8 +599,8 @@ void OrvZuChannelListWindow::processState(int state)
     case MovingState:
         d->editor->setState(ZuListEditor::Moving);
         // The moving copy covers just the row it moves.
-        d->editor->resize(d->editor->width(), qMax(d->listView->visualRect(d->current()).height(),
-                                                   d->editor->minimumSizeHint().height()));
+        d->editor->resize(d->editor->width(),
+                          qMax(d->listView->visualRect(d->current()).height(), d->editor->minimumSizeHint().height()));
         d->moveEditorToRow(d->current());
         break;
     default: break;
@@ -607,6 +617,7 @@ void OrvZuChannelListWindow::processControllerOutput(int output)
 {
     switch (output) {
     case 0:
+        d->setEditorButtonsOrientation(Qt::Vertical);
         d->editor->setState(ZuListEditor::Compact);
         d->focusList();
         d->resizeEditorMinimized();
