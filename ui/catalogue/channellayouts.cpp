@@ -68,7 +68,9 @@ void relayoutChannelListRender(OrvItemRender *render, const OrvRenderOption &opt
 
 void initChannelGroupsRender(OrvItemRender *render)
 {
-    auto *name = new OrvTextRenderItem(10000, Qt::AlignVCenter, QPalette::WindowText);
+    // One line: a box of free height would drop a line that outgrows the
+    // row by a pixel, and with it the whole caption.
+    OrvTextRenderItem *name = channelLayoutsLine(10000, Qt::AlignVCenter);
     name->setFontSize(propertyAsInt(render, "fontSize"));
     name->setTextElidingEnabled(true);
     render->addItem(name);
