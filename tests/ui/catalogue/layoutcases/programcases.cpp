@@ -267,7 +267,7 @@ void programLayoutCases(Catalogue &catalogue)
                             QSize(),
                             {at(QString(), QStringLiteral("decorator"), QRect(0, 0, 212, 158)),
                              at(QStringLiteral("image"), kImage, QRect(6, 6, 200, 112)),
-                             at(QStringLiteral("name"), kText, QRect(QPoint(6, 117), QPoint(205, 157))),
+                             at(QStringLiteral("name"), kLine, QRect(QPoint(6, 117), QPoint(205, 157))),
                              at(QStringLiteral("content-logo"), kImage, QRect(6, 6, 60, 34))}};
     catalogue.cases << Case{QStringLiteral("signs"), QStringLiteral("initPidsSignsRender"), running, std::nullopt,
                             QSize(), {at(QString(), QStringLiteral("iconset"), QRect())}};
