@@ -164,6 +164,8 @@ void initProgramInfoRender(OrvItemRender *render)
     timeName->addAdditionalDataRole(Qt::DisplayRole);
     timeName->setDataRoleSeparator(QStringLiteral("   "));
     timeName->setDateTimeFormat(QStringLiteral("hh:mm"));
+    // At rest a long name ends in "…"; the current programme scrolls it whole.
+    timeName->setTextElidingEnabled(true);
     render->addItem(kProgramLayoutsTimeName, timeName);
 
     OrvTextRenderItem *date = programLayoutsLine(33, Qt::AlignLeft);
