@@ -251,6 +251,26 @@ void programLayoutCases(Catalogue &catalogue)
     catalogue.cases << Case{QStringLiteral("locked cover"), QStringLiteral("initProgramInfoPanelRender"), recorded,
                             std::nullopt, QSize(), locked};
 
+    // A panel with no room for a column beside the cover stacks the bar,
+    // the text and the archive's name under the covers.
+    const int stackedBar = cover.bottom() + 11;
+    const int stackedText = stackedBar + 6 + 10;
+    const int stackedIcons = stackedText + 4 * L14 + 8;
+    // Without signs the archive's header takes their place.
+    const QRect stackedPrevious(0, stackedIcons + L - 1 + 10, 320, 180);
+    const int stackedPreviousName = stackedPrevious.bottom() + 1 + 10;
+    QList<ExpectedItem> stacked = panel;
+    stacked[5] = at(QStringLiteral("program-desc"), kText, point(0, stackedText));
+    stacked[6] = at(QStringLiteral("program-icons"), QStringLiteral("iconset"), point(0, stackedIcons));
+    stacked[7] = at(QStringLiteral("progress-bar"), QStringLiteral("progress"), QRect(0, stackedBar, 320, 6));
+    stacked[8] = at(QStringLiteral("archive-header"), QStringLiteral("static"), point(0, stackedIcons));
+    stacked[9] = at(QStringLiteral("previous-program"), kText, point(0, stackedPreviousName));
+    stacked[10] = at(QStringLiteral("previous-program-desc"), kText, point(0, stackedPreviousName + 2 * L14 + 10));
+    stacked[11] = at(QStringLiteral("previous-program-cover"), kImage, stackedPrevious);
+    stacked[12] = at(QStringLiteral("previous-program-frame"), kSign, stackedPrevious);
+    catalogue.cases << Case{QStringLiteral("narrow: text under the cover"), QStringLiteral("initProgramInfoPanelRender"),
+                            running, std::nullopt, QSize(460, 900), stacked};
+
     catalogue.cases << Case{QStringLiteral("header, name, bar, description"),
                             QStringLiteral("initRecommendedProgramInfoRender"),
                             running,
