@@ -70,9 +70,9 @@ private Q_SLOTS:
         Zu::KeyHintToolTip hints(&window, nullptr);
         OrvZuToolTip *tip = hints.toolTip();
 
-        hints.show(
-            {qMakePair(int(Qt::Key_Return), QStringLiteral("Выбрать")), qMakePair(int(Qt::Key_Menu), QStringLiteral("Menu"))},
-            true);
+        hints.show({qMakePair(int(Qt::Key_Return), QStringLiteral("Выбрать")),
+                    qMakePair(int(Qt::Key_Menu), QStringLiteral("Menu"))},
+                   true);
         QVERIFY(tip->isVisible());
         QVERIFY(tip->isAutoHideEnabled());
         QCOMPARE(tip->rowCount(), 1);
@@ -101,6 +101,7 @@ private Q_SLOTS:
         hints.hide();
         QVERIFY(!tip->isVisible());
     }
+};
 
     // The live-TV hints at the screen's text size: a row wider than the
     // screen goes on in a second line, every hint whole, inside the safe
@@ -162,7 +163,6 @@ private Q_SLOTS:
         QVERIFY(tip->geometry().contains(items.last().translated(tip->pos())));
         QCOMPARE(tip->geometry().bottom(), window.rect().bottom());
     }
-};
 
 QTEST_MAIN(tst_KeyHintToolTip)
 #include "tst_keyhinttooltip.moc"

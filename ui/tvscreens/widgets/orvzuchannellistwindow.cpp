@@ -380,7 +380,8 @@ void OrvZuChannelListPrivate::removeFavouriteRow(const QModelIndex &row)
         } else if (row.row() + 1 < model->rowCount(parent)) {
             kept = row.sibling(row.row() + 1, 0);
         } else {
-            const QModelIndex other = parent == model->favouriteParent() ? model->allChannelsParent() : model->favouriteParent();
+            const QModelIndex other =
+                parent == model->favouriteParent() ? model->allChannelsParent() : model->favouriteParent();
             kept = model->index(0, 0, other);
         }
     }
@@ -599,8 +600,8 @@ void OrvZuChannelListWindow::processState(int state)
     case MovingState:
         d->editor->setState(ZuListEditor::Moving);
         // The moving copy covers just the row it moves.
-        d->editor->resize(d->editor->width(),
-                          qMax(d->listView->visualRect(d->current()).height(), d->editor->minimumSizeHint().height()));
+        d->editor->resize(d->editor->width(), qMax(d->listView->visualRect(d->current()).height(),
+                                                   d->editor->minimumSizeHint().height()));
         d->moveEditorToRow(d->current());
         break;
     default: break;

@@ -222,9 +222,8 @@ private Q_SLOTS:
         QCOMPARE(rig.tv->keys, passedOn);
         const bool editing = state == OrvZuChannelListWindow::EditingState;
         QCOMPARE(rig.window->editor()->isVisible(), state != OrvZuChannelListWindow::ClosedState);
-        QCOMPARE(rig.window->editor()->state(), editing      ? ZuListEditor::Editing
-                                                : state == 3 ? ZuListEditor::Moving
-                                                             : ZuListEditor::Compact);
+        QCOMPARE(rig.window->editor()->state(), editing ? ZuListEditor::Editing
+                                                        : state == 3 ? ZuListEditor::Moving : ZuListEditor::Compact);
         QCOMPARE(rig.window->listView()->isCurrentItemVisible(), state < 2);
         QCOMPARE(rig.window->listView()->hasFocus(), state < 2);
     }
@@ -382,10 +381,12 @@ private Q_SLOTS:
             << QList<int>{4, 2} << false << 1 << QList<int>{4, 2, 1} << 1 << false << Buttons{OrvZuStandardButtons::REMOVE};
         QTest::newRow("remove from all channels")
             << QList<int>{4, 2} << false << 2 << QList<int>{4} << 2 << false << Buttons{OrvZuStandardButtons::TO_FAVOURITES};
-        QTest::newRow("remove the second favourite") << QList<int>{4, 2} << true << 2 << QList<int>{4} << 4 << true
-                                                     << Buttons{OrvZuStandardButtons::REMOVE, OrvZuStandardButtons::MOVE};
-        QTest::newRow("remove the first favourite") << QList<int>{4, 2} << true << 4 << QList<int>{2} << 2 << true
-                                                    << Buttons{OrvZuStandardButtons::REMOVE, OrvZuStandardButtons::MOVE};
+        QTest::newRow("remove the second favourite")
+            << QList<int>{4, 2} << true << 2 << QList<int>{4} << 4 << true
+            << Buttons{OrvZuStandardButtons::REMOVE, OrvZuStandardButtons::MOVE};
+        QTest::newRow("remove the first favourite")
+            << QList<int>{4, 2} << true << 4 << QList<int>{2} << 2 << true
+            << Buttons{OrvZuStandardButtons::REMOVE, OrvZuStandardButtons::MOVE};
         QTest::newRow("remove the only favourite")
             << QList<int>{4} << true << 4 << QList<int>{} << 1 << false << Buttons{OrvZuStandardButtons::TO_FAVOURITES};
     }
