@@ -249,7 +249,10 @@ void initChannelPreviewRender(OrvItemRender *render)
         image->setSize(size);
     render->addItem(QStringLiteral("image"), image);
 
-    render->addItem(kChannelLayoutsName, channelLayoutsLine(Qt::DisplayRole, Qt::AlignVCenter));
+    // At rest a long name ends in "…"; the shown preview scrolls it whole.
+    OrvTextRenderItem *name = channelLayoutsLine(Qt::DisplayRole, Qt::AlignVCenter);
+    name->setTextElidingEnabled(true);
+    render->addItem(kChannelLayoutsName, name);
 
     auto *progress = new OrvProgressBarRenderItem(36, QPalette::Link, QPalette::Mid);
     progress->setContentsMargins(propertyAsMargins(render, "progressMargins"));
