@@ -320,7 +320,14 @@ void relayoutProgramInfoPanelRender(OrvItemRender *render, const OrvRenderOption
     Renders::moveItem(QStringLiteral("archive-header"), Renders::Below,
                       stacked ? QStringLiteral("program-icons") : QStringLiteral("program-cover"), render, option,
                       "spacingBlocks");
-    const QRect previousCover(QPoint(0, programLayoutsBottom(render, "archive-header", option) + spacing), posterSize);
+    const int previousTop = programLayoutsBottom(render, "archive-header", option) + spacing;
+    QSize previousSize = posterSize;
+    // Stacked, the archive's cover shrinks to the room left rather than
+    // running past the panel's foot.
+    const int room = option.rect.height() - previousTop;
+    if (stacked && room > 0 && room < posterSize.height())
+        previousSize = posterSize.scaled(posterSize.width(), room, Qt::KeepAspectRatio);
+    const QRect previousCover(QPoint(0, previousTop), previousSize);
     programLayoutsSetRect(render, "previous-program-cover", previousCover);
     programLayoutsSetRect(render, "previous-program-frame", previousCover);
     Renders::moveItem(QStringLiteral("previous-program"), stacked ? Renders::Below : Renders::After,

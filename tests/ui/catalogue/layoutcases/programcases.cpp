@@ -271,6 +271,19 @@ void programLayoutCases(Catalogue &catalogue)
     catalogue.cases << Case{QStringLiteral("narrow: text under the cover"), QStringLiteral("initProgramInfoPanelRender"),
                             running, std::nullopt, QSize(460, 900), stacked};
 
+    // A short one shrinks the archive's cover to the room left under it.
+    const int shortPanel = stackedPrevious.top() + 104;
+    QList<ExpectedItem> shrunk = stacked;
+    const QRect shrunkPrevious(stackedPrevious.topLeft(), QSize(184, 104));
+    shrunk[9] = at(QStringLiteral("previous-program"), kText, point(0, shrunkPrevious.bottom() + 1 + 10));
+    shrunk[10] =
+        at(QStringLiteral("previous-program-desc"), kText, point(0, shrunkPrevious.bottom() + 1 + 10 + 2 * L14 + 10));
+    shrunk[11] = at(QStringLiteral("previous-program-cover"), kImage, shrunkPrevious);
+    shrunk[12] = at(QStringLiteral("previous-program-frame"), kSign, shrunkPrevious);
+    catalogue.cases << Case{QStringLiteral("narrow and short: smaller archive cover"),
+                            QStringLiteral("initProgramInfoPanelRender"), running, std::nullopt, QSize(460, shortPanel),
+                            shrunk};
+
     catalogue.cases << Case{QStringLiteral("header, name, bar, description"),
                             QStringLiteral("initRecommendedProgramInfoRender"),
                             running,
