@@ -277,13 +277,15 @@ void ListInfoWidget::relayout()
     const QSize item = listInfoItemSize(d->listView);
 
     // One row of whole items, never lower than an item: the strip ends
-    // after the last item that fits rather than cutting one at the edge.
+    // after the last item that fits rather than cutting one at the edge,
+    // as long as the current item keeps a neighbour in view.
     int width = r.width();
     const int pitch = item.width() + d->listView->spacing();
     const int fringe = 2 * d->listView->margin();
-    if (item.width() > 0 && pitch > 0 && width - fringe >= item.width()) {
+    if (item.width() > 0 && pitch > 0) {
         const int whole = (width - fringe + d->listView->spacing()) / pitch;
-        width = whole * item.width() + (whole - 1) * d->listView->spacing() + fringe;
+        if (whole >= 2)
+            width = whole * item.width() + (whole - 1) * d->listView->spacing() + fringe;
     }
     d->listView->resize(width, qMax(d->listView->height(), item.height()));
     alignWidget(d->listView, Qt::AlignLeft | Qt::AlignTop, r);
