@@ -83,6 +83,13 @@ private Q_SLOTS:
         QTest::newRow("tv views") << QStringList{"views-channel-view", "views-channel-view-empty", "views-programme-view",
                                                  "views-records-view", "views-barker-panel",       "views-vod-episode-strip",
                                                  "views-epg-info"};
+        QTest::newRow("live tv overlays") << QStringList{"tv-overlays-epg-strip",      "tv-overlays-radio-logo",
+                                                         "tv-window-6-player-small",   "tv-window-8-banner",
+                                                         "tv-window-9-microsite",      "tv-window-pause-live-prompt",
+                                                         "views-epg-details"};
+        QTest::newRow("home band") << QStringList{"tv-home-band-empty",   "tv-home-band-menu",
+                                                  "tv-home-band-profiles", "tv-home-band-promo",
+                                                  "tv-home-status-line",  "tv-home-screen-status-line"};
         QTest::newRow("bills") << QStringList{"account-bills", "account-bills-details", "account-bills-faq",
                                               "account-bills-empty"};
         QTest::newRow("services screen") << QStringList{

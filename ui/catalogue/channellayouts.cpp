@@ -68,7 +68,9 @@ void relayoutChannelListRender(OrvItemRender *render, const OrvRenderOption &opt
 
 void initChannelGroupsRender(OrvItemRender *render)
 {
-    auto *name = new OrvTextRenderItem(10000, Qt::AlignVCenter, QPalette::WindowText);
+    // One line: a box of free height would drop a line that outgrows the
+    // row by a pixel, and with it the whole caption.
+    OrvTextRenderItem *name = channelLayoutsLine(10000, Qt::AlignVCenter);
     name->setFontSize(propertyAsInt(render, "fontSize"));
     name->setTextElidingEnabled(true);
     render->addItem(name);
@@ -247,7 +249,10 @@ void initChannelPreviewRender(OrvItemRender *render)
         image->setSize(size);
     render->addItem(QStringLiteral("image"), image);
 
-    render->addItem(kChannelLayoutsName, channelLayoutsLine(Qt::DisplayRole, Qt::AlignVCenter));
+    // At rest a long name ends in "…"; the shown preview scrolls it whole.
+    OrvTextRenderItem *name = channelLayoutsLine(Qt::DisplayRole, Qt::AlignVCenter);
+    name->setTextElidingEnabled(true);
+    render->addItem(kChannelLayoutsName, name);
 
     auto *progress = new OrvProgressBarRenderItem(36, QPalette::Link, QPalette::Mid);
     progress->setContentsMargins(propertyAsMargins(render, "progressMargins"));

@@ -289,10 +289,13 @@ void initRecommendationRender(OrvItemRender *render, int imageRole)
     render->setSize(card.size());
     CatalogueLayouts::addDecoratorOver(render, QString(), new OrvRectDecorator(card, QPalette::Dark, QPalette::Dark), card);
     render->addItem(QStringLiteral("image"), new OrvImageRenderItem(imageRole, image));
-    render->addItem(QStringLiteral("name"),
-                    new OrvTextRenderItem(EpisodeRoleName,
-                                          QRect(QPoint(image.left(), image.bottom()), QPoint(image.right(), card.bottom())),
-                                          Qt::AlignVCenter, QPalette::WindowText));
+    auto *name = new OrvTextRenderItem(EpisodeRoleName,
+                                       QRect(QPoint(image.left(), image.bottom()), QPoint(image.right(), card.bottom())),
+                                       Qt::AlignVCenter, QPalette::WindowText);
+    // At rest a long title ends in "…"; the focused tile scrolls it whole.
+    name->setLineCount(1);
+    name->setTextElidingEnabled(true);
+    render->addItem(QStringLiteral("name"), name);
     // The selection frame goes round the card, never over the picture.
     render->setSelectionRegion(QRegion(card.adjusted(-2, -2, 2, 2)).subtracted(QRegion(image)));
     Renders::addScrollAnimation(render, QStringLiteral("name"));

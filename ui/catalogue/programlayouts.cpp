@@ -164,6 +164,8 @@ void initProgramInfoRender(OrvItemRender *render)
     timeName->addAdditionalDataRole(Qt::DisplayRole);
     timeName->setDataRoleSeparator(QStringLiteral("   "));
     timeName->setDateTimeFormat(QStringLiteral("hh:mm"));
+    // At rest a long name ends in "…"; the current programme scrolls it whole.
+    timeName->setTextElidingEnabled(true);
     render->addItem(kProgramLayoutsTimeName, timeName);
 
     OrvTextRenderItem *date = programLayoutsLine(33, Qt::AlignLeft);
@@ -296,22 +298,40 @@ void relayoutProgramInfoPanelRender(OrvItemRender *render, const OrvRenderOption
     const QRect cover(QPoint(0, programLayoutsBottom(render, "date", option) + spacing), posterSize);
     for (const char *name : {"program-cover", "program-cover-lock", "program-cover-frame", "al"})
         programLayoutsSetRect(render, name, cover);
-    Renders::moveItem(QStringLiteral("program-desc"), Renders::After, QStringLiteral("program-cover"), render, option,
-                      2 * spacing);
+    const int barHeight = propertyAsInt(render, "progressBarHeight");
+    // A panel too narrow for a column of text beside the cover stacks the
+    // bar and the text under it.
+    const bool stacked = option.rect.width() - (cover.right() + 1) - 2 * spacing < posterSize.width() / 2;
+    if (stacked) {
+        programLayoutsSetRect(render, "progress-bar",
+                              QRect(cover.left(), cover.bottom() + 1 + spacing, cover.width(), barHeight));
+        Renders::moveItem(QStringLiteral("program-desc"), Renders::Below, QStringLiteral("progress-bar"), render,
+                          option, spacing);
+    } else {
+        Renders::moveItem(QStringLiteral("program-desc"), Renders::After, QStringLiteral("program-cover"), render,
+                          option, 2 * spacing);
+        // The bar runs along the cover's bottom line to the row's right edge.
+        programLayoutsSetRect(render, "progress-bar",
+                              QRect(cover.right() + 2 * spacing, cover.bottom() - barHeight, -1, barHeight));
+    }
     Renders::moveItem(QStringLiteral("program-icons"), Renders::Below, QStringLiteral("program-desc"), render, option,
                       "iconSpacing");
-    // The bar runs along the cover's bottom line to the row's right edge.
-    const int barHeight = propertyAsInt(render, "progressBarHeight");
-    programLayoutsSetRect(render, "progress-bar",
-                          QRect(cover.right() + 2 * spacing, cover.bottom() - barHeight, -1, barHeight));
 
-    Renders::moveItem(QStringLiteral("archive-header"), Renders::Below, QStringLiteral("program-cover"), render, option,
+    Renders::moveItem(QStringLiteral("archive-header"), Renders::Below,
+                      stacked ? QStringLiteral("program-icons") : QStringLiteral("program-cover"), render, option,
                       "spacingBlocks");
-    const QRect previousCover(QPoint(0, programLayoutsBottom(render, "archive-header", option) + spacing), posterSize);
+    const int previousTop = programLayoutsBottom(render, "archive-header", option) + spacing;
+    QSize previousSize = posterSize;
+    // Stacked, the archive's cover shrinks to the room left rather than
+    // running past the panel's foot.
+    const int room = option.rect.height() - previousTop;
+    if (stacked && room > 0 && room < posterSize.height())
+        previousSize = posterSize.scaled(posterSize.width(), room, Qt::KeepAspectRatio);
+    const QRect previousCover(QPoint(0, previousTop), previousSize);
     programLayoutsSetRect(render, "previous-program-cover", previousCover);
     programLayoutsSetRect(render, "previous-program-frame", previousCover);
-    Renders::moveItem(QStringLiteral("previous-program"), Renders::After, QStringLiteral("previous-program-cover"),
-                      render, option, 2 * spacing);
+    Renders::moveItem(QStringLiteral("previous-program"), stacked ? Renders::Below : Renders::After,
+                      QStringLiteral("previous-program-cover"), render, option, stacked ? spacing : 2 * spacing);
     Renders::moveItem(QStringLiteral("previous-program-desc"), Renders::Below, QStringLiteral("previous-program"),
                       render, option, spacing);
 }

@@ -112,6 +112,8 @@ OrvCenteredItemView *createRecommendationView(QWidget *parent)
     view->setDefaultMovePositionCount(1);
     view->setAnimationDuration(400);
     view->setMergeScrollRects(true);
+    // The tiles at the strip's ends are left out rather than cut in half.
+    view->setPaintsWholeItemsOnly(true);
     return view;
 }
 

@@ -10,10 +10,19 @@ const int s_defaultAutoHideMs = 5000;
 const int s_itemSpacing = 24;
 const int s_pictureSpacing = 8;
 const int s_margin = 12;
+
+// What the item says beside its picture.
+QString itemCaption(OrvZuToolTipItem::Type type, const QString &text, const QString &secondText)
+{
+    return type == OrvZuToolTipItem::Text ? text : type == OrvZuToolTipItem::PictureWithText ? secondText : QString();
+}
 } // namespace
 
 OrvZuToolTip::OrvZuToolTip(QWidget *parent, int slideType)
-    : QWidget(parent), m_slideType(slideType), m_rowTimer(new QTimer(this)), m_hideTimer(new QTimer(this))
+    : QWidget(parent)
+    , m_slideType(slideType)
+    , m_rowTimer(new QTimer(this))
+    , m_hideTimer(new QTimer(this))
 {
     setObjectName(QStringLiteral("OrvZuToolTip"));
     setAutoFillBackground(true);
@@ -146,7 +155,10 @@ QStringList OrvZuToolTip::rowTexts(int row) const
 
 QSize OrvZuToolTip::sizeHint() const
 {
-    const int rows = qMax(1, m_shownRows);
+    int rows = 0;
+    for (int r = 0; r < m_shownRows && r < m_rows.size(); ++r)
+        rows += int(lines(m_rows.at(r), contentsWidth()).size());
+    rows = qMax(1, rows);
     const QMargins insets = contentsMargins();
     return QSize(parentWidget() ? parentWidget()->width() : 640,
                  rows * rowHeight() + 2 * s_margin + insets.top() + insets.bottom());
@@ -181,32 +193,88 @@ void OrvZuToolTip::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::WindowText));
+    for (const Placed &placed : placedItems()) {
+        if (!placed.picture.isEmpty())
+            painter.drawPixmap(placed.picture.topLeft(), placed.item->picture);
+        if (!placed.shownCaption.isEmpty())
+            painter.drawText(placed.caption, Qt::AlignVCenter, placed.shownCaption);
+    }
+}
+
+QList<OrvZuToolTip::Placed> OrvZuToolTip::placedItems() const
+{
+    QList<Placed> placed;
     const QFontMetrics metrics = fontMetrics();
     const QRect contents = contentsRect();
+    const int right = contents.right() - s_margin;
     int y = contents.top() + s_margin;
     for (int r = 0; r < m_shownRows && r < m_rows.size(); ++r) {
-        int x = contents.left() + s_margin;
-        for (const Item &item : m_rows.at(r)) {
-            if (!item.picture.isNull()) {
-                painter.drawPixmap(x, y + (rowHeight() - item.picture.height()) / 2, item.picture);
-                x += item.picture.width() + s_pictureSpacing;
+        for (const QList<const Item *> &line : lines(m_rows.at(r), contentsWidth())) {
+            int x = contents.left() + s_margin;
+            for (const Item *item : line) {
+                Placed one{item, QRect(), QRect(), QString()};
+                if (!item->picture.isNull()) {
+                    one.picture = QRect(QPoint(x, y + (rowHeight() - item->picture.height()) / 2), item->picture.size());
+                    x += item->picture.width() + s_pictureSpacing;
+                }
+                const QString caption = itemCaption(item->type, item->text, item->secondText);
+                if (!caption.isEmpty()) {
+                    // Only a hint wider than the whole strip is cut, with "…".
+                    one.shownCaption = elidedToWidth(metrics, caption, Qt::ElideRight, right + 1 - x);
+                    one.caption = QRect(x, y, metrics.horizontalAdvance(one.shownCaption) + 1, rowHeight());
+                    x += metrics.horizontalAdvance(one.shownCaption);
+                }
+                placed.append(one);
+                x += s_itemSpacing;
             }
-            const QString caption = item.type == OrvZuToolTipItem::Text ? item.text
-                                  : item.type == OrvZuToolTipItem::PictureWithText ? item.secondText
-                                                                                    : QString();
-            if (!caption.isEmpty()) {
-                painter.drawText(QRect(x, y, metrics.horizontalAdvance(caption) + 1, rowHeight()), Qt::AlignVCenter, caption);
-                x += metrics.horizontalAdvance(caption);
-            }
-            x += s_itemSpacing;
+            y += rowHeight();
         }
-        y += rowHeight();
     }
+    return placed;
+}
+
+QList<QRect> OrvZuToolTip::shownItemRects() const
+{
+    QList<QRect> rects;
+    if (!isVisible())
+        return rects;
+    for (const Placed &placed : placedItems())
+        rects.append(placed.picture | placed.caption);
+    return rects;
 }
 
 int OrvZuToolTip::rowHeight() const
 {
     return qMax(fontMetrics().height(), m_imageSize.height()) + 8;
+}
+
+int OrvZuToolTip::itemWidth(const Item &item) const
+{
+    const int picture = item.picture.isNull() ? 0 : item.picture.width() + s_pictureSpacing;
+    return picture + fontMetrics().horizontalAdvance(itemCaption(item.type, item.text, item.secondText));
+}
+
+QList<QList<const OrvZuToolTip::Item *>> OrvZuToolTip::lines(const QList<Item> &row, int width) const
+{
+    QList<QList<const Item *>> result;
+    int x = 0;
+    for (const Item &item : row) {
+        const int needed = itemWidth(item);
+        if (result.isEmpty() || (!result.last().isEmpty() && x + needed > width)) {
+            result.append(QList<const Item *>());
+            x = 0;
+        }
+        result.last().append(&item);
+        x += needed + s_itemSpacing;
+    }
+    return result;
+}
+
+int OrvZuToolTip::contentsWidth() const
+{
+    const QMargins insets = contentsMargins();
+    const int band = parentWidget() ? parentWidget()->width() : width();
+    return qMax(0, band - insets.left() - insets.right() - 2 * s_margin);
 }
 
 void OrvZuToolTip::place()

@@ -54,6 +54,10 @@ public:
     int shownRowCount() const;
     // The texts of a row, pictures as their paths.
     QStringList rowTexts(int row) const;
+    // Where the shown items lie (picture and caption together), in order,
+    // in the strip's coordinates: a row wider than the strip goes on in a
+    // second line.
+    QList<QRect> shownItemRects() const;
 
     QSize sizeHint() const override;
 
@@ -76,6 +80,18 @@ private:
         QPixmap picture;
     };
     int rowHeight() const;
+    int itemWidth(const Item &item) const;
+    // The row's items in lines no wider than the band's contents.
+    QList<QList<const Item *>> lines(const QList<Item> &row, int width) const;
+    int contentsWidth() const;
+    struct Placed
+    {
+        const Item *item;
+        QRect picture;
+        QRect caption;
+        QString shownCaption;
+    };
+    QList<Placed> placedItems() const;
     void place();
 
     int m_slideType;

@@ -5,8 +5,13 @@
 
 #include "core/orvconfig.h"
 #include "core/orvkeycodes.h"
+#include "infrastructure/helpers/orvwidgethelpers.h"
 #include "toolkit/orvuishell.h"
 
+#include "resources/orvresourcepaths.h"
+
+#include <QtCore/QResource>
+#include <QtCore/QScopeGuard>
 #include <QtTest/QTest>
 #include <QtWidgets/QWidget>
 
@@ -97,6 +102,67 @@ private Q_SLOTS:
         QVERIFY(!tip->isVisible());
     }
 };
+
+    // The live-TV hints at the screen's text size: a row wider than the
+    // screen goes on in a second line, every hint whole, inside the safe
+    // area and clear of the others.
+    void wideRowWraps_data()
+    {
+        QTest::addColumn<bool>("highDefinition");
+        QTest::addColumn<QSize>("screen");
+        QTest::newRow("1280x720") << true << QSize(1280, 720);
+        QTest::newRow("720x576") << false << QSize(720, 576);
+    }
+    void wideRowWraps()
+    {
+        QFETCH(bool, highDefinition);
+        QFETCH(QSize, screen);
+        // The key pictures of the screen's bundle.
+        const QString bundle = QStringLiteral(ORV_UI_BUILD_DIR "/") + OrvResourcePaths::localBundleFileName(highDefinition);
+        QVERIFY(QResource::registerResource(bundle));
+        const auto unregister = qScopeGuard([&bundle] { QResource::unregisterResource(bundle); });
+        QWidget window;
+        window.resize(screen);
+        QFont font = window.font();
+        font.setPixelSize(26);
+        window.setFont(font);
+        window.show();
+        Zu::KeyHintToolTip hints(&window, nullptr);
+        OrvZuToolTip *tip = hints.toolTip();
+        const QStringList captions{QStringLiteral("Назад"),  QStringLiteral("Каналы"),         QStringLiteral("Программа"),
+                                   QStringLiteral("Фильмы"), QStringLiteral("Сейчас в эфире"), QStringLiteral("Плеер")};
+        const QList<int> keys{int(Orv::Key_Back), int(Qt::Key_Return), int(Qt::Key_Up),
+                              int(Qt::Key_Left),  int(Qt::Key_Right),  int(Qt::Key_Down)};
+        QList<QPair<int, QString>> list;
+        for (int i = 0; i < keys.size(); ++i)
+            list.append(qMakePair(keys.at(i), captions.at(i)));
+        hints.show(list, false);
+        QVERIFY(tip->isVisible());
+
+        const QList<QRect> items = tip->shownItemRects();
+        QCOMPARE(items.size(), captions.size());
+        const QRect safe = safeAreaRect(screen);
+        QList<int> tops;
+        for (int i = 0; i < items.size(); ++i) {
+            const QRect item = items.at(i).translated(tip->pos());
+            QVERIFY2(safe.contains(item), qPrintable(QStringLiteral("%1 at %2,%3 %4x%5")
+                                                         .arg(captions.at(i))
+                                                         .arg(item.x())
+                                                         .arg(item.y())
+                                                         .arg(item.width())
+                                                         .arg(item.height())));
+            // Whole: the caption's full width shows.
+            QVERIFY(items.at(i).width() > tip->fontMetrics().horizontalAdvance(captions.at(i)));
+            for (int j = 0; j < i; ++j)
+                QVERIFY(!items.at(i).intersects(items.at(j)));
+            if (!tops.contains(item.top()))
+                tops << item.top();
+        }
+        QVERIFY(tops.size() > 1);
+        // The strip grows to hold its lines and still ends at the bottom.
+        QVERIFY(tip->geometry().contains(items.last().translated(tip->pos())));
+        QCOMPARE(tip->geometry().bottom(), window.rect().bottom());
+    }
 
 QTEST_MAIN(tst_KeyHintToolTip)
 #include "tst_keyhinttooltip.moc"

@@ -92,7 +92,8 @@ void ListInfoWidgetPrivate::init(ListInfoWidget *widget)
     widget->setFocusProxy(buttonBox);
 }
 
-ListInfoWidget::ListInfoWidget(QWidget *parent) : ListInfoWidget(*new ListInfoWidgetPrivate, parent) { }
+ListInfoWidget::ListInfoWidget(QWidget *parent) : ListInfoWidget(*new ListInfoWidgetPrivate, parent)
+{ }
 
 ListInfoWidget::ListInfoWidget(ListInfoWidgetPrivate &dd, QWidget *parent) : QWidget(parent), d_ptr(&dd)
 {
@@ -110,14 +111,14 @@ void ListInfoWidget::setModel(QAbstractItemModel *model)
 {
     Q_D(ListInfoWidget);
     if (d->connectedModel) {
-        disconnect(d->connectedModel, SIGNAL(dataFieldChanged(QModelIndex,int)), this,
-                   SLOT(onDataFieldChanged(QModelIndex,int)));
+        disconnect(d->connectedModel, SIGNAL(dataFieldChanged(QModelIndex, int)), this,
+                   SLOT(onDataFieldChanged(QModelIndex, int)));
         d->connectedModel = nullptr;
     }
     d->onSetModel(model);
     d->listView->setModel(model);
     if (listInfoModelHasFieldSignal(model)) {
-        connect(model, SIGNAL(dataFieldChanged(QModelIndex,int)), this, SLOT(onDataFieldChanged(QModelIndex,int)));
+        connect(model, SIGNAL(dataFieldChanged(QModelIndex, int)), this, SLOT(onDataFieldChanged(QModelIndex, int)));
         d->connectedModel = model;
     }
     update();
@@ -275,24 +276,48 @@ void ListInfoWidget::relayout()
     const QRect r = safeContentsRect(this);
     const QSize item = listInfoItemSize(d->listView);
 
-    // One row of items: never lower than an item.
-    d->listView->resize(r.width(), qMax(d->listView->height(), item.height()));
+    // One row of whole items, never lower than an item: the strip ends
+    // after the last item that fits rather than cutting one at the edge,
+    // as long as the current item keeps a neighbour in view.
+    int width = r.width();
+    const int pitch = item.width() + d->listView->spacing();
+    const int fringe = 2 * d->listView->margin();
+    if (item.width() > 0 && pitch > 0) {
+        const int whole = (width - fringe + d->listView->spacing()) / pitch;
+        if (whole >= 2)
+            width = whole * item.width() + (whole - 1) * d->listView->spacing() + fringe;
+    }
+    d->listView->resize(width, qMax(d->listView->height(), item.height()));
     alignWidget(d->listView, Qt::AlignLeft | Qt::AlignTop, r);
 
     QRect arrows = d->leftArrow->rect();
     arrows.moveTop(d->listView->geometry().center().y() - arrows.height() / 2);
     d->leftArrow->setRect(QRect(r.left() - arrows.width() - d->arrowIndent, arrows.top(), arrows.width(), arrows.height()));
-    d->rightArrow->setRect(QRect(r.left() + qMax(0, item.width()) + d->arrowIndent, arrows.top(), arrows.width(),
-                                arrows.height()));
+    d->rightArrow->setRect(
+        QRect(r.left() + qMax(0, item.width()) + d->arrowIndent, arrows.top(), arrows.width(), arrows.height()));
 
-    d->clock->resize(d->clock->width(), d->clock->sizeHint().height());
+    // Never narrower than its icon and time together.
+    d->clock->resize(qMax(d->clock->width(), d->clock->sizeHint().width()), d->clock->sizeHint().height());
     alignWidget(d->clock, Qt::AlignRight | Qt::AlignBottom, r);
 
-    d->buttonBox->resize(qMin(d->buttonBox->sizeHint().width(), r.width()), d->buttonBox->sizeHint().height());
+    const QSize buttons = d->buttonBox->sizeHint();
+    d->buttonBox->resize(qMin(buttons.width(), r.width()), buttons.height());
     alignWidget(d->buttonBox, Qt::AlignLeft | Qt::AlignBottom, r);
+    // Buttons that reach the clock push it up above their row.
+    int bottom = d->buttonBox->geometry().top();
+    // The clock's time stands at its right edge.
+    const int clockText = qMin(d->clock->width(), d->clock->sizeHint().width());
+    const QRect time(d->clock->geometry().right() + 1 - clockText, d->clock->y(), clockText, d->clock->height());
+    QRect drawn;
+    for (int i = 0; i < d->buttonBox->buttonCount(); ++i)
+        drawn |= d->buttonBox->buttonRect(i).translated(d->buttonBox->pos());
+    if (!d->clock->isHidden() && drawn.intersects(time)) {
+        d->clock->move(d->clock->x(), d->buttonBox->geometry().top() - d->clock->height());
+        bottom = d->clock->geometry().top();
+    }
 
     const int top = d->listView->geometry().bottom() + 1 + fontMetrics().lineSpacing();
-    d->infoWidget->setGeometry(r.left(), top, r.width(), qMax(0, d->buttonBox->geometry().top() - top));
+    d->infoWidget->setGeometry(r.left(), top, r.width(), qMax(0, bottom - top));
     update();
 }
 

@@ -100,6 +100,7 @@ public:
     void moveEditorToCurrentRow();
     void resizeEditorOpened();
     void resizeEditorMinimized();
+    void setEditorButtonsOrientation(Qt::Orientation orientation);
     void movePreviewToRow(const QModelIndex &index);
     void movePreviewToCurrentRow();
     void moveCursorWithEditor(OrvListView::CursorAction action);
@@ -148,6 +149,7 @@ OrvZuChannelListPrivate::OrvZuChannelListPrivate(OrvZuChannelListWindow *owner) 
     listView->setBackgroundRole(QPalette::Window);
 
     editor = createListEditor(window);
+    setEditorButtonsOrientation(Qt::Vertical);
     editor->setRender(Renders::createRender(listView, initChannelListRender, QStringLiteral("ChannelListRender")));
     editor->setBackgroundRole(QPalette::Window);
     editor->hide();
@@ -266,6 +268,14 @@ void OrvZuChannelListPrivate::resizeEditorOpened()
 {
     editor->resize(listView->width() + OrvZuChannelListEditorExtraWidth, editor->sizeHint().height());
     editor->move(listView->x() - OrvZuChannelListEditorLeftShift, editor->y());
+}
+
+// Beside the row the buttons stand in a column, so that the preview, the
+// list and the buttons share the screen's width; opened over the row they
+// lie in a row under its copy.
+void OrvZuChannelListPrivate::setEditorButtonsOrientation(Qt::Orientation orientation)
+{
+    editor->buttonBox()->setOrientation(orientation);
 }
 
 void OrvZuChannelListPrivate::resizeEditorMinimized()
@@ -579,6 +589,7 @@ void OrvZuChannelListWindow::processState(int state)
         d->listView->setCurrentItemVisible(true);
         break;
     case EditingState:
+        d->setEditorButtonsOrientation(Qt::Horizontal);
         d->editor->setState(ZuListEditor::Editing);
         d->resizeEditorOpened();
         d->preview->hide();
@@ -607,6 +618,7 @@ void OrvZuChannelListWindow::processControllerOutput(int output)
 {
     switch (output) {
     case 0:
+        d->setEditorButtonsOrientation(Qt::Vertical);
         d->editor->setState(ZuListEditor::Compact);
         d->focusList();
         d->resizeEditorMinimized();

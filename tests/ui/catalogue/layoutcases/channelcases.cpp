@@ -127,7 +127,7 @@ void channelLayoutCases(Catalogue &catalogue)
                             {at(QStringLiteral("number"), kLine, QRect(0, 0, 60, 0)),
                              at(QStringLiteral("name"), kLine, point(60, 0))}};
     catalogue.cases << Case{QStringLiteral("group name"), QStringLiteral("initChannelGroupsRender"), full, std::nullopt,
-                            QSize(), {at(QString(), kText, QRect())}};
+                            QSize(), {at(QString(), kLine, QRect())}};
 
     const QList<ExpectedItem> channelItems{at(QStringLiteral("icon"), kImage, QRect(4, 4, 80, 60)),
                                            at(QStringLiteral("number"), kText, QRect(4, 63, 80, 25)),

@@ -248,7 +248,7 @@ void episodeLayoutCases(Catalogue &catalogue)
                             QSize(),
                             {at(QString(), QStringLiteral("decorator"), QRect(0, 0, 212, 158)),
                              at(QStringLiteral("image"), kEpisodeImage, QRect(6, 6, 200, 112)),
-                             at(QStringLiteral("name"), kEpisodeText, QRect(QPoint(6, 117), QPoint(205, 157)))}};
+                             at(QStringLiteral("name"), kEpisodeLine, QRect(QPoint(6, 117), QPoint(205, 157)))}};
     catalogue.cases << Case{QStringLiteral("description under the name"),
                             QStringLiteral("initRecommendedContentInfoRender"),
                             samples.at(1),

@@ -251,6 +251,39 @@ void programLayoutCases(Catalogue &catalogue)
     catalogue.cases << Case{QStringLiteral("locked cover"), QStringLiteral("initProgramInfoPanelRender"), recorded,
                             std::nullopt, QSize(), locked};
 
+    // A panel with no room for a column beside the cover stacks the bar,
+    // the text and the archive's name under the covers.
+    const int stackedBar = cover.bottom() + 11;
+    const int stackedText = stackedBar + 6 + 10;
+    const int stackedIcons = stackedText + 4 * L14 + 8;
+    // Without signs the archive's header takes their place.
+    const QRect stackedPrevious(0, stackedIcons + L - 1 + 10, 320, 180);
+    const int stackedPreviousName = stackedPrevious.bottom() + 1 + 10;
+    QList<ExpectedItem> stacked = panel;
+    stacked[5] = at(QStringLiteral("program-desc"), kText, point(0, stackedText));
+    stacked[6] = at(QStringLiteral("program-icons"), QStringLiteral("iconset"), point(0, stackedIcons));
+    stacked[7] = at(QStringLiteral("progress-bar"), QStringLiteral("progress"), QRect(0, stackedBar, 320, 6));
+    stacked[8] = at(QStringLiteral("archive-header"), QStringLiteral("static"), point(0, stackedIcons));
+    stacked[9] = at(QStringLiteral("previous-program"), kText, point(0, stackedPreviousName));
+    stacked[10] = at(QStringLiteral("previous-program-desc"), kText, point(0, stackedPreviousName + 2 * L14 + 10));
+    stacked[11] = at(QStringLiteral("previous-program-cover"), kImage, stackedPrevious);
+    stacked[12] = at(QStringLiteral("previous-program-frame"), kSign, stackedPrevious);
+    catalogue.cases << Case{QStringLiteral("narrow: text under the cover"), QStringLiteral("initProgramInfoPanelRender"),
+                            running, std::nullopt, QSize(460, 900), stacked};
+
+    // A short one shrinks the archive's cover to the room left under it.
+    const int shortPanel = stackedPrevious.top() + 104;
+    QList<ExpectedItem> shrunk = stacked;
+    const QRect shrunkPrevious(stackedPrevious.topLeft(), QSize(184, 104));
+    shrunk[9] = at(QStringLiteral("previous-program"), kText, point(0, shrunkPrevious.bottom() + 1 + 10));
+    shrunk[10] =
+        at(QStringLiteral("previous-program-desc"), kText, point(0, shrunkPrevious.bottom() + 1 + 10 + 2 * L14 + 10));
+    shrunk[11] = at(QStringLiteral("previous-program-cover"), kImage, shrunkPrevious);
+    shrunk[12] = at(QStringLiteral("previous-program-frame"), kSign, shrunkPrevious);
+    catalogue.cases << Case{QStringLiteral("narrow and short: smaller archive cover"),
+                            QStringLiteral("initProgramInfoPanelRender"), running, std::nullopt, QSize(460, shortPanel),
+                            shrunk};
+
     catalogue.cases << Case{QStringLiteral("header, name, bar, description"),
                             QStringLiteral("initRecommendedProgramInfoRender"),
                             running,
@@ -267,7 +300,7 @@ void programLayoutCases(Catalogue &catalogue)
                             QSize(),
                             {at(QString(), QStringLiteral("decorator"), QRect(0, 0, 212, 158)),
                              at(QStringLiteral("image"), kImage, QRect(6, 6, 200, 112)),
-                             at(QStringLiteral("name"), kText, QRect(QPoint(6, 117), QPoint(205, 157))),
+                             at(QStringLiteral("name"), kLine, QRect(QPoint(6, 117), QPoint(205, 157))),
                              at(QStringLiteral("content-logo"), kImage, QRect(6, 6, 60, 34))}};
     catalogue.cases << Case{QStringLiteral("signs"), QStringLiteral("initPidsSignsRender"), running, std::nullopt,
                             QSize(), {at(QString(), QStringLiteral("iconset"), QRect())}};

@@ -204,7 +204,10 @@ private Q_SLOTS:
         // 64 px) and at the bottom (12 of 36 px): the parts keep to it.
         const QRect list = widget->listView()->geometry();
         QCOMPARE(list.topLeft(), QPoint(64, 10));
-        QCOMPARE(list.width(), 1280 - 64 - 64);
+        // As many whole items as the safe width holds, none cut at its edge.
+        const int spacing = widget->listView()->spacing();
+        QCOMPARE(list.width(), 3 * 300 + 2 * spacing + 2 * widget->listView()->margin());
+        QVERIFY(list.width() + 300 + spacing > 1280 - 64 - 64);
         QVERIFY(list.height() >= 120);
         const QRect left = widget->arrowRect(Qt::LeftEdge);
         const QRect right = widget->arrowRect(Qt::RightEdge);
@@ -221,8 +224,51 @@ private Q_SLOTS:
         const QRect info = widget->infoWidget()->geometry();
         QCOMPARE(info.top(), list.bottom() + 1 + widget->fontMetrics().lineSpacing());
         QCOMPARE(info.left(), 64);
-        QCOMPARE(info.width(), list.width());
+        QCOMPARE(info.width(), 1280 - 64 - 64);
         QCOMPARE(info.bottom(), buttons.top() - 1);
+    }
+
+    // Buttons reaching under the clock lift it above their row, and the
+    // panel above ends over the clock; with room to spare it stays beside them.
+    void clockClearOfTheButtons_data()
+    {
+        QTest::addColumn<int>("spare");
+        QTest::newRow("buttons reach the clock") << -20;
+        QTest::newRow("room beside the buttons") << 40;
+    }
+    void clockClearOfTheButtons()
+    {
+        QFETCH(int, spare);
+        FieldModel model(3);
+        QWidget screen;
+        screen.resize(1280, 720);
+        auto *widget = new TwoButtonsWidget(&screen);
+        widget->setContentsMargins(64, 36, 64, 36);
+        widget->setModel(&model);
+        widget->setCurrentIndex(model.index(0, 0));
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        QTRY_COMPARE(widget->buttonBox()->buttonCount(), 2);
+        OrvButtonBox *box = widget->buttonBox();
+        const int buttonsRight = box->buttonRect(box->buttonCount() - 1).right() + 1;
+        const int clockWidth = widget->clock()->sizeHint().width();
+        widget->setGeometry(0, 360, 64 + buttonsRight + spare + clockWidth + 64, 360);
+
+        QRect buttons;
+        for (int i = 0; i < box->buttonCount(); ++i)
+            buttons |= box->buttonRect(i).translated(box->pos());
+        const QRect clock = widget->clock()->geometry();
+        const QRect time(clock.right() + 1 - clockWidth, clock.top(), clockWidth, clock.height());
+        QVERIFY(!time.intersects(buttons));
+        QCOMPARE(clock.right(), widget->width() - 64 - 1);
+        const QRect info = widget->infoWidget()->geometry();
+        if (spare < 0) {
+            QCOMPARE(clock.bottom(), box->y() - 1);
+            QCOMPARE(info.bottom(), clock.top() - 1);
+        } else {
+            QCOMPARE(clock.bottom(), 360 - 36 - 1);
+            QCOMPARE(info.bottom(), box->y() - 1);
+        }
     }
 
     // The field changes come from the model now shown only; the hook sees

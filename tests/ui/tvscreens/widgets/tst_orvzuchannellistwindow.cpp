@@ -11,16 +11,21 @@
 #include "widgets/zulisteditor.h"
 
 #include "livetv/orvsdpbtvmodule.h"
+#include "resources/orvresourcepaths.h"
 #include "models/orvbtvmodulesource.h"
 #include "platform/client/orvsdpaccount.h"
 
 #include "channeltreesourcedouble.h"
 #include "livetvplatform.h"
 #include "platformdoubles.h"
+#include "programstyles.h"
 #include "servicedoubles.h"
 #include "testplayerbase.h"
 #include "windowkeys.h"
 
+#include <QtCore/QResource>
+#include <QtCore/QScopeGuard>
+#include <QtCore/QTranslator>
 #include <QtGui/QKeyEvent>
 #include <QtTest/QAbstractItemModelTester>
 #include <QtTest/QSignalSpy>
@@ -659,6 +664,74 @@ private Q_SLOTS:
         QCOMPARE(rig.window->editor()->state(), ZuListEditor::Compact);
         rig.press(Qt::Key_Down);
         QCOMPARE(rig.window->state() != OrvZuChannelListWindow::EditingState, true);
+    }
+
+    // With the program's styles at both screen sizes the preview, the list
+    // and the editor's buttons beside the current row share the safe area,
+    // every caption whole, for a favourite (REMOVE, MOVE) and another
+    // channel (TO_FAVOURITES).
+    void styledScreen_data()
+    {
+        QTest::addColumn<bool>("highDefinition");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("1280x720") << true << QSize(1280, 720);
+        QTest::newRow("720x576") << false << QSize(720, 576);
+    }
+    void styledScreen()
+    {
+        QFETCH(bool, highDefinition);
+        QFETCH(QSize, size);
+        const QString bundle = QStringLiteral(ORV_UI_BUILD_DIR "/") + OrvResourcePaths::localBundleFileName(highDefinition);
+        QVERIFY(QResource::registerResource(bundle));
+        const auto unregister = qScopeGuard([&bundle] { QResource::unregisterResource(bundle); });
+        // The captions as the viewer reads them: the Russian ones are the longest.
+        QTranslator russian;
+        QVERIFY(russian.load(QStringLiteral(":/core/ZuUI_lang_ru.qm")));
+        QCoreApplication::installTranslator(&russian);
+        const auto uninstall = qScopeGuard([&russian] { QCoreApplication::removeTranslator(&russian); });
+        ChannelListRig rig;
+        rig.top.resize(size);
+        rig.tv->setGeometry(rig.top.rect());
+        rig.window->setGeometry(rig.tv->rect());
+        QString failed;
+        QVERIFY2(applyProgramStyles(&rig.top, highDefinition, &failed), qPrintable(failed));
+        QCoreApplication::sendPostedEvents();
+        const QRect safe = safeAreaRect(size);
+        const auto outside = [&](const QWidget *widget, const QRect &rect) {
+            const QRect shown(widget->mapTo(&rig.top, rect.topLeft()), rect.size());
+            return safe.contains(shown) ? QString()
+                                        : QStringLiteral("%1 at %2,%3 %4x%5")
+                                              .arg(widget->metaObject()->className())
+                                              .arg(shown.x())
+                                              .arg(shown.y())
+                                              .arg(shown.width())
+                                              .arg(shown.height());
+        };
+
+        QVERIFY(rig.openAt(rig.favourite(0)));
+        for (const Buttons &buttons :
+             {Buttons{OrvZuStandardButtons::REMOVE, OrvZuStandardButtons::MOVE}, Buttons{OrvZuStandardButtons::TO_FAVOURITES}}) {
+            if (buttons.size() == 1)
+                rig.window->listView()->setCurrentIndex(rig.channel(1));
+            QTRY_VERIFY(rig.window->preview()->isVisible());
+            const ZuListEditor *editor = rig.window->editor();
+            QCOMPARE(editor->buttons(), buttons);
+            QVERIFY(editor->isVisible());
+            const OrvButtonBox *box = editor->buttonBox();
+            QStringList faults;
+            faults << outside(rig.window->listView(), rig.window->listView()->rect())
+                   << outside(rig.window->preview(), rig.window->preview()->rect());
+            for (int i = 0; i < box->buttonCount(); ++i)
+                faults << outside(box, box->buttonRect(i));
+            faults.removeAll(QString());
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+            QVERIFY2(
+                box->minimumSizeHintFor(box->orientation()).width() <= box->width(),
+                qPrintable(QStringLiteral("%1 > %2").arg(box->minimumSizeHintFor(box->orientation()).width()).arg(box->width())));
+            // Beside the row, clear of the list.
+            QVERIFY(editor->x() > rig.window->listView()->geometry().right());
+            QVERIFY(rig.window->preview()->geometry().right() < rig.window->listView()->x());
+        }
     }
 };
 

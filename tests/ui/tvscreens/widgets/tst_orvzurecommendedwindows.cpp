@@ -82,6 +82,8 @@ private Q_SLOTS:
         QVERIFY(parts.window->autoFillBackground());
         QCOMPARE(parts.window->backgroundRole(), QPalette::Base);
         QCOMPARE(parts.strip->itemLayout()->orientation(), Qt::Vertical);
+        // No tile cut in half at the strip's ends.
+        QVERIFY(parts.strip->paintsWholeItemsOnly());
     }
 
     // A second model leaves only itself connected to the panel; null
