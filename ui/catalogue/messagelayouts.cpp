@@ -63,6 +63,19 @@ void messageLayoutCentreKaraokeLine(OrvItemRender *render, const OrvRenderOption
     line->setRect(QRect(0, qMax(0, (option.rect.height() - height) / 2), width, height));
 }
 
+// A news item's bold title, scrolling when long, and its time and
+// category under it.
+void messageLayoutNewsTitleAndTime(OrvItemRender *render)
+{
+    messageLayoutLine(render, "title", MessageRoleTitle)->setFontWeight(75);
+    OrvTextRenderItem *timeCategory = messageLayoutLine(render, "time-category", NewsRolePublished, 0, QPalette::Mid);
+    timeCategory->addAdditionalDataRole(NewsRoleCategory);
+    timeCategory->setDateTimeFormat(QStringLiteral("hh:mm, d MMMM"));
+    timeCategory->setDataRoleSeparator(QStringLiteral(", "));
+    Renders::addScrollAnimation(render, QStringLiteral("title"));
+    render->setLayoutFunction(relayoutNewsHeaderRender);
+}
+
 } // namespace
 
 void initQuestionaryCoverPlaceholder(OrvImageDecorator *decorator, const QObject *object)
@@ -151,13 +164,15 @@ void initNotificationDetailsRender(OrvItemRender *render)
 
 void initNewsHeaderRender(OrvItemRender *render)
 {
-    messageLayoutLine(render, "title", MessageRoleTitle)->setFontWeight(75);
-    OrvTextRenderItem *timeCategory = messageLayoutLine(render, "time-category", NewsRolePublished, 0, QPalette::Mid);
-    timeCategory->addAdditionalDataRole(NewsRoleCategory);
-    timeCategory->setDateTimeFormat(QStringLiteral("hh:mm, d MMMM"));
-    timeCategory->setDataRoleSeparator(QStringLiteral(", "));
-    Renders::addScrollAnimation(render, QStringLiteral("title"));
-    render->setLayoutFunction(relayoutNewsHeaderRender);
+    messageLayoutNewsTitleAndTime(render);
+    // Above the article there is room for a long title on two lines; past
+    // them it ends in an ellipsis. A short one keeps to one line.
+    if (auto *title = dynamic_cast<OrvTextRenderItem *>(render->item(QStringLiteral("title")))) {
+        title->setTextFlags(Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
+        title->setLineCount(2);
+        title->setTextElidingEnabled(true);
+        title->setBoundingRectDependsOnIndex(true);
+    }
 }
 
 void relayoutNewsHeaderRender(OrvItemRender *render, const OrvRenderOption &option)
@@ -169,7 +184,7 @@ void relayoutNewsHeaderRender(OrvItemRender *render, const OrvRenderOption &opti
 
 void initNewsFeedRender(OrvItemRender *render)
 {
-    initNewsHeaderRender(render);
+    messageLayoutNewsTitleAndTime(render);
     auto *description = new OrvTextRenderItem(NewsRoleDescription, Qt::TextWordWrap, QPalette::WindowText);
     description->setLineCount(propertyAsInt(render, "descriptionLineCount"));
     render->addItem(QStringLiteral("description"), description);

@@ -66,6 +66,23 @@ void sportLayoutsAddMedal(OrvItemRender *render, const char *name, const char *p
     Renders::addImageDecorator(render, QLatin1String(name), QLatin1String(kStylePixPrefix) + QLatin1String(picture),
                                Qt::AlignCenter);
 }
+// The settings rows are taller than their line: the name keeps to the
+// middle of the room it is given, not to its top.
+void placePlayerSettingsName(OrvItemRender *render, const OrvRenderOption &option, const QRect &room)
+{
+    OrvRenderItem *name = render->item(QStringLiteral("name"));
+    if (!name)
+        return;
+    name->setRect(room);
+    const int height = qMin(room.height(), name->boundingRect(option).height());
+    name->setRect(QRect(room.left(), room.top() + qMax(0, (room.height() - height) / 2), room.width(), height));
+}
+
+void relayoutPlayerSettingsCategoryRender(OrvItemRender *render, const OrvRenderOption &option)
+{
+    placePlayerSettingsName(render, option, QRect(QPoint(0, 0), option.rect.size()));
+}
+
 } // namespace
 
 void initSportEventRender(OrvItemRender *render)
@@ -236,6 +253,7 @@ void relayoutBarkerPanelRender(OrvItemRender *render, const OrvRenderOption &opt
 void initPlayerSettingsCategoryRender(OrvItemRender *render)
 {
     Renders::addSingleline(render, QStringLiteral("name"), Qt::DisplayRole, "fontSize", Qt::AlignLeft | Qt::AlignVCenter);
+    render->setLayoutFunction(relayoutPlayerSettingsCategoryRender);
 }
 
 void initPlayerSettingsSubMenuRender(OrvItemRender *render)
@@ -254,11 +272,9 @@ void relayoutPlayerSettingsSubMenuRender(OrvItemRender *render, const OrvRenderO
     alignRect(row, &image, Qt::AlignRight | Qt::AlignVCenter);
     if (OrvRenderItem *item = render->item(QStringLiteral("image")))
         item->setRect(image);
-    if (OrvRenderItem *name = render->item(QStringLiteral("name"))) {
-        QRect rect = row;
-        rect.setRight(row.right() - image.width() - propertyAsInt(render, "spacing"));
-        name->setRect(rect);
-    }
+    QRect name = row;
+    name.setRight(row.right() - image.width() - propertyAsInt(render, "spacing"));
+    placePlayerSettingsName(render, option, name);
 }
 
 OrvCompoundRender *createSportEventRender(QObject *parent)

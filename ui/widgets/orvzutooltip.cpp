@@ -147,9 +147,29 @@ QStringList OrvZuToolTip::rowTexts(int row) const
 QSize OrvZuToolTip::sizeHint() const
 {
     const int rows = qMax(1, m_shownRows);
-    const QMargins insets = contentsMargins();
+    const QMargins around = insets();
     return QSize(parentWidget() ? parentWidget()->width() : 640,
-                 rows * rowHeight() + 2 * s_margin + insets.top() + insets.bottom());
+                 rows * rowHeight() + 2 * s_margin + around.top() + around.bottom());
+}
+
+QMargins OrvZuToolTip::insets() const
+{
+    // The style's margins may come after the strip was placed: the safe
+    // area is taken here, when it is measured and drawn, not stored.
+    QMargins around = contentsMargins();
+    const QWidget *parent = parentWidget();
+    const QRect safe = parent ? safeContentsRect(parent) : QRect();
+    if (safe.isEmpty())
+        return around;
+    around.setLeft(qMax(around.left(), safe.left() - s_margin));
+    around.setRight(qMax(around.right(), parent->width() - 1 - safe.right() - s_margin));
+    around.setBottom(qMax(around.bottom(), parent->height() - 1 - safe.bottom() - s_margin));
+    return around;
+}
+
+QRect OrvZuToolTip::textRect() const
+{
+    return rect().marginsRemoved(insets()).adjusted(s_margin, s_margin, -s_margin, -s_margin);
 }
 
 void OrvZuToolTip::orvShow()
@@ -182,10 +202,10 @@ void OrvZuToolTip::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::WindowText));
     const QFontMetrics metrics = fontMetrics();
-    const QRect contents = contentsRect();
-    int y = contents.top() + s_margin;
+    const QRect contents = textRect();
+    int y = contents.top();
     for (int r = 0; r < m_shownRows && r < m_rows.size(); ++r) {
-        int x = contents.left() + s_margin;
+        int x = contents.left();
         for (const Item &item : m_rows.at(r)) {
             if (!item.picture.isNull()) {
                 painter.drawPixmap(x, y + (rowHeight() - item.picture.height()) / 2, item.picture);
@@ -214,12 +234,7 @@ void OrvZuToolTip::place()
     QWidget *parent = parentWidget();
     if (!parent)
         return;
-    // The band runs across the bottom of the screen; its hints keep inside
-    // the screen's safe area.
-    const QRect safe = safeContentsRect(parent);
-    if (!safe.isEmpty())
-        setContentsMargins(qMax(0, safe.left() - s_margin), 0, qMax(0, parent->width() - 1 - safe.right() - s_margin),
-                           qMax(0, parent->height() - 1 - safe.bottom() - s_margin));
+    // The band runs across the bottom of the screen.
     const QSize size = sizeHint();
     setGeometry(0, parent->height() - size.height(), parent->width(), size.height());
 }

@@ -56,6 +56,9 @@ public:
     QStringList rowTexts(int row) const;
 
     QSize sizeHint() const override;
+    // Where the rows are drawn: inside the styled margins and, the strip
+    // running across the whole screen, inside the screen's safe area.
+    QRect textRect() const;
 
 public Q_SLOTS:
     void orvShow();
@@ -76,6 +79,7 @@ private:
         QPixmap picture;
     };
     int rowHeight() const;
+    QMargins insets() const;
     void place();
 
     int m_slideType;

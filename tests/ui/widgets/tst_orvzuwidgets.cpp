@@ -1,5 +1,6 @@
 #include "sizingrender.h"
 #include "core/orvtime.h"
+#include "infrastructure/helpers/orvwidgethelpers.h"
 #include "widgets/orvzuclockwidget.h"
 #include "widgets/orvzuiconhint.h"
 #include "widgets/orvzutooltip.h"
@@ -144,6 +145,49 @@ private Q_SLOTS:
         QCOMPARE(hidden.size(), 1);
         tip.clear();
         QVERIFY(!tip.isActive());
+    }
+
+    // The strip spans the screen; its hints keep inside the safe area,
+    // whether the style's margins come before it is shown or after.
+    void toolTipKeepsTheSafeArea_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<bool>("styledAfterShow");
+        QTest::newRow("hd, styled first") << QSize(1280, 720) << false;
+        QTest::newRow("hd, styled after") << QSize(1280, 720) << true;
+        QTest::newRow("sd, styled after") << QSize(720, 576) << true;
+    }
+
+    void toolTipKeepsTheSafeArea()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(bool, styledAfterShow);
+        QWidget parent;
+        parent.resize(screen);
+        OrvZuToolTip tip(&parent, 0);
+        tip.addToolTipItem(OrvZuToolTipItem::Text, QStringLiteral("Закончилось время просмотра видео"));
+        tip.addToolTipItem(OrvZuToolTipItem::Empty, QString());
+        tip.addToolTipItem(OrvZuToolTipItem::Text, QStringLiteral("Чтобы прочитать сообщение, нажмите \"Вверх\"."));
+        const QMargins styled(24, 24, 24, 24);
+        if (!styledAfterShow)
+            tip.setContentsMargins(styled);
+        parent.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&parent));
+        tip.orvShow();
+        if (styledAfterShow)
+            tip.setContentsMargins(styled);
+        QCOMPARE(tip.shownRowCount(), 2);
+        QCOMPARE(tip.geometry().bottom(), screen.height() - 1);
+        QCOMPARE(tip.width(), screen.width());
+        const QRect text = tip.textRect().translated(tip.pos());
+        const QRect safe = safeAreaRect(screen);
+        QVERIFY2(safe.contains(text), qPrintable(QStringLiteral("(%1,%2 %3x%4)")
+                                                      .arg(text.x())
+                                                      .arg(text.y())
+                                                      .arg(text.width())
+                                                      .arg(text.height())));
+        // Both rows fit above the safe area's bottom.
+        QVERIFY(text.height() >= 2 * tip.fontMetrics().height());
     }
 
     void clockShowsApplicationTime()

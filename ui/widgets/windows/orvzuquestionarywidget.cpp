@@ -36,6 +36,8 @@ OrvZuQuestionaryWidget::OrvZuQuestionaryWidget(QWidget *parent)
     m_caption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_caption->setForegroundRole(QPalette::WindowText);
     m_buttons->setObjectName(QStringLiteral("OrvZuQuestionaryWidget_ButtonBox"));
+    // A caption shorter than the least button width sits in its middle.
+    m_buttons->setButtonAlignment(Qt::AlignCenter);
     m_placeholder->setAlignment(Qt::AlignCenter);
     connect(m_buttons, qOverload<int>(&OrvButtonBox::buttonPressed), this, &OrvZuQuestionaryWidget::buttonPressed);
     initQuestionaryCoverPlaceholder(m_placeholder.get(), this);
