@@ -2,6 +2,7 @@
 
 #include "infrastructure/helpers/orvwidgethelpers.h"
 
+#include <QtCore/QEvent>
 #include <QtCore/QTimer>
 #include <QtGui/QPainter>
 
@@ -146,7 +147,7 @@ QStringList OrvZuToolTip::rowTexts(int row) const
 
 QSize OrvZuToolTip::sizeHint() const
 {
-    const int rows = qMax(1, m_shownRows);
+    const int rows = qMax(1, shownLineCount());
     const QMargins around = insets();
     return QSize(parentWidget() ? parentWidget()->width() : 640,
                  rows * rowHeight() + 2 * s_margin + around.top() + around.bottom());
@@ -170,6 +171,58 @@ QMargins OrvZuToolTip::insets() const
 QRect OrvZuToolTip::textRect() const
 {
     return rect().marginsRemoved(insets()).adjusted(s_margin, s_margin, -s_margin, -s_margin);
+}
+
+int OrvZuToolTip::lineWidth() const
+{
+    // The strip takes its parent's width when it is placed.
+    const QMargins around = insets();
+    const int width = parentWidget() ? parentWidget()->width() : this->width();
+    return qMax(1, width - around.left() - around.right() - 2 * s_margin);
+}
+
+QString OrvZuToolTip::caption(const Item &item)
+{
+    switch (item.type) {
+    case OrvZuToolTipItem::Text: return item.text;
+    case OrvZuToolTipItem::PictureWithText: return item.secondText;
+    default: return QString();
+    }
+}
+
+int OrvZuToolTip::itemWidth(const Item &item) const
+{
+    int width = item.picture.isNull() ? 0 : item.picture.width() + s_pictureSpacing;
+    return width + fontMetrics().horizontalAdvance(caption(item));
+}
+
+QList<QList<int>> OrvZuToolTip::lines(int row) const
+{
+    QList<QList<int>> result;
+    if (row < 0 || row >= m_rows.size())
+        return result;
+    const int width = lineWidth();
+    int x = 0;
+    result.append(QList<int>());
+    const QList<Item> &items = m_rows.at(row);
+    for (int i = 0; i < items.size(); ++i) {
+        const int item = itemWidth(items.at(i));
+        if (!result.last().isEmpty() && x + item > width) {
+            result.append(QList<int>());
+            x = 0;
+        }
+        result.last().append(i);
+        x += item + s_itemSpacing;
+    }
+    return result;
+}
+
+int OrvZuToolTip::shownLineCount() const
+{
+    int count = 0;
+    for (int r = 0; r < m_shownRows && r < m_rows.size(); ++r)
+        count += int(lines(r).size());
+    return count;
 }
 
 void OrvZuToolTip::orvShow()
@@ -197,6 +250,15 @@ void OrvZuToolTip::orvHide()
     Q_EMIT hidden();
 }
 
+bool OrvZuToolTip::event(QEvent *event)
+{
+    const bool handled = QWidget::event(event);
+    // A style applied while it is shown changes its lines' height.
+    if ((event->type() == QEvent::FontChange || event->type() == QEvent::ContentsRectChange) && !isHidden())
+        place();
+    return handled;
+}
+
 void OrvZuToolTip::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -205,22 +267,25 @@ void OrvZuToolTip::paintEvent(QPaintEvent *)
     const QRect contents = textRect();
     int y = contents.top();
     for (int r = 0; r < m_shownRows && r < m_rows.size(); ++r) {
-        int x = contents.left();
-        for (const Item &item : m_rows.at(r)) {
-            if (!item.picture.isNull()) {
-                painter.drawPixmap(x, y + (rowHeight() - item.picture.height()) / 2, item.picture);
-                x += item.picture.width() + s_pictureSpacing;
+        const QList<Item> &items = m_rows.at(r);
+        for (const QList<int> &line : lines(r)) {
+            int x = contents.left();
+            for (int i : line) {
+                const Item &item = items.at(i);
+                if (!item.picture.isNull()) {
+                    painter.drawPixmap(x, y + (rowHeight() - item.picture.height()) / 2, item.picture);
+                    x += item.picture.width() + s_pictureSpacing;
+                }
+                // A single item wider than the line ends in an ellipsis.
+                const QString text = elidedToWidth(metrics, caption(item), Qt::ElideRight, qMax(0, contents.right() + 1 - x));
+                if (!text.isEmpty()) {
+                    painter.drawText(QRect(x, y, metrics.horizontalAdvance(text) + 1, rowHeight()), Qt::AlignVCenter, text);
+                    x += metrics.horizontalAdvance(text);
+                }
+                x += s_itemSpacing;
             }
-            const QString caption = item.type == OrvZuToolTipItem::Text ? item.text
-                                  : item.type == OrvZuToolTipItem::PictureWithText ? item.secondText
-                                                                                    : QString();
-            if (!caption.isEmpty()) {
-                painter.drawText(QRect(x, y, metrics.horizontalAdvance(caption) + 1, rowHeight()), Qt::AlignVCenter, caption);
-                x += metrics.horizontalAdvance(caption);
-            }
-            x += s_itemSpacing;
+            y += rowHeight();
         }
-        y += rowHeight();
     }
 }
 

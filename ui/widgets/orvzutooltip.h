@@ -68,6 +68,7 @@ Q_SIGNALS:
     void hidden();
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
@@ -80,6 +81,14 @@ private:
     };
     int rowHeight() const;
     QMargins insets() const;
+    int lineWidth() const;
+    int itemWidth(const Item &item) const;
+    static QString caption(const Item &item);
+    // The items of a row, by index, broken into lines no wider than the
+    // strip's text width: a long row of hints goes on below, not off the
+    // screen's edge.
+    QList<QList<int>> lines(int row) const;
+    int shownLineCount() const;
     void place();
 
     int m_slideType;

@@ -174,8 +174,12 @@ private Q_SLOTS:
         parent.show();
         QVERIFY(QTest::qWaitForWindowExposed(&parent));
         tip.orvShow();
-        if (styledAfterShow)
+        if (styledAfterShow) {
             tip.setContentsMargins(styled);
+            QFont larger = tip.font();
+            larger.setPixelSize(screen.height() / 20);
+            tip.setFont(larger);
+        }
         QCOMPARE(tip.shownRowCount(), 2);
         QCOMPARE(tip.geometry().bottom(), screen.height() - 1);
         QCOMPARE(tip.width(), screen.width());
@@ -188,6 +192,33 @@ private Q_SLOTS:
                                                       .arg(text.height())));
         // Both rows fit above the safe area's bottom.
         QVERIFY(text.height() >= 2 * tip.fontMetrics().height());
+    }
+
+    // A row of hints wider than the screen goes on below: every hint stays
+    // on the screen, the strip a line taller.
+    void toolTipWrapsALongRow()
+    {
+        QWidget parent;
+        parent.resize(1280, 720);
+        parent.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&parent));
+        OrvZuToolTip tip(&parent, 0);
+        const QString hint = QStringLiteral("Сейчас в эфире на соседних каналах");
+        tip.addToolTipItem(OrvZuToolTipItem::PictureWithText, QStringLiteral(":/none.png"), hint);
+        tip.orvShow();
+        const int oneLine = tip.textRect().height();
+        QVERIFY(oneLine > 0);
+        tip.clear();
+        int wanted = 0;
+        while (wanted <= 1280) {
+            tip.addToolTipItem(OrvZuToolTipItem::PictureWithText, QStringLiteral(":/none.png"), hint);
+            wanted += tip.fontMetrics().horizontalAdvance(hint) + 24;
+        }
+        tip.orvShow();
+        QCOMPARE(tip.rowCount(), 1);
+        QCOMPARE(tip.textRect().height(), 2 * oneLine);
+        QCOMPARE(tip.geometry().bottom(), parent.height() - 1);
+        QVERIFY(safeAreaRect(parent.size()).contains(tip.textRect().translated(tip.pos())));
     }
 
     void clockShowsApplicationTime()

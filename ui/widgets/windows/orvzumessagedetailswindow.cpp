@@ -105,7 +105,8 @@ int OrvZuMessageDetailsWindowPrivate::layoutName(int width)
     const int lineHeight = qMax(1, metrics.lineSpacing());
     const QRect room(0, 0, qMax(1, width), lineHeight * (most + 1));
     const int textHeight = name.isEmpty() ? 0 : metrics.boundingRect(room, Qt::TextWordWrap, name).height();
-    const int needed = (textHeight + lineHeight - 1) / lineHeight;
+    // Measured lines may be a pixel taller than the line spacing.
+    const int needed = (textHeight + lineHeight / 2) / lineHeight;
     const int lines = qBound(1, needed, most);
     // The last line that still does not hold the rest ends in an ellipsis.
     if (OrvTextRenderItem *title = titleItem())

@@ -205,6 +205,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("most");
         const QString longTitle = QStringLiteral("Новый пакет «Кино без границ» уже доступен всем абонентам");
         QTest::newRow("short title, one line") << QSize(1100, 600) << QStringLiteral("Новости") << true << 1;
+        QTest::newRow("title filling one line") << QSize(1100, 600)
+                                                << QStringLiteral("Новый пакет «Кино без границ» уже доступен") << true << 1;
         QTest::newRow("beside the picture") << QSize(560, 480) << longTitle << true << 3;
         QTest::newRow("no picture") << QSize(300, 480) << longTitle << false << 2;
         QTest::newRow("very long, capped") << QSize(560, 480) << longTitle.repeated(4) << true << 3;
@@ -233,10 +235,13 @@ private Q_SLOTS:
         const QFontMetrics metrics(name->font());
         const int needed =
             metrics.boundingRect(QRect(0, 0, name->width(), 100 * metrics.lineSpacing()), Qt::TextWordWrap, title).height();
-        const int lines = qMin(most, (needed + metrics.lineSpacing() - 1) / metrics.lineSpacing());
+        const int lines = qBound(1, (needed + metrics.lineSpacing() / 2) / metrics.lineSpacing(), most);
         auto *titleItem = dynamic_cast<OrvTextRenderItem *>(name->render()->item(QStringLiteral("text")));
         QVERIFY(titleItem);
         QCOMPARE(titleItem->lineCount(), lines);
+        // A title on one line keeps the usual band: the buttons stay put.
+        if (lines == 1)
+            QCOMPARE(name->height(), qMax(48, metrics.lineSpacing()));
         QVERIFY2(name->height() >= lines * metrics.lineSpacing(),
                  qPrintable(QStringLiteral("%1 < %2 lines").arg(name->height()).arg(lines)));
         QVERIFY(window->mainButtonBox()->geometry().top() > name->geometry().bottom());
