@@ -151,9 +151,8 @@ void roundDigitsPage(QWidget *page, const Screen &screen)
         auto *digit = new Zu::RoundDigitWidget(page);
         digit->setImagePath(QLatin1String(i == 0 ? ":/style/pix/zigbeepairing/remote_matching_ok.png"
                                                  : ":/style/pix/zigbeepairing/remote_matching.png"));
-        Gallery::afterStyles([digit, i] {
-            digit->setColor(digit->palette().color(i == 0 ? QPalette::Text : QPalette::WindowText));
-        });
+        Gallery::afterStyles(
+            [digit, i] { digit->setColor(digit->palette().color(i == 0 ? QPalette::Text : QPalette::WindowText)); });
         QFont font = digit->font();
         font.setPixelSize(screen.px(56));
         font.setBold(true);

@@ -185,11 +185,8 @@ private Q_SLOTS:
         QCOMPARE(tip.width(), screen.width());
         const QRect text = tip.textRect().translated(tip.pos());
         const QRect safe = safeAreaRect(screen);
-        QVERIFY2(safe.contains(text), qPrintable(QStringLiteral("(%1,%2 %3x%4)")
-                                                      .arg(text.x())
-                                                      .arg(text.y())
-                                                      .arg(text.width())
-                                                      .arg(text.height())));
+        QVERIFY2(safe.contains(text),
+                 qPrintable(QStringLiteral("(%1,%2 %3x%4)").arg(text.x()).arg(text.y()).arg(text.width()).arg(text.height())));
         // Both rows fit above the safe area's bottom.
         QVERIFY(text.height() >= 2 * tip.fontMetrics().height());
     }

@@ -135,11 +135,17 @@ void sportLayoutCases(Catalogue &catalogue)
 
     // The rows are taller than the line: the name keeps to their middle.
     const int settingsLine = lines(1, 16);
-    catalogue.cases << Case{QStringLiteral("title in the middle"), QStringLiteral("initPlayerSettingsCategoryRender"),
-                            settings.at(0), std::nullopt, QSize(),
+    catalogue.cases << Case{QStringLiteral("title in the middle"),
+                            QStringLiteral("initPlayerSettingsCategoryRender"),
+                            settings.at(0),
+                            std::nullopt,
+                            QSize(),
                             {at(QStringLiteral("name"), kLine, QRect(0, (50 - settingsLine) / 2, 400, settingsLine))}};
-    catalogue.cases << Case{QStringLiteral("icon at the right"), QStringLiteral("initPlayerSettingsSubMenuRender"),
-                            settings.at(0), std::nullopt, QSize(),
+    catalogue.cases << Case{QStringLiteral("icon at the right"),
+                            QStringLiteral("initPlayerSettingsSubMenuRender"),
+                            settings.at(0),
+                            std::nullopt,
+                            QSize(),
                             {at(QStringLiteral("image"), kImage, QRect(368, 9, 32, 32)),
                              at(QStringLiteral("name"), kLine, QRect(0, (50 - settingsLine) / 2, 358, settingsLine))}};
 }

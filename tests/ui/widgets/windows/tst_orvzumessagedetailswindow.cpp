@@ -205,8 +205,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("most");
         const QString longTitle = QStringLiteral("Новый пакет «Кино без границ» уже доступен всем абонентам");
         QTest::newRow("short title, one line") << QSize(1100, 600) << QStringLiteral("Новости") << true << 1;
-        QTest::newRow("title filling one line") << QSize(1100, 600)
-                                                << QStringLiteral("Новый пакет «Кино без границ» уже доступен") << true << 1;
+        QTest::newRow("title filling one line")
+            << QSize(1100, 600) << QStringLiteral("Новый пакет «Кино без границ» уже доступен") << true << 1;
         QTest::newRow("beside the picture") << QSize(560, 480) << longTitle << true << 3;
         QTest::newRow("no picture") << QSize(300, 480) << longTitle << false << 2;
         QTest::newRow("very long, capped") << QSize(560, 480) << longTitle.repeated(4) << true << 3;
