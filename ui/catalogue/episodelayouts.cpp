@@ -63,13 +63,8 @@ const int MoodTextPadding = 12;
 // The mood's name on one line in the middle of its bar, clear of its ends.
 void relayoutMoodListRender(OrvItemRender *render, const OrvRenderOption &option)
 {
-    OrvRenderItem *text = render->item(QStringLiteral("text"));
-    if (!text)
-        return;
     const QRect room = QRect(QPoint(0, 0), option.rect.size()).adjusted(MoodTextPadding, 0, -MoodTextPadding, 0);
-    text->setRect(room);
-    const int height = qMin(room.height(), text->boundingRect(option).height());
-    text->setRect(QRect(room.left(), qMax(0, (room.height() - height) / 2), room.width(), height));
+    CatalogueLayouts::centreInRoom(render->item(QStringLiteral("text")), option, room);
 }
 
 } // namespace

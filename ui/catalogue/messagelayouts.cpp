@@ -53,14 +53,10 @@ void messageLayoutTitleAndTime(OrvItemRender *render, int timeRole)
 // where its owner shows buttons over the row.
 void messageLayoutCentreKaraokeLine(OrvItemRender *render, const OrvRenderOption &option)
 {
-    OrvRenderItem *line = render->item(QStringLiteral("artist-name"));
-    if (!line)
-        return;
     int width = option.rect.width();
     if (option.flags & OrvRenderOption::CurrentItem)
         width -= qBound(0, render->property("currentRowReserve").toInt(), width);
-    const int height = line->boundingRect(option).height();
-    line->setRect(QRect(0, qMax(0, (option.rect.height() - height) / 2), width, height));
+    CatalogueLayouts::centreInRoom(render->item(QStringLiteral("artist-name")), option, QRect(0, 0, width, option.rect.height()));
 }
 
 // A news item's bold title, scrolling when long, and its time and

@@ -1,5 +1,6 @@
 #include "catalogue/sportlayouts.h"
 
+#include "catalogue/layoutsupport_p.h"
 #include "catalogue/listitemlayouts.h"
 #include "infrastructure/helpers/orvwidgethelpers.h"
 #include "toolkit/orvcompoundrender.h"
@@ -66,21 +67,11 @@ void sportLayoutsAddMedal(OrvItemRender *render, const char *name, const char *p
     Renders::addImageDecorator(render, QLatin1String(name), QLatin1String(kStylePixPrefix) + QLatin1String(picture),
                                Qt::AlignCenter);
 }
-// The settings rows are taller than their line: the name keeps to the
-// middle of the room it is given, not to its top.
-void placePlayerSettingsName(OrvItemRender *render, const OrvRenderOption &option, const QRect &room)
-{
-    OrvRenderItem *name = render->item(QStringLiteral("name"));
-    if (!name)
-        return;
-    name->setRect(room);
-    const int height = qMin(room.height(), name->boundingRect(option).height());
-    name->setRect(QRect(room.left(), room.top() + qMax(0, (room.height() - height) / 2), room.width(), height));
-}
-
+// The settings rows are taller than their line: the name keeps to their
+// middle, not to their top.
 void relayoutPlayerSettingsCategoryRender(OrvItemRender *render, const OrvRenderOption &option)
 {
-    placePlayerSettingsName(render, option, QRect(QPoint(0, 0), option.rect.size()));
+    CatalogueLayouts::centreInRoom(render->item(QStringLiteral("name")), option, QRect(QPoint(0, 0), option.rect.size()));
 }
 
 } // namespace
@@ -274,7 +265,7 @@ void relayoutPlayerSettingsSubMenuRender(OrvItemRender *render, const OrvRenderO
         item->setRect(image);
     QRect name = row;
     name.setRight(row.right() - image.width() - propertyAsInt(render, "spacing"));
-    placePlayerSettingsName(render, option, name);
+    CatalogueLayouts::centreInRoom(render->item(QStringLiteral("name")), option, name);
 }
 
 OrvCompoundRender *createSportEventRender(QObject *parent)
