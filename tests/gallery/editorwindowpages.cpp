@@ -19,7 +19,6 @@
 #include "widgets/windows/rounddigitwidget.h"
 
 #include <QtCore/QCoreApplication>
-#include <QtCore/QTemporaryDir>
 #include <QtCore/QTranslator>
 #include <QtGui/QPainter>
 #include <QtGui/QStandardItemModel>
@@ -146,22 +145,17 @@ void comboBoxPage(QWidget *page, const Screen &screen)
 
 void roundDigitsPage(QWidget *page, const Screen &screen)
 {
-    static QTemporaryDir pictures;
-    const QString plain = pictures.filePath(QStringLiteral("remote_matching.png"));
-    const QString matched = pictures.filePath(QStringLiteral("remote_matching_ok.png"));
-    const QPalette palette = page->palette();
-    const int side = screen.px(96);
-    editorPagesCircle(side, palette.color(QPalette::Dark), palette.color(QPalette::Mid)).save(plain);
-    editorPagesCircle(side, palette.color(QPalette::Highlight), palette.color(QPalette::Highlight)).save(matched);
+    // The pairing window's pictures and digits, in the screen's colours.
     const int digits[] = {7, 0, 3};
     for (int i = 0; i < 3; ++i) {
         auto *digit = new Zu::RoundDigitWidget(page);
-        digit->setImagePath(i == 0 ? matched : plain);
-        Gallery::afterStyles([digit, page, i] {
-            digit->setColor(page->palette().color(i == 0 ? QPalette::Text : QPalette::WindowText));
-        });
+        digit->setImagePath(QLatin1String(i == 0 ? ":/style/pix/zigbeepairing/remote_matching_ok.png"
+                                                 : ":/style/pix/zigbeepairing/remote_matching.png"));
+        Gallery::afterStyles(
+            [digit, i] { digit->setColor(digit->palette().color(i == 0 ? QPalette::Text : QPalette::WindowText)); });
         QFont font = digit->font();
         font.setPixelSize(screen.px(56));
+        font.setBold(true);
         digit->setFont(font);
         digit->setDigit(digits[i]);
         const QSize size = digit->sizeHint();

@@ -49,9 +49,9 @@ QPalette layoutPagesPalette()
 class LayoutSheet : public QWidget
 {
 public:
-    LayoutSheet(const Layout &layout, int maximumWidth, QWidget *parent)
+    LayoutSheet(const Layout &layout, const QSize &room, QWidget *parent)
         : QWidget(parent)
-        , m_rowSize(qMin(layout.rowSize.width(), maximumWidth), layout.rowSize.height())
+        , m_rowSize(qMin(layout.rowSize.width(), room.width()), layout.rowSize.height())
     {
         QList<Row> rows;
         for (const Row &row : layout.samples)
@@ -66,8 +66,15 @@ public:
         if (layout.renderName == QLatin1String("ChannelPopup"))
             palette.setColor(QPalette::Text, QColor(0x10, 0x14, 0x18));
         setPalette(palette);
-        const int height = (m_rowSize.height() + Spacing) * int(rows.size());
-        setFixedSize(m_rowSize.width() + 2, height + 2);
+        // Rows that would run past the bottom of the room go on in a
+        // column beside, as far as the room is wide.
+        const int count = qMax(1, int(rows.size()));
+        const int fitting = qMax(1, (room.height() - 2 + Spacing) / (m_rowSize.height() + Spacing));
+        const int widest = qMax(1, (room.width() - 2 + Spacing) / (m_rowSize.width() + Spacing));
+        m_rowsPerColumn = qMax(fitting, (count + widest - 1) / widest);
+        const int columns = (count + m_rowsPerColumn - 1) / m_rowsPerColumn;
+        const int shown = qMin(count, m_rowsPerColumn);
+        setFixedSize(columns * (m_rowSize.width() + Spacing) - Spacing + 2, shown * (m_rowSize.height() + Spacing) - Spacing + 2);
     }
 
 protected:
@@ -79,7 +86,10 @@ protected:
             option.initFrom(this);
             option.font = rowFont();
             option.index = m_model->index(row);
-            option.rect = QRect(QPoint(1, 1 + row * (m_rowSize.height() + Spacing)), m_rowSize);
+            const int column = row / m_rowsPerColumn;
+            const int line = row % m_rowsPerColumn;
+            const QPoint corner(1 + column * (m_rowSize.width() + Spacing), 1 + line * (m_rowSize.height() + Spacing));
+            option.rect = QRect(corner, m_rowSize);
             option.state = QStyle::State_Enabled;
             if (row == 1)
                 option.state |= QStyle::State_HasFocus | QStyle::State_Selected;
@@ -119,6 +129,7 @@ private:
     static constexpr int FocusFrameWidth = 3;
     // Narrower than the layout's sample on a small screen.
     QSize m_rowSize;
+    int m_rowsPerColumn = 1;
     std::unique_ptr<RowModel> m_model;
     std::unique_ptr<OrvItemRender> m_render;
 };
@@ -137,8 +148,9 @@ void layoutPage(const QString &id, QWidget *page, const Gallery::Screen &screen)
     title->setPalette(palette);
     title->move(safe.topLeft());
     title->adjustSize();
-    auto *sheet = new LayoutSheet(*layout, safe.width() - 2, page);
-    sheet->move(safe.left(), safe.top() + 32);
+    const int top = safe.top() + 32;
+    auto *sheet = new LayoutSheet(*layout, QSize(safe.width(), safe.bottom() + 1 - top), page);
+    sheet->move(safe.left(), top);
 }
 
 Gallery::GroupPages layoutPages()

@@ -240,7 +240,8 @@ void buttonBoxPage(QWidget *page, const Screen &screen)
     for (const QString &text : {QStringLiteral("Настройки"), QStringLiteral("Родительский контроль")})
         menu->addButton(ownedByToolkitPage(menu, new OrvButton(menu->buttonCount() + 1, text)));
     menu->setButtonWidth(width / 3);
-    menu->setGeometry(margin, third + screen.px(52), width / 2, screen.size.height() - third - screen.px(52) - margin);
+    // Room for the longest caption at either resolution.
+    menu->setGeometry(margin, third + screen.px(52), width, screen.size.height() - third - screen.px(52) - margin);
     menu->setCurrentIndex(1);
 }
 ORV_GALLERY_PAGE("button-box", buttonBoxPage);

@@ -160,6 +160,24 @@ private Q_SLOTS:
             "vod-playback-panel",    "vod-playback-episodes",      "vod-playback-next-episode", "vod-playback-subtitles-notice",
             "vod-playback-roulette", "vod-playback-roulette-menu", "vod-playback-moods",        "vod-playback-rating",
             "vod-playback-quality"};
+        QTest::newRow("dialogs and messages") << QStringList{"windows-message",
+                                                             "windows-message-details",
+                                                             "notifications",
+                                                             "notifications-extended",
+                                                             "tool-tip",
+                                                             "pin-dialog",
+                                                             "message-dialog",
+                                                             "countdown-dialog",
+                                                             "views-news-details",
+                                                             "views-news-frame",
+                                                             "windows-mood-list",
+                                                             "windows-round-digits",
+                                                             "windows-rating-editor",
+                                                             "windows-text",
+                                                             "windows-manual",
+                                                             "windows-combo-box",
+                                                             "windows-selector",
+                                                             "windows-menu-controller"};
         QTest::newRow("microsite") << QStringList{"microsite-info", "microsite-add", "microsite-code", "microsite-confirm-terms"};
         QTest::newRow("movie info") << QStringList{"tv-home-movie-info-compact", "tv-home-movie-info-detailed",
                                                    "tv-home-movie-info-series", "tv-home-upload-info"};

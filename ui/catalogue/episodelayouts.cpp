@@ -57,6 +57,16 @@ OrvDecorator *episodeLayoutPicture(const char *relativePath)
     return new OrvImageDecorator(CatalogueLayouts::stylePix(relativePath));
 }
 
+// Room between a mood's name and the ends of its bar.
+const int MoodTextPadding = 12;
+
+// The mood's name on one line in the middle of its bar, clear of its ends.
+void relayoutMoodListRender(OrvItemRender *render, const OrvRenderOption &option)
+{
+    const QRect room = QRect(QPoint(0, 0), option.rect.size()).adjusted(MoodTextPadding, 0, -MoodTextPadding, 0);
+    CatalogueLayouts::centreInRoom(render->item(QStringLiteral("text")), option, room);
+}
+
 } // namespace
 
 void addImdbAndKinopoiskRatings(OrvItemRender *render)
@@ -234,7 +244,11 @@ void initMoodListRender(OrvItemRender *render)
     auto *background = new OrvRectDecorator;
     background->setFillingRole(QPalette::Button);
     render->addDecoratorItem(QStringLiteral("background"), background);
-    render->addItem(QStringLiteral("text"), new OrvTextRenderItem(EpisodeRoleName, Qt::AlignCenter, QPalette::WindowText));
+    // A mood longer than its bar ends in an ellipsis.
+    OrvTextRenderItem *text = OrvTextRenderItem::createSinglelineItem(EpisodeRoleName, Qt::AlignCenter, QPalette::WindowText);
+    text->setTextElidingEnabled(true);
+    render->addItem(QStringLiteral("text"), text);
+    render->setLayoutFunction(relayoutMoodListRender);
 }
 
 void initSearchResultRender(OrvItemRender *render)

@@ -6,6 +6,7 @@
 #include "toolkit/orvdecoratoradapter.h"
 #include "toolkit/orvimagestorage.h"
 #include "toolkit/orvitemrender.h"
+#include "toolkit/orvrenderitem.h"
 
 #include <QtCore/QString>
 #include <QtGui/QBrush>
@@ -50,6 +51,17 @@ inline void addDecoratorOver(OrvItemRender *render, const QString &name, OrvDeco
     auto *item = new OrvDecoratorAdapter(decorator);
     item->setRect(rect);
     render->addItem(name, item);
+}
+
+// Places the item as high as what it draws in the middle of the room: a
+// line of text in a row taller than the line keeps to its middle.
+inline void centreInRoom(OrvRenderItem *item, const OrvRenderOption &option, const QRect &room)
+{
+    if (!item)
+        return;
+    item->setRect(room);
+    const int height = qMin(room.height(), item->boundingRect(option).height());
+    item->setRect(QRect(room.left(), room.top() + qMax(0, (room.height() - height) / 2), room.width(), height));
 }
 
 } // namespace CatalogueLayouts

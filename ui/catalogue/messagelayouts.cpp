@@ -53,14 +53,26 @@ void messageLayoutTitleAndTime(OrvItemRender *render, int timeRole)
 // where its owner shows buttons over the row.
 void messageLayoutCentreKaraokeLine(OrvItemRender *render, const OrvRenderOption &option)
 {
-    OrvRenderItem *line = render->item(QStringLiteral("artist-name"));
-    if (!line)
-        return;
     int width = option.rect.width();
     if (option.flags & OrvRenderOption::CurrentItem)
         width -= qBound(0, render->property("currentRowReserve").toInt(), width);
-    const int height = line->boundingRect(option).height();
-    line->setRect(QRect(0, qMax(0, (option.rect.height() - height) / 2), width, height));
+    CatalogueLayouts::centreInRoom(render->item(QStringLiteral("artist-name")), option, QRect(0, 0, width, option.rect.height()));
+}
+
+// A news item's bold title, scrolling when long, and its time and
+// category under it.
+void messageLayoutNewsTitleAndTime(OrvItemRender *render)
+{
+    OrvTextRenderItem *title = messageLayoutLine(render, "title", MessageRoleTitle);
+    title->setFontWeight(75);
+    // Scrolls when selected; else a title wider than the row ends in "…".
+    title->setTextElidingEnabled(true);
+    OrvTextRenderItem *timeCategory = messageLayoutLine(render, "time-category", NewsRolePublished, 0, QPalette::Mid);
+    timeCategory->addAdditionalDataRole(NewsRoleCategory);
+    timeCategory->setDateTimeFormat(QStringLiteral("hh:mm, d MMMM"));
+    timeCategory->setDataRoleSeparator(QStringLiteral(", "));
+    Renders::addScrollAnimation(render, QStringLiteral("title"));
+    render->setLayoutFunction(relayoutNewsHeaderRender);
 }
 
 } // namespace
@@ -151,16 +163,15 @@ void initNotificationDetailsRender(OrvItemRender *render)
 
 void initNewsHeaderRender(OrvItemRender *render)
 {
-    OrvTextRenderItem *title = messageLayoutLine(render, "title", MessageRoleTitle);
-    title->setFontWeight(75);
-    // Scrolls when selected; else a title wider than the row ends in "…".
-    title->setTextElidingEnabled(true);
-    OrvTextRenderItem *timeCategory = messageLayoutLine(render, "time-category", NewsRolePublished, 0, QPalette::Mid);
-    timeCategory->addAdditionalDataRole(NewsRoleCategory);
-    timeCategory->setDateTimeFormat(QStringLiteral("hh:mm, d MMMM"));
-    timeCategory->setDataRoleSeparator(QStringLiteral(", "));
-    Renders::addScrollAnimation(render, QStringLiteral("title"));
-    render->setLayoutFunction(relayoutNewsHeaderRender);
+    messageLayoutNewsTitleAndTime(render);
+    // Above the article there is room for a long title on two lines; past
+    // them it ends in an ellipsis. A short one keeps to one line.
+    if (auto *title = dynamic_cast<OrvTextRenderItem *>(render->item(QStringLiteral("title")))) {
+        title->setTextFlags(Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
+        title->setLineCount(2);
+        title->setTextElidingEnabled(true);
+        title->setBoundingRectDependsOnIndex(true);
+    }
 }
 
 void relayoutNewsHeaderRender(OrvItemRender *render, const OrvRenderOption &option)
@@ -172,7 +183,7 @@ void relayoutNewsHeaderRender(OrvItemRender *render, const OrvRenderOption &opti
 
 void initNewsFeedRender(OrvItemRender *render)
 {
-    initNewsHeaderRender(render);
+    messageLayoutNewsTitleAndTime(render);
     auto *description = new OrvTextRenderItem(NewsRoleDescription, Qt::TextWordWrap, QPalette::WindowText);
     description->setLineCount(propertyAsInt(render, "descriptionLineCount"));
     render->addItem(QStringLiteral("description"), description);

@@ -1,5 +1,6 @@
 #include "catalogue/sportlayouts.h"
 
+#include "catalogue/layoutsupport_p.h"
 #include "catalogue/listitemlayouts.h"
 #include "infrastructure/helpers/orvwidgethelpers.h"
 #include "toolkit/orvcompoundrender.h"
@@ -66,6 +67,13 @@ void sportLayoutsAddMedal(OrvItemRender *render, const char *name, const char *p
     Renders::addImageDecorator(render, QLatin1String(name), QLatin1String(kStylePixPrefix) + QLatin1String(picture),
                                Qt::AlignCenter);
 }
+// The settings rows are taller than their line: the name keeps to their
+// middle, not to their top.
+void relayoutPlayerSettingsCategoryRender(OrvItemRender *render, const OrvRenderOption &option)
+{
+    CatalogueLayouts::centreInRoom(render->item(QStringLiteral("name")), option, QRect(QPoint(0, 0), option.rect.size()));
+}
+
 } // namespace
 
 void initSportEventRender(OrvItemRender *render)
@@ -249,6 +257,7 @@ void relayoutBarkerPanelRender(OrvItemRender *render, const OrvRenderOption &opt
 void initPlayerSettingsCategoryRender(OrvItemRender *render)
 {
     Renders::addSingleline(render, QStringLiteral("name"), Qt::DisplayRole, "fontSize", Qt::AlignLeft | Qt::AlignVCenter);
+    render->setLayoutFunction(relayoutPlayerSettingsCategoryRender);
 }
 
 void initPlayerSettingsSubMenuRender(OrvItemRender *render)
@@ -267,11 +276,9 @@ void relayoutPlayerSettingsSubMenuRender(OrvItemRender *render, const OrvRenderO
     alignRect(row, &image, Qt::AlignRight | Qt::AlignVCenter);
     if (OrvRenderItem *item = render->item(QStringLiteral("image")))
         item->setRect(image);
-    if (OrvRenderItem *name = render->item(QStringLiteral("name"))) {
-        QRect rect = row;
-        rect.setRight(row.right() - image.width() - propertyAsInt(render, "spacing"));
-        name->setRect(rect);
-    }
+    QRect name = row;
+    name.setRight(row.right() - image.width() - propertyAsInt(render, "spacing"));
+    CatalogueLayouts::centreInRoom(render->item(QStringLiteral("name")), option, name);
 }
 
 OrvCompoundRender *createSportEventRender(QObject *parent)

@@ -362,7 +362,16 @@ void OrvKeyboardPrivate::drawButton(QPainter *painter, const ButtonItem &item, b
         icon.paint(painter, iconRect, Qt::AlignCenter, mode, QIcon::Off);
     }
     if (textSize.isValid()) {
-        const QRect textRect = alignedRect(QRect(QPoint(0, 0), textSize), content, textAlignment);
+        QRect textRect = alignedRect(QRect(QPoint(0, 0), textSize), content, textAlignment);
+        // A lone symbol (space, erase, switch) sits where its glyph puts it
+        // on the line, often low: its ink is centred in the key instead.
+        const QString text = item.button.text();
+        if (!iconSize.isValid() && text.size() == 1 && (text.at(0).isSymbol() || text.at(0).isPunct())) {
+            const QFontMetrics metrics(q->font());
+            const QRect ink = metrics.tightBoundingRect(text);
+            if (!ink.isEmpty())
+                textRect.translate(0, textSize.height() / 2 - (metrics.ascent() + ink.center().y()));
+        }
         const QPalette::ColorGroup group = selected ? QPalette::Active : enabled ? QPalette::Inactive : QPalette::Disabled;
         // On the focus frame's highlight the key reads in its own colour.
         const QPalette::ColorRole role = selected && selectedFrame ? QPalette::HighlightedText : QPalette::ButtonText;

@@ -69,6 +69,8 @@ void OrvZuDetailsWindowPrivate::init()
     scrollArea->setObjectName(QStringLiteral("OrvZuDetailsWindow_ScrollArea"));
     scrollArea->setFocusPolicy(Qt::NoFocus);
     for (OrvButtonBox *box : {mainButtonBox, detailButtonBox, scrollButtonBox}) {
+        // A caption shorter than the least button width sits in its middle.
+        box->setButtonAlignment(Qt::AlignCenter);
         QObject::connect(box, qOverload<int, const QVariant &>(&OrvButtonBox::buttonPressed), q,
                          [this](int id, const QVariant &data) { onButtonPressed(id, data); });
     }

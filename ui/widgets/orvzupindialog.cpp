@@ -1,9 +1,11 @@
 #include "widgets/orvzupindialog.h"
 
+#include "infrastructure/helpers/orvwidgethelpers.h"
 #include "toolkit/orvlineedit.h"
 #include "toolkit/orvsubwindowmanager.h"
 #include "widgets/orvzurejectkeys.h"
 
+#include <QtGui/QFontMetrics>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QVBoxLayout>
@@ -60,7 +62,17 @@ void OrvZuPinDialog::placeOverParent()
     // With the style's fonts, as the layout will size it when shown.
     ensurePolished();
     layout()->activate();
-    const int width = over->width() * WidthSixteenths / 16;
+    int width = over->width() * WidthSixteenths / 16;
+    // On a small screen a long prompt widens the dialog, up to the safe
+    // area, rather than piling up lines.
+    const QMargins outer = contentsMargins();
+    const QMargins inner = layout()->contentsMargins();
+    const int sides = outer.left() + outer.right() + inner.left() + inner.right();
+    const int line = qMax(1, QFontMetrics(m_header->font()).lineSpacing());
+    const auto headerLines = [&](int w) { return m_header->heightForWidth(qMax(1, w - sides)) / line; };
+    const int widest = safeAreaRect(over->size()).width();
+    while (width < widest && headerLines(width) > MostHeaderLines)
+        width = qMin(widest, width + line);
     const int height =
         std::max({sizeHint().height(), minimumSizeHint().height(), hasHeightForWidth() ? heightForWidth(width) : 0});
     QRect place(0, 0, width, height);

@@ -33,6 +33,8 @@ public:
     static constexpr int MaxPinLength = 8;
     // The dialog's width in sixteenths of its parent window's width.
     static constexpr int WidthSixteenths = 7;
+    // Lines of prompt the dialog widens to keep to.
+    static constexpr int MostHeaderLines = 3;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

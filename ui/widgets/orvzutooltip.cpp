@@ -2,6 +2,7 @@
 
 #include "infrastructure/helpers/orvwidgethelpers.h"
 
+#include <QtCore/QEvent>
 #include <QtCore/QTimer>
 #include <QtGui/QPainter>
 
@@ -10,19 +11,10 @@ const int s_defaultAutoHideMs = 5000;
 const int s_itemSpacing = 24;
 const int s_pictureSpacing = 8;
 const int s_margin = 12;
-
-// What the item says beside its picture.
-QString itemCaption(OrvZuToolTipItem::Type type, const QString &text, const QString &secondText)
-{
-    return type == OrvZuToolTipItem::Text ? text : type == OrvZuToolTipItem::PictureWithText ? secondText : QString();
-}
 } // namespace
 
 OrvZuToolTip::OrvZuToolTip(QWidget *parent, int slideType)
-    : QWidget(parent)
-    , m_slideType(slideType)
-    , m_rowTimer(new QTimer(this))
-    , m_hideTimer(new QTimer(this))
+    : QWidget(parent), m_slideType(slideType), m_rowTimer(new QTimer(this)), m_hideTimer(new QTimer(this))
 {
     setObjectName(QStringLiteral("OrvZuToolTip"));
     setAutoFillBackground(true);
@@ -155,13 +147,82 @@ QStringList OrvZuToolTip::rowTexts(int row) const
 
 QSize OrvZuToolTip::sizeHint() const
 {
-    int rows = 0;
-    for (int r = 0; r < m_shownRows && r < m_rows.size(); ++r)
-        rows += int(lines(m_rows.at(r), contentsWidth()).size());
-    rows = qMax(1, rows);
-    const QMargins insets = contentsMargins();
+    const int rows = qMax(1, shownLineCount());
+    const QMargins around = insets();
     return QSize(parentWidget() ? parentWidget()->width() : 640,
-                 rows * rowHeight() + 2 * s_margin + insets.top() + insets.bottom());
+                 rows * rowHeight() + 2 * s_margin + around.top() + around.bottom());
+}
+
+QMargins OrvZuToolTip::insets() const
+{
+    // The style's margins may come after the strip was placed: the safe
+    // area is taken here, when it is measured and drawn, not stored.
+    QMargins around = contentsMargins();
+    const QWidget *parent = parentWidget();
+    const QRect safe = parent ? safeContentsRect(parent) : QRect();
+    if (safe.isEmpty())
+        return around;
+    around.setLeft(qMax(around.left(), safe.left() - s_margin));
+    around.setRight(qMax(around.right(), parent->width() - 1 - safe.right() - s_margin));
+    around.setBottom(qMax(around.bottom(), parent->height() - 1 - safe.bottom() - s_margin));
+    return around;
+}
+
+QRect OrvZuToolTip::textRect() const
+{
+    return rect().marginsRemoved(insets()).adjusted(s_margin, s_margin, -s_margin, -s_margin);
+}
+
+int OrvZuToolTip::lineWidth() const
+{
+    // The strip takes its parent's width when it is placed.
+    const QMargins around = insets();
+    const int width = parentWidget() ? parentWidget()->width() : this->width();
+    return qMax(1, width - around.left() - around.right() - 2 * s_margin);
+}
+
+QString OrvZuToolTip::caption(const Item &item)
+{
+    switch (item.type) {
+    case OrvZuToolTipItem::Text: return item.text;
+    case OrvZuToolTipItem::PictureWithText: return item.secondText;
+    default: return QString();
+    }
+}
+
+int OrvZuToolTip::itemWidth(const Item &item) const
+{
+    int width = item.picture.isNull() ? 0 : item.picture.width() + s_pictureSpacing;
+    return width + fontMetrics().horizontalAdvance(caption(item));
+}
+
+QList<QList<int>> OrvZuToolTip::lines(int row) const
+{
+    QList<QList<int>> result;
+    if (row < 0 || row >= m_rows.size())
+        return result;
+    const int width = lineWidth();
+    int x = 0;
+    result.append(QList<int>());
+    const QList<Item> &items = m_rows.at(row);
+    for (int i = 0; i < items.size(); ++i) {
+        const int item = itemWidth(items.at(i));
+        if (!result.last().isEmpty() && x + item > width) {
+            result.append(QList<int>());
+            x = 0;
+        }
+        result.last().append(i);
+        x += item + s_itemSpacing;
+    }
+    return result;
+}
+
+int OrvZuToolTip::shownLineCount() const
+{
+    int count = 0;
+    for (int r = 0; r < m_shownRows && r < m_rows.size(); ++r)
+        count += int(lines(r).size());
+    return count;
 }
 
 void OrvZuToolTip::orvShow()
@@ -189,6 +250,15 @@ void OrvZuToolTip::orvHide()
     Q_EMIT hidden();
 }
 
+bool OrvZuToolTip::event(QEvent *event)
+{
+    const bool handled = QWidget::event(event);
+    // A style applied while it is shown changes its lines' height.
+    if ((event->type() == QEvent::FontChange || event->type() == QEvent::ContentsRectChange) && !isHidden())
+        place();
+    return handled;
+}
+
 void OrvZuToolTip::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -205,22 +275,22 @@ QList<OrvZuToolTip::Placed> OrvZuToolTip::placedItems() const
 {
     QList<Placed> placed;
     const QFontMetrics metrics = fontMetrics();
-    const QRect contents = contentsRect();
-    const int right = contents.right() - s_margin;
-    int y = contents.top() + s_margin;
+    const QRect contents = textRect();
+    int y = contents.top();
     for (int r = 0; r < m_shownRows && r < m_rows.size(); ++r) {
-        for (const QList<const Item *> &line : lines(m_rows.at(r), contentsWidth())) {
-            int x = contents.left() + s_margin;
-            for (const Item *item : line) {
-                Placed one{item, QRect(), QRect(), QString()};
-                if (!item->picture.isNull()) {
-                    one.picture = QRect(QPoint(x, y + (rowHeight() - item->picture.height()) / 2), item->picture.size());
-                    x += item->picture.width() + s_pictureSpacing;
+        const QList<Item> &items = m_rows.at(r);
+        for (const QList<int> &line : lines(r)) {
+            int x = contents.left();
+            for (int i : line) {
+                const Item &item = items.at(i);
+                Placed one{&item, QRect(), QRect(), QString()};
+                if (!item.picture.isNull()) {
+                    one.picture = QRect(QPoint(x, y + (rowHeight() - item.picture.height()) / 2), item.picture.size());
+                    x += item.picture.width() + s_pictureSpacing;
                 }
-                const QString caption = itemCaption(item->type, item->text, item->secondText);
-                if (!caption.isEmpty()) {
-                    // Only a hint wider than the whole strip is cut, with "…".
-                    one.shownCaption = elidedToWidth(metrics, caption, Qt::ElideRight, right + 1 - x);
+                // A single item wider than the line ends in an ellipsis.
+                one.shownCaption = elidedToWidth(metrics, caption(item), Qt::ElideRight, qMax(0, contents.right() + 1 - x));
+                if (!one.shownCaption.isEmpty()) {
                     one.caption = QRect(x, y, metrics.horizontalAdvance(one.shownCaption) + 1, rowHeight());
                     x += metrics.horizontalAdvance(one.shownCaption);
                 }
@@ -248,46 +318,12 @@ int OrvZuToolTip::rowHeight() const
     return qMax(fontMetrics().height(), m_imageSize.height()) + 8;
 }
 
-int OrvZuToolTip::itemWidth(const Item &item) const
-{
-    const int picture = item.picture.isNull() ? 0 : item.picture.width() + s_pictureSpacing;
-    return picture + fontMetrics().horizontalAdvance(itemCaption(item.type, item.text, item.secondText));
-}
-
-QList<QList<const OrvZuToolTip::Item *>> OrvZuToolTip::lines(const QList<Item> &row, int width) const
-{
-    QList<QList<const Item *>> result;
-    int x = 0;
-    for (const Item &item : row) {
-        const int needed = itemWidth(item);
-        if (result.isEmpty() || (!result.last().isEmpty() && x + needed > width)) {
-            result.append(QList<const Item *>());
-            x = 0;
-        }
-        result.last().append(&item);
-        x += needed + s_itemSpacing;
-    }
-    return result;
-}
-
-int OrvZuToolTip::contentsWidth() const
-{
-    const QMargins insets = contentsMargins();
-    const int band = parentWidget() ? parentWidget()->width() : width();
-    return qMax(0, band - insets.left() - insets.right() - 2 * s_margin);
-}
-
 void OrvZuToolTip::place()
 {
     QWidget *parent = parentWidget();
     if (!parent)
         return;
-    // The band runs across the bottom of the screen; its hints keep inside
-    // the screen's safe area.
-    const QRect safe = safeContentsRect(parent);
-    if (!safe.isEmpty())
-        setContentsMargins(qMax(0, safe.left() - s_margin), 0, qMax(0, parent->width() - 1 - safe.right() - s_margin),
-                           qMax(0, parent->height() - 1 - safe.bottom() - s_margin));
+    // The band runs across the bottom of the screen.
     const QSize size = sizeHint();
     setGeometry(0, parent->height() - size.height(), parent->width(), size.height());
 }

@@ -54,12 +54,16 @@ public:
     int shownRowCount() const;
     // The texts of a row, pictures as their paths.
     QStringList rowTexts(int row) const;
+
     // Where the shown items lie (picture and caption together), in order,
     // in the strip's coordinates: a row wider than the strip goes on in a
     // second line.
     QList<QRect> shownItemRects() const;
 
     QSize sizeHint() const override;
+    // Where the rows are drawn: inside the styled margins and, the strip
+    // running across the whole screen, inside the screen's safe area.
+    QRect textRect() const;
 
 public Q_SLOTS:
     void orvShow();
@@ -69,6 +73,7 @@ Q_SIGNALS:
     void hidden();
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
@@ -80,10 +85,15 @@ private:
         QPixmap picture;
     };
     int rowHeight() const;
+    QMargins insets() const;
+    int lineWidth() const;
     int itemWidth(const Item &item) const;
-    // The row's items in lines no wider than the band's contents.
-    QList<QList<const Item *>> lines(const QList<Item> &row, int width) const;
-    int contentsWidth() const;
+    static QString caption(const Item &item);
+    // The items of a row, by index, broken into lines no wider than the
+    // strip's text width: a long row of hints goes on below, not off the
+    // screen's edge.
+    QList<QList<int>> lines(int row) const;
+    int shownLineCount() const;
     struct Placed
     {
         const Item *item;

@@ -31,7 +31,7 @@ inline void drawTiles(QWidget *widget, const QStringList &titles, int current, b
     font.setPixelSize(qMax(12, widget->height() / 10));
     painter.setFont(font);
     for (int i = 0; i < count; ++i) {
-        const QRect tile(area.left() + i * (tileWidth + gap), gap, tileWidth, widget->height() - 2 * gap);
+        const QRect tile(area.left() + i * (tileWidth + gap), area.top(), tileWidth, qMax(0, area.height() - gap));
         painter.fillRect(tile, QColor(0x2a, 0x33, 0x44));
         if (i == current) {
             painter.setPen(QPen(focused ? QColor(0xff, 0xc0, 0x20) : QColor(0x80, 0x80, 0x80), 4));

@@ -4,6 +4,7 @@
 #include "app/core/applicationcontrollerinterface.h"
 #include "app/core/datamodules.h"
 #include "core/orvkeycodes.h"
+#include "infrastructure/helpers/orvwidgethelpers.h"
 #include "toolkit/orvbuttonbox.h"
 #include "toolkit/orvlineedit.h"
 #include "widgets/facebookdialog.h"
@@ -23,6 +24,7 @@
 #include "testnotificationengine.h"
 
 #include <QtTest/QSignalSpy>
+#include <QtWidgets/QLabel>
 #include <QTest>
 
 namespace {
@@ -148,6 +150,39 @@ private Q_SLOTS:
         QVERIFY(!keyboard.isKeyboardOpen());
         QCOMPARE(placed.width(), window->width() * OrvZuPinDialog::WidthSixteenths / 16);
         QCOMPARE(placed.center(), QRect(window->mapToGlobal(QPoint(0, 0)), window->size()).center());
+    }
+
+    // On a small screen a long prompt widens the dialog, within the safe
+    // area, instead of stacking up lines.
+    void pinDialogWidensForALongPromptOnASmallScreen()
+    {
+        QWidget small;
+        small.resize(720, 576);
+        small.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&small));
+        OrvZuPinDialog dialog(&small);
+        auto *header = dialog.findChild<QLabel *>(QStringLiteral("OrvZuPinDialog_HeaderLabel"));
+        QVERIFY(header);
+        QFont caption = header->font();
+        caption.setPixelSize(22);
+        caption.setBold(true);
+        header->setFont(caption);
+        DialogKeys keys(&dialog);
+        QRect placed;
+        int lines = 0;
+        keys.then([&] {
+            placed = dialog.geometry();
+            lines = header->height() / QFontMetrics(header->font()).lineSpacing();
+        });
+        keys.type("1").key(Qt::Key_Return);
+        const QString prompt = QStringLiteral("Введите PIN-код профиля «Дети»\nЕсли PIN-код не менялся, используйте код "
+                                              "из договора.");
+        QCOMPARE(dialog.askPin(prompt, false).value_or(QString()), QStringLiteral("1"));
+        QVERIFY(keys.done());
+        QVERIFY(placed.width() > small.width() * OrvZuPinDialog::WidthSixteenths / 16);
+        QVERIFY(placed.width() <= safeAreaRect(small.size()).width());
+        QVERIFY2(lines <= OrvZuPinDialog::MostHeaderLines, qPrintable(QString::number(lines)));
+        QCOMPARE(placed.center(), QRect(small.mapToGlobal(QPoint(0, 0)), small.size()).center());
     }
 
     void pinDialogOwnHeaderAndLockOut()

@@ -1,5 +1,6 @@
 #include "sizingrender.h"
 #include "core/orvtime.h"
+#include "infrastructure/helpers/orvwidgethelpers.h"
 #include "widgets/orvzuclockwidget.h"
 #include "widgets/orvzuiconhint.h"
 #include "widgets/orvzutooltip.h"
@@ -144,6 +145,77 @@ private Q_SLOTS:
         QCOMPARE(hidden.size(), 1);
         tip.clear();
         QVERIFY(!tip.isActive());
+    }
+
+    // The strip spans the screen; its hints keep inside the safe area,
+    // whether the style's margins come before it is shown or after.
+    void toolTipKeepsTheSafeArea_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<bool>("styledAfterShow");
+        QTest::newRow("hd, styled first") << QSize(1280, 720) << false;
+        QTest::newRow("hd, styled after") << QSize(1280, 720) << true;
+        QTest::newRow("sd, styled after") << QSize(720, 576) << true;
+    }
+
+    void toolTipKeepsTheSafeArea()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(bool, styledAfterShow);
+        QWidget parent;
+        parent.resize(screen);
+        OrvZuToolTip tip(&parent, 0);
+        tip.addToolTipItem(OrvZuToolTipItem::Text, QStringLiteral("Закончилось время просмотра видео"));
+        tip.addToolTipItem(OrvZuToolTipItem::Empty, QString());
+        tip.addToolTipItem(OrvZuToolTipItem::Text, QStringLiteral("Чтобы прочитать сообщение, нажмите \"Вверх\"."));
+        const QMargins styled(24, 24, 24, 24);
+        if (!styledAfterShow)
+            tip.setContentsMargins(styled);
+        parent.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&parent));
+        tip.orvShow();
+        if (styledAfterShow) {
+            tip.setContentsMargins(styled);
+            QFont larger = tip.font();
+            larger.setPixelSize(screen.height() / 20);
+            tip.setFont(larger);
+        }
+        QCOMPARE(tip.shownRowCount(), 2);
+        QCOMPARE(tip.geometry().bottom(), screen.height() - 1);
+        QCOMPARE(tip.width(), screen.width());
+        const QRect text = tip.textRect().translated(tip.pos());
+        const QRect safe = safeAreaRect(screen);
+        QVERIFY2(safe.contains(text),
+                 qPrintable(QStringLiteral("(%1,%2 %3x%4)").arg(text.x()).arg(text.y()).arg(text.width()).arg(text.height())));
+        // Both rows fit above the safe area's bottom.
+        QVERIFY(text.height() >= 2 * tip.fontMetrics().height());
+    }
+
+    // A row of hints wider than the screen goes on below: every hint stays
+    // on the screen, the strip a line taller.
+    void toolTipWrapsALongRow()
+    {
+        QWidget parent;
+        parent.resize(1280, 720);
+        parent.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&parent));
+        OrvZuToolTip tip(&parent, 0);
+        const QString hint = QStringLiteral("Сейчас в эфире на соседних каналах");
+        tip.addToolTipItem(OrvZuToolTipItem::PictureWithText, QStringLiteral(":/none.png"), hint);
+        tip.orvShow();
+        const int oneLine = tip.textRect().height();
+        QVERIFY(oneLine > 0);
+        tip.clear();
+        int wanted = 0;
+        while (wanted <= 1280) {
+            tip.addToolTipItem(OrvZuToolTipItem::PictureWithText, QStringLiteral(":/none.png"), hint);
+            wanted += tip.fontMetrics().horizontalAdvance(hint) + 24;
+        }
+        tip.orvShow();
+        QCOMPARE(tip.rowCount(), 1);
+        QCOMPARE(tip.textRect().height(), 2 * oneLine);
+        QCOMPARE(tip.geometry().bottom(), parent.height() - 1);
+        QVERIFY(safeAreaRect(parent.size()).contains(tip.textRect().translated(tip.pos())));
     }
 
     void clockShowsApplicationTime()

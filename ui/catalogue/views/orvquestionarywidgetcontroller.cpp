@@ -131,6 +131,7 @@ void OrvQuestionaryWidgetControllerPrivate::makePages(QWidget *parent)
     multipleChoicePage = makeAnswerList(initCheckboxQuestionRender, &multipleChoiceList);
     freeTextPage = new OrvLineEdit(widget);
     freeTextPage->setAttribute(Qt::WA_InputMethodEnabled);
+    freeTextPage->setMinimumHeight(FreeTextBandHeight + 1);
     startPage = new OrvTextBrowser(widget);
     finishPage = new OrvTextBrowser(widget);
     for (QWidget *browser : QList<QWidget *>{helpPage, startPage, finishPage})
@@ -489,8 +490,10 @@ void OrvQuestionaryWidgetController::updateGeometryFrames(const QRect &rect)
     const QList<QWidget *> areaPages{d->helpPage, d->singleChoicePage, d->multipleChoicePage, d->startPage, d->finishPage};
     for (QWidget *page : areaPages)
         page->setGeometry(rect);
-    const int top = rect.top() + (rect.bottom() - rect.top() - FreeTextBandHeight) / 2;
-    d->freeTextPage->setGeometry(QRect(QPoint(rect.left(), top), QPoint(rect.right(), top + FreeTextBandHeight)));
+    // The answer field in the middle of the room, as high as its style's
+    // font needs, as the form lays it out too.
+    const int band = qMin(rect.height(), qMax(d->freeTextPage->sizeHint().height(), d->freeTextPage->minimumHeight()));
+    d->freeTextPage->setGeometry(QRect(rect.left(), rect.top() + (rect.height() - band) / 2, rect.width(), band));
 }
 
 void OrvQuestionaryWidgetController::onLineEditPressed()

@@ -1,5 +1,6 @@
 #include "widgets/windows/multiscreenview.h"
 
+#include "toolkit/orvstylemanager.h"
 #include "widgets/windows/multiscreendevicesettingswidget.h"
 #include "widgets/windows/multiscreeninputactivationwidget.h"
 #include "widgets/windows/multiscreenlistwidget.h"
@@ -119,6 +120,12 @@ void MultiScreenView::showCurrentWidget()
 bool MultiScreenView::event(QEvent *event)
 {
     const bool handled = QWidget::event(event);
+    if (int(event->type()) == OrvStyleManager::RelayoutEvent) {
+        // The header's text starts where the pages' texts do: the style's
+        // inset of headers is left out here.
+        const QMargins header = m_header->contentsMargins();
+        m_header->setContentsMargins(0, header.top(), 0, header.bottom());
+    }
     if (event->type() == QEvent::Show || event->type() == QEvent::LayoutRequest)
         placeWindowByCustomAlignment(this);
     return handled;

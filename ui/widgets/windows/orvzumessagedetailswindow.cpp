@@ -4,11 +4,13 @@
 #include "toolkit/orvrenderlabel.h"
 #include "toolkit/orvscrollbar.h"
 #include "toolkit/orvsimplescrollarea.h"
+#include "toolkit/orvtextrenderitem.h"
 #include "widgets/orvzudetailswindow_p.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDateTime>
 #include <QtCore/QLocale>
+#include <QtGui/QFontMetrics>
 #include <QtWidgets/QLabel>
 
 namespace {
@@ -16,6 +18,10 @@ namespace {
 const int MessageWindowNameHeight = 48;
 const int MessageWindowPictureWidth = 240;
 const int MessageWindowPictureHeight = 180;
+// A long title wraps rather than ending early: beside the picture, where
+// the column is narrow, it may take a line more.
+const int MessageWindowNameLines = 2;
+const int MessageWindowNameLinesBesidePicture = 3;
 
 } // namespace
 
@@ -27,6 +33,8 @@ public:
     void relayout() override;
     void showRole(int role);
     void layoutPage();
+    int layoutName(int width);
+    OrvTextRenderItem *titleItem() const;
 
     QWidget *page = nullptr;
     QLabel *timeLabel = nullptr;
@@ -53,6 +61,8 @@ void OrvZuMessageDetailsWindowPrivate::initMessage()
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
+    if (OrvTextRenderItem *title = titleItem())
+        title->setTextFlags(Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
     q->setWidgetToScrollArea(page);
     // The text wraps: it never needs to scroll sideways.
     scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -82,6 +92,28 @@ void OrvZuMessageDetailsWindowPrivate::layoutPage()
     page->resize(width, y + m.bottom());
 }
 
+OrvTextRenderItem *OrvZuMessageDetailsWindowPrivate::titleItem() const
+{
+    return dynamic_cast<OrvTextRenderItem *>(nameLabel->render()->item(QStringLiteral("text")));
+}
+
+int OrvZuMessageDetailsWindowPrivate::layoutName(int width)
+{
+    const QFontMetrics metrics(nameLabel->font());
+    const int most = imageShown ? MessageWindowNameLinesBesidePicture : MessageWindowNameLines;
+    const QString name = nameLabel->text();
+    const int lineHeight = qMax(1, metrics.lineSpacing());
+    const QRect room(0, 0, qMax(1, width), lineHeight * (most + 1));
+    const int textHeight = name.isEmpty() ? 0 : metrics.boundingRect(room, Qt::TextWordWrap, name).height();
+    // Measured lines may be a pixel taller than the line spacing.
+    const int needed = (textHeight + lineHeight / 2) / lineHeight;
+    const int lines = qBound(1, needed, most);
+    // The last line that still does not hold the rest ends in an ellipsis.
+    if (OrvTextRenderItem *title = titleItem())
+        title->setLineCount(lines);
+    return qMax(MessageWindowNameHeight, lines * lineHeight);
+}
+
 void OrvZuMessageDetailsWindowPrivate::relayout()
 {
     Q_Q(OrvZuMessageDetailsWindow);
@@ -95,8 +127,10 @@ void OrvZuMessageDetailsWindowPrivate::relayout()
         posterRect = QRect();
     const int left = area.left();
     const int textWidth = imageShown ? qMax(0, posterRect.left() - contentsSpacing - left) : area.width();
-    nameLabel->setGeometry(left, area.top(), textWidth, MessageWindowNameHeight);
-    int y = area.top() + MessageWindowNameHeight + contentsSpacing;
+    const int nameHeight = layoutName(textWidth);
+    nameLabel->setGeometry(left, area.top(), textWidth, nameHeight);
+    nameLabel->relayout();
+    int y = area.top() + nameHeight + contentsSpacing;
     mainButtonBox->setVisible(!scrolling && !mainButtonBox->isEmpty());
     detailButtonBox->setVisible(!scrolling && !detailButtonBox->isEmpty());
     for (OrvButtonBox *box : {mainButtonBox, detailButtonBox}) {

@@ -36,6 +36,8 @@ OrvZuQuestionaryWidget::OrvZuQuestionaryWidget(QWidget *parent)
     m_caption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_caption->setForegroundRole(QPalette::WindowText);
     m_buttons->setObjectName(QStringLiteral("OrvZuQuestionaryWidget_ButtonBox"));
+    // A caption shorter than the least button width sits in its middle.
+    m_buttons->setButtonAlignment(Qt::AlignCenter);
     m_placeholder->setAlignment(Qt::AlignCenter);
     connect(m_buttons, qOverload<int>(&OrvButtonBox::buttonPressed), this, &OrvZuQuestionaryWidget::buttonPressed);
     initQuestionaryCoverPlaceholder(m_placeholder.get(), this);
@@ -261,8 +263,16 @@ void OrvZuQuestionaryWidget::relayout()
     const int top = area.top() + captionHeight + (captionHeight ? QuestionarySpacing : 0);
     const int bottom = area.bottom() + 1 - buttonsHeight - (buttonsHeight ? QuestionarySpacing : 0);
     const QRect answer(left, top, width, qMax(0, bottom - top));
-    if (QWidget *page = currentPage())
-        page->setGeometry(answer);
+    if (QWidget *page = currentPage()) {
+        // A page of fixed height (a one-line answer field) keeps it, in the
+        // middle of the room, rather than stretching one line over it all.
+        QRect room = answer;
+        if (page->sizePolicy().verticalPolicy() == QSizePolicy::Fixed) {
+            const int height = qMin(answer.height(), qMax(page->sizeHint().height(), page->minimumHeight()));
+            room = QRect(left, top + (answer.height() - height) / 2, width, height);
+        }
+        page->setGeometry(room);
+    }
     update();
     if (answer != m_answerRect) {
         m_answerRect = answer;

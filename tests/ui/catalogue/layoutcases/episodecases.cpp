@@ -133,7 +133,8 @@ void episodeLayoutCases(Catalogue &catalogue)
                                 QStringLiteral("MoodListRender"),
                                 QVariantMap(),
                                 QSize(240, 60),
-                                {Row{{0, QStringLiteral("Весёлое")}}, Row{{0, QStringLiteral("Вдумчивое")}}}};
+                                {Row{{0, QStringLiteral("Весёлое")}}, Row{{0, QStringLiteral("Вдумчивое")}},
+                                 Row{{0, QStringLiteral("Неспешное и вдумчивое, для долгого зимнего вечера")}}}};
     const QVariantMap searchStyle{{QStringLiteral("margins"), QVariant::fromValue(OrvMargins(10, 8, 10, 8))},
                                   {QStringLiteral("imageSize"), QSize(120, 68)},
                                   {QStringLiteral("spacing"), 12}};
@@ -257,6 +258,16 @@ void episodeLayoutCases(Catalogue &catalogue)
                             {at(QStringLiteral("header"), QStringLiteral("static"), point(0, 0)),
                              at(QStringLiteral("name"), kEpisodeText, point(0, 60)),
                              at(QStringLiteral("description"), kEpisodeText, point(0, 60 + lines(2, 20) - 1 + 10))}};
+    // The name in the middle of the bar, clear of its ends; a long one is
+    // elided there rather than running past them.
+    const QRect moodLine(12, (60 - L) / 2, 240 - 24, L);
+    catalogue.cases << Case{QStringLiteral("name in the middle of the bar"),
+                            QStringLiteral("initMoodListRender"),
+                            Row{{0, QStringLiteral("Весёлое")}},
+                            std::nullopt,
+                            QSize(),
+                            {at(QStringLiteral("background"), QStringLiteral("decorator"), QRect()),
+                             at(QStringLiteral("text"), kEpisodeLine, moodLine)}};
 }
 } // namespace
 

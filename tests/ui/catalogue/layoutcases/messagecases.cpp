@@ -168,6 +168,24 @@ void messageLayoutCases(Catalogue &catalogue)
                             std::nullopt,
                             QSize(),
                             newsItems};
+    // Over the article a long title takes a second line, the time under it.
+    catalogue.cases << Case{QStringLiteral("short title on one line"),
+                            QStringLiteral("initNewsHeaderRender"),
+                            news.at(0),
+                            std::nullopt,
+                            QSize(),
+                            {at(QStringLiteral("title"), kMessageText, point(0, 0)),
+                             at(QStringLiteral("time-category"), kMessageLine, point(0, bold))}};
+    Row longNews = news.at(0);
+    longNews[0] = QStringLiteral("«Зенит» обыграл «Спартак» в дерби и упрочил лидерство в турнирной таблице перед "
+                                 "зимним перерывом чемпионата");
+    catalogue.cases << Case{QStringLiteral("long title on two lines"),
+                            QStringLiteral("initNewsHeaderRender"),
+                            longNews,
+                            std::nullopt,
+                            QSize(),
+                            {at(QStringLiteral("title"), kMessageText, point(0, 0)),
+                             at(QStringLiteral("time-category"), kMessageLine, point(0, 2 * bold))}};
     catalogue.cases << Case{QStringLiteral("no publication time keeps the line"),
                             QStringLiteral("initNewsFeedRender"),
                             news.at(2),

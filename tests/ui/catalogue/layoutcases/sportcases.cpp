@@ -151,12 +151,21 @@ void sportLayoutCases(Catalogue &catalogue)
                             {at(QStringLiteral("text-background"), kDecorator, QRect(0, 0, 800, 50)),
                              at(QStringLiteral("text-layout"), row, QRect(16, 10, 0, 30))}};
 
-    catalogue.cases << Case{QStringLiteral("title"), QStringLiteral("initPlayerSettingsCategoryRender"), settings.at(0),
-                            std::nullopt, QSize(), {at(QStringLiteral("name"), kLine, QRect())}};
-    catalogue.cases << Case{QStringLiteral("icon at the right"), QStringLiteral("initPlayerSettingsSubMenuRender"),
-                            settings.at(0), std::nullopt, QSize(),
+    // The rows are taller than the line: the name keeps to their middle.
+    const int settingsLine = lines(1, 16);
+    catalogue.cases << Case{QStringLiteral("title in the middle"),
+                            QStringLiteral("initPlayerSettingsCategoryRender"),
+                            settings.at(0),
+                            std::nullopt,
+                            QSize(),
+                            {at(QStringLiteral("name"), kLine, QRect(0, (50 - settingsLine) / 2, 400, settingsLine))}};
+    catalogue.cases << Case{QStringLiteral("icon at the right"),
+                            QStringLiteral("initPlayerSettingsSubMenuRender"),
+                            settings.at(0),
+                            std::nullopt,
+                            QSize(),
                             {at(QStringLiteral("image"), kImage, QRect(368, 9, 32, 32)),
-                             at(QStringLiteral("name"), kLine, QRect(QPoint(0, 0), QPoint(357, 49)))}};
+                             at(QStringLiteral("name"), kLine, QRect(0, (50 - settingsLine) / 2, 358, settingsLine))}};
 }
 } // namespace
 

@@ -458,8 +458,8 @@ private Q_SLOTS:
         QCOMPARE(controller->state(), int(OrvQuestionaryWidgetController::HelpState));
     }
 
-    // The pages fill the answer area; the free-text field is a 40-pixel
-    // band in its middle.
+    // The pages fill the answer area; the free-text field is a band in its
+    // middle, at least 40 pixels high and as high as its font needs.
     void geometry()
     {
         QVERIFY(open());
@@ -471,8 +471,13 @@ private Q_SLOTS:
         const QRect band = lineEdit()->geometry();
         QCOMPARE(band.left(), area.left());
         QCOMPARE(band.right(), area.right());
-        QCOMPARE(band.height(), 40);
-        QCOMPARE(band.top(), area.top() + (area.bottom() - area.top() - 39) / 2);
+        const int height = qMax(40, lineEdit()->sizeHint().height());
+        QCOMPARE(band.height(), height);
+        QCOMPARE(band.top(), area.top() + (area.height() - height) / 2);
+        // The form lays the field out again in the same band.
+        widget()->setCurrentView(1);
+        widget()->setCurrentView(3);
+        QCOMPARE(lineEdit()->geometry(), band);
     }
 
     // Opening needs a row with a model and a form the platform has; it

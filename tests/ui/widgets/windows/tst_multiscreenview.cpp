@@ -3,11 +3,13 @@
 #include "toolkit/orvbuttonbox.h"
 #include "toolkit/orvlineedit.h"
 #include "toolkit/orvlistview.h"
+#include "toolkit/orvstylemanager.h"
 #include "widgets/windows/loginpasswordinfowidget.h"
 #include "widgets/windows/multiscreendevicesettingswidget.h"
 #include "widgets/windows/multiscreeninputactivationwidget.h"
 #include "widgets/windows/multiscreenlistwidget.h"
 #include "widgets/windows/multiscreenview.h"
+#include "widgets/windows/orvzuheaderwidget.h"
 
 #include <QtGui/QStandardItemModel>
 #include <QtTest/QSignalSpy>
@@ -96,6 +98,26 @@ private Q_SLOTS:
     }
 
     // On an SD screen the strip shows only whole tiles, all inside the view.
+    // The style insets headers; here the header's text starts where the
+    // description under it does.
+    void headerKeepsToTheTextUnderIt()
+    {
+        MultiScreenRig rig;
+        rig.view->listDeviceWidget()->setDescription(QStringLiteral("MULTISCREEN_DESCRIPTION"));
+        rig.view->headerWidget()->setContentsMargins(8, 8, 8, 8);
+        QEvent styled{QEvent::Type(OrvStyleManager::RelayoutEvent)};
+        QCoreApplication::sendEvent(rig.view, &styled);
+        QVERIFY(rig.show());
+        rig.enter(rig.view->listDeviceWidget());
+        auto *header = rig.view->headerWidget()->findChild<QLabel *>(QStringLiteral("OrvZuHeaderWidget_Header"));
+        auto *description =
+            rig.view->listDeviceWidget()->findChild<QLabel *>(QStringLiteral("BaseMultiScreenWidget_DescriptionLabel"));
+        QVERIFY(header && description);
+        QTRY_VERIFY(description->isVisible());
+        QTRY_COMPARE(header->mapTo(rig.view, QPoint(0, 0)).x(), description->mapTo(rig.view, QPoint(0, 0)).x());
+        QCOMPARE(rig.view->headerWidget()->contentsMargins().top(), 8);
+    }
+
     void stripFitsTheScreen()
     {
         MultiScreenRig rig;

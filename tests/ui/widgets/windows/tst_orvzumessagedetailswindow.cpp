@@ -1,9 +1,12 @@
 #include "windowkeys.h"
 #include "toolkit/orvbuttonbox.h"
+#include "toolkit/orvrenderlabel.h"
 #include "toolkit/orvsimplescrollarea.h"
+#include "toolkit/orvtextrenderitem.h"
 #include "widgets/windows/orvzumessagedetailswindow.h"
 
 #include <QtCore/QDateTime>
+#include <QtGui/QFontMetrics>
 #include <QtGui/QStandardItemModel>
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QApplication>
@@ -190,6 +193,63 @@ private Q_SLOTS:
             }
         }
         QVERIFY(window->mainButtonBox()->geometry().bottom() < window->detailButtonBox()->geometry().top());
+    }
+
+    // A long title wraps onto the lines the window has for it, the buttons
+    // moving down, rather than ending in an ellipsis after a few words.
+    void longTitleWraps_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("picture");
+        QTest::addColumn<int>("most");
+        const QString longTitle = QStringLiteral("Новый пакет «Кино без границ» уже доступен всем абонентам");
+        QTest::newRow("short title, one line") << QSize(1100, 600) << QStringLiteral("Новости") << true << 1;
+        QTest::newRow("title filling one line")
+            << QSize(1100, 600) << QStringLiteral("Новый пакет «Кино без границ» уже доступен") << true << 1;
+        QTest::newRow("beside the picture") << QSize(560, 480) << longTitle << true << 3;
+        QTest::newRow("no picture") << QSize(300, 480) << longTitle << false << 2;
+        QTest::newRow("very long, capped") << QSize(560, 480) << longTitle.repeated(4) << true << 3;
+    }
+
+    void longTitleWraps()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QString, title);
+        QFETCH(bool, picture);
+        QFETCH(int, most);
+        QWidget top;
+        top.resize(size);
+        auto *window = new OrvZuMessageDetailsWindow(&top);
+        window->setGeometry(top.rect());
+        QStandardItemModel *model = messageWindowModel(window);
+        model->item(0)->setText(title);
+        model->item(0)->setData(picture, 42);
+        window->setMessageIndex(model->index(0, 0));
+        window->setMainButtons({OrvZuStandardButtons::MESSAGE_LINK_TO_CONTENT});
+        window->setDetailsButtons({OrvZuStandardButtons::CANCEL});
+        top.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&top));
+
+        OrvRenderLabel *name = window->nameLabel();
+        const QFontMetrics metrics(name->font());
+        const int needed =
+            metrics.boundingRect(QRect(0, 0, name->width(), 100 * metrics.lineSpacing()), Qt::TextWordWrap, title).height();
+        const int lines = qBound(1, (needed + metrics.lineSpacing() / 2) / metrics.lineSpacing(), most);
+        auto *titleItem = dynamic_cast<OrvTextRenderItem *>(name->render()->item(QStringLiteral("text")));
+        QVERIFY(titleItem);
+        QCOMPARE(titleItem->lineCount(), lines);
+        // A title on one line keeps the usual band: the buttons stay put.
+        if (lines == 1)
+            QCOMPARE(name->height(), qMax(48, metrics.lineSpacing()));
+        QVERIFY2(name->height() >= lines * metrics.lineSpacing(),
+                 qPrintable(QStringLiteral("%1 < %2 lines").arg(name->height()).arg(lines)));
+        QVERIFY(window->mainButtonBox()->geometry().top() > name->geometry().bottom());
+        QVERIFY(window->detailButtonBox()->geometry().top() > window->mainButtonBox()->geometry().bottom());
+        QVERIFY(window->scrollArea()->geometry().top() > window->detailButtonBox()->geometry().bottom());
+        // Beside the picture the title keeps clear of it.
+        if (picture)
+            QVERIFY(name->geometry().right() < window->contentsRect().right() - 240 + 1);
     }
 
     void openKeepsTheMode()
