@@ -17,6 +17,9 @@
 #include "toolkit/renders.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QDateTime>
+#include <QtGui/QFont>
+#include <QtGui/QFontMetrics>
 
 namespace {
 const QString kProgramLayoutsName = QStringLiteral("name");
@@ -96,6 +99,7 @@ void initMyProgramRender(OrvItemRender *render)
     OrvTextRenderItem *date = programLayoutsLine(33);
     date->setConvertFunction(weekdayDateText);
     date->setFontSize(propertyAsInt(render, "headerFontSize"));
+    date->setTextElidingEnabled(true);
     render->addItem(QStringLiteral("date"), date);
     render->setLayoutFunction(relayoutMyProgramRender);
     initGeometryOfChannelIconAndNumber(render);
@@ -104,8 +108,23 @@ void initMyProgramRender(OrvItemRender *render)
 void relayoutMyProgramRender(OrvItemRender *render, const OrvRenderOption &option)
 {
     const QRect background = render->property("iconBackgroundRect").toRect();
-    programLayoutsMoveTo(render, "date", background.right() + propertyAsInt(render, "textLeftSpacing"),
-                         background.top());
+    const int left = background.right() + propertyAsInt(render, "textLeftSpacing");
+    programLayoutsMoveTo(render, "date", left, background.top());
+    // A narrow list (a column beside others, a small screen) has no room
+    // for the longest weekday: every row then takes the short names.
+    if (auto *date = dynamic_cast<OrvTextRenderItem *>(programLayoutsItem(render, "date"))) {
+        const int room = option.rect.width() - left;
+        QFont font = option.font;
+        if (date->fontSize() > 0)
+            font.setPointSize(date->fontSize());
+        const QFontMetrics metrics(font);
+        int widest = 0;
+        for (int day = 0; day < 7; ++day)
+            widest = qMax(widest, metrics.horizontalAdvance(weekdayDateText(QDateTime(QDate(2024, 12, 23 + day), QTime()))));
+        date->setConvertFunction(widest <= room ? weekdayDateText : shortWeekdayDateText);
+        if (room > 0)
+            date->setWidth(room);
+    }
     Renders::moveItem(kProgramLayoutsName, Renders::Below, QStringLiteral("date"), render, option, "textVSpacing");
 }
 
