@@ -122,8 +122,6 @@ void relayoutMyProgramRender(OrvItemRender *render, const OrvRenderOption &optio
         for (int day = 0; day < 7; ++day)
             widest = qMax(widest, metrics.horizontalAdvance(weekdayDateText(QDateTime(QDate(2024, 12, 23 + day), QTime()))));
         date->setConvertFunction(widest <= room ? weekdayDateText : shortWeekdayDateText);
-        if (room > 0)
-            date->setWidth(room);
     }
     Renders::moveItem(kProgramLayoutsName, Renders::Below, QStringLiteral("date"), render, option, "textVSpacing");
 }
