@@ -147,12 +147,15 @@ void relayoutRecordedProgramRender(OrvItemRender *render, const OrvRenderOption 
 
 void initRecordSeparatorRender(OrvItemRender *render)
 {
-    Renders::addTextItem(render, QStringLiteral("recorded-text"),
-                         Renders::createStaticSingleline(
-                             QCoreApplication::translate("OrvZuFavouriteModule", "SEPARATOR_RECORDED_PROGRAMS"), 46, true));
-    Renders::addTextItem(render, QStringLiteral("planned-text"),
-                         Renders::createStaticSingleline(
-                             QCoreApplication::translate("OrvZuFavouriteModule", "SEPARATOR_PLANNED_PROGRAMS"), 46, false));
+    OrvStaticTextRenderItem *recorded =
+        Renders::createStaticSingleline(QCoreApplication::translate("OrvZuFavouriteModule", "SEPARATOR_RECORDED_PROGRAMS"), 46, true);
+    OrvStaticTextRenderItem *planned =
+        Renders::createStaticSingleline(QCoreApplication::translate("OrvZuFavouriteModule", "SEPARATOR_PLANNED_PROGRAMS"), 46, false);
+    // A narrow column ends the heading in "…", not mid-letter.
+    recorded->setTextElidingEnabled(true);
+    planned->setTextElidingEnabled(true);
+    Renders::addTextItem(render, QStringLiteral("recorded-text"), recorded);
+    Renders::addTextItem(render, QStringLiteral("planned-text"), planned);
 }
 
 void initServerAndHddQuotaRender(OrvItemRender *render)

@@ -117,6 +117,7 @@ private Q_SLOTS:
     void longLinesAreElided();
     void recordDateFitsItsRow_data();
     void recordDateFitsItsRow();
+    void recordSeparatorElidedInANarrowColumn();
     void contactWithoutPictureShowsThePlaceholder();
     void longNetworkNameFitsItsColumn_data();
     void longNetworkNameFitsItsColumn();
@@ -529,6 +530,27 @@ void tst_LayoutContent::recordDateFitsItsRow()
     QCOMPARE(texts.size(), 1);
     QTEST(texts.first().text, "expected");
     QVERIFY2(texts.first().rect.right() <= rowWidth, qPrintable(QString::number(texts.first().rect.right())));
+}
+
+// The recordings' section heading ends in "…" inside a column too narrow
+// for it.
+void tst_LayoutContent::recordSeparatorElidedInANarrowColumn()
+{
+    const Layout &layout = *findLayout(QStringLiteral("initRecordSeparatorRender"));
+    RowModel model({Row{{46, true}}});
+    std::unique_ptr<OrvItemRender> render(createRender(layout, layout.style));
+    const OrvRenderOption option = rowOption(QSize(60, layout.rowSize.height()), model.index(0));
+    render->relayout(option);
+    PaintRecorder recorder(option.rect.size());
+    {
+        QPainter painter(&recorder);
+        painter.setFont(option.font);
+        render->item(QStringLiteral("recorded-text"))->paint(&painter, option, option.index);
+    }
+    const QList<PaintCommand> texts = recorder.commands(PaintCommand::Text);
+    QCOMPARE(texts.size(), 1);
+    QVERIFY2(texts.first().text.endsWith(QChar(0x2026)), qPrintable(texts.first().text));
+    QVERIFY(texts.first().rect.right() <= 60);
 }
 
 // A contact with no picture of its own fills the avatar's place with the
