@@ -2,8 +2,11 @@
 #include "demomedia.h"
 #include "demooperator.h"
 
+#include "platform/client/orvsdp.h"
+#include "platform/client/orvsdpaccount.h"
 #include "programstyles.h"
 #include "screengeometry.h"
+#include "sdpclientconnection.h"
 #include "resources/orvresourcepaths.h"
 #include "sdpsimulator.h"
 #include "toolkit/orvimagestorage.h"
@@ -32,6 +35,7 @@
 #include <QtNetwork/QNetworkAccessManager>
 #include <QtNetwork/QNetworkReply>
 #include <QtNetwork/QNetworkRequest>
+#include <QtTest/QSignalSpy>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
 
@@ -397,6 +401,22 @@ protected:
 QWidget *createVideoStill(QWidget *parent)
 {
     return new VideoStill(parent);
+}
+
+OrvSDP *authorizedProgramClient()
+{
+    OrvSDP *sdp = OrvSDP::instance();
+    if (sdp->account().authorized)
+        return sdp;
+    connectToSimulator(sdp, *simulator());
+    sdp->setSyncRequestTimeout(10000);
+    if (!sdp->connectToSDP(true))
+        return nullptr;
+    QSignalSpy completed(sdp, &OrvSDP::authorizationCompleted);
+    sdp->authorize();
+    if (!completed.wait(10000) && completed.isEmpty())
+        return nullptr;
+    return sdp->account().authorized ? sdp : nullptr;
 }
 
 } // namespace Gallery

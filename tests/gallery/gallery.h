@@ -10,6 +10,7 @@
 #include <functional>
 #include <utility>
 
+class OrvSDP;
 class QWidget;
 class SdpSimulator;
 namespace Zu {
@@ -99,6 +100,10 @@ void inEnglish(QObject *owner);
 // Realistic texts for the pages: long and short names, Latin and Cyrillic.
 QStringList sampleTitles();
 QString sampleArticle();
+
+// The program's platform client (what screens reach as OrvSDP::instance()),
+// authorized on the simulator once; null when that failed.
+OrvSDP *authorizedProgramClient();
 
 // The picture of a playing film behind overlays: a dim evening landscape.
 QWidget *createVideoStill(QWidget *parent);

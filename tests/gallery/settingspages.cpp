@@ -189,30 +189,13 @@ void settingsResolutionConfirmPage(QWidget *page, const Screen &)
     });
 }
 
-// The settings read the account from the program's platform client, as in
-// the program: authorized on the simulator (with the rig's box in place),
-// so the account's activation number is there.
-void authorizeProgramClient()
-{
-    OrvSDP *sdp = OrvSDP::instance();
-    if (sdp->account().authorized)
-        return;
-    connectToSimulator(sdp, *Gallery::simulator());
-    sdp->setSyncRequestTimeout(10000);
-    if (!sdp->connectToSDP(true)) {
-        qWarning("settings-about: the platform client did not connect");
-        return;
-    }
-    QSignalSpy completed(sdp, &OrvSDP::authorizationCompleted);
-    sdp->authorize();
-    if (!completed.wait(10000) && completed.isEmpty())
-        qWarning("settings-about: the platform client did not authorize");
-}
-
 void settingsAboutPage(QWidget *page, const Screen &)
 {
+    // The settings read the account from the program's client, as in the
+    // program: so the account's activation number is there.
     auto *rig = new SettingsGalleryRig(page);
-    authorizeProgramClient();
+    if (!Gallery::authorizedProgramClient())
+        qWarning("settings-about: the platform client did not authorize");
     Gallery::afterStyles([rig] { rig->walk({"ABOUT"}); });
 }
 

@@ -7,10 +7,22 @@
 
 #include "gallery.h"
 
+#include "account/orvuserprofileengine.h"
+#include "app/core/applicationcontext.h"
+#include "app/core/applicationservices.h"
 #include "core/orvtime.h"
 #include "demomedia.h"
 #include "demooperator.h"
 #include "infrastructure/helpers/orvmealymachine.h"
+#include "infrastructure/helpers/orvnotificationengine.h"
+#include "operations/notificationcontroller.h"
+#include "platform/client/orvsdp.h"
+#include "platform/client/orvsdpaccount.h"
+#include "playback/orvplayermanager.h"
+#include "playback/orvzuplayerfacade.h"
+#include "playback/zutvqualitycontroller.h"
+#include "sdpsimulator.h"
+#include "servicedoubles.h"
 #include "tvguideplatform.h"
 #include "tvscreens/epgmodule.h"
 #include "tvscreens/orvzuprogramcardmodule.h"
@@ -19,6 +31,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtWidgets/QWidget>
 
+#include <climits>
 #include <utility>
 
 namespace {
@@ -113,14 +126,105 @@ void tvGuideProgrammeCardPage(QWidget *page, const Screen &)
     });
 }
 
+// The line test as the viewer meets it: the program's quality controller
+// over a player and the player's access check on the line-up, asked to
+// test the first channel; the channel plays behind the screen and the
+// presenter shows the test's notice.
+class QualityTestRig : public QObject
+{
+public:
+    class Services : public Zu::ApplicationServices
+    {
+    public:
+        OrvZuPlayerFacade *facade = nullptr;
+        OrvPlayerManager *manager = nullptr;
+        OrvZuPlayerFacade *playerFacade() const override { return facade; }
+        OrvPlayerManager *playerManager() const override { return manager; }
+    };
+
+    explicit QualityTestRig(QWidget *page) : QObject(page), facade(&manager, &context), controller(&context, nullptr, &manager)
+    {
+        Gallery::inRussian(this);
+        services.facade = &facade;
+        services.manager = &manager;
+        Zu::ApplicationServices::setInstance(&services);
+        setGlobalApplicationContext(&context);
+        notices = new OrvNotificationEngine(this);
+        OrvNotificationEngine::setInstance(notices);
+        notices->enableNotifications();
+        presenter = new Zu::NotificationController(this);
+        presenter->init(page);
+        module = new OrvZuTvQualityModule(&controller, this);
+        module->initView(page);
+        module->view()->setGeometry(page->rect());
+        module->view()->show();
+        // The moment the test starts: its first measurement is a minute away.
+        controller.setTestingDuration(60000);
+        controller.configureMonitor(60000, 30000, 10, 3);
+        // The viewer may watch: the program's client, whichever page made
+        // it, has an active account and a profile that plays, for the
+        // page's life.
+        program = OrvSDP::instance();
+        // A real profile engine reads the simulator's profiles.
+        if (auto *engine = qobject_cast<OrvUserProfileEngine *>(program->profiles())) {
+            Gallery::simulator()->loadSampleProfiles();
+            if (Gallery::authorizedProgramClient())
+                engine->load();
+        }
+        savedAccount = program->account();
+        program->account().state = OrvSDPAccount::Active;
+        profiles = dynamic_cast<TestProfiles *>(program->profiles());
+        if (profiles) {
+            savedProfile = profiles->profile;
+            savedFeatures = profiles->features;
+            savedLevel = profiles->effectiveLevel;
+            profiles->profile = &viewer;
+            profiles->effectiveLevel = INT_MAX;
+            profiles->features.insert(OrvSdpUserProfile::Playback);
+        }
+    }
+    ~QualityTestRig() override
+    {
+        controller.abortTestingIfInProgress();
+        if (profiles) {
+            profiles->profile = savedProfile;
+            profiles->features = savedFeatures;
+            profiles->effectiveLevel = savedLevel;
+        }
+        program->account() = savedAccount;
+        delete module->view();
+        OrvNotificationEngine::setInstance(nullptr);
+        setGlobalApplicationContext(nullptr);
+        Zu::ApplicationServices::setInstance(nullptr);
+    }
+
+    Services services;
+    OrvPlayerManager manager;
+    Zu::ApplicationContext context;
+    OrvZuPlayerFacade facade;
+    ZuTvQualityController controller;
+    OrvNotificationEngine *notices = nullptr;
+    Zu::NotificationController *presenter = nullptr;
+    OrvZuTvQualityModule *module = nullptr;
+    OrvSDP *program = nullptr;
+    OrvSDPAccount savedAccount;
+    TestUserProfile viewer;
+    TestProfiles *profiles = nullptr;
+    OrvSdpUserProfile *savedProfile = nullptr;
+    QSet<int> savedFeatures;
+    int savedLevel = 0;
+};
+
 void tvGuideQualityTestPage(QWidget *page, const Screen &)
 {
+    tvGuidePlatform();
     Gallery::createVideoStill(page)->setGeometry(page->rect());
-    auto *module = new OrvZuTvQualityModule(nullptr, page);
-    module->initView(page);
-    module->view()->setGeometry(page->rect());
-    module->view()->show();
-    Gallery::afterStyles([module] { module->activate(); });
+    auto *rig = new QualityTestRig(page);
+    Gallery::afterStyles([rig] {
+        rig->module->activate();
+        rig->controller.startTesting(1);
+        rig->notices->tick();
+    });
 }
 
 Gallery::GroupPages tvGuidePages()

@@ -226,16 +226,28 @@ bool isProgramNotInProgress(const OrvRenderOption &, const QModelIndex &index)
     return !index.data(44).toBool();
 }
 
-QString weekdayDateText(const QVariant &value)
+namespace {
+QString weekdayDateTextIn(const QVariant &value, const QString &weekdayFormat)
 {
     const QDateTime dateTime = value.toDateTime();
     if (!dateTime.isValid())
         return QString();
     const QLocale locale;
-    QString weekday = locale.toString(dateTime, QStringLiteral("dddd"));
+    QString weekday = locale.toString(dateTime, weekdayFormat);
     if (!weekday.isEmpty())
         weekday[0] = weekday.at(0).toUpper();
     return locale.toString(dateTime, QStringLiteral("dd/MM")) + QStringLiteral("   ") + weekday;
+}
+} // namespace
+
+QString weekdayDateText(const QVariant &value)
+{
+    return weekdayDateTextIn(value, QStringLiteral("dddd"));
+}
+
+QString shortWeekdayDateText(const QVariant &value)
+{
+    return weekdayDateTextIn(value, QStringLiteral("ddd"));
 }
 
 QStringList localizedImagePaths()

@@ -67,6 +67,8 @@ bool isProgramNotInProgress(const OrvRenderOption &option, const QModelIndex &in
 // "dd/MM", three blanks and the capitalised weekday in the application's
 // locale.
 QString weekdayDateText(const QVariant &value);
+// The same with the weekday's short name ("14/03   Сб").
+QString shortWeekdayDateText(const QVariant &value);
 
 // Drops the cached copies of the resource pictures that carry translated
 // text; called when the interface language changes.

@@ -17,6 +17,9 @@
 #include "toolkit/renders.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QDateTime>
+#include <QtGui/QFont>
+#include <QtGui/QFontMetrics>
 
 namespace {
 const QString kProgramLayoutsName = QStringLiteral("name");
@@ -96,6 +99,7 @@ void initMyProgramRender(OrvItemRender *render)
     OrvTextRenderItem *date = programLayoutsLine(33);
     date->setConvertFunction(weekdayDateText);
     date->setFontSize(propertyAsInt(render, "headerFontSize"));
+    date->setTextElidingEnabled(true);
     render->addItem(QStringLiteral("date"), date);
     render->setLayoutFunction(relayoutMyProgramRender);
     initGeometryOfChannelIconAndNumber(render);
@@ -104,8 +108,21 @@ void initMyProgramRender(OrvItemRender *render)
 void relayoutMyProgramRender(OrvItemRender *render, const OrvRenderOption &option)
 {
     const QRect background = render->property("iconBackgroundRect").toRect();
-    programLayoutsMoveTo(render, "date", background.right() + propertyAsInt(render, "textLeftSpacing"),
-                         background.top());
+    const int left = background.right() + propertyAsInt(render, "textLeftSpacing");
+    programLayoutsMoveTo(render, "date", left, background.top());
+    // A narrow list (a column beside others, a small screen) has no room
+    // for the longest weekday: every row then takes the short names.
+    if (auto *date = dynamic_cast<OrvTextRenderItem *>(programLayoutsItem(render, "date"))) {
+        const int room = option.rect.width() - left;
+        QFont font = option.font;
+        if (date->fontSize() > 0)
+            font.setPointSize(date->fontSize());
+        const QFontMetrics metrics(font);
+        int widest = 0;
+        for (int day = 0; day < 7; ++day)
+            widest = qMax(widest, metrics.horizontalAdvance(weekdayDateText(QDateTime(QDate(2024, 12, 23 + day), QTime()))));
+        date->setConvertFunction(widest <= room ? weekdayDateText : shortWeekdayDateText);
+    }
     Renders::moveItem(kProgramLayoutsName, Renders::Below, QStringLiteral("date"), render, option, "textVSpacing");
 }
 
@@ -130,12 +147,15 @@ void relayoutRecordedProgramRender(OrvItemRender *render, const OrvRenderOption 
 
 void initRecordSeparatorRender(OrvItemRender *render)
 {
-    Renders::addTextItem(render, QStringLiteral("recorded-text"),
-                         Renders::createStaticSingleline(
-                             QCoreApplication::translate("OrvZuFavouriteModule", "SEPARATOR_RECORDED_PROGRAMS"), 46, true));
-    Renders::addTextItem(render, QStringLiteral("planned-text"),
-                         Renders::createStaticSingleline(
-                             QCoreApplication::translate("OrvZuFavouriteModule", "SEPARATOR_PLANNED_PROGRAMS"), 46, false));
+    OrvStaticTextRenderItem *recorded =
+        Renders::createStaticSingleline(QCoreApplication::translate("OrvZuFavouriteModule", "SEPARATOR_RECORDED_PROGRAMS"), 46, true);
+    OrvStaticTextRenderItem *planned =
+        Renders::createStaticSingleline(QCoreApplication::translate("OrvZuFavouriteModule", "SEPARATOR_PLANNED_PROGRAMS"), 46, false);
+    // A narrow column ends the heading in "…", not mid-letter.
+    recorded->setTextElidingEnabled(true);
+    planned->setTextElidingEnabled(true);
+    Renders::addTextItem(render, QStringLiteral("recorded-text"), recorded);
+    Renders::addTextItem(render, QStringLiteral("planned-text"), planned);
 }
 
 void initServerAndHddQuotaRender(OrvItemRender *render)

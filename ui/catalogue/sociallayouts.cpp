@@ -171,6 +171,8 @@ void initContactListRender(OrvItemRender *render)
     OrvImageRenderItem *avatar = socialLayoutImage(render, "image", SocialRoleAvatar, "imageSize");
     avatar->setAlignment(Qt::AlignCenter);
     avatar->setAspectRatioMode(Qt::KeepAspectRatio);
+    // A contact without a picture of its own shows a person, not a gap.
+    avatar->setPlaceHolder(propertyAsString(render, "avatarPlaceHolder"));
     // The name runs to the row's end: a long one ends in an ellipsis.
     socialLayoutLine(render, "name", SocialRoleAuthor, nullptr)->setTextElidingEnabled(true);
     socialLayoutImage(render, "network_icon", ContactRoleNetworkIcon, "networkIconSize");

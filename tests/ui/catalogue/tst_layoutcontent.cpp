@@ -115,6 +115,10 @@ private Q_SLOTS:
     void texts();
     void longLinesAreElided_data();
     void longLinesAreElided();
+    void recordDateFitsItsRow_data();
+    void recordDateFitsItsRow();
+    void recordSeparatorElidedInANarrowColumn();
+    void contactWithoutPictureShowsThePlaceholder();
     void longNetworkNameFitsItsColumn_data();
     void longNetworkNameFitsItsColumn();
     void messageTimeFollowsTheLanguage();
@@ -495,6 +499,79 @@ void tst_LayoutContent::longLinesAreElided()
     for (const PaintCommand &text : texts)
         painted += text.text;
     QVERIFY2(painted.endsWith(QChar(0x2026)), qPrintable(painted));
+}
+
+// A recording's date line keeps the whole weekday where the row has room
+// and takes the short one in a narrow column, never running past the row.
+void tst_LayoutContent::recordDateFitsItsRow_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<int>("rowWidth");
+    QTest::addColumn<QString>("expected");
+    const QLocale russian(QLocale::Russian, QLocale::Russia);
+    const QLocale english(QLocale::English, QLocale::UnitedKingdom);
+    QTest::newRow("ru wide") << russian << 700 << QStringLiteral("14/12   Понедельник");
+    QTest::newRow("ru narrow column") << russian << 300 << QStringLiteral("14/12   Пн");
+    QTest::newRow("en wide") << english << 700 << QStringLiteral("14/12   Monday");
+    QTest::newRow("en narrow column") << english << 280 << QStringLiteral("14/12   Mon");
+}
+
+void tst_LayoutContent::recordDateFitsItsRow()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(int, rowWidth);
+    const QLocale saved;
+    QLocale::setDefault(locale);
+    const Layout &layout = *findLayout(QStringLiteral("initRecordedProgramRender"));
+    RowModel model({Row{{33, QDateTime(QDate(2026, 12, 14), QTime(20, 39))}, {0, QStringLiteral("Матч! Футбол 1")}}});
+    std::unique_ptr<OrvItemRender> render(createRender(layout, layout.style));
+    const OrvRenderOption option = rowOption(QSize(rowWidth, layout.rowSize.height()), model.index(0));
+    render->relayout(option);
+    PaintRecorder recorder(option.rect.size());
+    {
+        QPainter painter(&recorder);
+        painter.setFont(option.font);
+        render->item(QStringLiteral("date"))->paint(&painter, option, option.index);
+    }
+    QLocale::setDefault(saved);
+    const QList<PaintCommand> texts = recorder.commands(PaintCommand::Text);
+    QCOMPARE(texts.size(), 1);
+    QTEST(texts.first().text, "expected");
+    QVERIFY2(texts.first().rect.right() <= rowWidth, qPrintable(QString::number(texts.first().rect.right())));
+}
+
+// The recordings' section heading ends in "…" inside a column too narrow
+// for it.
+void tst_LayoutContent::recordSeparatorElidedInANarrowColumn()
+{
+    const Layout &layout = *findLayout(QStringLiteral("initRecordSeparatorRender"));
+    RowModel model({Row{{46, true}}});
+    std::unique_ptr<OrvItemRender> render(createRender(layout, layout.style));
+    const OrvRenderOption option = rowOption(QSize(60, layout.rowSize.height()), model.index(0));
+    render->relayout(option);
+    PaintRecorder recorder(option.rect.size());
+    {
+        QPainter painter(&recorder);
+        painter.setFont(option.font);
+        render->item(QStringLiteral("recorded-text"))->paint(&painter, option, option.index);
+    }
+    const QList<PaintCommand> texts = recorder.commands(PaintCommand::Text);
+    QCOMPARE(texts.size(), 1);
+    QVERIFY2(texts.first().text.endsWith(QChar(0x2026)), qPrintable(texts.first().text));
+    QVERIFY(texts.first().rect.right() <= 60);
+}
+
+// A contact with no picture of its own fills the avatar's place with the
+// style's placeholder; a style without one leaves the place empty.
+void tst_LayoutContent::contactWithoutPictureShowsThePlaceholder()
+{
+    const QVariantMap placeholder{{QStringLiteral("avatarPlaceHolder"), QStringLiteral(":/style/pix/epginfo/Lock.png")}};
+    LayoutContentRig rig(QStringLiteral("initContactListRender"), Row{{0, QStringLiteral("Елена")}}, placeholder);
+    const QList<PaintCommand> pictures = rig.pictures(QStringLiteral("image"));
+    QCOMPARE(pictures.size(), 1);
+    QVERIFY(rig.item(QStringLiteral("image"))->rect().contains(pictures.first().rect.toAlignedRect()));
+    LayoutContentRig unstyled(QStringLiteral("initContactListRender"), Row{{0, QStringLiteral("Елена")}});
+    QVERIFY(unstyled.pictures(QStringLiteral("image")).isEmpty());
 }
 
 // A long network name ends in an ellipsis inside its column, and on the

@@ -34,6 +34,7 @@
 #include <QtCore/QEvent>
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
+#include <QtGui/QFontMetrics>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QPixmap>
 #include <QtGui/QTransform>
@@ -69,7 +70,9 @@ void relayoutFileBrowserFileListRender(OrvItemRender *render, const OrvRenderOpt
         iconSize = QSize(area.height(), area.height());
     image->setRect(QRect(QPoint(area.left(), area.top() + (area.height() - iconSize.height()) / 2), iconSize));
     const int left = image->rect().right() + 1 + propertyAsInt(render, "contentsSpacing");
-    text->setRect(QRect(left, area.top(), qMax(0, area.right() + 1 - left), area.height()));
+    // One line, level with the icon in the middle of the row's bar.
+    const int line = qMin(area.height(), QFontMetrics(option.font).lineSpacing());
+    text->setRect(QRect(left, area.top() + (area.height() - line) / 2, qMax(0, area.right() + 1 - left), line));
 }
 
 void initFileBrowserImageListRender(OrvItemRender *render)
@@ -188,6 +191,7 @@ public:
         QRect label(r.left(), r.bottom() + 1 - listHeight, r.width(), listHeight);
         label.adjust(margins.left(), margins.top(), -(margins.right() + info->width()), -margins.bottom());
         infoLabel->setGeometry(label);
+        // Wide enough for the date and the time in the styled font.
         clock->adjustSize();
         customAlignWithMargins(clock);
         layoutChart();

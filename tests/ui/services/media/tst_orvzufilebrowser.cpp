@@ -2,6 +2,7 @@
 
 #include "mediabrowserrig.h"
 #include "windowkeys.h"
+#include "../../toolkit/paintrecorder.h"
 
 #include "services/media/orvzufileinfowidget.h"
 #include "toolkit/orvbuttonbox.h"
@@ -9,6 +10,9 @@
 #include "toolkit/orvcirclehourglass.h"
 #include "toolkit/orvitemrender.h"
 #include "toolkit/orvlistview.h"
+#include "toolkit/orvrenderitem.h"
+#include "toolkit/orvrenderoption.h"
+#include "infrastructure/helpers/orvwidgethelpers.h"
 #include "toolkit/orvsubwindowmanager.h"
 #include "toolkit/orvuihelpers.h"
 #include "widgets/orvzuclockwidget.h"
@@ -19,6 +23,7 @@
 #include "widgets/windows/orvzuzoomindicator.h"
 
 #include <QtCore/QTemporaryDir>
+#include <QtGui/QPainter>
 #include <QtGui/QPixmap>
 #include <QtCore/QStringListModel>
 #include <QtGui/QStandardItemModel>
@@ -176,23 +181,6 @@ private Q_SLOTS:
         QVERIFY(qAbs(chart.width() * 700 - chart.height() * 1000) <= 1000);
     }
 
-    // The clock in the corner shows its whole date and time.
-    void clockShowsWhole()
-    {
-        MediaBrowserHost host;
-        auto *browser = new OrvZuFileBrowser(&host);
-        browser->setGeometry(0, 0, 1280, 720);
-        QStringListModel fileModel;
-        browser->setFileModel(&fileModel);
-        QVERIFY(host.showActive());
-        browser->setMode(OrvZuFileBrowser::FileListMode);
-        auto *clock = browser->findChild<OrvZuClockWidget *>(QStringLiteral("ClockLabel"));
-        QVERIFY(clock);
-        QVERIFY(clock->isVisible());
-        QVERIFY(clock->width() >= clock->sizeHint().width());
-        QVERIFY(browser->rect().contains(clock->geometry()));
-    }
-
     void updateButton()
     {
         MediaBrowserHost host;
@@ -223,6 +211,59 @@ private Q_SLOTS:
         QVERIFY(browser->updateButtonBox()->isVisible());
         QVERIFY(!browser->hourglass()->isVisible());
         QVERIFY(!browser->infoLabel()->isVisible());
+    }
+
+    // The clock shows its whole date in the safe area's corner, at either
+    // screen size.
+    void clockKeepsItsWholeText_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::newRow("hd") << QSize(1280, 720);
+        QTest::newRow("sd") << QSize(720, 576);
+    }
+    void clockKeepsItsWholeText()
+    {
+        QFETCH(QSize, screen);
+        MediaBrowserHost host;
+        auto *browser = new OrvZuFileBrowser(&host);
+        browser->setGeometry(QRect(QPoint(), screen));
+        QVERIFY(host.showActive());
+        browser->setMode(OrvZuFileBrowser::FileListMode);
+        auto *clock = browser->findChild<QWidget *>(QStringLiteral("ClockLabel"));
+        QVERIFY(clock);
+        QVERIFY2(clock->width() >= clock->sizeHint().width(),
+                 qPrintable(QStringLiteral("%1 < %2").arg(clock->width()).arg(clock->sizeHint().width())));
+        QVERIFY(safeContentsRect(browser).contains(clock->geometry()));
+    }
+
+    // A file's name stands level with its icon in the middle of the row.
+    void rowTextLevelWithItsIcon()
+    {
+        QStandardItemModel model;
+        fillFileModel(&model, 1);
+        OrvItemRender render;
+        render.setProperty("iconSize", QSize(32, 32));
+        render.setProperty("contentsSpacing", 13);
+        render.setInitFunction(initFileBrowserFileListRender);
+        render.reInit();
+        OrvRenderOption option;
+        option.rect = QRect(0, 0, 330, 56);
+        option.font = QFont(QStringLiteral("DejaVu Sans"), 16);
+        option.index = model.index(0, 0);
+        render.relayout(option);
+        PaintRecorder recorder(option.rect.size());
+        {
+            QPainter painter(&recorder);
+            painter.setFont(option.font);
+            render.item(QStringLiteral("text"))->paint(&painter, option, option.index);
+        }
+        const QList<PaintCommand> texts = recorder.commands(PaintCommand::Text);
+        QCOMPARE(texts.size(), 1);
+        // The recorder's text box hangs from the baseline, one ascent deep.
+        const qreal middle = texts.first().rect.top() - texts.first().rect.height() / 2;
+        const QRect icon = render.item(QStringLiteral("image"))->rect();
+        QVERIFY2(qAbs(middle - icon.center().y()) <= 4,
+                 qPrintable(QStringLiteral("text at %1, icon at %2").arg(middle).arg(icon.center().y())));
     }
 
     void keysTravelOn()
