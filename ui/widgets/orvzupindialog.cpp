@@ -1,6 +1,7 @@
 #include "widgets/orvzupindialog.h"
 
 #include "toolkit/orvlineedit.h"
+#include "toolkit/orvsubwindowmanager.h"
 #include "widgets/orvzurejectkeys.h"
 
 #include <QtGui/QKeyEvent>
@@ -74,6 +75,9 @@ std::optional<QString> OrvZuPinDialog::askPin(const QString &header, bool retry)
     const int result = exec();
     const QString typed = m_edit->text();
     m_edit->clear();
+    // Nothing hands the activation back to the window under the prompt:
+    // without it no widget there would show the focus or take the keys.
+    OrvSubwindowManager::instance()->notifySubwindowOrderChanged();
     if (result != QDialog::Accepted)
         return std::nullopt;
     return typed;
