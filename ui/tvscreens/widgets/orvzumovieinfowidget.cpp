@@ -167,10 +167,13 @@ void OrvZuMovieInfoWidgetPrivate::placeActorsAndDirector(const QRect &contents, 
     const int line = qMax(1, QFontMetrics(actorsText.font()).lineSpacing());
     const int room = contents.bottom() - actorsText.y() - 2 * line - labelSpacing;
     actorsText.setMaximumHeight(qMax(line, room - room % line));
-    directorText.setMaximumHeight(2 * line);
     if (!actorsText.isEmpty())
         *y += normalHeight(actorsText) + labelSpacing;
     directorText.move(contents.left(), *y);
+    // Two lines at most, and no more than stand above the bottom: a second
+    // line cut off there would leave the header without its name.
+    const int left = contents.bottom() + 1 - *y;
+    directorText.setMaximumHeight(qBound(1, left / line, 2) * line);
     if (!directorText.isEmpty())
         *y += normalHeight(directorText) + labelSpacing;
 }

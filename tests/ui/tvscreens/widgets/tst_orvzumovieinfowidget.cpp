@@ -467,6 +467,35 @@ private Q_SLOTS:
         QVERIFY(d->nameLabel->isVisible());
     }
 
+    // A narrow card with one line left for the director: the name stands
+    // elided beside its header on that line, not wrapped below the bottom.
+    void directorKeepsToTheLinesLeft()
+    {
+        QStandardItemModel model;
+        model.appendRow(movieItem(fullMovie()));
+        QWidget window;
+        window.resize(WidgetSize);
+        OrvZuMovieInfoWidget *info = makeInfo(&window, OrvZuMovieInfoWidget::DetailedMode);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const int width = Margins.left() + Margins.right()
+                          + QFontMetrics(textFont()).horizontalAdvance(QStringLiteral("Режиссёр: Алексей")) + 4;
+        info->resize(width, WidgetSize.height());
+        info->setContentIndex(model.index(0, 0));
+        Private *d = Private::get(info);
+        const int line = QFontMetrics(textFont()).lineSpacing();
+        // The actors give lines back as the card shortens: settle the height.
+        for (int top = -1; top != d->directorText.y();) {
+            top = d->directorText.y();
+            info->resize(width, top + line + line / 2 + Margins.bottom());
+        }
+        const int bottom = info->contentsRect().bottom() + 1;
+        QCOMPARE(d->directorText.lineCount(), 1);
+        QVERIFY(d->directorText.y() + d->directorText.lineAt(0).height() <= bottom);
+        const QString shown = d->directorText.layoutText();
+        QVERIFY2(shown.startsWith(QStringLiteral("Режиссёр: Алек")) && shown.endsWith(QChar(0x2026)), qPrintable(shown));
+    }
+
     void hiddenWidgetOnlyStores()
     {
         CountingModel model;
