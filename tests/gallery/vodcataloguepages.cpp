@@ -130,7 +130,7 @@ void vodCatalogueOpen(OrvApplicationModule *module, QWidget *page)
 void moviesPage(QWidget *page, Zu::MovieModule::ContentType type, const QString &instruction)
 {
     Gallery::inRussian(page);
-    vodCatalogueData();
+    vodCatalogueData()->rig.makeCurrent();
     auto *module = new Zu::MovieModule(type, page);
     vodCatalogueOpen(module, page);
     Gallery::afterStyles([module, instruction] {
@@ -167,6 +167,7 @@ void menuPage(QWidget *page, const Screen &)
 {
     Gallery::inRussian(page);
     VodCatalogueData *data = vodCatalogueData();
+    data->rig.makeCurrent();
     auto *adult = new Zu::MovieModule(Zu::MovieModule::AdultMovies, page);
     adult->initView(page);
     auto *menu = new OrvZuMovieMenuModule(adult, data->rig.catalog.get(), page);
