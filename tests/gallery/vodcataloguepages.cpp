@@ -49,7 +49,8 @@ QByteArray vodMenuBanner()
     font.setPixelSize(26);
     font.setBold(true);
     painter.setFont(font);
-    painter.drawText(image.rect().adjusted(24, 0, -24, 0), Qt::AlignVCenter | Qt::AlignLeft,
+    // A headline longer than the picture is wide takes two lines, whole.
+    painter.drawText(image.rect().adjusted(24, 0, -24, 0), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap,
                      QStringLiteral("Премьеры недели — 3 фильма в подарок"));
     painter.end();
     QByteArray png;
