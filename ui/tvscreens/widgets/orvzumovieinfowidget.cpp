@@ -281,7 +281,10 @@ void OrvZuMovieInfoWidgetPrivate::setIndexToLabels(const QModelIndex &index)
     bool kinopValid = false;
     const float imdb = float(movieInfoRating(index.data(MovieInfoImdbRole), &imdbValid));
     const float kinop = float(movieInfoRating(index.data(MovieInfoKinopoiskRole), &kinopValid));
-    // A missing rate shows no badge rather than a zero.
+    // A missing rate shows no badge rather than a zero; the rating sites
+    // give no rate of zero or less, so such a value is a missing rate too.
+    imdbValid = imdbValid && imdb > 0;
+    kinopValid = kinopValid && kinop > 0;
     imdbRateLabel->setText(imdbValid ? movieInfoRatingText(imdb) : QString());
     kinopRateLabel->setText(kinopValid ? movieInfoRatingText(kinop) : QString());
     imdbIconLabel->setVisible(imdbValid);

@@ -294,6 +294,9 @@ private Q_SLOTS:
                               << "" << "" << int(AgeAfterDuration);
             row("ratings NaN") << with(with(with(full, ImdbRole, nan), KinopRole, nan), RatingRole, nan) << mode << both
                                << true << false << false << "" << "" << int(AgeAfterDuration);
+            row("rates 0 and below") << with(with(full, ImdbRole, 0.0), KinopRole, -1.0) << mode << both << true << true << false
+                                     << ""
+                                     << "" << int(AgeAfterDuration);
             row("no genres") << without(full, {GenresRole}) << mode << both << true << true << true << "7.70" << "8.20"
                              << int(AgeAfterDuration);
             // Nothing for the genres' line: the detailed mode keeps no empty line.
