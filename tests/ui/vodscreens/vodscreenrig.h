@@ -137,8 +137,6 @@ public:
     {
         Zu::ApplicationServices::setInstance(&services);
         OrvVodModelSource::setInstance(source.get());
-        setGlobalApplicationContext(context.get());
-        OrvSdpTransport::setInstance(vod.client.get());
     }
 
     OrvApplicationModuleController *modules() const { return window->controller()->moduleController(); }
