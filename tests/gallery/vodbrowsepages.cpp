@@ -26,8 +26,10 @@ using Gallery::Screen;
 VodBrowseRig *vodBrowseRig()
 {
     static VodBrowseRig *rig = nullptr;
-    if (rig)
+    if (rig) {
+        rig->makeCurrent();
         return rig;
+    }
     rig = new VodBrowseRig;
     if (!rig->start()) {
         qWarning("vod-browse pages: the catalogue did not load");

@@ -49,7 +49,8 @@ QByteArray vodMenuBanner()
     font.setPixelSize(26);
     font.setBold(true);
     painter.setFont(font);
-    painter.drawText(image.rect().adjusted(24, 0, -24, 0), Qt::AlignVCenter | Qt::AlignLeft,
+    // A headline longer than the picture is wide takes two lines, whole.
+    painter.drawText(image.rect().adjusted(24, 0, -24, 0), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap,
                      QStringLiteral("Премьеры недели — 3 фильма в подарок"));
     painter.end();
     QByteArray png;
@@ -130,7 +131,7 @@ void vodCatalogueOpen(OrvApplicationModule *module, QWidget *page)
 void moviesPage(QWidget *page, Zu::MovieModule::ContentType type, const QString &instruction)
 {
     Gallery::inRussian(page);
-    vodCatalogueData();
+    vodCatalogueData()->rig.makeCurrent();
     auto *module = new Zu::MovieModule(type, page);
     vodCatalogueOpen(module, page);
     Gallery::afterStyles([module, instruction] {
@@ -167,6 +168,7 @@ void menuPage(QWidget *page, const Screen &)
 {
     Gallery::inRussian(page);
     VodCatalogueData *data = vodCatalogueData();
+    data->rig.makeCurrent();
     auto *adult = new Zu::MovieModule(Zu::MovieModule::AdultMovies, page);
     adult->initView(page);
     auto *menu = new OrvZuMovieMenuModule(adult, data->rig.catalog.get(), page);

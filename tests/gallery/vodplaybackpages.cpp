@@ -126,6 +126,7 @@ VodPlaybackData *vodPlaybackData()
 {
     static VodPlaybackData *data = nullptr;
     if (data) {
+        data->rig.makeCurrent();
         vodPlaybackOwnPlayer(data);
         return data;
     }

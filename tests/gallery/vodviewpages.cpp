@@ -22,6 +22,7 @@
 
 #include <QtCore/QBuffer>
 #include <QtCore/QFileInfo>
+#include <QtGui/QFontMetrics>
 #include <QtGui/QImage>
 #include <QtGui/QLinearGradient>
 #include <QtGui/QPainter>
@@ -45,8 +46,13 @@ QString vodPagesPoster(const QString &file, const QString &title, int hue, const
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(size.height() / 11);
     font.setBold(true);
+    const QRect room = poster.rect().adjusted(12, 12, -12, -12);
+    const int flags = Qt::AlignLeft | Qt::AlignBottom | Qt::TextWordWrap;
+    // A word wider than the poster makes the title smaller, not cut.
+    while (font.pixelSize() > 8 && QFontMetrics(font).boundingRect(room, flags, title).width() > room.width())
+        font.setPixelSize(font.pixelSize() - 1);
     painter.setFont(font);
-    painter.drawText(poster.rect().adjusted(12, 12, -12, -12), Qt::AlignLeft | Qt::AlignBottom | Qt::TextWordWrap, title);
+    painter.drawText(room, flags, title);
     painter.end();
     QByteArray bytes;
     QBuffer buffer(&bytes);

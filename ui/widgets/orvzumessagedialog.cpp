@@ -5,6 +5,7 @@
 #include "widgets/orvzurejectkeys.h"
 
 #include <QtGui/QKeyEvent>
+#include <QtGui/QPalette>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QVBoxLayout>
 
@@ -21,6 +22,9 @@ OrvZuMessageDialog::OrvZuMessageDialog(QWidget *parent)
         label->setTextFormat(Qt::PlainText);
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignCenter);
+        // A dialog filled from a darker role (the notices') would otherwise
+        // give its texts the dim colour Qt pairs with that role.
+        label->setForegroundRole(QPalette::WindowText);
     }
     m_buttons->setObjectName(QStringLiteral("OrvZuMessageDialog_ButtonBox"));
     auto *layout = new QVBoxLayout(this);

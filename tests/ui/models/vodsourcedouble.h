@@ -4,17 +4,23 @@
 #include "models/orvvodmodelsource.h"
 
 #include <QtCore/QHash>
+#include <QtCore/QPointer>
 #include <QtCore/QSet>
 
 // A VOD source over records set by the test: movies by id, movies per
 // category, serials, seasons and episodes by parent id, and per-id answers.
-// Installs itself as the instance while it lives; remembers the last filter
-// it was given.
+// Installs itself as the instance while it lives and puts back the one it
+// replaced (a program's real source outlives a page that borrows the slot);
+// remembers the last filter it was given.
 class VodSourceDouble : public OrvVodModelSource
 {
 public:
-    VodSourceDouble() { setInstance(this); }
-    ~VodSourceDouble() override { setInstance(nullptr); }
+    VodSourceDouble() : m_replaced(instance()) { setInstance(this); }
+    ~VodSourceDouble() override
+    {
+        if (instance() == this)
+            setInstance(m_replaced);
+    }
 
     static OrvDataStorageItem record(const char *kind, int id, const QString &name = QString())
     {
@@ -141,6 +147,8 @@ private:
         }
         return found;
     }
+
+    QPointer<OrvVodModelSource> m_replaced;
 };
 
 #endif // VODSOURCEDOUBLE_H

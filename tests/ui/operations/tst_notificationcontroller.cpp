@@ -15,6 +15,7 @@
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QWidget>
 
 namespace {
@@ -76,6 +77,7 @@ private Q_SLOTS:
     void longTextFitsNarrowDialog();
     void okAfterTheScreensChange();
     void closedNoticeGivesTheFocusBack();
+    void noticeTextsInTheTextColour();
 
 private:
     OrvNotificationPtr dialogRecord(const QString &header, bool withActions)
@@ -292,6 +294,24 @@ void tst_NotificationController::closedNoticeGivesTheFocusBack()
     QWindowSystemInterface::flushWindowSystemEvents();
     QTRY_COMPARE(QApplication::activeWindow(), m_window.get());
     QVERIFY(menu->hasFocus());
+}
+
+// The notice is filled from a darker role than a window; its header and
+// text still take the palette's text colour, not the dim one paired with
+// that role.
+void tst_NotificationController::noticeTextsInTheTextColour()
+{
+    QPalette palette = m_presenter->dialog()->palette();
+    palette.setColor(QPalette::WindowText, Qt::white);
+    palette.setColor(QPalette::Light, Qt::gray);
+    m_presenter->dialog()->setPalette(palette);
+    QVERIFY(m_engine->addNotification(dialogRecord(QStringLiteral("Refused"), false)));
+    const QList<QLabel *> labels = m_presenter->dialog()->findChildren<QLabel *>();
+    QCOMPARE(labels.size(), 2);
+    for (const QLabel *label : labels) {
+        QVERIFY(label->isVisible());
+        QCOMPARE(label->palette().color(label->foregroundRole()), QColor(Qt::white));
+    }
 }
 
 #include "tst_notificationcontroller.moc"

@@ -30,6 +30,13 @@ public:
         return true;
     }
 
+    // As the screen rig's, with the browse screens' own source.
+    void makeCurrent()
+    {
+        VodScreenRig::makeCurrent();
+        OrvVodModelSource::setInstance(source.get());
+    }
+
     ~VodBrowseRig()
     {
         // The screens read the source until they go.

@@ -131,6 +131,14 @@ public:
         return QTest::qWaitForWindowActive(window.get());
     }
 
+    // Installs the rig's program-wide objects again once another rig of the
+    // same process took their places (pages of several rigs drawn in turns).
+    void makeCurrent()
+    {
+        Zu::ApplicationServices::setInstance(&services);
+        OrvVodModelSource::setInstance(source.get());
+    }
+
     OrvApplicationModuleController *modules() const { return window->controller()->moduleController(); }
     Zu::MovieModule *movies(const QString &name = QStringLiteral("Video")) const
     {

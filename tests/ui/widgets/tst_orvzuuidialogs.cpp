@@ -7,6 +7,7 @@
 #include "infrastructure/helpers/orvwidgethelpers.h"
 #include "toolkit/orvbuttonbox.h"
 #include "toolkit/orvlineedit.h"
+#include "toolkit/orvsubwindowmanager.h"
 #include "widgets/facebookdialog.h"
 #include "widgets/orvzucaptchadialog.h"
 #include "widgets/orvzudatetimedialog.h"
@@ -23,6 +24,7 @@
 #include "orvlogcapture.h"
 #include "testnotificationengine.h"
 
+#include <QtCore/QScopeGuard>
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QLabel>
 #include <QTest>
@@ -204,6 +206,36 @@ private Q_SLOTS:
         DialogKeys again(dialog);
         again.type("4711").key(Qt::Key_Return);
         QCOMPARE(OrvZuUIDialogs::execPinDialog(QStringLiteral("4711")), 1);
+    }
+
+    // Closed by its answer or by BACK, the prompt leaves the window under it
+    // active with its focus where it was, so the focus shows and OK works.
+    void pinDialogGivesTheFocusBack_data()
+    {
+        QTest::addColumn<bool>("typed");
+        QTest::newRow("right PIN") << true;
+        QTest::newRow("back") << false;
+    }
+    void pinDialogGivesTheFocusBack()
+    {
+        QFETCH(bool, typed);
+        OrvSubwindowManager::instance()->setRootWindow(window);
+        const auto unroot = qScopeGuard([] { OrvSubwindowManager::instance()->setRootWindow(nullptr); });
+        QWidget button(window);
+        button.setFocusPolicy(Qt::StrongFocus);
+        button.show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        button.setFocus();
+        DialogKeys keys(OrvZuUIDialogs::pinDialog());
+        if (typed)
+            keys.type("4711").key(Qt::Key_Return);
+        else
+            keys.key(Orv::Key_Back);
+        QCOMPARE(OrvZuUIDialogs::execPinDialog(QStringLiteral("4711")), typed ? 1 : 0);
+        QWindowSystemInterface::flushWindowSystemEvents();
+        QTRY_COMPARE(QApplication::activeWindow(), window);
+        QVERIFY(button.hasFocus());
     }
 
     void rejectPinDialogIfVisibleCloses()

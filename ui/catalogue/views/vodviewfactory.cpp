@@ -146,6 +146,8 @@ OrvZuContentInfoFrame *createWatchQueueView(QWidget *parent, QWidget *detailWidg
 void setupEpisodeView(OrvZuContentInfoFrame *frame)
 {
     OrvRenderWidget *info = createRenderWidget(frame, initEpisodeInfoRender, QStringLiteral("EpisodeInfoRender"));
+    // Styled by name: its margin keeps the text off the grid beside it.
+    info->setObjectName(QStringLiteral("EpisodeInfoWidget"));
     info->setDynamicLayout(true);
     frame->setInfoRenderWidget(info);
     frame->setViewMode(OrvListView::IconMode);

@@ -167,10 +167,13 @@ void OrvZuMovieInfoWidgetPrivate::placeActorsAndDirector(const QRect &contents, 
     const int line = qMax(1, QFontMetrics(actorsText.font()).lineSpacing());
     const int room = contents.bottom() - actorsText.y() - 2 * line - labelSpacing;
     actorsText.setMaximumHeight(qMax(line, room - room % line));
-    directorText.setMaximumHeight(2 * line);
     if (!actorsText.isEmpty())
         *y += normalHeight(actorsText) + labelSpacing;
     directorText.move(contents.left(), *y);
+    // Two lines at most, and no more than stand above the bottom: a second
+    // line cut off there would leave the header without its name.
+    const int left = contents.bottom() + 1 - *y;
+    directorText.setMaximumHeight(qBound(1, left / line, 2) * line);
     if (!directorText.isEmpty())
         *y += normalHeight(directorText) + labelSpacing;
 }
@@ -278,7 +281,10 @@ void OrvZuMovieInfoWidgetPrivate::setIndexToLabels(const QModelIndex &index)
     bool kinopValid = false;
     const float imdb = float(movieInfoRating(index.data(MovieInfoImdbRole), &imdbValid));
     const float kinop = float(movieInfoRating(index.data(MovieInfoKinopoiskRole), &kinopValid));
-    // A missing rate shows no badge rather than a zero.
+    // A missing rate shows no badge rather than a zero; the rating sites
+    // give no rate of zero or less, so such a value is a missing rate too.
+    imdbValid = imdbValid && imdb > 0;
+    kinopValid = kinopValid && kinop > 0;
     imdbRateLabel->setText(imdbValid ? movieInfoRatingText(imdb) : QString());
     kinopRateLabel->setText(kinopValid ? movieInfoRatingText(kinop) : QString());
     imdbIconLabel->setVisible(imdbValid);

@@ -119,7 +119,12 @@ void OrvZuCategorizedContentModule::onActivate()
     if (!d->window)
         return;
     d->window->enableArrowHints();
+    const int left = controller()->currentState();
     controller()->processKey(ActivationInput);
+    // Back in the state it was left in (by a module key, over the menu):
+    // the focus went elsewhere meanwhile and comes back to that state's part.
+    if (left >= CategoryState && left <= DetailsState && controller()->currentState() == left)
+        d->window->setState(left);
     const QModelIndex current = d->window->currentCategoryIndex();
     if (current.isValid())
         onCategorySelected(current);

@@ -196,6 +196,7 @@ void OrvZuMovieDetailsWindow::refreshButtons(const QModelIndex &index)
     Q_D(OrvZuMovieDetailsWindow);
     // The shared buttons move from box to box: keep the focus where it was.
     const bool detailFocused = d->detailButtonBox->hasFocus();
+    const bool mainWasEmpty = d->mainButtonBox->isEmpty();
     d->mainButtonBox->clearButtons();
     d->detailButtonBox->clearButtons();
     if (d->model) {
@@ -205,9 +206,13 @@ void OrvZuMovieDetailsWindow::refreshButtons(const QModelIndex &index)
     d->relayout();
     // Other buttons may ask for another width of the screen holding the card.
     updateGeometry();
-    // Buttons that came while the window itself held the focus take it.
+    // Buttons that came while the window itself held the focus take it;
+    // the card's first row, come after the card opened without it, takes
+    // the focus the detail row only held in its place.
     if (d->mode == ButtonsMode && hasFocus() && !detailFocused)
         (d->mainButtonBox->isEmpty() ? d->detailButtonBox : d->mainButtonBox)->setFocus();
+    else if (d->mode == ButtonsMode && detailFocused && mainWasEmpty && !d->mainButtonBox->isEmpty())
+        d->mainButtonBox->setFocus();
 }
 
 void OrvZuMovieDetailsWindow::refreshButtons()

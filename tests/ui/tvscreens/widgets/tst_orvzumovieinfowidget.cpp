@@ -294,6 +294,9 @@ private Q_SLOTS:
                               << "" << "" << int(AgeAfterDuration);
             row("ratings NaN") << with(with(with(full, ImdbRole, nan), KinopRole, nan), RatingRole, nan) << mode << both
                                << true << false << false << "" << "" << int(AgeAfterDuration);
+            row("rates 0 and below") << with(with(full, ImdbRole, 0.0), KinopRole, -1.0) << mode << both << true << true << false
+                                     << ""
+                                     << "" << int(AgeAfterDuration);
             row("no genres") << without(full, {GenresRole}) << mode << both << true << true << true << "7.70" << "8.20"
                              << int(AgeAfterDuration);
             // Nothing for the genres' line: the detailed mode keeps no empty line.
@@ -465,6 +468,35 @@ private Q_SLOTS:
         // Status, rating, rates, genres, then actors and director.
         QCOMPARE(stops.mid(4, 2), QList<int>({actors, director}));
         QVERIFY(d->nameLabel->isVisible());
+    }
+
+    // A narrow card with one line left for the director: the name stands
+    // elided beside its header on that line, not wrapped below the bottom.
+    void directorKeepsToTheLinesLeft()
+    {
+        QStandardItemModel model;
+        model.appendRow(movieItem(fullMovie()));
+        QWidget window;
+        window.resize(WidgetSize);
+        OrvZuMovieInfoWidget *info = makeInfo(&window, OrvZuMovieInfoWidget::DetailedMode);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const int width = Margins.left() + Margins.right()
+                          + QFontMetrics(textFont()).horizontalAdvance(QStringLiteral("Режиссёр: Алексей")) + 4;
+        info->resize(width, WidgetSize.height());
+        info->setContentIndex(model.index(0, 0));
+        Private *d = Private::get(info);
+        const int line = QFontMetrics(textFont()).lineSpacing();
+        // The actors give lines back as the card shortens: settle the height.
+        for (int top = -1; top != d->directorText.y();) {
+            top = d->directorText.y();
+            info->resize(width, top + line + line / 2 + Margins.bottom());
+        }
+        const int bottom = info->contentsRect().bottom() + 1;
+        QCOMPARE(d->directorText.lineCount(), 1);
+        QVERIFY(d->directorText.y() + d->directorText.lineAt(0).height() <= bottom);
+        const QString shown = d->directorText.layoutText();
+        QVERIFY2(shown.startsWith(QStringLiteral("Режиссёр: Алек")) && shown.endsWith(QChar(0x2026)), qPrintable(shown));
     }
 
     void hiddenWidgetOnlyStores()

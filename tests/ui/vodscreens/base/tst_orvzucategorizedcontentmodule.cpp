@@ -216,10 +216,25 @@ private Q_SLOTS:
             if (!rig.window()->currentContentIndex().isValid())
                 rig.pick(0);
         }
+        // Another screen takes the focus while this one is away.
         rig.module.deactivate();
+        rig.module.view()->hide();
+        QWidget other(&rig.host);
+        other.setFocusPolicy(Qt::StrongFocus);
+        other.show();
+        other.setFocus();
+        QVERIFY(other.hasFocus());
+        other.hide();
         rig.module.activate();
+        rig.module.view()->show();
         QCOMPARE(rig.state(), state);
         QCOMPARE(rig.window()->state(), state);
+        QWidget *focused = QApplication::focusWidget();
+        QWidget *part = state == 0   ? static_cast<QWidget *>(rig.window()->categoryPanel())
+                        : state == 1 ? static_cast<QWidget *>(rig.window()->view(Films))
+                                     : rig.module.detail;
+        QVERIFY2(focused && (focused == part || part->isAncestorOf(focused)),
+                 focused ? focused->metaObject()->className() : "no focus");
     }
 
     // The shown category is remembered by its id: choosing it again does

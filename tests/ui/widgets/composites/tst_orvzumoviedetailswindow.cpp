@@ -274,6 +274,34 @@ private Q_SLOTS:
         delete model;
     }
 
+    // The purchase buttons come after the card opened (the options load):
+    // the first row takes the focus the detail row held in its place.
+    void lateFirstRowTakesTheFocus()
+    {
+        QStandardItemModel *model = movieModel(this);
+        MovieCardModelDouble card;
+        OrvZuMovieDetailsWindow window;
+        window.resize(1280, 720);
+        window.setPresentationModel(&card);
+        window.setContentIndex(model->index(0, 0));
+        // Shown and focused as the screen beside a list shows its card.
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        window.setFocus();
+        QVERIFY(window.mainButtonBox()->isEmpty());
+        QTRY_VERIFY(window.detailButtonBox()->hasFocus());
+        card.view = true;
+        card.rebuild();
+        QVERIFY(window.mainButtonBox()->hasFocus());
+        QCOMPARE(window.mainButtonBox()->currentIndex(), 0);
+        // Later rebuilds leave the focus where the viewer put it.
+        WindowKeys::press(&window, Qt::Key_Down);
+        QVERIFY(window.detailButtonBox()->hasFocus());
+        card.rebuild();
+        QVERIFY(window.detailButtonBox()->hasFocus());
+        delete model;
+    }
+
     // The poster keeps its proportions and shrinks on a small screen: the
     // name keeps its room beside it.
     void posterFitsTheScreen_data()
