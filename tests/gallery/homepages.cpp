@@ -2,9 +2,8 @@
 // real home screen view with the program's main menu, promo band and
 // shelves over the simulator's catalogue, the weather in the module's format
 // and the key hints of the menu state. A second page has the focus on the
-// shelves; a third opens the program's profile window. The profiles shown
-// are those of the program's platform client, the catalogue's: the
-// simulator's demo account with two profiles.
+// shelves; a third opens the program's profile window over the page's
+// own profiles.
 
 #include "gallery.h"
 
@@ -97,7 +96,8 @@ QHash<QString, QString> galleryProfile(const QString &id, const QString &name, b
             {QStringLiteral("isMaster"), master ? QStringLiteral("1") : QStringLiteral("0")},
             {QStringLiteral("isCurrent"), current ? QStringLiteral("1") : QStringLiteral("0")},
             {QStringLiteral("pin"), QString()},
-            {QStringLiteral("maxAllow"), QStringLiteral("4")}};
+            {QStringLiteral("maxAllow"), QStringLiteral("4")},
+            {QStringLiteral("lastAccessLevelId"), QStringLiteral("4")}};
 }
 
 // Everything the page's module needs, made first on the page so that it
@@ -116,6 +116,8 @@ public:
         client->setSyncRequestTimeout(10000);
         if (factory.engine)
             factory.engine->load();
+        // The screens read the program's client, the catalogue's.
+        Gallery::programClientOnSimulator(this);
         Zu::MainWindowParts::setInstance(&parts);
         module = std::make_unique<OrvZuMainWindowModule>(nullptr);
     }
