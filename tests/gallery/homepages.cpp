@@ -100,6 +100,14 @@ QHash<QString, QString> galleryProfile(const QString &id, const QString &name, b
             {QStringLiteral("lastAccessLevelId"), QStringLiteral("4")}};
 }
 
+// A family's account: the header names the current profile, and Up opens
+// the choice, as the key hints say.
+QList<QHash<QString, QString>> familyProfiles()
+{
+    return {galleryProfile(QStringLiteral("5"), QStringLiteral("Основной"), true, true),
+            galleryProfile(QStringLiteral("9"), QStringLiteral("Дети"), false, false)};
+}
+
 // Everything the page's module needs, made first on the page so that it
 // goes first too: the view before the module, the module before the client.
 class HomeRig : public QObject
@@ -156,7 +164,7 @@ HomeRig *homeOn(QWidget *page, const QList<QHash<QString, QString>> &profiles)
 
 void homePage(QWidget *page, const Screen &)
 {
-    HomeRig *rig = homeOn(page, {galleryProfile(QStringLiteral("5"), QStringLiteral("Основной"), true, true)});
+    HomeRig *rig = homeOn(page, familyProfiles());
     // The hints the program shows on a key the screen does not use.
     rig->hints = std::make_unique<Zu::KeyHintToolTip>(page, nullptr);
     Zu::KeyHintToolTip *hints = rig->hints.get();
@@ -164,8 +172,13 @@ void homePage(QWidget *page, const Screen &)
     Gallery::afterStyles([hints, module] { hints->show(module->tooltip(), false); });
     if (rig->parts.view)
         rig->parts.view->setFocus();
-    // The pictures in the styled sizes, once the lists have them.
-    Gallery::afterStyles([page] { Gallery::loadListPictures(page); });
+    // The pictures in the styled sizes, once the lists have them; the
+    // storage keeps a short queue, so a second pass asks again for those
+    // the first left out.
+    Gallery::afterStyles([page] {
+        Gallery::loadListPictures(page);
+        Gallery::loadListPictures(page);
+    });
 }
 
 void homeProfileWindowPage(QWidget *page, const Screen &)
@@ -185,7 +198,7 @@ void homeProfileWindowPage(QWidget *page, const Screen &)
 
 void homeShelvesPage(QWidget *page, const Screen &)
 {
-    HomeRig *rig = homeOn(page, {galleryProfile(QStringLiteral("5"), QStringLiteral("Основной"), true, true)});
+    HomeRig *rig = homeOn(page, familyProfiles());
     OrvZuMainWindow *view = rig->parts.view;
     if (!view)
         return;
