@@ -4,6 +4,8 @@
 
 #include "platform/client/orvsdp.h"
 #include "platform/client/orvsdpaccount.h"
+#include "platform/client/orvsdpconnectionsettings.h"
+#include "platform/client/orvsdpprofilesource.h"
 #include "programstyles.h"
 #include "screengeometry.h"
 #include "sdpclientconnection.h"
@@ -20,6 +22,7 @@
 #include <QtCore/QHash>
 #include <QtCore/QList>
 #include <QtCore/QLocale>
+#include <QtCore/QPointer>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QResource>
 #include <QtCore/QSet>
@@ -227,6 +230,53 @@ SdpSimulator *simulator()
         return started;
     }();
     return sim;
+}
+
+namespace {
+
+// Points the client at the addresses and has its profiles read again.
+void connectClient(OrvSDP *client, const OrvSDPConnectionSettings &secure, const OrvSDPConnectionSettings &insecure)
+{
+    client->setupConnection(secure);
+    client->setInsecureConnectionSettings(insecure);
+    if (OrvSdpProfileSource *profiles = client->profiles())
+        profiles->reloadProfilesAndNotify();
+}
+
+class ProgramClientOnSimulator : public QObject
+{
+public:
+    explicit ProgramClientOnSimulator(QObject *owner)
+        : QObject(owner)
+        , m_client(OrvSDP::instance())
+        , m_secure(m_client->connectionSettings())
+        , m_insecure(m_client->insecureConnectionSettings())
+    {
+        // As the program has it after its start: static files from the
+        // same server as the requests.
+        OrvSDPConnectionSettings settings = m_secure;
+        settings.setAddress(simulator()->address());
+        settings.setCacheAddress(simulator()->cacheAddress());
+        settings.frontendUrl = QUrl();
+        connectClient(m_client, settings, settings);
+    }
+    ~ProgramClientOnSimulator() override
+    {
+        if (m_client)
+            connectClient(m_client, m_secure, m_insecure);
+    }
+
+private:
+    const QPointer<OrvSDP> m_client;
+    const OrvSDPConnectionSettings m_secure;
+    const OrvSDPConnectionSettings m_insecure;
+};
+
+} // namespace
+
+void programClientOnSimulator(QObject *owner)
+{
+    new ProgramClientOnSimulator(owner);
 }
 
 QString demoPicture(int kind, int id)

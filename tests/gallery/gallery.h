@@ -58,6 +58,13 @@ bool registerPageGroup(const char *group, GroupPages (*pages)());
 // first use: pages take their data and pictures from it.
 SdpSimulator *simulator();
 
+// The program's platform client (OrvSDP::instance(), the one the screens
+// read) talks to the simulator above for as long as the owner lives, its
+// static files included, and takes the profiles the simulator now answers;
+// its own addresses and profiles come back after. A page's rig calls it
+// once its own client exists: that client may be the program's.
+void programClientOnSimulator(QObject *owner);
+
 // The address of one of the demo operator's pictures on the simulator
 // (DemoMedia::Kind: 0 logo, 1 poster, 2 banner, 3 programme), as the
 // operator's own answers name them.

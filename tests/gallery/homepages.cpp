@@ -2,9 +2,8 @@
 // real home screen view with the program's main menu, promo band and
 // shelves over the simulator's catalogue, the weather in the module's format
 // and the key hints of the menu state. A second page has the focus on the
-// shelves; a third opens the program's profile window. The profiles shown
-// are those of the program's platform client, the catalogue's: the
-// simulator's demo account with two profiles.
+// shelves; a third opens the program's profile window over the page's
+// own profiles.
 
 #include "gallery.h"
 
@@ -98,7 +97,16 @@ QHash<QString, QString> galleryProfile(const QString &id, const QString &name, b
             {QStringLiteral("isMaster"), master ? QStringLiteral("1") : QStringLiteral("0")},
             {QStringLiteral("isCurrent"), current ? QStringLiteral("1") : QStringLiteral("0")},
             {QStringLiteral("pin"), QString()},
-            {QStringLiteral("maxAllow"), QStringLiteral("4")}};
+            {QStringLiteral("maxAllow"), QStringLiteral("4")},
+            {QStringLiteral("lastAccessLevelId"), QStringLiteral("4")}};
+}
+
+// A family's account: the header names the current profile, and Up opens
+// the choice, as the key hints say.
+QList<QHash<QString, QString>> familyProfiles()
+{
+    return {galleryProfile(QStringLiteral("5"), QStringLiteral("Основной"), true, true),
+            galleryProfile(QStringLiteral("9"), QStringLiteral("Дети"), false, false)};
 }
 
 // Everything the page's module needs, made first on the page so that it
@@ -117,6 +125,8 @@ public:
         client->setSyncRequestTimeout(10000);
         if (factory.engine)
             factory.engine->load();
+        // The screens read the program's client, the catalogue's.
+        Gallery::programClientOnSimulator(this);
         Zu::MainWindowParts::setInstance(&parts);
         module = std::make_unique<OrvZuMainWindowModule>(nullptr);
     }
@@ -155,7 +165,7 @@ HomeRig *homeOn(QWidget *page, const QList<QHash<QString, QString>> &profiles)
 
 void homePage(QWidget *page, const Screen &)
 {
-    HomeRig *rig = homeOn(page, {galleryProfile(QStringLiteral("5"), QStringLiteral("Основной"), true, true)});
+    HomeRig *rig = homeOn(page, familyProfiles());
     // The hints the program shows on a key the screen does not use.
     rig->hints = std::make_unique<Zu::KeyHintToolTip>(page, nullptr);
     Zu::KeyHintToolTip *hints = rig->hints.get();
@@ -163,8 +173,13 @@ void homePage(QWidget *page, const Screen &)
     Gallery::afterStyles([hints, module] { hints->show(module->tooltip(), false); });
     if (rig->parts.view)
         rig->parts.view->setFocus();
-    // The pictures in the styled sizes, once the lists have them.
-    Gallery::afterStyles([page] { Gallery::loadListPictures(page); });
+    // The pictures in the styled sizes, once the lists have them; the
+    // storage keeps a short queue, so a second pass asks again for those
+    // the first left out.
+    Gallery::afterStyles([page] {
+        Gallery::loadListPictures(page);
+        Gallery::loadListPictures(page);
+    });
 }
 
 void homeProfileWindowPage(QWidget *page, const Screen &)
@@ -186,7 +201,7 @@ void homeProfileWindowPage(QWidget *page, const Screen &)
 
 void homeShelvesPage(QWidget *page, const Screen &)
 {
-    HomeRig *rig = homeOn(page, {galleryProfile(QStringLiteral("5"), QStringLiteral("Основной"), true, true)});
+    HomeRig *rig = homeOn(page, familyProfiles());
     OrvZuMainWindow *view = rig->parts.view;
     if (!view)
         return;

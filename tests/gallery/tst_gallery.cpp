@@ -60,6 +60,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QStringList>("pages");
         QTest::newRow("home screen") << QStringList{"home", "home-shelves", "home-profile-window"};
+        QTest::newRow("home band") << QStringList{"tv-home-band-menu", "tv-home-band-promo", "tv-home-band-profiles",
+                                                  "tv-home-band-empty"};
         QTest::newRow("radio") << QStringList{"services-radio"};
         QTest::newRow("categorized windows") << QStringList{"windows-categorized-panel", "windows-categorized-content",
                                                             "windows-categorized-empty", "windows-categorized-actions"};

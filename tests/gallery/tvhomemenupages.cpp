@@ -22,9 +22,7 @@
 #include "widgets/orvzumainwindow.h"
 
 #include <QtCore/QCoreApplication>
-#include <QtCore/QDeadlineTimer>
 #include <QtCore/QPointer>
-#include <QtCore/QSet>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QWidget>
 
@@ -76,28 +74,8 @@ QHash<QString, QString> tvHomeProfile(const QString &id, const QString &name, bo
             {QStringLiteral("isMaster"), current ? QStringLiteral("1") : QStringLiteral("0")},
             {QStringLiteral("isCurrent"), current ? QStringLiteral("1") : QStringLiteral("0")},
             {QStringLiteral("pin"), QString()},
-            {QStringLiteral("maxAllow"), QStringLiteral("4")}};
-}
-
-// The pictures come over loopback: wait for them (bounded) so that the page
-// shows them, as the box does a moment after the screen opens.
-void tvHomeLoadPictures()
-{
-    OrvImageStorage *storage = OrvImageStorage::instance();
-    QSet<QString> pending;
-    for (const QString &path : HomeBand::picturePaths()) {
-        if (!storage->getImage(path))
-            pending.insert(path);
-    }
-    const QMetaObject::Connection arrived = QObject::connect(storage, qOverload<const QString &>(&OrvImageStorage::downloaded),
-                                                             [&pending](const QString &path) { pending.remove(path); });
-    const QMetaObject::Connection failed =
-        QObject::connect(storage, &OrvImageStorage::readerError, [&pending](const QString &path, int) { pending.remove(path); });
-    const QDeadlineTimer deadline(5000);
-    while (!pending.isEmpty() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    QObject::disconnect(arrived);
-    QObject::disconnect(failed);
+            {QStringLiteral("maxAllow"), QStringLiteral("4")},
+            {QStringLiteral("lastAccessLevelId"), QStringLiteral("4")}};
 }
 
 // Made first on the page, so that it goes first: the view before the
@@ -122,6 +100,8 @@ public:
         client->setSyncRequestTimeout(10000);
         if (factory.engine)
             factory.engine->load();
+        // The screens read the program's client, which may be another.
+        Gallery::programClientOnSimulator(this);
         Zu::MainWindowParts::setInstance(&parts);
         Zu::HomeScreenParts::setInstance(&parts);
         module = std::make_unique<OrvZuMainWindowModule>(nullptr);
@@ -132,8 +112,6 @@ public:
             parts.view->setGeometry(page->rect());
             parts.view->show();
         }
-        if (withModels)
-            tvHomeLoadPictures();
     }
     ~TvHomeRig() override
     {
@@ -161,6 +139,13 @@ public:
     std::unique_ptr<OrvZuMainWindowModule> module;
 };
 
+// The pictures over loopback in the sizes the band asks for, once the page
+// shows its state, as the box shows them a moment after the screen opens.
+void tvHomeLoadPictures(QWidget *page)
+{
+    Gallery::afterStyles([page] { Gallery::loadListPictures(page); });
+}
+
 void tvHomeMenuPage(QWidget *page, const Screen &)
 {
     auto *rig = new TvHomeRig(page, true);
@@ -172,18 +157,21 @@ void tvHomeMenuPage(QWidget *page, const Screen &)
         if (QAbstractItemModel *menu = band ? static_cast<OrvZuMainMenuWindow *>(band)->mainMenuView()->model() : nullptr)
             band->setCurrentIndexToMainMenu(menu->index(1, 0));
     });
+    tvHomeLoadPictures(page);
 }
 
 void tvHomePromoPage(QWidget *page, const Screen &)
 {
     auto *rig = new TvHomeRig(page, true);
     Gallery::afterStyles([rig] { rig->press(Qt::Key_Down); });
+    tvHomeLoadPictures(page);
 }
 
 void tvHomeProfilesPage(QWidget *page, const Screen &)
 {
     auto *rig = new TvHomeRig(page, true);
     Gallery::afterStyles([rig] { rig->press(Qt::Key_Up); });
+    tvHomeLoadPictures(page);
 }
 
 void tvHomeEmptyPage(QWidget *page, const Screen &)
