@@ -86,6 +86,7 @@ void initProgramGroupRender(OrvItemRender *render)
     day->setDateTimeFormat(QStringLiteral("dddd, d MMMM"));
     day->setUppercase(true);
     day->setFontSize(propertyAsInt(render, "fontSize"));
+    day->setTextElidingEnabled(true);
     render->addItem(day);
 }
 
@@ -96,6 +97,8 @@ void initMyProgramRender(OrvItemRender *render)
     OrvTextRenderItem *date = programLayoutsLine(33);
     date->setConvertFunction(weekdayDateText);
     date->setFontSize(propertyAsInt(render, "headerFontSize"));
+    // A long weekday ends in an ellipsis at the row's edge.
+    date->setTextElidingEnabled(true);
     render->addItem(QStringLiteral("date"), date);
     render->setLayoutFunction(relayoutMyProgramRender);
     initGeometryOfChannelIconAndNumber(render);
@@ -130,12 +133,15 @@ void relayoutRecordedProgramRender(OrvItemRender *render, const OrvRenderOption 
 
 void initRecordSeparatorRender(OrvItemRender *render)
 {
-    Renders::addTextItem(render, QStringLiteral("recorded-text"),
-                         Renders::createStaticSingleline(
-                             QCoreApplication::translate("OrvZuFavouriteModule", "SEPARATOR_RECORDED_PROGRAMS"), 46, true));
-    Renders::addTextItem(render, QStringLiteral("planned-text"),
-                         Renders::createStaticSingleline(
-                             QCoreApplication::translate("OrvZuFavouriteModule", "SEPARATOR_PLANNED_PROGRAMS"), 46, false));
+    OrvStaticTextRenderItem *recorded = Renders::createStaticSingleline(
+        QCoreApplication::translate("OrvZuFavouriteModule", "SEPARATOR_RECORDED_PROGRAMS"), 46, true);
+    OrvStaticTextRenderItem *planned = Renders::createStaticSingleline(
+        QCoreApplication::translate("OrvZuFavouriteModule", "SEPARATOR_PLANNED_PROGRAMS"), 46, false);
+    // A narrow list ends the heading in an ellipsis, not at its edge.
+    recorded->setTextElidingEnabled(true);
+    planned->setTextElidingEnabled(true);
+    Renders::addTextItem(render, QStringLiteral("recorded-text"), recorded);
+    Renders::addTextItem(render, QStringLiteral("planned-text"), planned);
 }
 
 void initServerAndHddQuotaRender(OrvItemRender *render)
@@ -250,6 +256,7 @@ void initProgramInfoPanelRender(OrvItemRender *render)
     OrvStaticTextRenderItem *archive =
         Renders::createStaticSingleline(QCoreApplication::translate("ProgramInfoPanelRender", "BROADCAST_ARCHIVE"), 44, true);
     archive->setUppercase(true);
+    archive->setTextElidingEnabled(true);
     render->addItem(QStringLiteral("archive-header"), archive);
 
     auto *previous = new OrvTextRenderItem(41, 0, QPalette::WindowText);
@@ -287,10 +294,21 @@ void initProgramInfoPanelRender(OrvItemRender *render)
     render->setLayoutFunction(relayoutProgramInfoPanelRender);
 }
 
+QSize programInfoPanelCoverSize(const QObject *render, int width)
+{
+    const QSize poster = propertyAsSize(render, "posterSize");
+    const int spacing = propertyAsInt(render, "textSpacing");
+    // The text beside the cover keeps at least half the poster's width.
+    if (!poster.isValid() || width <= 0 || width >= poster.width() * 3 / 2 + 2 * spacing)
+        return poster;
+    const int coverWidth = qMax(1, (width - 2 * spacing) / 2);
+    return QSize(coverWidth, qMax(1, poster.height() * coverWidth / qMax(1, poster.width())));
+}
+
 void relayoutProgramInfoPanelRender(OrvItemRender *render, const OrvRenderOption &option)
 {
     const int spacing = propertyAsInt(render, "textSpacing");
-    const QSize posterSize = propertyAsSize(render, "posterSize");
+    const QSize posterSize = programInfoPanelCoverSize(render, option.rect.width());
 
     programLayoutsMoveTo(render, "date", 0, 3);
     const QRect cover(QPoint(0, programLayoutsBottom(render, "date", option) + spacing), posterSize);

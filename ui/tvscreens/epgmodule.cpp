@@ -2,6 +2,7 @@
 
 #include "app/core/applicationservices.h"
 #include "app/core/playermanageraccess.h"
+#include "catalogue/programlayouts.h"
 #include "catalogue/views/orvzuprogramactioncontroller.h"
 #include "catalogue/views/tvviewfactory.h"
 #include "core/orvkeycodes.h"
@@ -140,7 +141,7 @@ public:
     void layoutFromStartBox(OrvButtonBox *box) const;
     void showEpg(const QString &channelId);
     void showProgram(int programId);
-    static int infoPaneWidth(const QWidget *frame) { return frame ? (frame->geometry().right() - frame->geometry().left() + 1) / 2 : 0; }
+    static int infoPaneWidth(const OrvZuContentInfoFrame *frame);
 
     EpgModule *q;
     QPointer<OrvZuCategorizedContentWindow> window;
@@ -194,6 +195,20 @@ void EpgModulePrivate::makeLastChannelCurrent()
     frame->setCurrentIndex(row);
 }
 
+// Half the frame, or nothing where the list would keep too little room for
+// its names: a row's logo column and some twenty letters.
+int EpgModulePrivate::infoPaneWidth(const OrvZuContentInfoFrame *frame)
+{
+    if (!frame)
+        return 0;
+    const int half = frame->width() / 2;
+    const OrvListView *list = frame->listView();
+    const QObject *render = frame->itemRender();
+    const int logo = render ? render->property("iconBackgroundRect").toRect().width() : 0;
+    const int needed = logo + 20 * (list ? list->fontMetrics() : frame->fontMetrics()).averageCharWidth();
+    return frame->width() - half >= needed ? half : 0;
+}
+
 void EpgModulePrivate::layoutFromStartBox(OrvButtonBox *box) const
 {
     OrvZuContentInfoFrame *frame = programFrame();
@@ -206,7 +221,8 @@ void EpgModulePrivate::layoutFromStartBox(OrvButtonBox *box) const
     if (fontSize > 0)
         font.setPixelSize(fontSize);
     box->setFont(font);
-    const QSize poster = propertyAsSize(render, "posterSize");
+    // The panel's cover, smaller in a narrow panel.
+    const QSize poster = programInfoPanelCoverSize(render, box->parentWidget() ? box->parentWidget()->width() : 0);
     const int coverFrame = propertyAsInt(render, "programCoverFrameWidth");
     // Without the style's poster the box keeps its own size.
     if (poster.isValid() && poster.width() > 2 * coverFrame)
@@ -421,6 +437,7 @@ void EpgModule::processControllerState(int state)
         window->setState(1);
         if (OrvZuContentInfoFrame *frame = d->channelFrame())
             frame->setInfoWidgetWidth(EpgModulePrivate::infoPaneWidth(frame));
+        d->layoutFromStartBox(d->channelFromStartBox);
         break;
     case EpgPrograms:
         window->setRightKeyAvailable(false);
@@ -429,6 +446,7 @@ void EpgModule::processControllerState(int state)
         window->setState(1);
         if (OrvZuContentInfoFrame *frame = d->programFrame())
             frame->setInfoWidgetWidth(EpgModulePrivate::infoPaneWidth(frame));
+        d->layoutFromStartBox(d->programFromStartBox);
         window->scrollToCurrentContentIndex();
         break;
     case EpgDetails: {
@@ -455,8 +473,15 @@ void EpgModule::processControllerOutput(int output)
     case EpgSelectCategory: window->selectCurrentCategory(); break;
     case EpgOpenPrograms: {
         d->programModel->setChannelId(window->currentContentIndex(0).data(EpgChannelIdRole).toString());
+        // Without a programme on air the first one takes the row, never a day's heading.
+        QModelIndex current = d->programModel->currentProgram();
+        const auto enabled = [this](const QModelIndex &index) {
+            return index.isValid() && (d->programModel->flags(index) & Qt::ItemIsEnabled);
+        };
+        for (int row = qMax(0, current.row()); !enabled(current) && row < d->programModel->rowCount(); ++row)
+            current = d->programModel->index(row, 0);
         if (OrvZuContentInfoFrame *frame = d->programFrame())
-            frame->setCurrentAndSelectedIndex(d->programModel->currentProgram());
+            frame->setCurrentAndSelectedIndex(current);
         break;
     }
     case EpgPlayChannel: {
