@@ -47,10 +47,8 @@ void OrvZuCategoryPanel::setModel(QAbstractItemModel *model)
     m_modelConnections.clear();
     m_list->setModel(model);
     if (model) {
-        m_modelConnections << connect(model, &QAbstractItemModel::modelReset, this,
-                                      &OrvZuCategoryPanel::widthForNamesChanged);
-        m_modelConnections << connect(model, &QAbstractItemModel::layoutChanged, this,
-                                      &OrvZuCategoryPanel::widthForNamesChanged);
+        m_modelConnections << connect(model, &QAbstractItemModel::modelReset, this, &OrvZuCategoryPanel::widthForNamesChanged);
+        m_modelConnections << connect(model, &QAbstractItemModel::layoutChanged, this, &OrvZuCategoryPanel::widthForNamesChanged);
         for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
             m_modelConnections << connect(model, signal, this, &OrvZuCategoryPanel::widthForNamesChanged);
         m_modelConnections << connect(model, &QAbstractItemModel::dataChanged, this, &OrvZuCategoryPanel::widthForNamesChanged);
