@@ -141,7 +141,8 @@ public:
     void layoutFromStartBox(OrvButtonBox *box) const;
     void showEpg(const QString &channelId);
     void showProgram(int programId);
-    static int infoPaneWidth(const OrvZuContentInfoFrame *frame);
+    // Half the frame; the frame puts the panel away where its list would keep too little.
+    static int infoPaneWidth(const QWidget *frame) { return frame ? frame->width() / 2 : 0; }
 
     EpgModule *q;
     QPointer<OrvZuCategorizedContentWindow> window;
@@ -193,20 +194,6 @@ void EpgModulePrivate::makeLastChannelCurrent()
     if (!row.isValid())
         row = channelModel->index(0, 0);
     frame->setCurrentIndex(row);
-}
-
-// Half the frame, or nothing where the list would keep too little room for
-// its names: a row's logo column and some twenty letters.
-int EpgModulePrivate::infoPaneWidth(const OrvZuContentInfoFrame *frame)
-{
-    if (!frame)
-        return 0;
-    const int half = frame->width() / 2;
-    const OrvListView *list = frame->listView();
-    const QObject *render = frame->itemRender();
-    const int logo = render ? render->property("iconBackgroundRect").toRect().width() : 0;
-    const int needed = logo + 20 * (list ? list->fontMetrics() : frame->fontMetrics()).averageCharWidth();
-    return frame->width() - half >= needed ? half : 0;
 }
 
 void EpgModulePrivate::layoutFromStartBox(OrvButtonBox *box) const
@@ -309,6 +296,7 @@ void EpgModule::onInitView(QWidget *parent)
     window->setView(0, channels);
 
     OrvZuContentInfoFrame *programs = createProgramView(window);
+    programs->setObjectName(QStringLiteral("EpgProgramFrame"));
     d->programFromStartBox = createViewFromStartButton(programs->infoWidget());
     d->programFromStartBox->setObjectName(QStringLiteral("ProgramFromStartBox"));
     d->channelFromStartBox = createViewFromStartButton(channels->infoWidget());
