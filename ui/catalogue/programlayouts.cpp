@@ -150,10 +150,12 @@ void initServerAndHddQuotaRender(OrvItemRender *render)
     server->setPattern(QCoreApplication::translate("ServerAndHddQuotaRender", "USED_QUOTA\n\nSERVER_QUOTA:\n%1 OF %2"));
     server->addAdditionalDataRole(32);
     server->setLineCount(4);
+    server->setTextElidingEnabled(true);
     render->addItem(QStringLiteral("server-quota"), server);
 
     auto *hdd = new OrvTextRenderItem(36, 0, QPalette::WindowText);
     hdd->setLineCount(3);
+    hdd->setTextElidingEnabled(true);
     render->addItem(QStringLiteral("hdd-quota"), hdd);
     render->setLayoutFunction(relayoutServerAndHddQuotaRender);
 }
