@@ -177,6 +177,7 @@ OrvZuContentInfoFrame *createPurchaseEpisodeView(QWidget *parent, QWidget *detai
 OrvZuContentInfoFrame *createUgcView(QWidget *parent, QWidget *detailWidget)
 {
     OrvZuContentInfoFrame *frame = createContentInfoFrame(parent, initUGCRender, QStringLiteral("UgcRender"));
+    frame->setObjectName(QStringLiteral("UgcFrame"));
     frame->setInfoWidget(new OrvZuUGCInfoWidget(frame));
     frame->setDetailWidget(detailWidget);
     return frame;
