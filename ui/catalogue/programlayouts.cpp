@@ -300,10 +300,12 @@ QSize programInfoPanelCoverSize(const QObject *render, int width)
 {
     const QSize poster = propertyAsSize(render, "posterSize");
     const int spacing = propertyAsInt(render, "textSpacing");
-    // The text beside the cover keeps at least half the poster's width.
+    // The text beside the cover keeps at least half the poster's width;
+    // the cover keeps what a button over it needs ("minimumCoverWidth").
     if (!poster.isValid() || width <= 0 || width >= poster.width() * 3 / 2 + 2 * spacing)
         return poster;
-    const int coverWidth = qMax(1, (width - 2 * spacing) / 2);
+    const int least = qMin(propertyAsInt(render, "minimumCoverWidth"), poster.width());
+    const int coverWidth = qMax(1, qMax((width - 2 * spacing) / 2, least));
     return QSize(coverWidth, qMax(1, poster.height() * coverWidth / qMax(1, poster.width())));
 }
 

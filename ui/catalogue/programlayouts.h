@@ -38,7 +38,7 @@ void initProgramInfoPanelRender(OrvItemRender *render);
 void relayoutProgramInfoPanelRender(OrvItemRender *render, const OrvRenderOption &option);
 // The cover's size in a programme information panel of the width: the
 // style's poster, made smaller in a panel too narrow for the poster and a
-// text column beside it.
+// text column beside it, down to the render's "minimumCoverWidth".
 QSize programInfoPanelCoverSize(const QObject *render, int width);
 // "RecommendedProgramInfo"; its window installs the relayout.
 void initRecommendedProgramInfoRender(OrvItemRender *render);

@@ -208,9 +208,18 @@ void EpgModulePrivate::layoutFromStartBox(OrvButtonBox *box) const
     if (fontSize > 0)
         font.setPixelSize(fontSize);
     box->setFont(font);
-    // The panel's cover, smaller in a narrow panel.
-    const QSize poster = programInfoPanelCoverSize(render, box->parentWidget() ? box->parentWidget()->width() : 0);
+    // The panel's cover, smaller in a narrow panel but never narrower than
+    // the button's caption over it.
+    box->setButtonWidth(0);
     const int coverFrame = propertyAsInt(render, "programCoverFrameWidth");
+    auto *panel = qobject_cast<OrvRenderWidget *>(box->parentWidget());
+    OrvItemRender *panelRender = panel ? panel->render() : nullptr;
+    if (panelRender) {
+        panelRender->setProperty("minimumCoverWidth", box->sizeHint().width() + 2 * coverFrame);
+        panel->relayout();
+        panel->update();
+    }
+    const QSize poster = programInfoPanelCoverSize(panelRender ? panelRender : render, panel ? panel->width() : 0);
     // Without the style's poster the box keeps its own size.
     if (poster.isValid() && poster.width() > 2 * coverFrame)
         box->setButtonWidth(poster.width() - 2 * coverFrame);
