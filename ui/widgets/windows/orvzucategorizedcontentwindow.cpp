@@ -9,6 +9,7 @@
 #include "toolkit/orvrectdecorator.h"
 #include "widgets/orvzucontentframe.h"
 #include "widgets/orvzucontentinfoframe.h"
+#include "widgets/orvzudetailswindow.h"
 #include "widgets/orvzuiconhint.h"
 #include "windowrelayout_p.h"
 
@@ -605,10 +606,14 @@ void OrvZuCategorizedContentWindow::layoutContents()
     }
     int detailWidth = content.right() - content.center().x() + 1;
     if (detailShown) {
-        // A detail whose buttons need more than two thirds takes the whole
-        // content: a list left a sliver would only show cut rows.
-        const int needed = detailWidgetOfActiveView()->minimumSizeHint().width();
-        detailWidth = needed > content.width() * 2 / 3 ? content.width() : qMax(detailWidth, needed);
+        // A details window whose row of buttons fits the content only whole
+        // takes it: a list left a sliver would only show cut rows. Any other
+        // detail keeps two thirds at most, the list a third beside it.
+        QWidget *shown = detailWidgetOfActiveView();
+        const int needed = shown->minimumSizeHint().width();
+        const int most = content.width() * 2 / 3;
+        const bool buttonsNeedAll = qobject_cast<OrvZuDetailsWindow *>(shown) && needed > most && needed <= content.width();
+        detailWidth = buttonsNeedAll ? content.width() : qBound(detailWidth, needed, most);
     }
     const QRect detail(QPoint(content.right() - detailWidth + 1, content.y()), content.bottomRight());
     const QRect beside(content.topLeft(), QPoint(detail.left() - 1, content.bottom()));

@@ -9,6 +9,7 @@
 #include "toolkit/orvrender.h"
 #include "widgets/orvzucontentframe.h"
 #include "widgets/orvzucontentinfoframe.h"
+#include "widgets/orvzudetailswindow.h"
 #include "widgets/orvzuiconhint.h"
 #include "widgets/windows/orvzucategorizedcontentwindow.h"
 #include "widgets/windows/orvzucategorypanel.h"
@@ -19,11 +20,13 @@
 #include <QtTest/QSignalSpy>
 #include <QTest>
 
-// A detail widget as the screens give one: opened with the current row.
-class CategorizedDetail : public QWidget
+// A details window as the screens give one: opened with the current row,
+// as wide at least as its buttons ask.
+class CategorizedDetail : public OrvZuDetailsWindow
 {
     Q_OBJECT
 public:
+    using OrvZuDetailsWindow::open;
     QList<QModelIndex> opened;
     int leastWidth = 0;
     QSize minimumSizeHint() const override { return QSize(leastWidth, 10); }
@@ -254,8 +257,9 @@ private Q_SLOTS:
     }
 
     // The detail takes the right half, or the width it needs up to two
-    // thirds with the list beside it; a detail that needs more takes the
-    // whole content and the list is put away behind it until it closes.
+    // thirds with the list beside it; a detail that fits only the whole
+    // content takes it and the list is put away behind it until it closes;
+    // one that asks for more than all keeps two thirds.
     void detailTakesTheWidthItNeeds_data()
     {
         QTest::addColumn<int>("least");
@@ -263,7 +267,7 @@ private Q_SLOTS:
         QTest::newRow("narrow detail: half") << 100 << false;
         QTest::newRow("wider detail") << 560 << false;
         QTest::newRow("wider than two thirds") << 620 << true;
-        QTest::newRow("wider than the content") << 2000 << true;
+        QTest::newRow("wider than the content") << 2000 << false;
     }
     void detailTakesTheWidthItNeeds()
     {
@@ -276,7 +280,7 @@ private Q_SLOTS:
         rig.window->setActiveViewIndex(1);
         rig.window->setState(1);
         const QRect content = rig.frames[1]->geometry();
-        QVERIFY(least < content.width() * 2 / 3 || whole);
+        QCOMPARE(least > content.width() * 2 / 3 && least <= content.width(), whole);
         rig.window->setCurrentContentIndex(rig.series->index(0, 0));
         rig.window->setState(2);
         QVERIFY(rig.detail->isVisible());
@@ -286,7 +290,7 @@ private Q_SLOTS:
             QVERIFY(!rig.frames[1]->isVisible());
         } else {
             const int half = content.right() - content.center().x() + 1;
-            QCOMPARE(rig.detail->geometry().width(), qMax(half, least));
+            QCOMPARE(rig.detail->geometry().width(), qBound(half, least, content.width() * 2 / 3));
             QVERIFY(rig.frames[1]->isVisible());
             QCOMPARE(rig.frames[1]->geometry().right() + 1, rig.detail->geometry().left());
         }
