@@ -9,7 +9,6 @@
 #include "toolkit/orvrectdecorator.h"
 #include "widgets/orvzucontentframe.h"
 #include "widgets/orvzucontentinfoframe.h"
-#include "widgets/orvzudetailswindow.h"
 #include "widgets/orvzuiconhint.h"
 #include "windowrelayout_p.h"
 
@@ -594,8 +593,8 @@ void OrvZuCategorizedContentWindow::layoutContents()
     const int actionsHeight = m_actions->sizeHint().height();
     m_actions->setGeometry(content.x(), content.bottom() - actionsHeight + 1, content.width(), actionsHeight);
     // The detail sits on the right half, beside the row it tells about;
-    // while it is shown, a list gives it that half, or more where the
-    // detail needs more (its buttons, a small screen). A frame
+    // while it is shown, a list gives it that half, or up to two thirds
+    // where the detail needs more (its buttons, a small screen). A frame
     // with its own information panel puts the panel away meanwhile: the
     // detail takes its place.
     auto *infoFrame = qobject_cast<OrvZuContentInfoFrame *>(view(m_active));
@@ -605,33 +604,14 @@ void OrvZuCategorizedContentWindow::layoutContents()
             panelled->setInfoWidgetCovered(detailShown && panelled == infoFrame);
     }
     int detailWidth = content.right() - content.center().x() + 1;
-    if (detailShown) {
-        // A details window whose row of buttons fits the content only whole
-        // takes it: a list left a sliver would only show cut rows. Any other
-        // detail keeps two thirds at most, the list a third beside it.
-        QWidget *shown = detailWidgetOfActiveView();
-        const int needed = shown->minimumSizeHint().width();
-        const int most = content.width() * 2 / 3;
-        const bool buttonsNeedAll = qobject_cast<OrvZuDetailsWindow *>(shown) && needed > most && needed <= content.width();
-        detailWidth = buttonsNeedAll ? content.width() : qBound(detailWidth, needed, most);
-    }
+    if (detailShown)
+        detailWidth = qBound(detailWidth, detailWidgetOfActiveView()->minimumSizeHint().width(), content.width() * 2 / 3);
     const QRect detail(QPoint(content.right() - detailWidth + 1, content.y()), content.bottomRight());
     const QRect beside(content.topLeft(), QPoint(detail.left() - 1, content.bottom()));
     for (auto it = m_views.cbegin(); it != m_views.cend(); ++it) {
-        OrvZuContentFrame *frame = it.value();
-        if (!frame)
-            continue;
-        const bool squeezed = detailShown && it.key() == m_active;
-        frame->setGeometry(wholeRowsFrame(frame, squeezed ? beside : content));
+        if (it.value())
+            it.value()->setGeometry(wholeRowsFrame(it.value(), detailShown && it.key() == m_active ? beside : content));
     }
-    // Behind a detail of the whole width the list is put away, and back
-    // with the detail gone.
-    OrvZuContentFrame *behind = detailShown && beside.width() <= 0 ? view(m_active) : nullptr;
-    if (m_behindDetail && m_behindDetail != behind && m_behindDetail == view(m_active))
-        m_behindDetail->show();
-    m_behindDetail = behind;
-    if (behind)
-        behind->hide();
     for (const QPointer<QWidget> &widget : std::as_const(m_details)) {
         if (widget)
             widget->setGeometry(detail);

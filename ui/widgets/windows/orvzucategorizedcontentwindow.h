@@ -153,8 +153,6 @@ private:
     std::unique_ptr<OrvRectDecorator> m_contentSelectionFrame;
     QMap<int, QPointer<OrvZuContentFrame>> m_views;
     QMap<int, QPointer<QWidget>> m_details;
-    // The active frame while a detail of the whole width covers it.
-    QPointer<OrvZuContentFrame> m_behindDetail;
     QList<QMetaObject::Connection> m_modelConnections;
     int m_active = -1;
     int m_lastRegistered = -1;
