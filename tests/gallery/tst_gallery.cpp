@@ -137,9 +137,9 @@ private Q_SLOTS:
         QTest::newRow("system pages") << QStringList{"system-screen-saver", "tv-home-profile-window", "tv-overlays-activation"};
         QTest::newRow("karaoke playlist") << QStringList{"views-karaoke-playlist-editor", "views-karaoke-playlist-moving"};
         QTest::newRow("guide favourites") << QStringList{
-            "tv-guide-favourites-channels", "tv-guide-favourites-programmes",    "tv-guide-favourites-notifications",
-            "tv-guide-favourites-uploads",  "tv-guide-favourites-purchased",     "tv-guide-favourites-empty",
-            "tv-guide-favourites-records",  "tv-guide-favourites-record-details"};
+            "tv-guide-favourites-channels", "tv-guide-favourites-programmes",     "tv-guide-favourites-notifications",
+            "tv-guide-favourites-uploads",  "tv-guide-favourites-purchased",      "tv-guide-favourites-empty",
+            "tv-guide-favourites-records",  "tv-guide-favourites-record-details", "tv-guide-favourites-notification-details"};
         QTest::newRow("media browsers") << QStringList{"media-file-list", "media-uploaded-video", "media-no-devices",
                                                        "media-dlna-servers"};
         QTest::newRow("playback") << QStringList{"playback-bar-movie",

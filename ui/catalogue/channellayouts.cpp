@@ -324,9 +324,11 @@ void relayoutChannelCardRender(OrvItemRender *render, const OrvRenderOption &opt
 void initChannelGridRender(OrvItemRender *render)
 {
     addChannelIconItem(render);
-    render->addItem(kChannelLayoutsName,
-                    new OrvTextRenderItem(10000, Qt::TextWordWrap | Qt::AlignVCenter | Qt::AlignHCenter,
-                                          QPalette::WindowText));
+    // Two lines under the logo at most, the second ending in an ellipsis.
+    auto *name = new OrvTextRenderItem(10000, Qt::TextWordWrap | Qt::AlignTop | Qt::AlignHCenter, QPalette::WindowText);
+    name->setLineCount(2);
+    name->setTextElidingEnabled(true);
+    render->addItem(kChannelLayoutsName, name);
     render->setClipping(true);
     initGeometryOfChannelGridRender(render);
 }

@@ -41,11 +41,14 @@ OrvTextRenderItem *messageLayoutLine(OrvItemRender *render, const char *name, in
     return item;
 }
 
-// A bold title and a time line under it, the title scrolling when long.
+// A bold title and a time line under it, the title scrolling when long;
+// both end in an ellipsis where a detail beside the list narrows it.
 void messageLayoutTitleAndTime(OrvItemRender *render, int timeRole)
 {
-    messageLayoutLine(render, "name", MessageRoleTitle)->setFontWeight(75);
-    messageLayoutLine(render, "time", timeRole);
+    OrvTextRenderItem *title = messageLayoutLine(render, "name", MessageRoleTitle);
+    title->setFontWeight(75);
+    title->setTextElidingEnabled(true);
+    messageLayoutLine(render, "time", timeRole)->setTextElidingEnabled(true);
 }
 
 // The song's line centred in a row taller than the line, as wide as the row;

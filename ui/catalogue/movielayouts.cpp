@@ -83,6 +83,15 @@ public:
         return badge;
     }
 
+    // The badge's width for the text in the font; 0 without a text.
+    int badgeWidth(const QString &text, const QFont &font) const
+    {
+        if (text.isEmpty())
+            return 0;
+        const QFont own = customizedFont(font);
+        return fitted(QRect(QPoint(0, 0), rect().size()), QFontMetrics(own), text).width();
+    }
+
     // The badge of the option's row, in the painter's font; null without a number.
     QRect badgeRect(const OrvRenderOption &option, const QFont &font) const
     {
@@ -147,6 +156,11 @@ public:
     {
         m_counter = counter;
         m_spacing = spacing;
+    }
+
+    int textWidth(const QString &text, const QFont &font) const
+    {
+        return QFontMetrics(customizedFont(font)).horizontalAdvance(text);
     }
 
     void drawElidedText(QPainter *painter, const OrvRenderOption &option, const QRect &box, const QString &text) const override
@@ -489,4 +503,24 @@ OrvCompoundRender *createRenderForSeparatedCategories(QObject *parent)
     compound->setDefaultRender(Renders::createRender(compound, initCategoryRender, QStringLiteral("CategoryRender")));
     compound->setRelayoutBeforePaint(true);
     return compound;
+}
+
+int separatedCategoryRowWidth(const OrvCompoundRender *compound, const QModelIndex &index, const QFont &font)
+{
+    const auto *render = compound ? dynamic_cast<const OrvItemRender *>(compound->defaultRender()) : nullptr;
+    if (!render || !index.isValid() || !(index.flags() & Qt::ItemIsEnabled))
+        return 0;
+    const auto *name = dynamic_cast<const MovieLayoutCategoryName *>(render->item(QStringLiteral("name")));
+    if (!name)
+        return 0;
+    int width = name->textWidth(index.data(MovieRoleName).toString(), font);
+    if (index.data(MovieRoleSubcategory).toBool())
+        width += propertyAsInt(render, "subcategoryOffset");
+    const auto *count = dynamic_cast<const MovieLayoutCounter *>(render->item(QStringLiteral("count")));
+    if (count && !render->property("no-counter").toBool()) {
+        // The name ends before the counter's box, or its badge when wider.
+        const int badge = count->badgeWidth(index.data(MovieRoleSecondCover).toString(), font);
+        width += propertyAsInt(render, "counterSpacing") + qMax(badge, count->rect().width());
+    }
+    return width;
 }

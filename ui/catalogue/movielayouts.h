@@ -8,6 +8,8 @@
 class OrvCompoundRender;
 class OrvItemRender;
 class OrvRenderOption;
+class QFont;
+class QModelIndex;
 class QObject;
 
 // "lock" (darkened cover with a lock while role 51 is false) and the
@@ -44,5 +46,8 @@ void relayoutCheckboxFilterRender(OrvItemRender *render, const OrvRenderOption &
 OrvCompoundRender *createSerialSeasonBannerRender(QObject *parent);
 // Disabled rows as "LineSeparatorRender", the others as "CategoryRender".
 OrvCompoundRender *createRenderForSeparatedCategories(QObject *parent);
+// The width a row of that render needs to show its category name whole
+// beside its counter in the font; 0 for a separator.
+int separatedCategoryRowWidth(const OrvCompoundRender *render, const QModelIndex &index, const QFont &font);
 
 #endif // MOVIELAYOUTS_H

@@ -5,6 +5,7 @@ class OrvCompoundRender;
 class OrvItemRender;
 class OrvRenderOption;
 class QObject;
+class QSize;
 
 // Programme rows and panels (roles of the programme models: 0 name, 1
 // picture, 33 start, 36 progress, 37 description, 44 running now).
@@ -35,6 +36,10 @@ void relayoutProgramDescriptionRender(OrvItemRender *render, const OrvRenderOpti
 // programme as an archive block while it runs.
 void initProgramInfoPanelRender(OrvItemRender *render);
 void relayoutProgramInfoPanelRender(OrvItemRender *render, const OrvRenderOption &option);
+// The cover's size in a programme information panel of the width: the
+// style's poster, made smaller in a panel too narrow for the poster and a
+// text column beside it, down to the render's "minimumCoverWidth".
+QSize programInfoPanelCoverSize(const QObject *render, int width);
 // "RecommendedProgramInfo"; its window installs the relayout.
 void initRecommendedProgramInfoRender(OrvItemRender *render);
 void relayoutRecommendedProgramInfoRender(OrvItemRender *render, const OrvRenderOption &option);

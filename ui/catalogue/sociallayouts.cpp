@@ -256,16 +256,20 @@ void relayoutCurrencyRender(OrvItemRender *render, const OrvRenderOption &option
 
 void initUGCRender(OrvItemRender *render)
 {
-    socialLayoutLine(render, "date", UploadRoleTime, "normalFontSize")->setDateTimeFormat(QStringLiteral("dd.MM.yyyy"));
-    socialLayoutLine(render, "size", UploadRoleSize, "normalFontSize");
-    socialLayoutLine(render, "name", UploadRoleName, "largeFontSize");
+    // Every line ends in an ellipsis where the row is narrow.
+    OrvTextRenderItem *date = socialLayoutLine(render, "date", UploadRoleTime, "normalFontSize");
+    date->setDateTimeFormat(QStringLiteral("dd.MM.yyyy"));
+    date->setTextElidingEnabled(true);
+    socialLayoutLine(render, "size", UploadRoleSize, "normalFontSize")->setTextElidingEnabled(true);
+    socialLayoutLine(render, "name", UploadRoleName, "largeFontSize")->setTextElidingEnabled(true);
     auto *sizeLabel = new OrvStaticTextRenderItem(QCoreApplication::translate("UGC", "FILE_SIZE:"), 0, QPalette::Mid);
     sizeLabel->setLineCount(1);
     sizeLabel->setFontSize(propertyAsInt(render, "normalFontSize"));
+    sizeLabel->setTextElidingEnabled(true);
     render->addItem(QStringLiteral("size-label"), sizeLabel);
     OrvImageRenderItem *icon = socialLayoutImage(render, "icon", UploadRolePicture, "iconSize");
     icon->setPlaceHolder(propertyAsString(render, "movieCoverPlaceHolder"));
-    socialLayoutLine(render, "second-label", UploadRoleState, "normalFontSize", QPalette::Mid);
+    socialLayoutLine(render, "second-label", UploadRoleState, "normalFontSize", QPalette::Mid)->setTextElidingEnabled(true);
     addProgressItem(render, UploadRoleProgress, QPalette::Button);
     Renders::addImageDecorator(render, QStringLiteral("hdd-icon"), UploadRoleLocalDisk, true,
                                CatalogueLayouts::stylePix("files/HDD_icon.png"));

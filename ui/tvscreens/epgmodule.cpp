@@ -2,6 +2,7 @@
 
 #include "app/core/applicationservices.h"
 #include "app/core/playermanageraccess.h"
+#include "catalogue/programlayouts.h"
 #include "catalogue/views/orvzuprogramactioncontroller.h"
 #include "catalogue/views/tvviewfactory.h"
 #include "core/orvkeycodes.h"
@@ -140,7 +141,8 @@ public:
     void layoutFromStartBox(OrvButtonBox *box) const;
     void showEpg(const QString &channelId);
     void showProgram(int programId);
-    static int infoPaneWidth(const QWidget *frame) { return frame ? (frame->geometry().right() - frame->geometry().left() + 1) / 2 : 0; }
+    // Half the frame; the frame puts the panel away where its list would keep too little.
+    static int infoPaneWidth(const QWidget *frame) { return frame ? frame->width() / 2 : 0; }
 
     EpgModule *q;
     QPointer<OrvZuCategorizedContentWindow> window;
@@ -206,8 +208,18 @@ void EpgModulePrivate::layoutFromStartBox(OrvButtonBox *box) const
     if (fontSize > 0)
         font.setPixelSize(fontSize);
     box->setFont(font);
-    const QSize poster = propertyAsSize(render, "posterSize");
+    // The panel's cover, smaller in a narrow panel but never narrower than
+    // the button's caption over it.
+    box->setButtonWidth(0);
     const int coverFrame = propertyAsInt(render, "programCoverFrameWidth");
+    auto *panel = qobject_cast<OrvRenderWidget *>(box->parentWidget());
+    OrvItemRender *panelRender = panel ? panel->render() : nullptr;
+    if (panelRender) {
+        panelRender->setProperty("minimumCoverWidth", box->sizeHint().width() + 2 * coverFrame);
+        panel->relayout();
+        panel->update();
+    }
+    const QSize poster = programInfoPanelCoverSize(panelRender ? panelRender : render, panel ? panel->width() : 0);
     // Without the style's poster the box keeps its own size.
     if (poster.isValid() && poster.width() > 2 * coverFrame)
         box->setButtonWidth(poster.width() - 2 * coverFrame);
@@ -293,6 +305,7 @@ void EpgModule::onInitView(QWidget *parent)
     window->setView(0, channels);
 
     OrvZuContentInfoFrame *programs = createProgramView(window);
+    programs->setObjectName(QStringLiteral("EpgProgramFrame"));
     d->programFromStartBox = createViewFromStartButton(programs->infoWidget());
     d->programFromStartBox->setObjectName(QStringLiteral("ProgramFromStartBox"));
     d->channelFromStartBox = createViewFromStartButton(channels->infoWidget());
@@ -421,6 +434,7 @@ void EpgModule::processControllerState(int state)
         window->setState(1);
         if (OrvZuContentInfoFrame *frame = d->channelFrame())
             frame->setInfoWidgetWidth(EpgModulePrivate::infoPaneWidth(frame));
+        d->layoutFromStartBox(d->channelFromStartBox);
         break;
     case EpgPrograms:
         window->setRightKeyAvailable(false);
@@ -429,6 +443,7 @@ void EpgModule::processControllerState(int state)
         window->setState(1);
         if (OrvZuContentInfoFrame *frame = d->programFrame())
             frame->setInfoWidgetWidth(EpgModulePrivate::infoPaneWidth(frame));
+        d->layoutFromStartBox(d->programFromStartBox);
         window->scrollToCurrentContentIndex();
         break;
     case EpgDetails: {
@@ -455,8 +470,15 @@ void EpgModule::processControllerOutput(int output)
     case EpgSelectCategory: window->selectCurrentCategory(); break;
     case EpgOpenPrograms: {
         d->programModel->setChannelId(window->currentContentIndex(0).data(EpgChannelIdRole).toString());
+        // Without a programme on air the first one takes the row, never a day's heading.
+        QModelIndex current = d->programModel->currentProgram();
+        const auto enabled = [this](const QModelIndex &index) {
+            return index.isValid() && (d->programModel->flags(index) & Qt::ItemIsEnabled);
+        };
+        for (int row = qMax(0, current.row()); !enabled(current) && row < d->programModel->rowCount(); ++row)
+            current = d->programModel->index(row, 0);
         if (OrvZuContentInfoFrame *frame = d->programFrame())
-            frame->setCurrentAndSelectedIndex(d->programModel->currentProgram());
+            frame->setCurrentAndSelectedIndex(current);
         break;
     }
     case EpgPlayChannel: {

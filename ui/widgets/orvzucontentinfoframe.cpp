@@ -72,6 +72,17 @@ int OrvZuContentInfoFrame::infoWidgetWidth() const
     return m_infoWidth;
 }
 
+void OrvZuContentInfoFrame::setMinimumListWidth(int width)
+{
+    m_minimumListWidth = qMax(0, width);
+    layoutContents();
+}
+
+int OrvZuContentInfoFrame::minimumListWidth() const
+{
+    return m_minimumListWidth;
+}
+
 void OrvZuContentInfoFrame::setDataToInfoWidget(const QModelIndex &index)
 {
     if (hasSlot(m_info, "setContentIndex(QModelIndex)"))
@@ -93,8 +104,9 @@ void OrvZuContentInfoFrame::layoutContents()
         OrvZuContentFrame::layoutContents();
         return;
     }
-    const bool infoShown = !m_infoCovered && !m_emptyShown && !m_infoHidden;
-    const int infoWidth = infoShown ? qMin(m_infoWidth, area.width()) : 0;
+    const int width = qMin(m_infoWidth, area.width());
+    const bool infoShown = !m_infoCovered && !m_emptyShown && !m_infoHidden && area.width() - width >= m_minimumListWidth;
+    const int infoWidth = infoShown ? width : 0;
     listView()->setGeometry(area.adjusted(0, 0, -infoWidth, 0));
     m_info->setGeometry(QRect(area.right() - infoWidth + 1, area.top(), infoWidth, area.height()));
     m_info->setVisible(infoShown);

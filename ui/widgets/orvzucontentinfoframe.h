@@ -16,6 +16,9 @@ class OrvZuContentInfoFrame : public OrvZuContentFrame
     Q_OBJECT
     // The information panel's width; the style gives it by screen size.
     Q_PROPERTY(int infoWidgetWidth READ infoWidgetWidth WRITE setInfoWidgetWidth)
+    // The panel is put away where the list would keep less room than this
+    // for its names (0: never); the style gives it for small screens.
+    Q_PROPERTY(int minimumListWidth READ minimumListWidth WRITE setMinimumListWidth)
 public:
     explicit OrvZuContentInfoFrame(QWidget *parent = nullptr);
     ~OrvZuContentInfoFrame() override;
@@ -27,6 +30,8 @@ public:
     OrvRenderWidget *infoRenderWidget() const;
     void setInfoWidgetWidth(int width);
     int infoWidgetWidth() const;
+    void setMinimumListWidth(int width);
+    int minimumListWidth() const;
     void setDataToInfoWidget(const QModelIndex &index);
     // A panel covered by something else (a card beside the list) is put
     // away; the list takes its room meanwhile.
@@ -45,6 +50,7 @@ private:
     QPointer<QWidget> m_info;
     QPointer<OrvRenderWidget> m_renderInfo;
     int m_infoWidth = 400;
+    int m_minimumListWidth = 0;
     bool m_infoCovered = false;
     bool m_emptyShown = false;
     bool m_infoHidden = false;

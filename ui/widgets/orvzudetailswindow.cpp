@@ -362,6 +362,8 @@ void OrvZuDetailsWindow::open()
     if (d->detailButtonBox->buttonCount() > 0)
         d->detailButtonBox->setCurrentIndex(0);
     d->mainButtonBox->setFocus();
+    // Opened, the buttons ask their room of the window that places it.
+    updateGeometry();
 }
 
 void OrvZuDetailsWindow::onContentIndexChanged(const QModelIndex &)

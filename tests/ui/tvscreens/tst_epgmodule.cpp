@@ -231,6 +231,28 @@ private Q_SLOTS:
         QCOMPARE(details->contentIndex().data(32).toInt(), programmeId(2, 2));
     }
 
+    // Before the guide's first programme nothing is on air: the list starts
+    // at the first programme, never at the day's heading above it.
+    void programmesWithoutOneOnAirStartAtTheFirst()
+    {
+        orv_freezeTime(QDateTime(Day.addDays(-2), QTime(10, 0)));
+        const auto restore = qScopeGuard([] { orv_freezeTime(QDateTime(Day, QTime(10, 0))); });
+        press(Qt::Key_Right);
+        press(Qt::Key_Right);
+        QCOMPARE(state(), 3);
+        const QAbstractItemModel *programmes = frame(1)->model();
+        QVERIFY(programmes->rowCount() > 1);
+        QVERIFY(!(programmes->flags(programmes->index(0, 0)) & Qt::ItemIsEnabled));
+        const QModelIndex current = window()->currentContentIndex(1);
+        QVERIFY(current.isValid());
+        QVERIFY(current.flags() & Qt::ItemIsEnabled);
+        QCOMPARE(current.row(), 1);
+        press(Qt::Key_Return);
+        auto *details = qobject_cast<OrvZuEPGDetailsWindow *>(window()->detailWidgetOfActiveView());
+        QVERIFY(details);
+        QCOMPARE(details->contentIndex(), current);
+    }
+
     void instructions_data()
     {
         QTest::addColumn<QString>("instruction");

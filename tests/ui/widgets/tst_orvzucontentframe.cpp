@@ -116,6 +116,39 @@ private Q_SLOTS:
         frame.enableInfoAnimation();
     }
 
+    // The panel is put away where the list would keep less than its least
+    // width; the list then takes the whole frame.
+    void infoPanelLeavesTheListItsLeastWidth_data()
+    {
+        QTest::addColumn<int>("least");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("no least width") << 0 << true;
+        QTest::newRow("the list keeps enough") << 700 << true;
+        QTest::newRow("the list would keep too little") << 701 << false;
+    }
+    void infoPanelLeavesTheListItsLeastWidth()
+    {
+        QFETCH(int, least);
+        QFETCH(bool, shown);
+        QStandardItemModel model;
+        model.appendRow(new QStandardItem(QStringLiteral("A")));
+        OrvZuContentInfoFrame frame;
+        frame.resize(1000, 400);
+        frame.setModel(&model);
+        auto *panel = new InfoPanel;
+        frame.setInfoWidget(panel);
+        frame.setInfoWidgetWidth(300);
+        frame.setMinimumListWidth(least);
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        QCOMPARE(panel->isVisible(), shown);
+        QCOMPARE(frame.listView()->geometry(), QRect(0, 0, shown ? 700 : 1000, 400));
+        // A wider frame gives the panel its room back.
+        frame.resize(1400, 400);
+        QVERIFY(panel->isVisible());
+        QCOMPARE(panel->geometry(), QRect(1100, 0, 300, 400));
+    }
+
     // An empty list says so in its place, the information panel put away;
     // the first row takes the text away again. No text, no label.
     void emptyListSaysSo()

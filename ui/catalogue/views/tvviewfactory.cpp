@@ -96,6 +96,7 @@ OrvZuContentInfoFrame *createRecordsView(QWidget *parent, QWidget *detailWidget)
 {
     OrvZuContentInfoFrame *frame = tvViewFrameWithViewRender(parent, tvViewRecordRender, initServerAndHddQuotaRender,
                                                              QStringLiteral("ServerAndHddQuotaRender"));
+    frame->setObjectName(QStringLiteral("RecordsFrame"));
     // Records and their section headers differ in height.
     frame->setAutoScrollMargin(0);
     frame->setDetailWidget(detailWidget);

@@ -179,6 +179,7 @@ OrvZuContentInfoFrame *createPurchaseEpisodeView(QWidget *parent, QWidget *detai
 OrvZuContentInfoFrame *createUgcView(QWidget *parent, QWidget *detailWidget)
 {
     OrvZuContentInfoFrame *frame = createContentInfoFrame(parent, initUGCRender, QStringLiteral("UgcRender"));
+    frame->setObjectName(QStringLiteral("UgcFrame"));
     frame->setInfoWidget(new OrvZuUGCInfoWidget(frame));
     frame->setDetailWidget(detailWidget);
     return frame;

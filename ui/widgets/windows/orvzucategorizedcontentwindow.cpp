@@ -88,6 +88,7 @@ OrvZuCategorizedContentWindow::OrvZuCategorizedContentWindow(QWidget *parent)
     connect(m_panel, &OrvZuCategoryPanel::alphabeticCategorySelected, this,
             &OrvZuCategorizedContentWindow::alphabeticCategorySelected);
     connect(m_panel, &OrvZuCategoryPanel::currentChanged, this, [this] { updateHeaderFromCategory(); });
+    connect(m_panel, &OrvZuCategoryPanel::widthForNamesChanged, this, &OrvZuCategorizedContentWindow::layoutContents);
     updateArrowHints();
 }
 
@@ -551,6 +552,17 @@ void OrvZuCategorizedContentWindow::setContentSelectionFrameWidth(int width)
     }
 }
 
+int OrvZuCategorizedContentWindow::categoryColumnMaximum() const
+{
+    return m_columnMaximum;
+}
+
+void OrvZuCategorizedContentWindow::setCategoryColumnMaximum(int percent)
+{
+    m_columnMaximum = qBound(25, percent, 50);
+    layoutContents();
+}
+
 void OrvZuCategorizedContentWindow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
@@ -561,8 +573,11 @@ void OrvZuCategorizedContentWindow::layoutContents()
 {
     // The window covers the screen; its parts stay inside the safe area.
     const QRect area = safeContentsRect(this);
-    // A screen without categories hides the column: the content takes its room.
-    const int panelWidth = m_panel->isHidden() ? 0 : qMax(area.width() * 3 / 10, 1);
+    // A screen without categories hides the column: the content takes its
+    // room. Else the column is as wide as its names ask, within bounds that
+    // keep the content its room.
+    const int panelWidth =
+        m_panel->isHidden() ? 0 : qBound(area.width() / 4, m_panel->widthForNames(), area.width() * m_columnMaximum / 100);
     m_panel->setGeometry(area.x(), area.y(), qMax(panelWidth, 1), area.height());
     const QRect right(QPoint(area.x() + panelWidth, area.y()), area.bottomRight());
     int top = right.y();

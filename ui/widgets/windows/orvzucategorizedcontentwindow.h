@@ -32,6 +32,9 @@ class OrvZuCategorizedContentWindow : public QWidget
     // Outline of the frame drawn around the current item of the content
     // frames: opaque items such as posters hide a frame without one.
     Q_PROPERTY(int contentSelectionFrameWidth READ contentSelectionFrameWidth WRITE setContentSelectionFrameWidth)
+    // The most of the width, in per cent, that the category column takes
+    // for its names; the content keeps the rest.
+    Q_PROPERTY(int categoryColumnMaximum READ categoryColumnMaximum WRITE setCategoryColumnMaximum)
 public:
     explicit OrvZuCategorizedContentWindow(QWidget *parent = nullptr);
     ~OrvZuCategorizedContentWindow() override;
@@ -112,6 +115,8 @@ public:
     int selectionFrameWidth() const;
     int contentSelectionFrameWidth() const;
     void setContentSelectionFrameWidth(int width);
+    int categoryColumnMaximum() const;
+    void setCategoryColumnMaximum(int percent);
 
 public Q_SLOTS:
     void setActiveView(OrvZuContentFrame *frame);
@@ -152,6 +157,7 @@ private:
     int m_active = -1;
     int m_lastRegistered = -1;
     int m_state = 0;
+    int m_columnMaximum = 40;
     bool m_arrowHints = false;
     bool m_leftAvailable = true;
     bool m_rightAvailable = true;

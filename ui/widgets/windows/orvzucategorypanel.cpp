@@ -42,8 +42,19 @@ OrvZuHeaderWidget *OrvZuCategoryPanel::headerWidget() const
 
 void OrvZuCategoryPanel::setModel(QAbstractItemModel *model)
 {
+    for (const QMetaObject::Connection &connection : std::as_const(m_modelConnections))
+        disconnect(connection);
+    m_modelConnections.clear();
     m_list->setModel(model);
+    if (model) {
+        m_modelConnections << connect(model, &QAbstractItemModel::modelReset, this, &OrvZuCategoryPanel::widthForNamesChanged);
+        m_modelConnections << connect(model, &QAbstractItemModel::layoutChanged, this, &OrvZuCategoryPanel::widthForNamesChanged);
+        for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+            m_modelConnections << connect(model, signal, this, &OrvZuCategoryPanel::widthForNamesChanged);
+        m_modelConnections << connect(model, &QAbstractItemModel::dataChanged, this, &OrvZuCategoryPanel::widthForNamesChanged);
+    }
     updateAlphabeticSelector();
+    Q_EMIT widthForNamesChanged();
 }
 
 QAbstractItemModel *OrvZuCategoryPanel::model() const
@@ -69,6 +80,24 @@ void OrvZuCategoryPanel::setCounterEnabled(bool enabled)
     m_render->setProperty("no-counter", noCounter);
     for (QObject *child : m_render->findChildren<QObject *>())
         child->setProperty("no-counter", noCounter);
+    Q_EMIT widthForNamesChanged();
+}
+
+int OrvZuCategoryPanel::widthForNames() const
+{
+    int rows = 0;
+    if (const QAbstractItemModel *names = model()) {
+        for (int row = 0; row < names->rowCount(); ++row)
+            rows = qMax(rows, separatedCategoryRowWidth(m_render, names->index(row, 0), m_list->font()));
+    }
+    // The list keeps its margin (its spacing without one) on both sides of its rows.
+    const int listMargin = m_list->margin() >= 0 ? m_list->margin() : m_list->spacing();
+    const QMargins list = m_list->contentsMargins();
+    const QMargins margins = contentsMargins();
+    int width = rows + 2 * qMax(0, listMargin) + list.left() + list.right() + margins.left() + margins.right();
+    if (isAlphabeticSelectorShown())
+        width += m_alphabet->sizeHint().width();
+    return qMax(width, m_header->sizeHint().width() + margins.left() + margins.right());
 }
 
 bool OrvZuCategoryPanel::isCounterEnabled() const
@@ -121,8 +150,11 @@ bool OrvZuCategoryPanel::isAlphabeticSelectorShown() const
 bool OrvZuCategoryPanel::event(QEvent *event)
 {
     const bool handled = QWidget::event(event);
-    if (Zu::isWindowRelayoutEvent(event))
+    if (Zu::isWindowRelayoutEvent(event)) {
         layoutContents();
+        // Fonts and header texts change the room the names need.
+        Q_EMIT widthForNamesChanged();
+    }
     return handled;
 }
 
@@ -180,6 +212,7 @@ void OrvZuCategoryPanel::updateAlphabeticSelector()
         return;
     m_alphabet->setVisible(show);
     layoutContents();
+    Q_EMIT widthForNamesChanged();
 }
 
 #include "moc_orvzucategorypanel.cpp"

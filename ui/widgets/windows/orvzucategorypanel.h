@@ -1,6 +1,7 @@
 #ifndef ORVZUCATEGORYPANEL_H
 #define ORVZUCATEGORYPANEL_H
 
+#include <QtCore/QList>
 #include <QtCore/QModelIndex>
 #include <QtWidgets/QWidget>
 
@@ -44,10 +45,15 @@ public:
     void setAlphabeticSelectorVisible(bool visible);
     // Shown: enabled, made visible and stuck to the current category.
     bool isAlphabeticSelectorShown() const;
+    // The width that shows every category name whole beside its counter
+    // (and the letters, while shown), margins included.
+    int widthForNames() const;
 
 Q_SIGNALS:
     void currentChanged(const QModelIndex &current);
     void alphabeticCategorySelected(const QModelIndex &letter);
+    // The names, their counters or the letters' column changed.
+    void widthForNamesChanged();
 
 protected:
     bool event(QEvent *event) override;
@@ -62,6 +68,7 @@ private:
     OrvListView *m_list;
     OrvCompoundRender *m_render;
     OrvCenteredItemView *m_alphabet = nullptr;
+    QList<QMetaObject::Connection> m_modelConnections;
     int m_alphabetCategory = -1;
     bool m_alphabetVisible = false;
     bool m_counter = true;

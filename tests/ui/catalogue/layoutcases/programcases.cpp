@@ -240,6 +240,28 @@ void programLayoutCases(Catalogue &catalogue)
     // A running programme adds the archive block about the previous one.
     catalogue.cases << Case{QStringLiteral("running: archive block"), QStringLiteral("initProgramInfoPanelRender"),
                             running, std::nullopt, QSize(), panel};
+    // A panel too narrow for the poster and a text column beside it: the
+    // cover shrinks to half the room, the text keeps the other half.
+    const QRect small(0, L18 + 12, 190, 106);
+    const int smallArchiveTop = small.bottom() + 21;
+    const QRect smallPrevious(0, smallArchiveTop + L - 1 + 10, 190, 106);
+    catalogue.cases << Case{
+        QStringLiteral("narrow panel: a smaller cover"),
+        QStringLiteral("initProgramInfoPanelRender"),
+        running,
+        std::nullopt,
+        QSize(400, 560),
+        {at(QStringLiteral("date"), kLine, point(0, 3)), at(QStringLiteral("program-cover"), kImage, small),
+         at(QStringLiteral("program-cover-lock"), kSign, small, false), at(QStringLiteral("al"), kText, small, false),
+         at(QStringLiteral("program-cover-frame"), QStringLiteral("decorator"), small),
+         at(QStringLiteral("program-desc"), kText, point(210, small.top())),
+         at(QStringLiteral("program-icons"), QStringLiteral("iconset"), point(210, small.top() + 4 * L14 + 8)),
+         at(QStringLiteral("progress-bar"), QStringLiteral("progress"), QRect(209, small.bottom() - 6, -1, 6)),
+         at(QStringLiteral("archive-header"), QStringLiteral("static"), point(0, smallArchiveTop)),
+         at(QStringLiteral("previous-program"), kText, point(210, smallPrevious.top())),
+         at(QStringLiteral("previous-program-desc"), kText, point(210, smallPrevious.top() + 2 * L14 + 10)),
+         at(QStringLiteral("previous-program-cover"), kImage, smallPrevious),
+         at(QStringLiteral("previous-program-frame"), kSign, smallPrevious)}};
     QList<ExpectedItem> inFuture = panel;
     for (int i = 8; i < inFuture.size(); ++i)
         inFuture[i].enabled = false;

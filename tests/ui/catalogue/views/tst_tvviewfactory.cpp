@@ -58,14 +58,14 @@ const struct
 } tvViews[] = {
     {"channels", [](QWidget *p, QWidget *) { return createChannelView(p); }, "ChannelFrame", "ChannelRender", true,
      "ProgramInfoPanelRender", false},
-    {"olympic channels", [](QWidget *p, QWidget *) { return createOlympicChannelView(p); }, "OrvZuContentInfoFrame", "ChannelRender", true,
-     "ProgramInfoPanelRender", false},
+    {"olympic channels", [](QWidget *p, QWidget *) { return createOlympicChannelView(p); }, "OrvZuContentInfoFrame",
+     "ChannelRender", true, "ProgramInfoPanelRender", false},
     {"programmes", [](QWidget *p, QWidget *) { return createProgramView(p); }, "OrvZuContentInfoFrame", "ProgramRender", false,
      "ProgramInfoPanelRender", false},
     {"sport events", [](QWidget *p, QWidget *) { return createSportEventView(p); }, "SportEventFrame", "SportEventRender", false,
      "ProgramInfoPanelRender", false},
     {"favourite programmes", createFavouriteProgramView, "OrvZuContentInfoFrame", "ProgramRender", true, "", true},
-    {"records", createRecordsView, "OrvZuContentInfoFrame", "RecordedProgramRender", false, "ServerAndHddQuotaRender", true},
+    {"records", createRecordsView, "RecordsFrame", "RecordedProgramRender", false, "ServerAndHddQuotaRender", true},
     {"reminders", createRemindersView, "OrvZuContentInfoFrame", "RemindProgramRender", false, "ProgramInfoPanelRender", true},
 };
 

@@ -127,7 +127,8 @@ private Q_SLOTS:
                                            << int(EpisodeInfoRender) << false;
         QTest::newRow("purchase episode, detail") << int(PurchaseEpisodeView) << "EpisodeFrame" << "EpisodeRender" << icon
                                                   << true << int(EpisodeInfoRender) << true;
-        QTest::newRow("uploads") << int(UgcView) << "" << "UgcRender" << list << true << int(UgcInfo) << true;
+        QTest::newRow("uploads") << int(UgcView) << "UgcFrame"
+                                 << "UgcRender" << list << true << int(UgcInfo) << true;
     }
 
     void views()

@@ -283,6 +283,76 @@ private Q_SLOTS:
         QCOMPARE(rig.frames[1]->geometry().right() + 1, rig.detail->geometry().left());
     }
 
+    // The category column is as wide as its names and counters ask, at least
+    // a quarter of the safe area and at most the style's share, at both
+    // screen sizes; a name arriving later widens it.
+    void categoryColumnFitsItsNames_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("maximum");
+        QTest::addColumn<QString>("expect");
+        QTest::newRow("HD, short names: a quarter") << QSize(1280, 720) << "Кино" << 33 << "quarter";
+        QTest::newRow("SD, short names: a quarter") << QSize(720, 576) << "Кино" << 40 << "quarter";
+        QTest::newRow("SD, a long name fits") << QSize(720, 576) << "Документальные" << 40 << "fits";
+        QTest::newRow("HD, a long name fits") << QSize(1280, 720) << "Избранные каналы и радио" << 33 << "fits";
+        QTest::newRow("SD, too long: the style's share")
+            << QSize(720, 576) << "Documentaries with a rather long category name, and more" << 40 << "capped";
+        QTest::newRow("HD, too long: the style's share")
+            << QSize(1280, 720) << "Documentaries with a rather long category name, and a good deal more" << 33 << "capped";
+    }
+    void categoryColumnFitsItsNames()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(QString, name);
+        QFETCH(int, maximum);
+        QFETCH(QString, expect);
+        Rig rig;
+        auto *model = new QStandardItemModel(&rig.top);
+        for (const QString &text : {QStringLiteral("Все"), QStringLiteral("Кино")}) {
+            auto *item = new QStandardItem(text);
+            item->setData(999, 33);
+            model->appendRow(item);
+        }
+        // Type of the size the styles give.
+        QFont font = rig.window->categoryPanel()->listView()->font();
+        font.setPixelSize(20);
+        rig.window->categoryPanel()->listView()->setFont(font);
+        rig.window->setCategoryModel(model);
+        rig.window->setCategoryColumnMaximum(maximum);
+        rig.top.resize(screen);
+        rig.window->resize(screen);
+        QVERIFY(rig.show());
+        OrvZuCategoryPanel *panel = rig.window->categoryPanel();
+        const QRect area = safeContentsRect(rig.window);
+        const int quarter = area.width() / 4;
+        QCOMPARE(panel->width(), quarter);
+
+        // The longer name arrives with the data: the column follows.
+        model->item(1)->setText(name);
+        const OrvListView *list = panel->listView();
+        const QFontMetrics metrics(list->font());
+        // The name and its counter's badge beside it, as the row draws them.
+        const int needed = metrics.horizontalAdvance(name) + metrics.horizontalAdvance(QStringLiteral("999")) + metrics.height();
+        if (expect == QLatin1String("quarter")) {
+            QCOMPARE(panel->width(), quarter);
+        } else if (expect == QLatin1String("fits")) {
+            QVERIFY2(panel->width() > quarter, qPrintable(QString::number(panel->width())));
+            QVERIFY2(list->width() >= needed, qPrintable(QStringLiteral("%1 < %2").arg(list->width()).arg(needed)));
+            QVERIFY(panel->width() < area.width() * maximum / 100);
+        } else {
+            QCOMPARE(panel->width(), area.width() * maximum / 100);
+        }
+        // The content starts where the column ends, inside the safe area.
+        QCOMPARE(panel->geometry().left(), area.left());
+        QCOMPARE(rig.frames[0]->geometry().left(), panel->geometry().right() + 1);
+        QCOMPARE(rig.frames[0]->geometry().right(), area.right());
+
+        // Back to short names, back to a quarter.
+        model->item(1)->setText(QStringLiteral("Кино"));
+        QCOMPARE(panel->width(), quarter);
+    }
+
     void actionPanelReportsTheStandardId()
     {
         Rig rig;
@@ -449,8 +519,9 @@ private Q_SLOTS:
     void categorySubHeaderWrapsAboveTheList()
     {
         Rig rig;
-        rig.top.resize(480, 720);
-        rig.window->resize(480, 720);
+        // The column widens for its header only up to its share of the width.
+        rig.top.resize(400, 720);
+        rig.window->resize(400, 720);
         QVERIFY(rig.show());
         const QString text = QStringLiteral("Лицевой счёт: 7701-0042");
         rig.window->setCategoryHeader(QStringLiteral("Счета"), text);
