@@ -89,6 +89,7 @@ void initProgramGroupRender(OrvItemRender *render)
     day->setDateTimeFormat(QStringLiteral("dddd, d MMMM"));
     day->setUppercase(true);
     day->setFontSize(propertyAsInt(render, "fontSize"));
+    day->setTextElidingEnabled(true);
     render->addItem(day);
 }
 
@@ -164,10 +165,12 @@ void initServerAndHddQuotaRender(OrvItemRender *render)
     server->setPattern(QCoreApplication::translate("ServerAndHddQuotaRender", "USED_QUOTA\n\nSERVER_QUOTA:\n%1 OF %2"));
     server->addAdditionalDataRole(32);
     server->setLineCount(4);
+    server->setTextElidingEnabled(true);
     render->addItem(QStringLiteral("server-quota"), server);
 
     auto *hdd = new OrvTextRenderItem(36, 0, QPalette::WindowText);
     hdd->setLineCount(3);
+    hdd->setTextElidingEnabled(true);
     render->addItem(QStringLiteral("hdd-quota"), hdd);
     render->setLayoutFunction(relayoutServerAndHddQuotaRender);
 }
@@ -272,6 +275,7 @@ void initProgramInfoPanelRender(OrvItemRender *render)
     OrvStaticTextRenderItem *archive =
         Renders::createStaticSingleline(QCoreApplication::translate("ProgramInfoPanelRender", "BROADCAST_ARCHIVE"), 44, true);
     archive->setUppercase(true);
+    archive->setTextElidingEnabled(true);
     render->addItem(QStringLiteral("archive-header"), archive);
 
     auto *previous = new OrvTextRenderItem(41, 0, QPalette::WindowText);
@@ -309,10 +313,23 @@ void initProgramInfoPanelRender(OrvItemRender *render)
     render->setLayoutFunction(relayoutProgramInfoPanelRender);
 }
 
+QSize programInfoPanelCoverSize(const QObject *render, int width)
+{
+    const QSize poster = propertyAsSize(render, "posterSize");
+    const int spacing = propertyAsInt(render, "textSpacing");
+    // The text beside the cover keeps at least half the poster's width;
+    // the cover keeps what a button over it needs ("minimumCoverWidth").
+    if (!poster.isValid() || width <= 0 || width >= poster.width() * 3 / 2 + 2 * spacing)
+        return poster;
+    const int least = qMin(propertyAsInt(render, "minimumCoverWidth"), poster.width());
+    const int coverWidth = qMax(1, qMax((width - 2 * spacing) / 2, least));
+    return QSize(coverWidth, qMax(1, poster.height() * coverWidth / qMax(1, poster.width())));
+}
+
 void relayoutProgramInfoPanelRender(OrvItemRender *render, const OrvRenderOption &option)
 {
     const int spacing = propertyAsInt(render, "textSpacing");
-    const QSize posterSize = propertyAsSize(render, "posterSize");
+    const QSize posterSize = programInfoPanelCoverSize(render, option.rect.width());
 
     programLayoutsMoveTo(render, "date", 0, 3);
     const QRect cover(QPoint(0, programLayoutsBottom(render, "date", option) + spacing), posterSize);
