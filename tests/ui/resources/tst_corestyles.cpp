@@ -48,6 +48,7 @@
 #include <QtCore/QResource>
 #include <QtGui/QFontInfo>
 #include <QtGui/QImage>
+#include <QtGui/QStandardItemModel>
 #include <QtGui/QTextDocument>
 #include <QTest>
 #include <QtWidgets/QApplication>
@@ -339,6 +340,11 @@ private Q_SLOTS:
         QFETCH(bool, hd);
         QFETCH(int, columns);
         StyledInfoFrame styled(QStringLiteral("MovieFrame"), QStringLiteral("MovieCoverRender"));
+        // The category column is as wide as the catalogue's names.
+        QStandardItemModel categories;
+        for (const char *name : {"Все фильмы", "Новинки недели", "Документальные", "Приключения"})
+            categories.appendRow(new QStandardItem(QString::fromUtf8(name)));
+        styled.window->setCategoryModel(&categories);
         QVERIFY(styled.show(hd));
         OrvZuCategorizedContentWindow *window = styled.window;
         OrvZuContentInfoFrame *frame = styled.frame;

@@ -273,8 +273,11 @@ void programLayoutCases(Catalogue &catalogue)
     catalogue.cases << Case{QStringLiteral("locked cover"), QStringLiteral("initProgramInfoPanelRender"), recorded,
                             std::nullopt, QSize(), locked};
 
-    // A panel with no room for a column beside the cover stacks the bar,
-    // the text and the archive's name under the covers.
+    // A panel with no room for a column beside a cover that cannot shrink
+    // (a button over it needs its whole width) stacks the bar, the text and
+    // the archive's name under the covers.
+    QVariantMap fullCoverStyle = panelStyle;
+    fullCoverStyle.insert(QStringLiteral("minimumCoverWidth"), 320);
     const int stackedBar = cover.bottom() + 11;
     const int stackedText = stackedBar + 6 + 10;
     const int stackedIcons = stackedText + 4 * L14 + 8;
@@ -291,7 +294,7 @@ void programLayoutCases(Catalogue &catalogue)
     stacked[11] = at(QStringLiteral("previous-program-cover"), kImage, stackedPrevious);
     stacked[12] = at(QStringLiteral("previous-program-frame"), kSign, stackedPrevious);
     catalogue.cases << Case{QStringLiteral("narrow: text under the cover"), QStringLiteral("initProgramInfoPanelRender"),
-                            running, std::nullopt, QSize(460, 900), stacked};
+                            running, fullCoverStyle, QSize(460, 900), stacked};
 
     // A short one shrinks the archive's cover to the room left under it.
     const int shortPanel = stackedPrevious.top() + 104;
@@ -303,7 +306,7 @@ void programLayoutCases(Catalogue &catalogue)
     shrunk[11] = at(QStringLiteral("previous-program-cover"), kImage, shrunkPrevious);
     shrunk[12] = at(QStringLiteral("previous-program-frame"), kSign, shrunkPrevious);
     catalogue.cases << Case{QStringLiteral("narrow and short: smaller archive cover"),
-                            QStringLiteral("initProgramInfoPanelRender"), running, std::nullopt, QSize(460, shortPanel),
+                            QStringLiteral("initProgramInfoPanelRender"), running, fullCoverStyle, QSize(460, shortPanel),
                             shrunk};
 
     catalogue.cases << Case{QStringLiteral("header, name, bar, description"),
