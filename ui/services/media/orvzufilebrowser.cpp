@@ -188,6 +188,8 @@ public:
         QRect label(r.left(), r.bottom() + 1 - listHeight, r.width(), listHeight);
         label.adjust(margins.left(), margins.top(), -(margins.right() + info->width()), -margins.bottom());
         infoLabel->setGeometry(label);
+        // The date and time whole, at the top right.
+        resizeToSizeHint(clock);
         customAlignWithMargins(clock);
         layoutChart();
     }

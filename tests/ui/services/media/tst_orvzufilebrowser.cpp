@@ -11,6 +11,8 @@
 #include "toolkit/orvlistview.h"
 #include "toolkit/orvsubwindowmanager.h"
 #include "toolkit/orvuihelpers.h"
+#include "infrastructure/helpers/orvwidgethelpers.h"
+#include "widgets/orvzuclockwidget.h"
 #include "widgets/orvzuiconhint.h"
 #include "widgets/windows/orvzuheaderwidget.h"
 #include "widgets/windows/orvzuimagenavigationchart.h"
@@ -173,6 +175,20 @@ private Q_SLOTS:
         // The chart fits the picture's shape in its corner.
         const QSize chart = browser->navigationChart()->size();
         QVERIFY(qAbs(chart.width() * 700 - chart.height() * 1000) <= 1000);
+    }
+
+    // The date and time stand whole in the top right corner of the safe area.
+    void clockIsWhole()
+    {
+        MediaBrowserHost host;
+        auto *browser = new OrvZuFileBrowser(&host);
+        browser->setGeometry(0, 0, 1280, 720);
+        QVERIFY(host.showActive());
+        auto *clock = browser->findChild<OrvZuClockWidget *>(QStringLiteral("ClockLabel"));
+        QVERIFY(clock);
+        QVERIFY(clock->isVisible());
+        QVERIFY(clock->width() >= clock->fontMetrics().horizontalAdvance(clock->text()));
+        QVERIFY(safeContentsRect(browser).contains(clock->geometry()));
     }
 
     void updateButton()
