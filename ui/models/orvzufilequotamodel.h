@@ -26,6 +26,8 @@ public:
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
 
     Quota quota() const { return m_quota; }
+    // Neither quota reported: the row's texts are all empty.
+    bool isEmpty() const { return m_quota.recordingTotal <= 0 && m_quota.diskTotal <= 0; }
     void setQuota(const Quota &quota);
     // From the platform client's account and the internal disk; a missing
     // client or disk counts as 0.

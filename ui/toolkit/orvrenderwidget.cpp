@@ -228,9 +228,12 @@ void OrvRenderWidget::relayout()
 void OrvRenderWidget::updateIfContentIndexInRange(const QModelIndex &topLeft, const QModelIndex &bottomRight)
 {
     const QModelIndex content = d->contentIndex;
-    if (content.isValid() && content.model() == topLeft.model() && content.row() >= topLeft.row()
-        && content.row() <= bottomRight.row())
-        update();
+    if (!content.isValid() || content.model() != topLeft.model() || content.row() < topLeft.row()
+        || content.row() > bottomRight.row())
+        return;
+    if (d->dynamicLayout)
+        relayout();
+    update();
 }
 
 void OrvRenderWidget::onContentIndexChanged(const QModelIndex &)

@@ -374,10 +374,12 @@ void OrvZuFavouriteModulePrivate::updateEmptyText()
     window->setInfoTextVisible(empty);
     // An empty list leaves its details panel nothing to show: the empty
     // text stands alone. A panel with its own data (the recordings'
-    // quotas) stays.
+    // quotas) stays while it has some; the list takes its room otherwise.
     if (auto *frame = qobject_cast<OrvZuContentInfoFrame *>(window->view(window->activeViewIndex()))) {
-        if (OrvRenderWidget *panel = frame->infoRenderWidget())
-            frame->setInfoWidgetHidden(empty && !panel->contentIndex().isValid());
+        if (OrvRenderWidget *panel = frame->infoRenderWidget()) {
+            const bool ownData = panel->contentIndex().model() == &quota;
+            frame->setInfoWidgetHidden(ownData ? quota.isEmpty() : empty && !panel->contentIndex().isValid());
+        }
     }
 }
 
@@ -574,6 +576,7 @@ void OrvZuFavouriteModule::onInitView(QWidget *parent)
             disconnect(records, nullptr, panel, nullptr);
             panel->connectToModel(&d->quota);
             panel->setContentIndex(d->quota.index(0));
+            connect(&d->quota, &QAbstractItemModel::dataChanged, this, [this] { d->updateEmptyText(); });
         }
     }
     // Serials, their seasons (frame 9) and a season's episodes (frame 10).

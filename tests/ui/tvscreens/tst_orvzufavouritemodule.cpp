@@ -8,6 +8,7 @@
 
 #include "app/actiondispatcher.h"
 #include "models/favouritecategorymodel.h"
+#include "models/orvzufilequotamodel.h"
 #include "models/notificationfeedsource.h"
 #include "core/orvkeycodes.h"
 #include "infrastructure/helpers/orvmealymachine.h"
@@ -200,7 +201,7 @@ private Q_SLOTS:
     }
 
     // The recordings' panel keeps showing the quotas while the cursor
-    // walks the recordings.
+    // walks the recordings; with no quota reported the list takes its room.
     void recordsPanelShowsTheQuota()
     {
         FavouriteWorld world;
@@ -219,6 +220,15 @@ private Q_SLOTS:
         QVERIFY(frame->currentIndex().isValid());
         QCOMPARE(frame->infoRenderWidget()->contentIndex().model(), quota);
         QCOMPARE(frame->infoRenderWidget()->contentIndex().row(), 0);
+
+        auto *quotas = qobject_cast<OrvZuFileQuotaModel *>(const_cast<QAbstractItemModel *>(quota));
+        QVERIFY(quotas);
+        quotas->setQuota({});
+        QVERIFY(!frame->infoRenderWidget()->isVisible());
+        QCOMPARE(frame->listView()->width(), frame->contentsRect().width());
+        quotas->setQuota({3 << 20, 1 << 20, 0, 0});
+        QVERIFY(frame->infoRenderWidget()->isVisible());
+        QCOMPARE(frame->listView()->width(), frame->contentsRect().width() - frame->infoWidgetWidth());
     }
 
     // Serials bought: the category's serials in frame 9, ok opens a

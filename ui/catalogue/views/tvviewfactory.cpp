@@ -9,6 +9,7 @@
 #include "toolkit/orvcompoundrender.h"
 #include "toolkit/orvrenderbuttonwidget.h"
 #include "toolkit/orvrenderwidget.h"
+#include "toolkit/orvtextrenderitem.h"
 #include "toolkit/renders.h"
 #include "tvscreens/widgets/epginfowidget.h"
 #include "tvscreens/widgets/orvzuepgdetailswindow.h"
@@ -54,6 +55,21 @@ const QString &tvViewProgramInfoName()
     return name;
 }
 
+// The quota panel is narrow on small screens: its texts wrap at word
+// boundaries rather than run past the panel, up to two more lines each,
+// and each takes the lines its text needs.
+void tvViewQuotaPanelRender(OrvItemRender *render)
+{
+    initServerAndHddQuotaRender(render);
+    for (const QString &name : {QStringLiteral("server-quota"), QStringLiteral("hdd-quota")}) {
+        if (auto *text = dynamic_cast<OrvTextRenderItem *>(render->item(name))) {
+            text->setTextFlags(Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
+            text->setLineCount(text->lineCount() + 2);
+            text->setBoundingRectDependsOnIndex(true);
+        }
+    }
+}
+
 } // namespace
 
 OrvZuContentInfoFrame *createChannelView(QWidget *parent)
@@ -94,9 +110,11 @@ OrvZuContentInfoFrame *createFavouriteProgramView(QWidget *parent, QWidget *deta
 
 OrvZuContentInfoFrame *createRecordsView(QWidget *parent, QWidget *detailWidget)
 {
-    OrvZuContentInfoFrame *frame = tvViewFrameWithViewRender(parent, tvViewRecordRender, initServerAndHddQuotaRender,
-                                                             QStringLiteral("ServerAndHddQuotaRender"));
+    OrvZuContentInfoFrame *frame =
+        tvViewFrameWithViewRender(parent, tvViewRecordRender, tvViewQuotaPanelRender, QStringLiteral("ServerAndHddQuotaRender"));
     frame->setObjectName(QStringLiteral("RecordsFrame"));
+    // The quota texts take the lines they need: laid out again for each.
+    frame->infoRenderWidget()->setDynamicLayout(true);
     // Records and their section headers differ in height.
     frame->setAutoScrollMargin(0);
     frame->setDetailWidget(detailWidget);

@@ -5,6 +5,7 @@
 #include "toolkit/orvimagestorage.h"
 #include "toolkit/orvmultilinetext.h"
 #include "toolkit/orvstylemanager.h"
+#include "toolkit/orvtextlayout.h"
 
 #include <QtCore/QAbstractItemModel>
 #include <QtCore/QCoreApplication>
@@ -12,7 +13,6 @@
 #include <QtCore/QDateTime>
 #include <QtCore/QEvent>
 #include <QtCore/QLocale>
-#include <QtGui/QFontMetrics>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 #include <QtGui/QPen>
@@ -132,7 +132,9 @@ public:
         const QRect r = q->contentsRect();
         frameRect = QRect(r.topLeft(), frameSize);
         ugcRect = QRect(r.topLeft() + QPoint(ugcShift, ugcShift), ugcSize);
-        const int lineSpacing = QFontMetrics(q->font()).lineSpacing();
+        // A text line as the texts measure it: the metrics' rounded line
+        // spacing can be a pixel short and leave no line at all.
+        const int lineSpacing = multilineTextHeight(q->font(), 1);
         const QList<int> pairs = shownPairs();
         int y = frameRect.bottom() + 1 + spacing;
         for (int which = 0; which < FileInfoWidgetTextCount; ++which)
@@ -268,6 +270,14 @@ QList<QPair<QString, QString>> OrvZuFileInfoWidget::shownPairs() const
     for (int caption : d->shownPairs())
         pairs.append({d->text(caption).text(), d->text(caption + 1).text()});
     return pairs;
+}
+
+QList<QRect> OrvZuFileInfoWidget::shownTextRects() const
+{
+    QList<QRect> rects;
+    for (int caption : d->shownPairs())
+        rects << d->text(caption).boundingRect() << d->text(caption + 1).boundingRect();
+    return rects;
 }
 
 QRect OrvZuFileInfoWidget::imageFrameRect() const

@@ -54,6 +54,8 @@ public:
 
     // The caption/value pairs shown, in painting order.
     QList<QPair<QString, QString>> shownPairs() const;
+    // Where the shown pairs' texts are drawn, caption and value in turn.
+    QList<QRect> shownTextRects() const;
     QRect imageFrameRect() const;
     // Where the picture is drawn; empty without a picture.
     QRect imageRect() const;

@@ -7,11 +7,14 @@
 #include "catalogue/views/tvviewfactory.h"
 #include "resources/orvresourcepaths.h"
 #include "detailrecords.h"
+#include "toolkit/orvabstractitemview.h"
 #include "toolkit/orvbuttonbox.h"
 #include "toolkit/orvcompoundrender.h"
 #include "toolkit/orvitemrender.h"
 #include "toolkit/orvlistview.h"
 #include "toolkit/orvrenderbuttonwidget.h"
+#include "toolkit/orvrenderitem.h"
+#include "toolkit/orvrenderoption.h"
 #include "toolkit/orvrenderwidget.h"
 #include "tvscreens/widgets/epginfowidget.h"
 #include "tvscreens/widgets/orvzuepgdetailswindow.h"
@@ -24,6 +27,8 @@
 #include <QtCore/QFile>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QResource>
+#include <QtGui/QFont>
+#include <QtGui/QStandardItemModel>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -143,6 +148,44 @@ private Q_SLOTS:
         frame->setModel(&model);
         frame->setCurrentAndSelectedIndex(model.index(1, 0));
         QCOMPARE(frame->infoRenderWidget()->contentIndex(), model.index(1, 0));
+    }
+
+    // The quota panel at its small-screen width: every text wraps inside it
+    // with all its lines shown, the disk below the network quota, also once
+    // the network quota comes after the disk.
+    void quotaPanelWrapsInsideItsWidth()
+    {
+        QWidget parent;
+        OrvZuContentInfoFrame *frame = createRecordsView(&parent, new QWidget);
+        frame->setFont(QFont(QStringLiteral("DejaVu Sans"), 16));
+        frame->setGeometry(0, 0, 648, 500);
+        frame->setInfoWidgetWidth(200);
+        QStandardItemModel quota;
+        auto *row = new QStandardItem;
+        row->setData(QStringLiteral("\nЖёсткий диск:\n120,0 ГБ из 500,0 ГБ"), 36);
+        quota.appendRow(row);
+        OrvRenderWidget *panel = frame->infoRenderWidget();
+        // Built as the styles come.
+        QEvent styled{QEvent::Type(OrvAbstractItemView::StylesAppliedEvent)};
+        QCoreApplication::sendEvent(panel, &styled);
+        panel->connectToModel(&quota);
+        panel->setContentIndex(quota.index(0, 0));
+        row->setData(QStringLiteral("40,0 ГБ"), 32);
+        row->setData(QStringLiteral("12,5 ГБ"), 33);
+        QCOMPARE(panel->width(), 200);
+        const OrvRenderOption option = panel->renderOptions();
+        QRect above;
+        for (const char *name : {"server-quota", "hdd-quota"}) {
+            const OrvRenderItem *text = panel->render()->item(QLatin1String(name));
+            QVERIFY(text);
+            const QRect shown = text->boundingRect(option);
+            const QSize needed = text->sizeHint(option, option.index);
+            QVERIFY2(needed.width() <= panel->contentsRect().width(), name);
+            QCOMPARE(shown.size(), needed);
+            QVERIFY(panel->contentsRect().contains(shown));
+            QVERIFY(shown.top() > above.bottom());
+            above = shown;
+        }
     }
 
     void barkerPanel()

@@ -4,6 +4,7 @@
 
 #include <QtCore/QDate>
 #include <QtCore/QTemporaryDir>
+#include <QtGui/QFont>
 #include <QtGui/QImage>
 #include <QtGui/QStandardItemModel>
 #include <QtTest/QTest>
@@ -104,11 +105,21 @@ private Q_SLOTS:
         QVERIFY(widget.imageRect().isEmpty());
     }
 
+    // Every caption and value gets its line below the frame, whatever the
+    // font's rounded line spacing.
+    void layoutBelowTheFrame_data()
+    {
+        QTest::addColumn<int>("pointSize");
+        for (int size : {12, 16, 18, 20, 22})
+            QTest::addRow("%d pt", size) << size;
+    }
     void layoutBelowTheFrame()
     {
+        QFETCH(int, pointSize);
         QStandardItemModel model;
         model.appendRow(infoItem(3, qint64(10), QSize(1, 1), QDate(2020, 1, 1), QStringLiteral("/x.png"), true));
         OrvZuFileInfoWidget widget;
+        widget.setFont(QFont(QStringLiteral("DejaVu Sans"), pointSize));
         widget.setImageFrameSize(QSize(200, 100));
         widget.setContentsSpacing(10);
         widget.resize(300, 500);
@@ -116,6 +127,15 @@ private Q_SLOTS:
         QCOMPARE(widget.imageFrameRect(), QRect(0, 0, 200, 100));
         QVERIFY(widget.isUsingInUgc());
         QCOMPARE(widget.shownPairs().size(), 3);
+        const QList<QRect> texts = widget.shownTextRects();
+        QCOMPARE(texts.size(), 6);
+        int top = widget.imageFrameRect().bottom();
+        for (const QRect &text : texts) {
+            QVERIFY2(!text.isEmpty(), qPrintable(QStringLiteral("a text without a line at %1").arg(text.top())));
+            QVERIFY(text.top() > top);
+            QVERIFY(widget.rect().contains(text));
+            top = text.bottom();
+        }
     }
 
     void localPictureIsDrawnInTheFrame()
