@@ -16,6 +16,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QFontMetrics>
+#include <QtGui/QPainter>
 #include <QtGui/QPixmap>
 
 namespace {
@@ -52,6 +53,23 @@ QRect menuLayoutsRow(const OrvItemRender *render, const OrvRenderOption &option)
     const int height = render->height() > 0 ? render->height() : option.rect.height();
     return QRect(QPoint(0, 0), QPoint(option.rect.width() - 1, height - 1));
 }
+
+// A counter stays at full strength on a dimmed tile: faded with it, its
+// digit turns grey on dark red and cannot be read.
+class MenuLayoutsCounterItem : public OrvTextRenderItem
+{
+public:
+    using OrvTextRenderItem::OrvTextRenderItem;
+
+    void paint(QPainter *painter, const OrvRenderOption &option, const QModelIndex &index) const override
+    {
+        const qreal opacity = painter->opacity();
+        painter->setOpacity(1.0);
+        OrvTextRenderItem::paint(painter, option, index);
+        painter->setOpacity(opacity);
+    }
+};
+
 } // namespace
 
 OrvItemRender *createMenuRender(QObject *parent)
@@ -331,9 +349,10 @@ void initMainMenuRender(OrvItemRender *render)
     // Without its picture it is not drawn: a text item without a size would
     // take the whole tile and print the number over the logo.
     const QPixmap badge(QLatin1String(kStylePixPrefix) + propertyAsString(render, "countIconPath"));
-    auto *counter = new OrvTextRenderItem(25003, QRect(QPoint(0, 0), badge.size()), Qt::AlignCenter, QPalette::WindowText);
+    auto *counter = new MenuLayoutsCounterItem(25003, QRect(QPoint(0, 0), badge.size()), Qt::AlignCenter, QPalette::WindowText);
     counter->setBackgroundBrush(QBrush(badge));
     counter->setFontSize(propertyAsInt(render, "newsCountFontSize"));
+    counter->setFontWeight(75);
     if (badge.isNull())
         counter->setEnablingPredicate([](const OrvRenderOption &, const QModelIndex &) { return false; });
     render->addItem(counter);
