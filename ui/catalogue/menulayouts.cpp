@@ -54,20 +54,23 @@ QRect menuLayoutsRow(const OrvItemRender *render, const OrvRenderOption &option)
     return QRect(QPoint(0, 0), QPoint(option.rect.width() - 1, height - 1));
 }
 
-// A counter stays at full strength on a dimmed tile: faded with it, its
-// digit turns grey on dark red and cannot be read.
-class MenuLayoutsCounterItem : public OrvTextRenderItem
+// The entry's logo, faded while the tile is not focused. Only the logo
+// fades: a faded counter turns grey on dark red and cannot be read.
+class MenuLayoutsFadingImageItem : public OrvImageRenderItem
 {
 public:
-    using OrvTextRenderItem::OrvTextRenderItem;
+    using OrvImageRenderItem::OrvImageRenderItem;
 
     void paint(QPainter *painter, const OrvRenderOption &option, const QModelIndex &index) const override
     {
         const qreal opacity = painter->opacity();
-        painter->setOpacity(1.0);
-        OrvTextRenderItem::paint(painter, option, index);
+        if (!(option.state & QStyle::State_HasFocus))
+            painter->setOpacity(opacity * inactiveOpacity);
+        OrvImageRenderItem::paint(painter, option, index);
         painter->setOpacity(opacity);
     }
+
+    qreal inactiveOpacity = 1.0;
 };
 
 } // namespace
@@ -338,8 +341,11 @@ void initRadioPointRender(OrvItemRender *render)
 
 void initMainMenuRender(OrvItemRender *render)
 {
-    auto *image = new OrvImageRenderItem(25000);
+    auto *image = new MenuLayoutsFadingImageItem(25000);
     image->setSelectedDataRole(25001);
+    const float inactiveOpacity = render->property("inactiveItemOpacity").toFloat();
+    if (inactiveOpacity > 0.0f)
+        image->inactiveOpacity = inactiveOpacity;
     image->setRect(QRect(QPoint(0, 0), render->size()));
     image->setAspectRatioMode(Qt::KeepAspectRatio);
     image->setAlignment(Qt::AlignCenter);
@@ -349,15 +355,13 @@ void initMainMenuRender(OrvItemRender *render)
     // Without its picture it is not drawn: a text item without a size would
     // take the whole tile and print the number over the logo.
     const QPixmap badge(QLatin1String(kStylePixPrefix) + propertyAsString(render, "countIconPath"));
-    auto *counter = new MenuLayoutsCounterItem(25003, QRect(QPoint(0, 0), badge.size()), Qt::AlignCenter, QPalette::WindowText);
+    auto *counter = new OrvTextRenderItem(25003, QRect(QPoint(0, 0), badge.size()), Qt::AlignCenter, QPalette::WindowText);
     counter->setBackgroundBrush(QBrush(badge));
     counter->setFontSize(propertyAsInt(render, "newsCountFontSize"));
     counter->setFontWeight(75);
     if (badge.isNull())
         counter->setEnablingPredicate([](const OrvRenderOption &, const QModelIndex &) { return false; });
     render->addItem(counter);
-
-    render->setOpacityForInactiveItems(render->property("inactiveItemOpacity").toFloat());
 }
 
 void initSeparatorTextRender(OrvItemRender *render)
