@@ -79,13 +79,13 @@ public:
     std::unique_ptr<OrvSDPSocialNetworkModule> social;
 };
 
-// Friends of VKontakte as its engine delivers them.
+// Friends of VKontakte as its engine delivers them, one without a name.
 void contactPagesOutsideFriends(OrvSDPSocialNetworkModule *social)
 {
     QList<OrvDataStorageItem> friends;
     const QList<QPair<QString, QString>> names{{"101", "Ольга Смирнова"}, {"102", "John Smith"},
                                                {"103", "Анастасия Александровна Великолепная-Длинноименная"},
-                                               {"104", "123 Studio"}};
+                                               {"104", "123 Studio"}, {"105", ""}};
     for (const auto &name : names) {
         OrvDataStorageItem record;
         record.insert("id", name.first);

@@ -13,6 +13,7 @@
 class OrvSDP;
 class QWidget;
 class SdpSimulator;
+class SdpVodRoutes;
 namespace Zu {
 namespace Vod {
 class VodCatalog;
@@ -93,6 +94,11 @@ void loadListPictures(QWidget *page);
 // group's pages show the same picture for a movie id. The folder's
 // file:// address, or empty when no poster could be had.
 QString serveDemoPosters(const QList<int> &movieIds);
+
+// Gives the serials, seasons and episodes of a generated catalogue the
+// lowest access level, as the platform lists every record with one: a
+// record without a level is locked for every profile.
+void levelVodRoutes(SdpVodRoutes &routes);
 
 // The VOD catalogue of the pages, loaded once from the simulator's
 // generated catalogue (posters served as local files).

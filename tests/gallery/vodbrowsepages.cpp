@@ -18,6 +18,16 @@
 #include <QtCore/QFileInfo>
 #include <QtWidgets/QWidget>
 
+void Gallery::levelVodRoutes(SdpVodRoutes &routes)
+{
+    for (QMap<int, SdpVodRoutes::Row> *rows : {&routes.movies, &routes.seasons, &routes.serials}) {
+        for (SdpVodRoutes::Row &row : *rows) {
+            if (!row.fields.contains("al"))
+                row.fields["al"] = "1";
+        }
+    }
+}
+
 namespace {
 
 using Gallery::Screen;
@@ -31,7 +41,7 @@ VodBrowseRig *vodBrowseRig()
         return rig;
     }
     rig = new VodBrowseRig;
-    if (!rig->start()) {
+    if (!rig->start(SdpVodRoutes::Shape(), Gallery::levelVodRoutes)) {
         qWarning("vod-browse pages: the catalogue did not load");
         return rig;
     }

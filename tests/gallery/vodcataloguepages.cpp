@@ -77,6 +77,7 @@ VodCatalogueData *vodCatalogueData()
     const auto largePosters = [](SdpVodRoutes &routes) {
         for (auto it = routes.movies.begin(); it != routes.movies.end(); ++it)
             it->fields["logo2"] = it->fields.value("logo");
+        Gallery::levelVodRoutes(routes);
     };
     if (!data->rig.start(SdpVodRoutes::Shape(), largePosters)) {
         qWarning("vod-catalogue pages: the catalogue did not load");

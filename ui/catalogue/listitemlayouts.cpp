@@ -184,7 +184,8 @@ void addAccessLevelName(OrvItemRender *render, int role, const QVariant &value, 
     auto *item = new AccessLevelNameItem(nameRole, listItemLayoutsPix(QStringLiteral("lock/icon_lock_video.png")),
                                          propertyAsInt(render, "accessLevelVOffset"));
     item->setFontSize(propertyAsInt(render, "accessLevelFontSize"));
-    item->setColor(QColor(Qt::black));
+    // In the text colour, like the lock above it: black sinks into the
+    // darkened cover.
     item->setEnablingValue(role, value);
     render->addItem(QStringLiteral("al"), item);
 }

@@ -16,6 +16,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QFontMetrics>
+#include <QtGui/QPainter>
 #include <QtGui/QPixmap>
 
 namespace {
@@ -52,6 +53,26 @@ QRect menuLayoutsRow(const OrvItemRender *render, const OrvRenderOption &option)
     const int height = render->height() > 0 ? render->height() : option.rect.height();
     return QRect(QPoint(0, 0), QPoint(option.rect.width() - 1, height - 1));
 }
+
+// The entry's logo, faded while the tile is not focused. Only the logo
+// fades: a faded counter turns grey on dark red and cannot be read.
+class MenuLayoutsFadingImageItem : public OrvImageRenderItem
+{
+public:
+    using OrvImageRenderItem::OrvImageRenderItem;
+
+    void paint(QPainter *painter, const OrvRenderOption &option, const QModelIndex &index) const override
+    {
+        const qreal opacity = painter->opacity();
+        if (!(option.state & QStyle::State_HasFocus))
+            painter->setOpacity(opacity * inactiveOpacity);
+        OrvImageRenderItem::paint(painter, option, index);
+        painter->setOpacity(opacity);
+    }
+
+    qreal inactiveOpacity = 1.0;
+};
+
 } // namespace
 
 OrvItemRender *createMenuRender(QObject *parent)
@@ -320,8 +341,11 @@ void initRadioPointRender(OrvItemRender *render)
 
 void initMainMenuRender(OrvItemRender *render)
 {
-    auto *image = new OrvImageRenderItem(25000);
+    auto *image = new MenuLayoutsFadingImageItem(25000);
     image->setSelectedDataRole(25001);
+    const float inactiveOpacity = render->property("inactiveItemOpacity").toFloat();
+    if (inactiveOpacity > 0.0f)
+        image->inactiveOpacity = inactiveOpacity;
     image->setRect(QRect(QPoint(0, 0), render->size()));
     image->setAspectRatioMode(Qt::KeepAspectRatio);
     image->setAlignment(Qt::AlignCenter);
@@ -334,11 +358,10 @@ void initMainMenuRender(OrvItemRender *render)
     auto *counter = new OrvTextRenderItem(25003, QRect(QPoint(0, 0), badge.size()), Qt::AlignCenter, QPalette::WindowText);
     counter->setBackgroundBrush(QBrush(badge));
     counter->setFontSize(propertyAsInt(render, "newsCountFontSize"));
+    counter->setFontWeight(75);
     if (badge.isNull())
         counter->setEnablingPredicate([](const OrvRenderOption &, const QModelIndex &) { return false; });
     render->addItem(counter);
-
-    render->setOpacityForInactiveItems(render->property("inactiveItemOpacity").toFloat());
 }
 
 void initSeparatorTextRender(OrvItemRender *render)

@@ -607,7 +607,12 @@ QVariant OrvVodListModel::recordData(const OrvDataStorageItem &item, const QMode
         OrvSdpProfileSource *profiles = vodListProfileSource();
         if (!profiles)
             return QVariant();
-        return profiles->accessLevelName(OrvId(qint64(item.valueAsInt(role == 49 ? "al" : "ageLevel"))));
+        const QString name = profiles->accessLevelName(OrvId(qint64(item.valueAsInt(role == 49 ? "al" : "ageLevel"))));
+        // A locked cover names its level: without an age level of its own
+        // the record is named by the level that locks it.
+        if (role == 50 && name.isEmpty())
+            return profiles->accessLevelName(OrvId(qint64(item.valueAsInt("al"))));
+        return name;
     }
     case 55: return Helpers::fullPathForUrl(largeImageUrlPrefix(), item.valueAsString("logo"));
     case 57: return item.contains("bundles");

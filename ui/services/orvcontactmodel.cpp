@@ -269,8 +269,11 @@ QVariant OrvContactModel::data(const QModelIndex &index, int role) const
     const OrvDataStorageItem record = itemFromIndex(index);
     const int network = contactNetwork(record);
     switch (role) {
-    case Qt::DisplayRole:
-        return contactName(record);
+    case Qt::DisplayRole: {
+        // A row with no name at all would stand blank in the list.
+        const QString name = contactName(record);
+        return name.trimmed().isEmpty() ? tr("NO_NAME") : name;
+    }
     case Qt::DecorationRole:
         if (network == Orv::TwitterNetwork || network == Orv::FacebookNetwork) {
             const OrvDataStorageItem user =

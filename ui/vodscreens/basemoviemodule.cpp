@@ -278,6 +278,16 @@ void BaseMovieModule::processControllerOutput(int output)
     OrvZuCategorizedContentModule::processControllerOutput(output);
 }
 
+void BaseMovieModulePrivate::showEmptyContentText()
+{
+    const QString text = emptyContentText();
+    if (!window || text.isEmpty())
+        return;
+    const bool empty = window->activeViewIndex() != BaseMovieModule::SearchView && window->isActiveViewEmpty();
+    window->setInfoText(text);
+    window->setInfoTextVisible(empty);
+}
+
 void BaseMovieModule::updateWindowHeader()
 {
     Q_D(BaseMovieModule);
@@ -308,6 +318,9 @@ void BaseMovieModule::onInitView(QWidget *parent)
     OrvZuContentFrame *movies = createNonUniformMovieView(d->window);
     d->window->setView(MovieView, movies);
     d->window->setContentModel(MovieView, d->vodModel);
+    for (auto signal :
+         {&OrvZuCategorizedContentWindow::activeModelReset, &OrvZuCategorizedContentWindow::activeModelLayoutChanged})
+        connect(d->window, signal, this, [d] { d->showEmptyContentText(); });
     d->window->setActiveViewIndex(MovieView);
     d->detailsWindow = createMovieDetailsWindow(d->window);
     d->actionController = createMovieActionController(d->detailsWindow, this, d->vodModel);

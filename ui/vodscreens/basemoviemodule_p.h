@@ -50,6 +50,10 @@ public:
     // While serials show, the serial controller's non-empty header;
     // otherwise the current category's name.
     virtual QString windowHeader() const;
+    // Said over the content area while the category lists nothing; none
+    // by default.
+    virtual QString emptyContentText() const { return QString(); }
+    void showEmptyContentText();
     virtual void openMovie(int movieId);
     virtual void openSeason(int seasonId);
     virtual void openSerial(int serialId);

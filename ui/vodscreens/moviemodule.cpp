@@ -36,6 +36,7 @@ public:
     void enableOrDisableTopSorter();
     QString targetCategoryForMovie(int movieId) const;
     void openMovie(int movieId) override;
+    QString emptyContentText() const override { return tr("NO_MOVIES_IN_CATEGORY"); }
     static QString tr(const char *text, const char *disambiguation = nullptr)
     {
         return QCoreApplication::translate("Zu::MovieModule", text, disambiguation);
@@ -231,6 +232,7 @@ void MovieModule::updateModuleAndWindowToCategory(const QModelIndex &index)
     BaseMovieModule::updateModuleAndWindowToCategory(index);
     d->categorizedModel->setSelectedCategoryId(d->currentCategoryId.toString());
     d->enableOrDisableTopSorter();
+    d->showEmptyContentText();
 }
 
 int MovieModule::viewIndexForCategory(const QModelIndex &index) const

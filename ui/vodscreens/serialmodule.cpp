@@ -38,6 +38,7 @@ public:
     void openSerial(int serialId) override;
     void openSeason(int seasonId) override;
     void openMovie(int movieId) override;
+    QString emptyContentText() const override { return tr("NO_SERIALS_IN_CATEGORY"); }
     static QString tr(const char *text)
     {
         return QCoreApplication::translate("OrvSerialCategoryModel", text);
@@ -248,6 +249,7 @@ void SerialModule::updateModuleAndWindowToCategory(const QModelIndex &index)
     Q_D(SerialModule);
     BaseMovieModule::updateModuleAndWindowToCategory(index);
     d->updateModelAndWindowToCategory(d->currentCategoryId.toString());
+    d->showEmptyContentText();
 }
 
 } // namespace Zu

@@ -225,6 +225,21 @@ private Q_SLOTS:
         QCOMPARE(model.data(second, 58).toInt(), -1);
         QCOMPARE(model.data(first, 80).toString(), QStringLiteral("99"));
         QCOMPARE(model.data(first, 590).toString(), QStringLiteral("linkTo?movieId=1&linkSource=0"));
+        // The level's name of a locked cover: its age level's, else the
+        // level that locks it.
+        factory->profiles->levelNames = {{OrvId(3), QStringLiteral("16+")}, {OrvId(4), QStringLiteral("18+")}};
+        for (const auto &[ageLevel, name] : {std::pair<int, QString>(0, QStringLiteral("16+")), {4, QStringLiteral("18+")}}) {
+            OrvDataStorageItem locked = movie;
+            locked.insert("al", 3);
+            if (ageLevel)
+                locked.insert("ageLevel", ageLevel);
+            vod->byCategory.insert("locked", {locked});
+            OrvVodListModel lockedModel;
+            lockedModel.setCategory("locked");
+            lockedModel.updateData();
+            QCOMPARE(lockedModel.data(lockedModel.index(0, 0), 50).toString(), name);
+        }
+        factory->profiles->levelNames.clear();
         QVERIFY(!model.data(first, 12345).isValid());
         QVERIFY(!model.data(model.index(2, 0), 0).isValid());
 

@@ -97,6 +97,12 @@ void tst_OrvContactModel::roles_data()
         << "Анна (00:1A)" << own << "3" << "_icon.png";
     QTest::newRow("own friend, profile name only")
         << 16 << 3 << QVariantMap{{"id", "f2"}, {"profileId", "4"}, {"name", "Борис"}} << "Борис" << own << "4" << "_icon.png";
+    // A contact with no name at all says so instead of a blank row.
+    QTest::newRow("own friend without a name")
+        << 16 << 3 << QVariantMap{{"id", "f3"}, {"profileId", "6"}, {"nickName", " "}} << "NO_NAME" << own << "6" << "_icon.png";
+    QTest::newRow("vkontakte without a name")
+        << 4 << 3 << QVariantMap{{"id", "45"}, {"avatar_url", "https://p.invalid/n.jpg"}} << "NO_NAME"
+        << "https://p.invalid/n.jpg" << "45" << "vkontakte_icon.png";
     QTest::newRow("found user")
         << 16 << 4 << QVariantMap{{"id", "5"}, {"nickname", "kid"}, {"nickName", "ignored"}, {"profileName", "Kid"}}
         << "kid" << own << "5" << "_icon.png";
@@ -177,8 +183,9 @@ void tst_OrvContactModel::filter_data()
     QTest::addColumn<bool>("arrivalKept"); // a later friend "Антон"
     // The Russian order: digits, then Cyrillic, then Latin.
 
+    // The unnamed contact is kept and says that it has no name.
     QTest::newRow("no text keeps the unnamed")
-        << QString() << int(Qt::MatchStartsWith) << QStringList{"", "1st Friend", "анатолий", "Анна Петрова", "Boris"} << true;
+        << QString() << int(Qt::MatchStartsWith) << QStringList{"NO_NAME", "1st Friend", "анатолий", "Анна Петрова", "Boris"} << true;
     QTest::newRow("contains") << "АН" << int(Qt::MatchContains) << QStringList{"анатолий", "Анна Петрова"} << true;
     QTest::newRow("contains, case") << "Ан" << int(Qt::MatchContains | Qt::MatchCaseSensitive)
                                     << QStringList{"Анна Петрова"} << true;

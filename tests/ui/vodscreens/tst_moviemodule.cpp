@@ -15,6 +15,7 @@
 #include "widgets/windows/orvzuheaderwidget.h"
 
 #include <QtCore/QTranslator>
+#include <QtWidgets/QLabel>
 
 using Zu::MovieModule;
 using Zu::Vod::Presentation::CategoriesBindingModel;
@@ -346,6 +347,20 @@ private Q_SLOTS:
         QVERIFY(rig->buildScreens({QStringLiteral("Video"), QStringLiteral("Adult")}));
         QVERIFY(module(QStringLiteral("Adult"))->isEmpty());
         QVERIFY(!module(QStringLiteral("Video"))->isEmpty());
+        // An empty category says so over the content area; one with films
+        // does not.
+        for (const char *name : {"Adult", "Video"}) {
+            MovieModule *screen = module(QLatin1String(name));
+            QVERIFY(rig->modules()->activateModule(QLatin1String(name)));
+            enterCategory(screen, OrvSDPVodModule::AllCategoryID);
+            const bool empty = screen->isEmpty();
+            QTRY_COMPARE(screen->window()->isInfoTextVisible(), empty);
+            const auto *info = screen->window()->findChild<QLabel *>(QStringLiteral("InfoText"));
+            QVERIFY(info);
+            QCOMPARE(info->isVisibleTo(screen->window()), empty);
+            if (empty)
+                QCOMPARE(info->text(), QCoreApplication::translate("Zu::MovieModule", "NO_MOVIES_IN_CATEGORY"));
+        }
         MovieModule unfilled(MovieModule::Movies);
         QVERIFY(unfilled.isEmpty());
     }

@@ -11,6 +11,8 @@
 #include "platform/client/orvsdpaccount.h"
 #include "vod/sdpvodsortorder.h"
 
+#include <QtWidgets/QLabel>
+
 #include <algorithm>
 
 using Zu::SerialModule;
@@ -197,6 +199,32 @@ private Q_SLOTS:
         if (view >= 0) {
             QCOMPARE(module->window()->activeViewIndex(), view);
             QCOMPARE(shownIds(module), shown);
+        }
+    }
+
+    // A category without serials says so over the content area; one with
+    // serials does not. Last: it starts a catalogue without serials.
+    void emptyCategorySaysSo()
+    {
+        const QString text = QCoreApplication::translate("OrvSerialCategoryModel", "NO_SERIALS_IN_CATEGORY");
+        for (const int serials : {2, 0}) {
+            if (serials == 0) {
+                rig.reset();
+                rig = std::make_unique<VodBrowseRig>();
+                SdpVodRoutes::Shape shape;
+                shape.serialsPerPackage = 0;
+                QVERIFY(rig->start(shape));
+                QVERIFY(rig->buildScreens({QStringLiteral("Serials")}));
+            }
+            SerialModule *module = screen();
+            QVERIFY(rig->modules()->activateModule(QStringLiteral("Serials")));
+            QVERIFY(enterCategory(*rig, module, OrvSDPVodModule::SerialCategoryID));
+            QTRY_COMPARE(module->window()->isInfoTextVisible(), serials == 0);
+            const auto *info = module->window()->findChild<QLabel *>(QStringLiteral("InfoText"));
+            QVERIFY(info);
+            QCOMPARE(info->isVisibleTo(module->window()), serials == 0);
+            if (serials == 0)
+                QCOMPARE(info->text(), text);
         }
     }
 };

@@ -4865,6 +4865,10 @@ Description: %3</translation>
 <context>
     <name>Zu::MovieModule</name>
     <message>
+        <source>NO_MOVIES_IN_CATEGORY</source>
+        <translation>No movies in this category yet</translation>
+    </message>
+    <message>
         <source>ALL</source>
         <translation>All movies</translation>
     </message>
@@ -5225,6 +5229,10 @@ Description: %3</translation>
 </context>
 <context>
     <name>OrvSerialCategoryModel</name>
+    <message>
+        <source>NO_SERIALS_IN_CATEGORY</source>
+        <translation>No series in this category yet</translation>
+    </message>
     <message>
         <source>ALL</source>
         <translation>All series</translation>
@@ -6280,6 +6288,13 @@ Search results will appear immediately.</translation>
     <message>
         <source>NO_CHANNELS</source>
         <translation>No channels</translation>
+    </message>
+</context>
+<context>
+    <name>OrvContactModel</name>
+    <message>
+        <source>NO_NAME</source>
+        <translation>No name</translation>
     </message>
 </context>
 </TS>

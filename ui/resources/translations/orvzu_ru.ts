@@ -4867,6 +4867,10 @@ MAC-адрес: %2
 <context>
     <name>Zu::MovieModule</name>
     <message>
+        <source>NO_MOVIES_IN_CATEGORY</source>
+        <translation>В этой категории пока нет фильмов</translation>
+    </message>
+    <message>
         <source>ALL</source>
         <translation>Все фильмы</translation>
     </message>
@@ -5228,6 +5232,10 @@ MAC-адрес: %2
 </context>
 <context>
     <name>OrvSerialCategoryModel</name>
+    <message>
+        <source>NO_SERIALS_IN_CATEGORY</source>
+        <translation>В этой категории пока нет сериалов</translation>
+    </message>
     <message>
         <source>ALL</source>
         <translation>Все сериалы</translation>
@@ -6282,6 +6290,13 @@ Smart TV, iOS и Android, медиаплееры, Android TV — plim.example</t
     <message>
         <source>NO_CHANNELS</source>
         <translation>Каналов нет</translation>
+    </message>
+</context>
+<context>
+    <name>OrvContactModel</name>
+    <message>
+        <source>NO_NAME</source>
+        <translation>Без имени</translation>
     </message>
 </context>
 </TS>
