@@ -50,7 +50,7 @@ public:
             return;
         const QRect area = list->contentsRect();
         const int gap = std::max(0, first.top() - area.top());
-        const int room = area.height() - 2 * gap;
+        const int room = area.height() - gap;
         const int pitch = first.height() + list->spacing();
         const int rows = std::max(1, (room + list->spacing()) / pitch);
         const int spare = room - (rows * pitch - list->spacing());

@@ -6,12 +6,16 @@
 #include "tvscreens/channelgridmodule.h"
 
 #include "infrastructure/helpers/orvwidgethelpers.h"
+#include "resources/orvresourcepaths.h"
 #include "toolkit/orvlistview.h"
 #include "widgets/windows/zuselectorwidget.h"
 
 #include "cardscreenrig.h"
+#include "programstyles.h"
 #include "tvlineup.h"
 
+#include <QtCore/QResource>
+#include <QtCore/QScopeGuard>
 #include <QtTest/QTest>
 
 namespace {
@@ -77,17 +81,25 @@ private Q_SLOTS:
 
     void wholeRowsInsideTheSafeArea_data()
     {
+        QTest::addColumn<bool>("highDefinition");
         QTest::addColumn<QSize>("size");
-        QTest::newRow("1280x720") << QSize(1280, 720);
-        QTest::newRow("720x576") << QSize(720, 576);
+        QTest::newRow("1280x720") << true << QSize(1280, 720);
+        QTest::newRow("720x576") << false << QSize(720, 576);
     }
     void wholeRowsInsideTheSafeArea()
     {
+        QFETCH(bool, highDefinition);
         QFETCH(QSize, size);
+        const QString bundle = QStringLiteral(ORV_UI_BUILD_DIR "/") + OrvResourcePaths::localBundleFileName(highDefinition);
+        QVERIFY(QResource::registerResource(bundle));
+        const auto unregister = qScopeGuard([&bundle] { QResource::unregisterResource(bundle); });
         CardScreenRig rig;
         rig.window.resize(size);
         auto *grid = rig.add(new Zu::ChannelGridModule(&rig.controller, nullptr), QStringLiteral("ChannelGrid"));
         auto *selector = qobject_cast<ZuSelectorWidget *>(grid->view());
+        QString failed;
+        QVERIFY2(applyProgramStyles(&rig.window, highDefinition, &failed), qPrintable(failed));
+        QCoreApplication::sendPostedEvents();
         QVERIFY(rig.show());
         QVERIFY(rig.open(QStringLiteral("ChannelGrid"), QStringLiteral("?header=H&packageId=1")));
         QVERIFY(safeAreaRect(size).contains(selector->geometry()));
@@ -96,7 +108,7 @@ private Q_SLOTS:
         const QRect first = list->rectForIndex(selector->model()->index(0, 0));
         QVERIFY(first.height() > 0);
         const int gap = first.top() - list->contentsRect().top();
-        const int room = list->contentsRect().height() - 2 * gap + list->spacing();
+        const int room = list->contentsRect().height() - gap + list->spacing();
         QCOMPARE(room % (first.height() + list->spacing()), 0);
     }
 
