@@ -108,9 +108,10 @@ bool ChannelGridModule::onInstructionReceived(const QString &instructions)
         d->channels->filterByPackage(packageId);
     info() << "package" << packageId;
     if (d->selector) {
-        // Four fifths of the screen, centred: several rows of channels.
+        // Four fifths of the screen wide and as many whole rows as the safe
+        // area holds, centred.
         if (QWidget *screen = d->selector->parentWidget())
-            d->selector->resize(screen->width() * 4 / 5, screen->height() * 4 / 5);
+            d->selector->resize(screen->width() * 4 / 5, safeAreaRect(screen->size()).height());
         if (d->channels && d->channels->rowCount() > 0) {
             d->selector->setCurrentIndex(d->channels->index(0, 0));
             d->fitWholeRows();
