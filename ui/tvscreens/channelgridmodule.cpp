@@ -7,11 +7,16 @@
 #include "catalogue/channellayouts.h"
 #include "infrastructure/helpers/orvwidgethelpers.h"
 #include "models/orvchannellistmodel.h"
+#include "toolkit/orvlistview.h"
 #include "toolkit/orvsubwindowmanager.h"
 #include "toolkit/renders.h"
 #include "widgets/windows/zuselectorwidget.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QPointer>
+#include <QtGui/QResizeEvent>
+
+#include <algorithm>
 
 namespace Zu {
 
@@ -32,12 +37,34 @@ public:
         return context ? context->appController() : nullptr;
     }
 
+    // Shortens the window so that its grid ends with a whole row; the rows
+    // below scroll in.
+    void fitWholeRows() const
+    {
+        // A hidden window lays out its list only when shown: now.
+        QResizeEvent laidOut(selector->size(), selector->size());
+        QCoreApplication::sendEvent(selector, &laidOut);
+        OrvListView *list = selector->listView();
+        const QRect first = list->rectForIndex(channels->index(0, 0));
+        if (first.height() <= 0)
+            return;
+        const QRect area = list->contentsRect();
+        const int gap = std::max(0, first.top() - area.top());
+        const int room = area.height() - gap;
+        const int pitch = first.height() + list->spacing();
+        const int rows = std::max(1, (room + list->spacing()) / pitch);
+        const int spare = room - (rows * pitch - list->spacing());
+        if (spare > 0)
+            selector->resize(selector->width(), selector->height() - spare);
+    }
+
     ApplicationControllerInterface *controller = nullptr;
     QPointer<ZuSelectorWidget> selector;
     QPointer<OrvChannelListModel> channels;
 };
 
-ChannelGridModule::ChannelGridModule(QObject *parent) : ChannelGridModule(nullptr, parent) { }
+ChannelGridModule::ChannelGridModule(QObject *parent) : ChannelGridModule(nullptr, parent)
+{ }
 
 ChannelGridModule::ChannelGridModule(ApplicationControllerInterface *controller, QObject *parent)
     : OrvApplicationModule(parent)
@@ -81,12 +108,15 @@ bool ChannelGridModule::onInstructionReceived(const QString &instructions)
         d->channels->filterByPackage(packageId);
     info() << "package" << packageId;
     if (d->selector) {
-        // Four fifths of the screen, centred: several rows of channels.
+        // Four fifths of the screen wide and as many whole rows as the safe
+        // area holds, centred.
         if (QWidget *screen = d->selector->parentWidget())
-            d->selector->resize(screen->width() * 4 / 5, screen->height() * 4 / 5);
-        alignWidget(d->selector, Qt::AlignCenter);
-        if (d->channels && d->channels->rowCount() > 0)
+            d->selector->resize(screen->width() * 4 / 5, safeAreaRect(screen->size()).height());
+        if (d->channels && d->channels->rowCount() > 0) {
             d->selector->setCurrentIndex(d->channels->index(0, 0));
+            d->fitWholeRows();
+        }
+        alignWidget(d->selector, Qt::AlignCenter);
     }
     return true;
 }

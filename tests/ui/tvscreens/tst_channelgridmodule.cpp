@@ -5,12 +5,17 @@
 #include "tvscreens/channelcardmodule.h"
 #include "tvscreens/channelgridmodule.h"
 
+#include "infrastructure/helpers/orvwidgethelpers.h"
+#include "resources/orvresourcepaths.h"
 #include "toolkit/orvlistview.h"
 #include "widgets/windows/zuselectorwidget.h"
 
 #include "cardscreenrig.h"
+#include "programstyles.h"
 #include "tvlineup.h"
 
+#include <QtCore/QResource>
+#include <QtCore/QScopeGuard>
 #include <QtTest/QTest>
 
 namespace {
@@ -45,7 +50,8 @@ private Q_SLOTS:
         QCOMPARE(selector->listView()->viewMode(), OrvListView::IconMode);
         QVERIFY(rig.show());
 
-        QVERIFY(rig.open(QStringLiteral("ChannelGrid"), QStringLiteral("?header=%D0%91%D0%B0%D0%B7%D0%BE%D0%B2%D1%8B%D0%B9&packageId=1")));
+        QVERIFY(rig.open(QStringLiteral("ChannelGrid"),
+                         QStringLiteral("?header=%D0%91%D0%B0%D0%B7%D0%BE%D0%B2%D1%8B%D0%B9&packageId=1")));
         QCOMPARE(selector->headerText(), QStringLiteral("Базовый"));
         QCOMPARE(channelIds(selector->model()), (QStringList{"1", "2", "3"}));
         QTRY_VERIFY(selector->listView()->hasFocus());
@@ -71,6 +77,39 @@ private Q_SLOTS:
         QTRY_VERIFY(card->view()->isAncestorOf(QApplication::focusWidget()));
         rig.key(Qt::Key_Return);
         QCOMPARE(rig.actions, QStringList{QStringLiteral("ChannelCard playChannel?id=5")});
+    }
+
+    void wholeRowsInsideTheSafeArea_data()
+    {
+        QTest::addColumn<bool>("highDefinition");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("1280x720") << true << QSize(1280, 720);
+        QTest::newRow("720x576") << false << QSize(720, 576);
+    }
+    void wholeRowsInsideTheSafeArea()
+    {
+        QFETCH(bool, highDefinition);
+        QFETCH(QSize, size);
+        const QString bundle = QStringLiteral(ORV_UI_BUILD_DIR "/") + OrvResourcePaths::localBundleFileName(highDefinition);
+        QVERIFY(QResource::registerResource(bundle));
+        const auto unregister = qScopeGuard([&bundle] { QResource::unregisterResource(bundle); });
+        CardScreenRig rig;
+        rig.window.resize(size);
+        auto *grid = rig.add(new Zu::ChannelGridModule(&rig.controller, nullptr), QStringLiteral("ChannelGrid"));
+        auto *selector = qobject_cast<ZuSelectorWidget *>(grid->view());
+        QString failed;
+        QVERIFY2(applyProgramStyles(&rig.window, highDefinition, &failed), qPrintable(failed));
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(rig.show());
+        QVERIFY(rig.open(QStringLiteral("ChannelGrid"), QStringLiteral("?header=H&packageId=1")));
+        QVERIFY(safeAreaRect(size).contains(selector->geometry()));
+        // The grid's room ends where a row ends: no row is cut at the bottom.
+        OrvListView *list = selector->listView();
+        const QRect first = list->rectForIndex(selector->model()->index(0, 0));
+        QVERIFY(first.height() > 0);
+        const int gap = first.top() - list->contentsRect().top();
+        const int room = list->contentsRect().height() - gap + list->spacing();
+        QCOMPARE(room % (first.height() + list->spacing()), 0);
     }
 
     void packageWithoutChannels()

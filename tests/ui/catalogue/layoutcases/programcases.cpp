@@ -20,7 +20,8 @@ Row programmeRow(const QString &name, const QTime &start, bool running)
     Row row{{0, name},
             {1, QStringLiteral("program/picture.png")},
             {33, begin},
-            {36, running ? 0.35 : 0.0},
+            // No progress before the start, as the programme models give it.
+            {36, running ? QVariant(0.35) : QVariant()},
             {37, QStringLiteral("Документальный сериал о том, как устроены привычные вещи: от карандаша до "
                                 "самолёта. Длинное описание, которому нужно больше одной строки, чтобы прочитать "
                                 "его целиком.")},
