@@ -30,12 +30,14 @@ void place(const QRect &area, int spacing, QWidget *panel, QWidget *list, QWidge
     const int panelHeight = parts ? qBound(0, parts->totalSizeHint().height(), area.height()) : area.height();
     panel->setGeometry(area.left(), area.top(), panelWidth, panelHeight);
     // The keys may not shrink to the share asked for: the results start
-    // beside the panel as it really is, or below it when too little room
-    // is left beside.
+    // beside the panel as it really is, or below it when beside is left
+    // less than a third of the frame or room for about twenty letters.
     const QRect keys = panel->geometry();
     QRect results = area;
     results.setLeft(keys.right() + 1 + qMax(0, spacing));
-    if (results.width() < area.width() / 3)
+    const QWidget *shown = list ? list : info;
+    const int leastWidth = qMax(area.width() / 3, shown->fontMetrics().averageCharWidth() * 20);
+    if (results.width() < leastWidth)
         results = area.adjusted(0, qMin(keys.height() + qMax(0, spacing), area.height()), 0, 0);
     if (list) {
         list->setGeometry(results);
