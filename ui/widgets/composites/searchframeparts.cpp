@@ -31,19 +31,26 @@ void place(const QRect &area, int spacing, QWidget *panel, QWidget *list, QWidge
     panel->setGeometry(area.left(), area.top(), panelWidth, panelHeight);
     // The keys may not shrink to the share asked for: the results start
     // beside the panel as it really is, or below it when beside is left
-    // less than a third of the frame or room for about twenty letters.
+    // less than a third of the frame or room for about twenty letters and
+    // a quarter of the frame's height is free under the panel.
     const QRect keys = panel->geometry();
     QRect results = area;
     results.setLeft(keys.right() + 1 + qMax(0, spacing));
     const QWidget *shown = list ? list : info;
     const int leastWidth = qMax(area.width() / 3, shown->fontMetrics().averageCharWidth() * 20);
-    if (results.width() < leastWidth)
+    QRect text = results;
+    const bool roomBelow = area.bottom() - keys.bottom() >= area.height() / 4;
+    if (results.width() < leastWidth && roomBelow) {
         results = area.adjusted(0, qMin(keys.height() + qMax(0, spacing), area.height()), 0, 0);
+        // The text keeps its own margins: under the keys it takes every
+        // line the frame has left.
+        text = area.adjusted(0, qMin(keys.height(), area.height()), 0, 0);
+    }
     if (list) {
         list->setGeometry(results);
         list->setVisible(!infoVisible);
     }
-    info->setGeometry(results);
+    info->setGeometry(text);
     info->setVisible(infoVisible);
 }
 

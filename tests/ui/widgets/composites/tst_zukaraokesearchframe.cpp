@@ -135,6 +135,7 @@ private Q_SLOTS:
         QTest::newRow("720x576 column") << 300 << 454 << 518;
         QTest::newRow("keys wider than the share") << 400 << 454 << 518;
         QTest::newRow("frame narrower than the keys") << 300 << 280 << 518;
+        QTest::newRow("keys as tall as the frame") << 400 << 454 << 200;
     }
 
     void songsClearOfTheKeys()
@@ -158,8 +159,11 @@ private Q_SLOTS:
                                                         .arg(list.width())
                                                         .arg(list.height())));
         QVERIFY(frame->contentsRect().contains(list));
-        QVERIFY(list.width() >= width / 3);
-        QCOMPARE(frame->infoLabel()->geometry(), list);
+        // Narrow songs only beside keys that leave no room under them.
+        QVERIFY(list.width() >= width / 3 || (list.left() > keys.right() && height - keys.height() < height / 4));
+        const QRect info = frame->infoLabel()->geometry();
+        QVERIFY(!info.intersects(keys));
+        QVERIFY(frame->contentsRect().contains(info));
     }
 
     // Songs laid out under the keys: Down off the last row of keys reaches
