@@ -189,6 +189,10 @@ private Q_SLOTS:
                                                    "vod-browse-serials-episodes", "vod-browse-search",
                                                    "vod-browse-subscription",     "vod-browse-purchased-rentals",
                                                    "vod-browse-purchased-empty"};
+        QTest::newRow("search frames") << QStringList{"views-karaoke-search-results", "views-karaoke-search-help",
+                                                      "views-search-frame-results",   "views-search-frame-nothing-found",
+                                                      "views-search-frame-filters",   "internet-search-results",
+                                                      "internet-search-nothing-found", "internet-search-help"};
         QTest::newRow("vod options") << QStringList{"vod-options-rouble", "vod-options-bonus", "vod-options-empty",
                                                     "vod-options-preorder"};
         QTest::newRow("movie card") << QStringList{"views-moviecard-movie",   "views-moviecard-purchase",

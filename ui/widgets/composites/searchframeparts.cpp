@@ -29,12 +29,28 @@ void place(const QRect &area, int spacing, QWidget *panel, QWidget *list, QWidge
     const QLayout *parts = panel->layout();
     const int panelHeight = parts ? qBound(0, parts->totalSizeHint().height(), area.height()) : area.height();
     panel->setGeometry(area.left(), area.top(), panelWidth, panelHeight);
-    const QRect results = area.adjusted(qMin(panelWidth + qMax(0, spacing), area.width()), 0, 0, 0);
+    // The keys may not shrink to the share asked for: the results start
+    // beside the panel as it really is, or below it when beside is left
+    // less than a third of the frame or room for about twenty letters and
+    // a quarter of the frame's height is free under the panel.
+    const QRect keys = panel->geometry();
+    QRect results = area;
+    results.setLeft(keys.right() + 1 + qMax(0, spacing));
+    const QWidget *shown = list ? list : info;
+    const int leastWidth = qMax(area.width() / 3, shown->fontMetrics().averageCharWidth() * 20);
+    QRect text = results;
+    const bool roomBelow = area.bottom() - keys.bottom() >= area.height() / 4;
+    if (results.width() < leastWidth && roomBelow) {
+        results = area.adjusted(0, qMin(keys.height() + qMax(0, spacing), area.height()), 0, 0);
+        // The text keeps its own margins: under the keys it takes every
+        // line the frame has left.
+        text = area.adjusted(0, qMin(keys.height(), area.height()), 0, 0);
+    }
     if (list) {
         list->setGeometry(results);
         list->setVisible(!infoVisible);
     }
-    info->setGeometry(results);
+    info->setGeometry(text);
     info->setVisible(infoVisible);
 }
 
@@ -86,6 +102,16 @@ bool moveFocus(int key, OrvZuKeyboardPanel *panel, QWidget *list)
         return true;
     }
     if (key == Qt::Key_Left && hasFocusInside(list)) {
+        setFocusInSubWindow(panel);
+        return true;
+    }
+    // Results laid out under the keys are reached down from the keys.
+    const bool below = list->geometry().top() > panel->geometry().bottom();
+    if (below && key == Qt::Key_Down && hasFocusInside(panel) && list->isVisible()) {
+        setFocusInSubWindow(list);
+        return true;
+    }
+    if (below && key == Qt::Key_Up && hasFocusInside(list)) {
         setFocusInSubWindow(panel);
         return true;
     }

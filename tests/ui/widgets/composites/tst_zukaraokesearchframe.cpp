@@ -8,6 +8,7 @@
 #include "toolkit/orvkeyboard.h"
 #include "toolkit/orvlistview.h"
 #include "tvscreens/widgets/orvzukeyboardpanel.h"
+#include "widgets/composites/searchframeparts.h"
 #include "widgets/zulisteditor.h"
 #include "windowkeys.h"
 
@@ -119,6 +120,67 @@ private Q_SLOTS:
         QCOMPARE(frame->listView()->geometry().left(), panel->geometry().right() + 1);
         QCOMPARE(frame->infoLabel()->geometry(), frame->listView()->geometry());
         QVERIFY(keyboard()->hasFocus());
+    }
+
+    // Keys as wide as the styled panel's least width in the karaoke
+    // screen's right column at both resolutions: the songs never slide
+    // under the keys and stay inside the frame.
+    void songsClearOfTheKeys_data()
+    {
+        QTest::addColumn<int>("keysWidth");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::newRow("wide") << 520 << 980 << 720;
+        QTest::newRow("1280x720 column") << 520 << 795 << 648;
+        QTest::newRow("720x576 column") << 300 << 454 << 518;
+        QTest::newRow("keys wider than the share") << 400 << 454 << 518;
+        QTest::newRow("frame narrower than the keys") << 300 << 280 << 518;
+        QTest::newRow("keys as tall as the frame") << 400 << 454 << 200;
+    }
+
+    void songsClearOfTheKeys()
+    {
+        QFETCH(int, keysWidth);
+        QFETCH(int, width);
+        QFETCH(int, height);
+        frame->keyboardPanel()->setMinimumWidth(keysWidth);
+        frame->setGeometry(300, 0, width, height);
+        frame->setMode(ZuKaraokeSearchFrame::ResultMode);
+        const QRect keys = frame->keyboardPanel()->geometry();
+        const QRect list = frame->listView()->geometry();
+        QVERIFY(frame->listView()->isVisible());
+        QVERIFY2(!list.intersects(keys), qPrintable(QStringLiteral("keys %1,%2 %3x%4, songs %5,%6 %7x%8")
+                                                        .arg(keys.x())
+                                                        .arg(keys.y())
+                                                        .arg(keys.width())
+                                                        .arg(keys.height())
+                                                        .arg(list.x())
+                                                        .arg(list.y())
+                                                        .arg(list.width())
+                                                        .arg(list.height())));
+        QVERIFY(frame->contentsRect().contains(list));
+        // Narrow songs only beside keys that leave no room under them.
+        QVERIFY(list.width() >= width / 3 || (list.left() > keys.right() && height - keys.height() < height / 4));
+        const QRect info = frame->infoLabel()->geometry();
+        QVERIFY(!info.intersects(keys));
+        QVERIFY(frame->contentsRect().contains(info));
+    }
+
+    // Songs laid out under the keys: Down off the last row of keys reaches
+    // them, Up off the first song goes back to the keys.
+    void songsUnderTheKeysByDownAndUp()
+    {
+        // Keys that cannot shrink leave too little room beside them.
+        frame->keyboardPanel()->setMinimumWidth(400);
+        frame->setGeometry(300, 0, 454, 518);
+        frame->setMode(ZuKaraokeSearchFrame::ResultMode);
+        QVERIFY(frame->listView()->geometry().top() > frame->keyboardPanel()->geometry().bottom());
+        for (int guard = 0; keyboard()->hasFocus() && guard < 10; ++guard)
+            WindowKeys::press(keyboard(), Qt::Key_Down);
+        QTRY_VERIFY(frame->listView()->hasFocus());
+        frame->listView()->setCurrentIndex(songs.index(0, 0));
+        WindowKeys::press(frame->listView(), Qt::Key_Up);
+        QTRY_VERIFY(SearchFrameParts::hasFocusInside(frame->keyboardPanel()));
     }
 
     void everyKeyAnnounces()
