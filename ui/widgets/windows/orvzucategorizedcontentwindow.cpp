@@ -603,7 +603,7 @@ void OrvZuCategorizedContentWindow::layoutContents()
     m_actions->setGeometry(content.x(), content.bottom() - actionsHeight + 1, content.width(), actionsHeight);
     // The detail sits on the right half, beside the row it tells about;
     // while it is shown, a list gives it that half, or up to two thirds
-    // where the detail needs more (its buttons, a small screen). A frame
+    // where the detail asks for more (its buttons, a small screen). A frame
     // with its own information panel puts the panel away meanwhile: the
     // detail takes its place.
     auto *infoFrame = qobject_cast<OrvZuContentInfoFrame *>(view(m_active));
@@ -614,7 +614,8 @@ void OrvZuCategorizedContentWindow::layoutContents()
     }
     int detailWidth = content.right() - content.center().x() + 1;
     if (detailShown)
-        detailWidth = qBound(detailWidth, shownDetail->minimumSizeHint().width(), content.width() * 2 / 3);
+        detailWidth = qBound(detailWidth, qMax(shownDetail->sizeHint().width(), shownDetail->minimumSizeHint().width()),
+                             content.width() * 2 / 3);
     const QRect detail(QPoint(content.right() - detailWidth + 1, content.y()), content.bottomRight());
     const QRect beside(content.topLeft(), QPoint(detail.left() - 1, content.bottom()));
     for (auto it = m_views.cbegin(); it != m_views.cend(); ++it) {
