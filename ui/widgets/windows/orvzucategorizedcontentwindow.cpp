@@ -9,6 +9,7 @@
 #include "toolkit/orvrectdecorator.h"
 #include "widgets/orvzucontentframe.h"
 #include "widgets/orvzucontentinfoframe.h"
+#include "widgets/orvzudetailswindow.h"
 #include "widgets/orvzuiconhint.h"
 #include "windowrelayout_p.h"
 
@@ -613,9 +614,14 @@ void OrvZuCategorizedContentWindow::layoutContents()
             panelled->setInfoWidgetCovered(detailShown && panelled == infoFrame);
     }
     int detailWidth = content.right() - content.center().x() + 1;
-    if (detailShown)
-        detailWidth = qBound(detailWidth, qMax(shownDetail->sizeHint().width(), shownDetail->minimumSizeHint().width()),
-                             content.width() * 2 / 3);
+    if (detailShown) {
+        // A details window asks for its button rows side by side, though it
+        // can do with less; any other detail asks for its least width.
+        int wanted = shownDetail->minimumSizeHint().width();
+        if (qobject_cast<const OrvZuDetailsWindow *>(shownDetail))
+            wanted = qMax(wanted, shownDetail->sizeHint().width());
+        detailWidth = qBound(detailWidth, wanted, content.width() * 2 / 3);
+    }
     const QRect detail(QPoint(content.right() - detailWidth + 1, content.y()), content.bottomRight());
     const QRect beside(content.topLeft(), QPoint(detail.left() - 1, content.bottom()));
     for (auto it = m_views.cbegin(); it != m_views.cend(); ++it) {
