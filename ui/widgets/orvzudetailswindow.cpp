@@ -189,6 +189,11 @@ OrvZuDetailsWindow::~OrvZuDetailsWindow()
 
 QSize OrvZuDetailsWindow::minimumSizeHint() const
 {
+    return sizeHint();
+}
+
+QSize OrvZuDetailsWindow::sizeHint() const
+{
     Q_D(const OrvZuDetailsWindow);
     const QMargins margins = contentsMargins();
     const int rows = qMax(d->mainButtonBox->minimumSizeHintFor(Qt::Horizontal).width(),

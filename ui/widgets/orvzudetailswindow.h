@@ -41,6 +41,9 @@ public:
 
     // As wide as both button rows with every caption whole, side by side;
     // a narrower window stacks or widens its rows.
+    // Wide enough for both button rows side by side; a subclass that can
+    // stack its rows may need less at least.
+    QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
     void setImageUrl(const QString &url);

@@ -165,6 +165,15 @@ OrvZuMovieDetailsWindow::OrvZuMovieDetailsWindow(QWidget *parent)
 
 OrvZuMovieDetailsWindow::~OrvZuMovieDetailsWindow() = default;
 
+QSize OrvZuMovieDetailsWindow::minimumSizeHint() const
+{
+    Q_D(const OrvZuMovieDetailsWindow);
+    const QMargins margins = contentsMargins();
+    const int rows = qMax(d->mainButtonBox->minimumSizeHintFor(Qt::Vertical).width(),
+                          d->detailButtonBox->sizeHintFor(Qt::Horizontal).width());
+    return QSize(rows + margins.left() + margins.right(), -1);
+}
+
 void OrvZuMovieDetailsWindow::setPresentationModel(Zu::MovieCardModelAccess *model)
 {
     Q_D(OrvZuMovieDetailsWindow);

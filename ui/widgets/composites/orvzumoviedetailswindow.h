@@ -29,6 +29,9 @@ public:
     void setPresentationModel(Zu::MovieCardModelAccess *model);
     Zu::MovieCardModelAccess *presentationModel() const;
     OrvZuMovieInfoWidget *infoWidget() const;
+    // The buying and renting buttons may stand in a column: the least width
+    // is that of the column or of the detail row, whichever is wider.
+    QSize minimumSizeHint() const override;
 
 public Q_SLOTS:
     // Empties both rows and fills them from the presentation model for the

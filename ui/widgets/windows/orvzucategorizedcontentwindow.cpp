@@ -9,6 +9,7 @@
 #include "toolkit/orvrectdecorator.h"
 #include "widgets/orvzucontentframe.h"
 #include "widgets/orvzucontentinfoframe.h"
+#include "widgets/orvzudetailswindow.h"
 #include "widgets/orvzuiconhint.h"
 #include "windowrelayout_p.h"
 
@@ -576,9 +577,18 @@ void OrvZuCategorizedContentWindow::layoutContents()
     // A screen without categories hides the column: the content takes its
     // room. Else the column is as wide as its names ask, within bounds that
     // keep the content its room.
-    const int panelWidth =
+    int panelWidth =
         m_panel->isHidden() ? 0 : qBound(area.width() / 4, m_panel->widthForNames(), area.width() * m_columnMaximum / 100);
-    m_panel->setGeometry(area.x(), area.y(), qMax(panelWidth, 1), area.height());
+    // A detail that needs more than two thirds of the room beside the column
+    // (a small screen) takes the column's room while it is shown: the focus
+    // is in the detail, and the list beside it keeps more than it would
+    // between both.
+    const QWidget *shownDetail = m_state == 2 ? detailWidgetOfActiveView() : nullptr;
+    const bool panelGivesWay =
+        shownDetail && panelWidth > 0 && shownDetail->minimumSizeHint().width() > (area.width() - panelWidth) * 2 / 3;
+    if (panelGivesWay)
+        panelWidth = 0;
+    m_panel->setGeometry(area.x(), area.y(), panelGivesWay ? 0 : qMax(panelWidth, 1), area.height());
     const QRect right(QPoint(area.x() + panelWidth, area.y()), area.bottomRight());
     int top = right.y();
     const int headerHeight = m_header->sizeHint().height();
@@ -594,18 +604,24 @@ void OrvZuCategorizedContentWindow::layoutContents()
     m_actions->setGeometry(content.x(), content.bottom() - actionsHeight + 1, content.width(), actionsHeight);
     // The detail sits on the right half, beside the row it tells about;
     // while it is shown, a list gives it that half, or up to two thirds
-    // where the detail needs more (its buttons, a small screen). A frame
+    // where the detail asks for more (its buttons, a small screen). A frame
     // with its own information panel puts the panel away meanwhile: the
     // detail takes its place.
     auto *infoFrame = qobject_cast<OrvZuContentInfoFrame *>(view(m_active));
-    const bool detailShown = m_state == 2 && detailWidgetOfActiveView();
+    const bool detailShown = shownDetail != nullptr;
     for (const QPointer<OrvZuContentFrame> &frame : std::as_const(m_views)) {
         if (auto *panelled = qobject_cast<OrvZuContentInfoFrame *>(frame.data()))
             panelled->setInfoWidgetCovered(detailShown && panelled == infoFrame);
     }
     int detailWidth = content.right() - content.center().x() + 1;
-    if (detailShown)
-        detailWidth = qBound(detailWidth, detailWidgetOfActiveView()->minimumSizeHint().width(), content.width() * 2 / 3);
+    if (detailShown) {
+        // A details window asks for its button rows side by side, though it
+        // can do with less; any other detail asks for its least width.
+        int wanted = shownDetail->minimumSizeHint().width();
+        if (qobject_cast<const OrvZuDetailsWindow *>(shownDetail))
+            wanted = qMax(wanted, shownDetail->sizeHint().width());
+        detailWidth = qBound(detailWidth, wanted, content.width() * 2 / 3);
+    }
     const QRect detail(QPoint(content.right() - detailWidth + 1, content.y()), content.bottomRight());
     const QRect beside(content.topLeft(), QPoint(detail.left() - 1, content.bottom()));
     for (auto it = m_views.cbegin(); it != m_views.cend(); ++it) {

@@ -478,9 +478,14 @@ private Q_SLOTS:
             WindowKeys::press(&window, Qt::Key_Down);
             QTRY_VERIFY(window.detailButtonBox()->hasFocus());
         }
+        // The card asks for the whole row; at least it needs the column and
+        // the detail row, so a list beside it can tell how far it may shrink.
         const QMargins margins = window.contentsMargins();
-        QVERIFY(window.minimumSizeHint().width()
-                >= box->minimumSizeHintFor(Qt::Horizontal).width() + margins.left() + margins.right());
+        const int sides = margins.left() + margins.right();
+        QVERIFY(window.sizeHint().width() >= box->minimumSizeHintFor(Qt::Horizontal).width() + sides);
+        QVERIFY(window.minimumSizeHint().width() >= box->minimumSizeHintFor(Qt::Vertical).width() + sides);
+        QVERIFY(window.minimumSizeHint().width() >= window.detailButtonBox()->sizeHintFor(Qt::Horizontal).width() + sides);
+        QVERIFY(window.minimumSizeHint().width() <= window.sizeHint().width());
         delete model;
         QVERIFY(useBundle(bundle, false));
     }

@@ -254,33 +254,52 @@ private Q_SLOTS:
     }
 
     // The detail takes the right half, or the width it needs up to two
-    // thirds; the list keeps the rest beside it.
+    // thirds; the list keeps the rest beside it. A detail needing more than
+    // two thirds of the room beside the category column gets the column's
+    // room too while it is shown.
     void detailTakesTheWidthItNeeds_data()
     {
+        QTest::addColumn<QSize>("screen");
         QTest::addColumn<int>("least");
-        QTest::newRow("narrow detail: half") << 100;
-        QTest::newRow("wider detail") << 560;
-        QTest::newRow("wider than two thirds") << 580;
-        QTest::newRow("wider than the content") << 2000;
+        const QSize hd(1280, 720);
+        const QSize sd(720, 576);
+        QTest::newRow("narrow detail: half") << hd << 100;
+        QTest::newRow("wider detail") << hd << 560;
+        QTest::newRow("wider than two thirds") << hd << 580;
+        QTest::newRow("wider than the content") << hd << 2000;
+        QTest::newRow("SD, within two thirds") << sd << 300;
+        QTest::newRow("SD, wider than two thirds") << sd << 340;
     }
     void detailTakesTheWidthItNeeds()
     {
+        QFETCH(QSize, screen);
         QFETCH(int, least);
         Rig rig;
+        rig.top.resize(screen);
+        rig.window->resize(screen);
         rig.series->appendRow(new QStandardItem(QStringLiteral("Сезон 1")));
         rig.detail->leastWidth = least;
         QVERIFY(rig.show());
         rig.window->setActiveViewIndex(1);
         rig.window->setState(1);
-        const QRect content = rig.frames[1]->geometry();
+        const QRect beside = rig.frames[1]->geometry();
+        const QRect column = rig.window->categoryPanel()->geometry();
         rig.window->setCurrentContentIndex(rig.series->index(0, 0));
         rig.window->setState(2);
         QVERIFY(rig.detail->isVisible());
+        const bool columnGivesWay = least > beside.width() * 2 / 3;
+        const QRect content = columnGivesWay ? QRect(QPoint(column.left(), beside.top()), beside.bottomRight()) : beside;
         const int half = content.right() - content.center().x() + 1;
         // The list keeps at least a third beside the detail.
         QCOMPARE(rig.detail->geometry().width(), qBound(half, least, content.width() * 2 / 3));
         QCOMPARE(rig.detail->geometry().right(), content.right());
+        QCOMPARE(rig.frames[1]->geometry().left(), content.left());
         QCOMPARE(rig.frames[1]->geometry().right() + 1, rig.detail->geometry().left());
+        QCOMPARE(rig.window->categoryPanel()->width(), columnGivesWay ? 0 : column.width());
+        // Back in the list, the column and the list have their places again.
+        rig.window->setState(1);
+        QCOMPARE(rig.window->categoryPanel()->geometry(), column);
+        QCOMPARE(rig.frames[1]->geometry(), beside);
     }
 
     // The category column is as wide as its names and counters ask, at least
