@@ -108,7 +108,7 @@ void OrvZuLocalFilePlaybackInfoWidget::resizeEvent(QResizeEvent *event)
 
 void OrvZuLocalFilePlaybackInfoWidget::relayout()
 {
-    d->clock->resize(d->clock->width(), d->clock->sizeHint().height());
+    d->clock->fitToContents();
     alignWidget(d->clock, Qt::AlignBottom | Qt::AlignRight);
     const QRect contents = contentsRect();
     d->fileName.setMaxWidth(contents.width());

@@ -141,8 +141,7 @@ void OrvZuVideoPlaybackInfoWidget::relayout()
     QRect render = contentsRect();
     render.setBottom(m_buttonBox->geometry().top() - 1);
     m_renderWidget->setGeometry(render);
-    // The style may widen the clock, never narrow it below its time and icon.
-    m_clock->resize(qMax(m_clock->width(), m_clock->sizeHint().width()), m_clock->sizeHint().height());
+    m_clock->fitToContents();
     alignWidget(m_clock, Qt::AlignBottom | Qt::AlignRight);
 }
 

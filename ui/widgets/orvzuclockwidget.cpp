@@ -81,6 +81,12 @@ QSize OrvZuClockWidget::sizeHint() const
     return size;
 }
 
+void OrvZuClockWidget::fitToContents()
+{
+    const QSize hint = sizeHint();
+    resize(qMax(width(), hint.width()), hint.height());
+}
+
 void OrvZuClockWidget::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);

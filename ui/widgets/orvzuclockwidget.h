@@ -30,6 +30,10 @@ public:
     // What the clock shows now.
     QString text() const;
 
+    // The text's height and the styled width, never narrower than the time
+    // and its icon.
+    void fitToContents();
+
     QSize sizeHint() const override;
 
 protected:

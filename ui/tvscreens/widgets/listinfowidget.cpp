@@ -296,8 +296,7 @@ void ListInfoWidget::relayout()
     d->rightArrow->setRect(
         QRect(r.left() + qMax(0, item.width()) + d->arrowIndent, arrows.top(), arrows.width(), arrows.height()));
 
-    // Never narrower than its icon and time together.
-    d->clock->resize(qMax(d->clock->width(), d->clock->sizeHint().width()), d->clock->sizeHint().height());
+    d->clock->fitToContents();
     alignWidget(d->clock, Qt::AlignRight | Qt::AlignBottom, r);
 
     const QSize buttons = d->buttonBox->sizeHint();

@@ -10,6 +10,7 @@
 
 #include <memory>
 
+class OrvZuClockWidget;
 class QWidget;
 
 namespace Zu {
@@ -31,7 +32,7 @@ public:
     OrvFocusChain focusChain;
     int arrowIndent = 0;
     OrvListView *listView = nullptr;
-    QWidget *clock = nullptr;
+    OrvZuClockWidget *clock = nullptr;
     OrvButtonBox *buttonBox = nullptr;
     OrvRenderWidget *infoWidget = nullptr;
     // Made anew by each setArrowIcons().
