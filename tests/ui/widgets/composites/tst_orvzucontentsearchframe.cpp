@@ -169,6 +169,40 @@ private Q_SLOTS:
         QVERIFY(!frame->infoLabel()->isVisible());
     }
 
+    // The results end with a whole row, beside the keys or under them; the
+    // information text keeps the whole room.
+    void resultsEndOnAWholeRow_data()
+    {
+        QTest::addColumn<QSize>("frameSize");
+        QTest::addColumn<bool>("below");
+        QTest::newRow("beside") << QSize(980, 700) << false;
+        QTest::newRow("below") << QSize(260, 700) << true;
+    }
+
+    void resultsEndOnAWholeRow()
+    {
+        QFETCH(QSize, frameSize);
+        QFETCH(bool, below);
+        SearchRig rig;
+        // Keys as wide as styled ones.
+        rig.frame->keyboardPanel()->setMinimumWidth(250);
+        rig.frame->resize(frameSize);
+        QVERIFY(rig.show());
+        OrvListView *list = rig.frame->listView();
+        QTRY_COMPARE(list->geometry().top() > rig.frame->keyboardPanel()->geometry().bottom(), below);
+        const QRect first = list->rectForIndex(rig.results.index(0, 0));
+        QCOMPARE(first.height(), 60);
+        const int pitch = first.height() + list->spacing();
+        const int gap = first.top() - list->contentsRect().top();
+        const int room = list->contentsRect().height() - 2 * gap + list->spacing();
+        QVERIFY(room >= pitch);
+        QCOMPARE(room % pitch, 0);
+        // No further row would have fitted.
+        QVERIFY(rig.frame->contentsRect().bottom() - list->geometry().bottom() < pitch);
+        rig.frame->setInfoVisible(true);
+        QCOMPARE(rig.frame->infoLabel()->geometry().bottom(), rig.frame->contentsRect().bottom());
+    }
+
     void announcing_data()
     {
         // Steps "<ms> <action> [argument]": type a key by its text, Left on
