@@ -163,6 +163,9 @@ void searchFrameFiltersPage(QWidget *page, const Screen &)
                                        {QStringLiteral("Brothers in Arms: The Long Road Home, Director's Cut"),
                                         QStringLiteral("Сериал")}}));
     window->setActiveViewIndex(3);
+    // As the movie search: no categories, the keys and results take their room.
+    window->setLeftKeyAvailable(false);
+    window->categoryPanel()->hide();
     frame->setText(QStringLiteral("Бра"));
     window->show();
     Gallery::afterStyles([window, panel] {
