@@ -361,9 +361,14 @@ bool OrvProgramListModel::isEndIndex(const QModelIndex &index) const
 
 QModelIndex OrvProgramListModel::previousProgram(const QModelIndex &index) const
 {
-    if (!index.isValid() || index.row() <= 0 || index.row() > m_items.size())
+    if (!index.isValid() || index.row() > m_items.size())
         return QModelIndex();
-    return this->index(index.row() - 1);
+    // A day's heading is no programme: the one before it is.
+    for (int row = index.row() - 1; row >= 0; --row) {
+        if (!isSeparatorItem(m_items.at(row)))
+            return this->index(row);
+    }
+    return QModelIndex();
 }
 
 OrvDataStorageItem OrvProgramListModel::nextRowItem(const QModelIndex &index) const

@@ -74,6 +74,18 @@ private Q_SLOTS:
             QCOMPARE(model.flags(index), Qt::NoItemFlags);
             QCOMPARE(model.data(index, 34).toDate(), QDate(2026, 3, 10).addDays(days.at(dayIndex++)));
         }
+        // A day's first programme follows the last of the day before, never
+        // the heading; the first of all follows none.
+        for (int row = 0; row < model.rowCount(); ++row) {
+            const QModelIndex index = model.index(row);
+            if (model.isSeparator(index))
+                continue;
+            const int previous = int(expected.left(row).lastIndexOf(QLatin1Char('P')));
+            if (previous < 0)
+                QVERIFY(!model.data(index, 40).isValid());
+            else
+                QCOMPARE(model.data(index, 40), model.data(model.index(previous), 0));
+        }
         // The separators are copies: the source's records keep their names.
         QCOMPARE(source.guides["5"].first().valueAsString("name"), QStringLiteral("p1"));
         QCOMPARE(source.guides["5"].first().valueAsInt("id"), 1);
