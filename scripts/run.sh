@@ -83,6 +83,10 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# The program's start moment, when set, is the demo operator's too, so
+# that its guide and the program's clock agree.
+[ -z "${ORV_DEBUG_DATETIME:-}" ] || sizes+=(--now "$ORV_DEBUG_DATETIME")
+
 console="$work/simulator-console"
 mkfifo "$console"
 # Held open for writing, so the simulator never reads the end of its input.

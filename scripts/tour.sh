@@ -11,7 +11,8 @@
 # module did not become active in its time, and a Warning or Error log line
 # of a kind the README does not list as expected.
 # Environment: ORV_RUN_BUILD=DIR as in scripts/run.sh (no build);
-# ORV_TOUR_ROUTE=FILE another route.
+# ORV_TOUR_ROUTE=FILE another route; ORV_DEBUG_DATETIME the moment the
+# program and the demo operator start at (default: 18:00 today).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${ORV_RUN_BUILD:-"$root/build-debug"}
@@ -25,6 +26,10 @@ folder=$(cd "$folder" && pwd)
 expected="$folder/expected-log.txt"
 sed -n '/<!-- tour-expected-log-begin -->/,/<!-- tour-expected-log-end -->/p' "$root/README.md" |
     sed -n 's/^- `\([^`]*\)`.*$/\1/p' >"$expected"
+
+# The guide's steps need earlier programmes of the day: the walk runs at
+# 18:00 of today unless the caller sets the moment.
+export ORV_DEBUG_DATETIME=${ORV_DEBUG_DATETIME:-$(date +%Y-%m-%dT18:00:00)}
 
 failed=0
 walk() {
