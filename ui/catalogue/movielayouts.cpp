@@ -142,6 +142,49 @@ private:
     QImage m_picture;
 };
 
+// A price on its coloured box at the cover's top right corner. A price wider
+// than the box widens it to the left, no further than the cover's left
+// edge, and ends in "…" beyond that.
+class MovieLayoutPrice : public OrvTextRenderItem
+{
+public:
+    explicit MovieLayoutPrice(int role) : OrvTextRenderItem(role, Qt::AlignCenter, QPalette::WindowText)
+    {
+        setLineCount(1);
+    }
+
+    // Room kept about the text, half on each side.
+    static int margin(const QFontMetrics &metrics) { return metrics.averageCharWidth(); }
+
+    // The box for the text: at least the item's, within the cover.
+    static QRect fitted(const QRect &box, const QRect &cover, const QFontMetrics &metrics, const QString &text)
+    {
+        QRect fitted = box;
+        const int needed = metrics.horizontalAdvance(text) + margin(metrics);
+        if (needed > fitted.width())
+            fitted.setLeft(qMax(cover.left(), fitted.right() + 1 - needed));
+        return fitted;
+    }
+
+    void paint(QPainter *painter, const OrvRenderOption &option, const QModelIndex &index) const override
+    {
+        if (!isEnabledForIndex(index, option))
+            return;
+        const QString text = itemText(index, option);
+        if (text.isEmpty())
+            return;
+        painter->save();
+        painter->setFont(customizedFont(painter->font()));
+        const QFontMetrics metrics = painter->fontMetrics();
+        const QRect box = fitted(textRect(option, painter->font()), option.rect, metrics, text);
+        painter->fillRect(box, backgroundBrush());
+        painter->setPen(color(option, index));
+        painter->drawText(box.translated(textOffset()), textFlags(),
+                          metrics.elidedText(text, Qt::ElideRight, box.width() - margin(metrics)));
+        painter->restore();
+    }
+};
+
 // A category's name, ending before its row's counter however wide that is.
 class MovieLayoutCategoryName : public OrvTextRenderItem
 {
@@ -248,7 +291,7 @@ void initMovieCoverRender(OrvItemRender *render)
 void initRecommendedMoviesRender(OrvItemRender *render)
 {
     initMovieCoverRender(render);
-    OrvTextRenderItem *price = OrvTextRenderItem::createSinglelineItem(MovieRoleMinPrice, Qt::AlignCenter, QPalette::WindowText);
+    auto *price = new MovieLayoutPrice(MovieRoleMinPrice);
     price->setSize(propertyAsSize(render, "minPriceBackgroundSize"));
     const QColor background = propertyAsColor(render, "minPriceBackgroundColor");
     if (background.isValid())

@@ -106,6 +106,8 @@ private Q_SLOTS:
     void counterFitsItsNumber();
     void emptyValuesPaintNothing_data();
     void emptyValuesPaintNothing();
+    void priceFitsItsCover_data();
+    void priceFitsItsCover();
     void ageMarkClearsThePadlock_data();
     void ageMarkClearsThePadlock();
     void ratingsCloseUp_data();
@@ -298,6 +300,51 @@ void tst_LayoutContent::emptyValuesPaintNothing()
         return;
     }
     QTEST(!rig.paintedRect(item).isNull(), "painted");
+}
+
+void tst_LayoutContent::priceFitsItsCover_data()
+{
+    QTest::addColumn<QString>("price");
+    QTest::addColumn<bool>("widened");
+    QTest::addColumn<bool>("elided");
+    QTest::newRow("short: the style's box") << QStringLiteral("от 99 ₽") << false << false;
+    QTest::newRow("wider than the box") << QStringLiteral("1 399 руб.") << true << false;
+    QTest::newRow("wider than the cover") << QStringLiteral("от 1 234 567 руб. за месяц по подписке") << true << true;
+}
+
+// The price's box holds its whole text at the cover's top right corner,
+// widening to the left up to the cover's edge; beyond, the text ends in "…".
+void tst_LayoutContent::priceFitsItsCover()
+{
+    QFETCH(QString, price);
+    QFETCH(bool, widened);
+    QFETCH(bool, elided);
+    LayoutContentRig rig(QStringLiteral("initRecommendedMoviesRender"), Row{{0, QStringLiteral("Фильм")}, {80, price}});
+    PaintRecorder recorder(rig.layout.rowSize);
+    {
+        QPainter painter(&recorder);
+        painter.setFont(rig.option.font);
+        rig.item(QStringLiteral("price"))->paint(&painter, rig.option, rig.option.index);
+    }
+    QRectF box;
+    for (const PaintCommand &shape : recorder.commands(PaintCommand::Shape))
+        box |= shape.rect;
+    QRectF text;
+    QString drawn;
+    for (const PaintCommand &item : recorder.commands(PaintCommand::Text)) {
+        text |= item.rect;
+        drawn += item.text;
+    }
+    const int width = rig.layout.rowSize.width();
+    QVERIFY(!box.isEmpty());
+    QCOMPARE(box.right(), qreal(width));
+    QVERIFY(box.left() >= 0);
+    QCOMPARE(box.width() > 80, widened);
+    QVERIFY2(box.left() <= text.left() && text.right() <= box.right(),
+             qPrintable(QStringLiteral("text %1..%2, box %3..%4").arg(text.left()).arg(text.right()).arg(box.left()).arg(box.right())));
+    QCOMPARE(drawn.endsWith(QChar(0x2026)), elided);
+    if (!elided)
+        QCOMPARE(drawn, price);
 }
 
 void tst_LayoutContent::ageMarkClearsThePadlock_data()
