@@ -4,6 +4,7 @@
 #include "infrastructure/helpers/orvapphelpers.h"
 #include "platform/typed/orvsdpcurrencymodule.h"
 
+#include <QtCore/QLocale>
 #include <QtCore/QPointer>
 
 namespace {
@@ -120,7 +121,8 @@ QString OrvCurrencyListModel::relativeCurrency() const
 
 QString OrvCurrencyListModel::rateText(const OrvDataStorageItem &item) const
 {
-    return QString::number(readNumber(item.value("course")), 'f', 4);
+    // In the interface language's figures: "91,7563" in Russian.
+    return QLocale().toString(readNumber(item.value("course")), 'f', 4);
 }
 
 double OrvCurrencyListModel::currencyDiff(const OrvDataStorageItem &item) const
@@ -131,7 +133,7 @@ double OrvCurrencyListModel::currencyDiff(const OrvDataStorageItem &item) const
 QString OrvCurrencyListModel::diffText(const OrvDataStorageItem &item) const
 {
     const double diff = currencyDiff(item);
-    const QString text = QString::number(diff, 'f', 4);
+    const QString text = QLocale().toString(diff, 'f', 4);
     return diff > 0 ? QLatin1Char('+') + text : text;
 }
 

@@ -12,6 +12,7 @@
 #include "typedplatformfixture.h"
 #include "typedtestclient.h"
 
+#include <QtCore/QScopeGuard>
 #include <QtTest/QAbstractItemModelTester>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
@@ -131,16 +132,20 @@ void tst_OrvPlatformListModels::currencyRates_data()
     QTest::addColumn<QString>("rate");
     QTest::addColumn<QString>("diff");
     QTest::addColumn<QString>("icon");
+    QTest::addColumn<QString>("locale");
 
     QTest::newRow("rising by a tenth, comma") << 0 << "91.5000"
                                               << "+0.1000"
-                                              << "img/rate_of_exchange_up.png";
+                                              << "img/rate_of_exchange_up.png" << "C";
     QTest::newRow("falling, unreadable rate") << 1 << "0.0000"
                                               << "-1.2500"
-                                              << "img/rate_of_exchange_down.png";
+                                              << "img/rate_of_exchange_down.png" << "C";
     QTest::newRow("stable, comma rate") << 2 << "90.1000"
                                         << "0.0000"
-                                        << "img/rate_of_exchange_stable.png";
+                                        << "img/rate_of_exchange_stable.png" << "C";
+    QTest::newRow("rising, in Russian figures") << 0 << "91,5000"
+                                                << "+0,1000"
+                                                << "img/rate_of_exchange_up.png" << "ru_RU";
 }
 
 void tst_OrvPlatformListModels::currencyRates()
@@ -149,6 +154,10 @@ void tst_OrvPlatformListModels::currencyRates()
     QFETCH(QString, rate);
     QFETCH(QString, diff);
     QFETCH(QString, icon);
+    QFETCH(QString, locale);
+    const QLocale before;
+    QLocale::setDefault(QLocale(locale));
+    const auto restore = qScopeGuard([&before] { QLocale::setDefault(before); });
 
     OrvSDPCurrencyModule module(client);
     module.setEnabled(true);
