@@ -412,6 +412,8 @@ void tvWindowPauseLivePromptPage(QWidget *page, const Screen &)
         dialog->setGeometry((page->width() - width) / 2, (page->height() - height) / 2, width, height);
         dialog->show();
         dialog->raise();
+        // Its own window takes the focus in the program: its buttons have it.
+        dialog->setFocus();
     });
     dialog->show();
 }
