@@ -212,9 +212,10 @@ inline QRect focusFrame(QWidget *screen)
         if (view->currentIndex().isValid())
             return shownPart(view->viewport(), view->visualRect(view->currentIndex()), screen);
     }
-    // A screen that takes the keys itself draws no frame.
+    // A screen, or a band across it (a player bar), that takes the keys
+    // itself draws no frame.
     const QRect whole = shownPart(focus, focus->rect(), screen);
-    return whole == screen->rect() ? QRect() : whole;
+    return whole.width() == screen->width() ? QRect() : whole;
 }
 
 // Text items and the focus frame outside the safe area of the screen.

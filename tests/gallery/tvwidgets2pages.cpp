@@ -2,7 +2,8 @@
 // without its hint, full and empty), the radio logo, the programme strip with
 // its arrows and buttons, both recommendation windows, and the activation
 // pictures with the login table. Rows come from the layout catalogue's
-// samples; a gradient stands in for the picture.
+// samples with the demo operator's pictures; a gradient stands in for the
+// video.
 
 #include "gallery.h"
 
@@ -29,6 +30,8 @@
 #include <QtGui/QPixmap>
 #include <QtWidgets/QWidget>
 
+#include <algorithm>
+
 namespace {
 
 using Gallery::Screen;
@@ -43,6 +46,21 @@ QWidget *tvOverlayPicture(QWidget *page)
     return picture;
 }
 
+// The samples that stand for a real row: the service never sends a
+// recommendation, programme or movie with nothing in it.
+QList<Row> tvOverlayFilledSamples(const QList<Row> &samples)
+{
+    QList<Row> filled;
+    for (const Row &sample : samples) {
+        const bool blank = std::all_of(sample.cbegin(), sample.cend(), [](const QVariant &value) {
+            return value.isNull() || (value.typeId() == QMetaType::QString && value.toString().isEmpty());
+        });
+        if (!blank)
+            filled << sample;
+    }
+    return filled;
+}
+
 // Count rows of the layouts' samples, each row holding the roles of all the
 // layouts named (a strip and its panel read different roles of one row).
 LayoutCases::RowModel *tvOverlayRows(QObject *parent, const QStringList &layouts, int count)
@@ -50,7 +68,7 @@ LayoutCases::RowModel *tvOverlayRows(QObject *parent, const QStringList &layouts
     QList<QList<Row>> samples;
     for (const QString &id : layouts) {
         if (const LayoutCases::Layout *layout = LayoutCases::findLayout(id))
-            samples << layout->samples;
+            samples << tvOverlayFilledSamples(layout->samples);
     }
     QList<Row> rows;
     for (int i = 0; i < count; ++i) {
@@ -60,8 +78,13 @@ LayoutCases::RowModel *tvOverlayRows(QObject *parent, const QStringList &layouts
                 continue;
             const Row &sample = list.at(i % list.size());
             for (auto it = sample.cbegin(); it != sample.cend(); ++it) {
-                if (!row.contains(it.key()))
-                    row.insert(it.key(), it.value());
+                if (row.contains(it.key()))
+                    continue;
+                // The demo operator's pictures stand for the samples' names.
+                const QVariant value = it.value();
+                row.insert(it.key(), value.typeId() == QMetaType::QString
+                                         ? QVariant(Gallery::demoPictureFor(value.toString(), i + 1))
+                                         : value);
             }
         }
         rows << row;
@@ -100,6 +123,7 @@ void shelfPage(QWidget *page, const Screen &screen)
     Gallery::afterStyles([shelf] {
         shelf->listView()->setCurrentIndex(shelf->listView()->model()->index(1, 0));
         shelf->setFocus();
+        Gallery::loadListPictures(shelf->window());
     });
 }
 
@@ -138,6 +162,7 @@ void epgStripPage(QWidget *page, const Screen &)
         strip->setSettingsEnabled(false);
         strip->setFocus();
         strip->listView()->setFocus();
+        Gallery::loadListPictures(strip->window());
     });
 }
 
@@ -157,6 +182,7 @@ void recommendationPage(QWidget *page, const QStringList &layouts)
         window->setFocus();
         window->hide();
         window->show();
+        Gallery::loadListPictures(window->window());
     });
 }
 

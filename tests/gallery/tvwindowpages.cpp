@@ -22,6 +22,7 @@
 #include "toolkit/orvrenderwidget.h"
 #include "toolkit/orvslideeffect.h"
 #include "toolkit/orvstylemanager.h"
+#include "toolkit/orvsubwindowmanager.h"
 #include "tvscreens/orvzutvwindow.h"
 #include "tvscreens/orvzutvwindowmodule.h"
 #include "tvscreens/widgets/epginfowidget.h"
@@ -41,9 +42,11 @@
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QLinearGradient>
 #include <QtGui/QFontMetrics>
+#include <QtGui/QGuiApplication>
 #include <QtGui/QPainter>
 #include <QtWidgets/QWidget>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -52,12 +55,27 @@ namespace {
 using Gallery::Screen;
 using LayoutCases::Row;
 
+// The samples that stand for a real row: the service never sends a
+// recommendation, programme or movie with nothing in it.
+QList<Row> tvWindowFilledSamples(const QList<Row> &samples)
+{
+    QList<Row> filled;
+    for (const Row &sample : samples) {
+        const bool blank = std::all_of(sample.cbegin(), sample.cend(), [](const QVariant &value) {
+            return value.isNull() || (value.typeId() == QMetaType::QString && value.toString().isEmpty());
+        });
+        if (!blank)
+            filled << sample;
+    }
+    return filled;
+}
+
 LayoutCases::RowModel *tvWindowRows(QObject *parent, const QStringList &layouts, int count)
 {
     QList<QList<Row>> samples;
     for (const QString &id : layouts) {
         if (const LayoutCases::Layout *layout = LayoutCases::findLayout(id))
-            samples << layout->samples;
+            samples << tvWindowFilledSamples(layout->samples);
     }
     QList<Row> rows;
     for (int i = 0; i < count; ++i) {
@@ -152,6 +170,7 @@ public:
     }
     ~TvWindowRig() override
     {
+        OrvSubwindowManager::instance()->setRootWindow(nullptr);
         delete window.data();
         channels.reset();
         factory->profiles->setCurrent(nullptr);
@@ -184,9 +203,24 @@ public:
             default:
                 break;
             }
+            showActive();
             tvWindowEndSlides(window, [this, mode] { window->setMode(mode); });
             Gallery::loadListPictures(window->window());
         });
+    }
+
+    // As the program has it when a key changes the mode: the page is the
+    // subwindows' root, shown and active, so the mode's overlay takes the
+    // focus as it opens.
+    void showActive()
+    {
+        QWidget *page = window->window();
+        OrvSubwindowManager::instance()->setRootWindow(page);
+        page->show();
+        page->activateWindow();
+        const QDeadlineTimer deadline(2000);
+        while (!deadline.hasExpired() && QGuiApplication::focusWindow() != page->windowHandle())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     }
 
     PlatformTestStb stb;
@@ -300,8 +334,11 @@ void tvWindowBannerPage(QWidget *page, const Screen &screen)
 {
     auto *rig = new TvWindowRig(page);
     gstv::Banner banner;
-    banner.geometry = QRect(page->width() - screen.px(420), page->height() - screen.px(260), screen.px(380),
-                            screen.px(180));
+    // The operator places its banner inside the safe area's bottom right.
+    const QSize bannerSize(screen.px(380), screen.px(180));
+    banner.geometry = QRect(QPoint(page->width() * 19 / 20 - bannerSize.width(),
+                                   page->height() * 19 / 20 - bannerSize.height()),
+                            bannerSize);
     banner.image = tvWindowPicture(QStringLiteral("banner"), banner.geometry.size(), QString(), QColor(200, 90, 30));
     banner.caption = QStringLiteral("Нажмите ОК, чтобы заказать");
     banner.duration = 15;
@@ -375,6 +412,8 @@ void tvWindowPauseLivePromptPage(QWidget *page, const Screen &)
         dialog->setGeometry((page->width() - width) / 2, (page->height() - height) / 2, width, height);
         dialog->show();
         dialog->raise();
+        // Its own window takes the focus in the program: its buttons have it.
+        dialog->setFocus();
     });
     dialog->show();
 }

@@ -302,7 +302,11 @@ void initRecommendationRender(OrvItemRender *render, int imageRole)
     const QRect card(QPoint(0, 0), QPoint(image.right() + margins.right, image.bottom() + margins.bottom));
     render->setSize(card.size());
     CatalogueLayouts::addDecoratorOver(render, QString(), new OrvRectDecorator(card, QPalette::Dark, QPalette::Dark), card);
-    render->addItem(QStringLiteral("image"), new OrvImageRenderItem(imageRole, image));
+    auto *picture = new OrvImageRenderItem(imageRole, image);
+    // A recommendation without a picture keeps its place with the style's
+    // placeholder, never a bare card.
+    picture->setPlaceholder(createPlaceholderDecorator(render, "coverPlaceholder"));
+    render->addItem(QStringLiteral("image"), picture);
     auto *name = new OrvTextRenderItem(EpisodeRoleName,
                                        QRect(QPoint(image.left(), image.bottom()), QPoint(image.right(), card.bottom())),
                                        Qt::AlignVCenter, QPalette::WindowText);

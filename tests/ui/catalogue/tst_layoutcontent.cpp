@@ -9,6 +9,7 @@
 #include "catalogue/servicelayouts.h"
 #include "catalogue/sociallayouts.h"
 #include "toolkit/orvcompoundrender.h"
+#include "toolkit/orvimagedecorator.h"
 #include "toolkit/orvimagerenderitem.h"
 #include "toolkit/orvrenderlinearlayout.h"
 #include "toolkit/orvtextrenderitem.h"
@@ -121,6 +122,8 @@ private Q_SLOTS:
     void recordDateFitsItsRow();
     void recordSeparatorElidedInANarrowColumn();
     void contactWithoutPictureShowsThePlaceholder();
+    void recommendationWithoutPictureShowsThePlaceholder_data();
+    void recommendationWithoutPictureShowsThePlaceholder();
     void longNetworkNameFitsItsColumn_data();
     void longNetworkNameFitsItsColumn();
     void messageTimeFollowsTheLanguage();
@@ -619,6 +622,30 @@ void tst_LayoutContent::contactWithoutPictureShowsThePlaceholder()
     QVERIFY(rig.item(QStringLiteral("image"))->rect().contains(pictures.first().rect.toAlignedRect()));
     LayoutContentRig unstyled(QStringLiteral("initContactListRender"), Row{{0, QStringLiteral("Елена")}});
     QVERIFY(unstyled.pictures(QStringLiteral("image")).isEmpty());
+}
+
+// A recommendation tile whose picture is missing shows the style's
+// placeholder in the picture's place, not a bare card.
+void tst_LayoutContent::recommendationWithoutPictureShowsThePlaceholder_data()
+{
+    QTest::addColumn<QString>("layout");
+    QTest::newRow("programme") << QStringLiteral("initRecommendedProgramRender");
+    QTest::newRow("content") << QStringLiteral("initRecommendedVodRender");
+}
+
+void tst_LayoutContent::recommendationWithoutPictureShowsThePlaceholder()
+{
+    QFETCH(QString, layout);
+    const QVariantMap placeholder{{QStringLiteral("coverPlaceholder"), QStringLiteral(":/style/pix/placeholder.png")}};
+    LayoutContentRig rig(layout, Row{{0, QStringLiteral("Вечерние новости")}}, placeholder);
+    auto *image = dynamic_cast<OrvImageRenderItem *>(rig.item(QStringLiteral("image")));
+    QVERIFY(image);
+    const OrvDecorator *shown = image->placeholder();
+    QVERIFY(shown);
+    QVERIFY(!image->rect().isEmpty());
+    QCOMPARE(shown->rect(), image->rect());
+    QCOMPARE(static_cast<const OrvImageDecorator *>(shown)->imageUrl(),
+             placeholder.value(QStringLiteral("coverPlaceholder")).toString());
 }
 
 // A long network name ends in an ellipsis inside its column, and on the

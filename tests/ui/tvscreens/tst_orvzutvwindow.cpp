@@ -14,6 +14,9 @@
 #include "services/tvcommerce/gstvrecords.h"
 #include "services/tvcommerce/micrositebannerwidget.h"
 #include "services/tvcommerce/micrositewidget.h"
+#include "toolkit/orvcentereditemview.h"
+#include "toolkit/orvmargins.h"
+#include "toolkit/orvrender.h"
 #include "toolkit/orvrenderbuttonwidget.h"
 #include "toolkit/orvrenderwidget.h"
 #include "toolkit/orvstylemanager.h"
@@ -29,6 +32,7 @@
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QPropertyAnimation>
 #include <QtCore/QTimer>
+#include <QtGui/QStandardItemModel>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -173,6 +177,62 @@ private Q_SLOTS:
         QCOMPARE(shownOverlays(), QStringList());
         QVERIFY(window->subtitlesWidget()->isVisible());
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(window));
+    }
+
+    void recommendationTileFocused_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("slides");
+        QTest::newRow("3 recommended channels, sliding") << 3 << true;
+        QTest::newRow("3 recommended channels") << 3 << false;
+        QTest::newRow("4 recommended content, sliding") << 4 << true;
+        QTest::newRow("4 recommended content") << 4 << false;
+    }
+
+    // A recommendation window opened from the picture has its strip focused
+    // once shown, so the current tile is drawn in focus at the strip's
+    // middle, and the arrows move it.
+    void recommendationTileFocused()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, slides);
+        shell->effects = slides;
+        QStandardItemModel model(5, 1);
+        OrvCenteredItemView *strip = nullptr;
+        QWidget *overlay = nullptr;
+        if (mode == 3) {
+            window->setRecommendedChannelsModel(&model);
+            overlay = window->recommendedChannelsWindow();
+            strip = window->recommendedChannelsWindow()->strip();
+        } else {
+            window->setRecommendedContentModel(&model);
+            overlay = window->recommendedContentWindow();
+            strip = window->recommendedContentWindow()->strip();
+        }
+        strip->setAnimationEnabled(false);
+        // The tile's sizes as the HD style gives them.
+        OrvRender *tiles = strip->itemRender();
+        tiles->setProperty("imageMargins", QVariant::fromValue(OrvMargins(8, 8, 8, 48)));
+        tiles->setProperty("imageSize", QSize(240, 135));
+        tiles->reInit();
+        QEvent styled{QEvent::Type(OrvAbstractItemView::StylesAppliedEvent)};
+        QCoreApplication::sendEvent(overlay, &styled);
+        strip->setCurrentIndex(model.index(2, 0));
+        window->setMode(OrvZuTvWindow::Mode(mode));
+        QTRY_VERIFY_WITH_TIMEOUT(overlay->isVisible() && !overlay->property("isOpening").toBool(), 10000);
+        QVERIFY(strip->isVisible());
+        QVERIFY(strip->hasFocus());
+        QCOMPARE(strip->currentIndex(), model.index(2, 0));
+        const QRect tile = strip->visualRect(strip->currentIndex());
+        QVERIFY(!tile.isEmpty());
+        QVERIFY2(strip->rect().contains(tile), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(tile.x()).arg(tile.y())
+                                                             .arg(tile.width()).arg(tile.height())));
+
+        WindowKeys::press(window, Qt::Key_Down);
+        QTRY_COMPARE_WITH_TIMEOUT(strip->currentIndex(), model.index(3, 0), 10000);
+        QVERIFY(strip->hasFocus());
+        window->setMode(OrvZuTvWindow::Mode_FullScreen);
+        QTRY_VERIFY_WITH_TIMEOUT(!overlay->isVisible(), 10000);
     }
 
     // Mode 2 shows the whole shelf and starts the hider (3 s by default);

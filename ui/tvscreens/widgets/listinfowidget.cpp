@@ -272,8 +272,11 @@ void ListInfoWidget::resizeEvent(QResizeEvent *event)
 void ListInfoWidget::relayout()
 {
     Q_D(ListInfoWidget);
-    // The strip may span the screen; what it shows keeps the safe area.
-    const QRect r = safeContentsRect(this);
+    // The strip may span the screen; what it shows keeps the safe area,
+    // the left arrow before the strip included.
+    QRect r = safeContentsRect(this);
+    const int safeLeft = mapFrom(window(), safeAreaRect(window()->size()).topLeft()).x();
+    r.setLeft(qMax(r.left(), safeLeft + d->leftArrow->rect().width() + d->arrowIndent));
     const QSize item = listInfoItemSize(d->listView);
 
     // One row of whole items, never lower than an item: the strip ends

@@ -88,6 +88,7 @@ public:
     void refreshPrices();
     int hintWidth() const;
     void fitHint();
+    void fitWholeCovers();
     void updateEmpty();
     QModelIndex selected() const { return list->currentIndex(); }
 
@@ -132,10 +133,13 @@ void RecommendedMoviesWidgetPrivate::init()
     mainLayout->setSpacing(0);
 
     OrvItemRender *render = Renders::createRender(widget, initRecommendedMoviesRender, QStringLiteral("MovieCoverRender"));
-    selectionFrame.setFillingRole(QPalette::Highlight);
+    // The covers fill their cells: the frame goes over the current one.
+    selectionFrame.setDrawingType(OrvRectDecorator::Outline);
+    selectionFrame.setPlacementType(OrvRectDecorator::Inside);
 
     list = new OrvListView(widget);
     list->setSelectionFrame(&selectionFrame);
+    list->setSelectionFrameOrder(OrvListView::SelectionFrameAboveItems);
     list->setObjectName(QStringLiteral("SuperPremier_ListView"));
     list->setViewMode(OrvListView::IconMode);
     list->setWrapping(false);
@@ -203,7 +207,10 @@ void RecommendedMoviesWidgetPrivate::updateEmpty()
     const QAbstractItemModel *shown = list->model();
     const bool none = !shown || shown->rowCount() == 0;
     if (none) {
-        empty->setGeometry(list->geometry());
+        // Across the whole row, whatever width the covers would take.
+        const QMargins margins = mainLayout->contentsMargins();
+        empty->setGeometry(margins.left(), list->y(), widget->width() - margins.left() - margins.right(),
+                           list->height());
         empty->raise();
     }
     empty->setVisible(none);
@@ -251,6 +258,17 @@ void RecommendedMoviesWidgetPrivate::fitHint()
     }
     for (QLabel *label : labels)
         label->setVisible(false);
+}
+
+void RecommendedMoviesWidgetPrivate::fitWholeCovers()
+{
+    // As many whole cells as the row holds, none cut at the shelf's edge.
+    const int cell = list->gridSize().width();
+    const QMargins margins = mainLayout->contentsMargins();
+    const int room = widget->width() - margins.left() - margins.right();
+    const int fringe = 2 * qMax(0, list->margin());
+    const int whole = cell > 0 ? (room - fringe) / cell : 0;
+    list->setMaximumWidth(whole > 0 ? whole * cell + fringe : QWIDGETSIZE_MAX);
 }
 
 void RecommendedMoviesWidgetPrivate::refreshPrices()
@@ -405,6 +423,7 @@ void RecommendedMoviesWidget::customEvent(QEvent *event)
         // One gap, resized on every style event: a gap added per event
         // would push the covers down a little more each time.
         d->headerSpacer->changeSize(0, qMax(0, d->spacing), QSizePolicy::Minimum, QSizePolicy::Fixed);
+        d->fitWholeCovers();
         d->mainLayout->invalidate();
     }
     Zu::PlaybackRecommendations::customEvent(event);
@@ -430,6 +449,7 @@ void RecommendedMoviesWidget::showEvent(QShowEvent *event)
 void RecommendedMoviesWidget::resizeEvent(QResizeEvent *event)
 {
     Zu::PlaybackRecommendations::resizeEvent(event);
+    d->fitWholeCovers();
     d->fitHint();
 }
 

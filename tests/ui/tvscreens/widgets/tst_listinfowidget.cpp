@@ -201,30 +201,33 @@ private Q_SLOTS:
         QTRY_COMPARE(widget->buttonBox()->buttonCount(), 2);
 
         // The contents reach past the screen's safe area on the right (40 of
-        // 64 px) and at the bottom (12 of 36 px): the parts keep to it.
+        // 64 px) and at the bottom (12 of 36 px): the parts keep to it. On
+        // the left the arrow before the strip keeps to it too, and the parts
+        // stand after the arrow.
+        const int start = 64 + 24 + 8;
         const QRect list = widget->listView()->geometry();
-        QCOMPARE(list.topLeft(), QPoint(64, 10));
+        QCOMPARE(list.topLeft(), QPoint(start, 10));
         // As many whole items as the safe width holds, none cut at its edge.
         const int spacing = widget->listView()->spacing();
         QCOMPARE(list.width(), 3 * 300 + 2 * spacing + 2 * widget->listView()->margin());
-        QVERIFY(list.width() + 300 + spacing > 1280 - 64 - 64);
+        QVERIFY(list.width() + 300 + spacing > 1280 - start - 64);
         QVERIFY(list.height() >= 120);
         const QRect left = widget->arrowRect(Qt::LeftEdge);
         const QRect right = widget->arrowRect(Qt::RightEdge);
-        QCOMPARE(left, QRect(64 - 24 - 8, list.center().y() - 12, 24, 24));
-        QCOMPARE(right, QRect(64 + 300 + 8, left.y(), 24, 24));
+        QCOMPARE(left, QRect(64, list.center().y() - 12, 24, 24));
+        QCOMPARE(right, QRect(start + 300 + 8, left.y(), 24, 24));
 
         const QRect clock = widget->clock()->geometry();
         QCOMPARE(clock.right(), 1280 - 64 - 1);
         QCOMPARE(clock.bottom(), 360 - 36 - 1);
         const QRect buttons = widget->buttonBox()->geometry();
-        QCOMPARE(buttons.left(), 64);
+        QCOMPARE(buttons.left(), start);
         QCOMPARE(buttons.bottom(), 360 - 36 - 1);
         QCOMPARE(buttons.size(), widget->buttonBox()->sizeHint());
         const QRect info = widget->infoWidget()->geometry();
         QCOMPARE(info.top(), list.bottom() + 1 + widget->fontMetrics().lineSpacing());
-        QCOMPARE(info.left(), 64);
-        QCOMPARE(info.width(), 1280 - 64 - 64);
+        QCOMPARE(info.left(), start);
+        QCOMPARE(info.width(), 1280 - start - 64);
         QCOMPARE(info.bottom(), buttons.top() - 1);
     }
 

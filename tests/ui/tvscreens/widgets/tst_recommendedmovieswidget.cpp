@@ -14,6 +14,7 @@
 #include "teststbbase.h"
 #include "toolkit/orvabstractitemview.h"
 #include "toolkit/orvlistview.h"
+#include "toolkit/orvrectdecorator.h"
 #include "vodsourcedouble.h"
 #include "windowkeys.h"
 
@@ -361,6 +362,58 @@ private Q_SLOTS:
             if (label->isVisible())
                 QVERIFY2(label->geometry().right() < widget.width(), qPrintable(label->text()));
         }
+    }
+
+    // The covers fill their cells, so the current one's frame is an
+    // outline drawn over it, not a fill the cover would hide.
+    void focusFrameOverTheCover()
+    {
+        RecommendedMoviesWidget widget;
+        OrvListView *list = widget.listView();
+        QCOMPARE(list->selectionFrameOrder(), OrvListView::SelectionFrameAboveItems);
+        auto *frame = dynamic_cast<OrvRectDecorator *>(list->selectionFrame());
+        QVERIFY(frame);
+        QCOMPARE(frame->drawingType(), OrvRectDecorator::Outline);
+        QCOMPARE(frame->placementType(), OrvRectDecorator::Inside);
+        widget.setSelectionFrameWidth(4);
+        QCOMPARE(frame->outlineWidth(), 4);
+    }
+
+    void wholeCoversOnly_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("side");
+        QTest::addColumn<QSize>("cell");
+        QTest::addColumn<int>("margin");
+        QTest::addColumn<int>("covers");
+        QTest::newRow("1280x720") << 1280 << 64 << QSize(150, 200) << 4 << 7;
+        QTest::newRow("720x576") << 720 << 36 << QSize(104, 140) << 3 << 6;
+    }
+
+    // The row of covers ends after the last whole one: none is cut at the
+    // shelf's edge, and the row starts under the title.
+    void wholeCoversOnly()
+    {
+        QFETCH(int, width);
+        QFETCH(int, side);
+        QFETCH(QSize, cell);
+        QFETCH(int, margin);
+        QFETCH(int, covers);
+        RecommendedMoviesWidget widget;
+        widget.setContentMargins(OrvMargins(side, 16, side, 36));
+        widget.listView()->setGridSize(cell);
+        widget.listView()->setMargin(margin);
+        widget.resize(width, 300);
+        widget.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&widget));
+        QEvent styled{QEvent::Type(OrvAbstractItemView::StylesAppliedEvent)};
+        QCoreApplication::sendEvent(&widget, &styled);
+        widget.layout()->activate();
+        const QRect list = widget.listView()->geometry();
+        QCOMPARE(list.left(), side);
+        QCOMPARE(list.width(), covers * cell.width() + 2 * margin);
+        QVERIFY(list.right() < width - side);
+        QVERIFY(list.right() + cell.width() >= width - side);
     }
 
     // Margins and the gap under the header come with the style event; the
