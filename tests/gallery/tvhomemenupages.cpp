@@ -3,7 +3,8 @@
 // shelves over the simulator's catalogue), with the simulator's two
 // profiles and a menu and promo band whose pictures the simulator serves.
 // One page per mode (the menu, the band, neither while the profile choice
-// is open), and the band without a menu or promo model.
+// is open), and the home screen without a menu or promo model, its first
+// shelf focused.
 
 #include "tvscreens/widgets/orvzuuserprofilewindow.h"
 #include "gallery.h"
@@ -189,6 +190,7 @@ void tvHomeProfilesPage(QWidget *page, const Screen &)
 void tvHomeEmptyPage(QWidget *page, const Screen &)
 {
     new TvHomeRig(page, false);
+    tvHomeLoadPictures(page);
 }
 
 Gallery::GroupPages tvHomeMenuPages()
