@@ -50,9 +50,13 @@ void tvGuideRelease()
 // Made once per process on first use; gone with the application.
 TvGuidePlatform *tvGuidePlatform()
 {
-    if (tvGuideLoaded)
-        return tvGuideLoaded;
+    // Other pages set their own clock and models' source: each guide page
+    // has its line-up's again.
     orv_freezeTime(TvGuideNow);
+    if (tvGuideLoaded) {
+        OrvBtvModelSource::setInstance(tvGuideLoaded->source.get());
+        return tvGuideLoaded;
+    }
     tvGuideLoaded = new TvGuidePlatform;
     qAddPostRoutine(tvGuideRelease);
     const bool started = tvGuideLoaded->start(200, 24, [](LiveTvPlatform &live) {

@@ -1,8 +1,10 @@
 // The home screen's band, in the "tv-home" group: the main window module
-// over the real home screen and main menu window, with the simulator's two
+// over the program's home screen parts (status line, main menu window and
+// shelves over the simulator's catalogue), with the simulator's two
 // profiles and a menu and promo band whose pictures the simulator serves.
 // One page per mode (the menu, the band, neither while the profile choice
-// is open), and the band as the program has it today, without models.
+// is open), and the home screen without a menu or promo model, its first
+// shelf focused.
 
 #include "tvscreens/widgets/orvzuuserprofilewindow.h"
 #include "gallery.h"
@@ -13,12 +15,15 @@
 #include "core/orvconfig.h"
 #include "homebandfixture.h"
 #include "platformdoubles.h"
+#include "programhomescreenparts.h"
 #include "sdpclientconnection.h"
 #include "sdpsimulator.h"
 #include "toolkit/orvcentereditemview.h"
 #include "toolkit/orvimagestorage.h"
 #include "tvscreens/widgets/orvzumainmenuwindow.h"
 #include "widgets/homescreenparts.h"
+#include "vod/orvmovierecommendationsmixer.h"
+#include "vodscreens/vodcatalog.h"
 #include "widgets/orvzumainwindow.h"
 
 #include <QtCore/QCoreApplication>
@@ -39,12 +44,24 @@ public:
     OrvUserProfileEngine *engine = nullptr;
 };
 
-// The module's and the home screen's parts: the real view and band, the
-// fixture's models (none for the program's band of today).
-class TvHomeParts : public Zu::MainWindowParts, public Zu::HomeScreenParts
+// The module's parts with the fixture's models (or none), and the
+// program's home screen parts with its shelves over the catalogue.
+class TvHomeParts : public Zu::MainWindowParts, public Zu::ProgramHomeScreenParts
 {
 public:
-    explicit TvHomeParts(bool withModels) : m_withModels(withModels) { }
+    explicit TvHomeParts(bool withModels) : m_withModels(withModels)
+    {
+        Zu::Vod::VodCatalog *catalog = Gallery::vodCatalogue();
+        Orv::MovieRecommendationsMixer *mixer = catalog ? catalog->recommendationsMixer() : nullptr;
+        if (mixer) {
+            mixer->setShuffleEnabled(false);
+            mixer->setPromotedPageSize(6);
+            mixer->setRecommendedPageSize(3);
+            mixer->requeryMoviesFromSource();
+        }
+        shelves = std::make_unique<Zu::ProgramHomeShelves>(mixer, catalog ? catalog->topMovieSorter() : nullptr);
+        setShelfSource(shelves.get());
+    }
     Zu::MainWindowView *createView(QWidget *parent) override { return view = new OrvZuMainWindow(parent); }
     Zu::MainMenuModel *createMainMenuModel(QObject *parent) override
     {
@@ -55,12 +72,8 @@ public:
         return m_withModels ? new HomeBand::PromoModel(parent) : nullptr;
     }
     bool confirmCurrentProfilePin() override { return false; }
-    Zu::MainMenuWindowView *createMenuAndPromoWidget(QWidget *parent) override { return new OrvZuMainMenuWindow(parent); }
-    QWidget *createStatusLine(QWidget *) override { return nullptr; }
-    Zu::HomeShelfSource *shelfSource() override { return nullptr; }
-    OrvRender *createShelfItemRender(QObject *) override { return nullptr; }
-    QWidget *createUserProfileWindow(QWidget *parent) override { return new OrvZuUserProfileWindow(parent); }
 
+    std::unique_ptr<Zu::ProgramHomeShelves> shelves;
     QPointer<OrvZuMainWindow> view;
 
 private:
@@ -177,6 +190,7 @@ void tvHomeProfilesPage(QWidget *page, const Screen &)
 void tvHomeEmptyPage(QWidget *page, const Screen &)
 {
     new TvHomeRig(page, false);
+    tvHomeLoadPictures(page);
 }
 
 Gallery::GroupPages tvHomeMenuPages()

@@ -339,7 +339,14 @@ void OrvZuMainWindowModule::onActivate()
 {
     if (d->view)
         resizeToParent(d->view);
-    d->stateMachine.setCurrentState(d->forceToSelectProfile ? ProfileSelectionState : MenuState);
+    // A menu without entries has nothing to focus: the first shelf takes it.
+    const bool menuEmpty = !d->mainMenuModel || d->mainMenuModel->rowCount() == 0;
+    int first = MenuState;
+    if (d->forceToSelectProfile)
+        first = ProfileSelectionState;
+    else if (menuEmpty && d->view && d->view->vodShelfCount() > 0)
+        first = ShelvesState;
+    d->stateMachine.setCurrentState(first);
     d->refreshInformation();
     setCurrentIndexToCenterPromo();
     if (OrvUserProfileEngine *engine = userProfileEngine()) {

@@ -318,7 +318,9 @@ void EpgModule::onInitView(QWidget *parent)
     d->channelFromStartBox->setFocusPolicy(Qt::NoFocus);
     for (QWidget *child : d->channelFromStartBox->findChildren<QWidget *>())
         child->setFocusPolicy(Qt::NoFocus);
-    programs->setVerticalScrollMode(OrvAbstractItemView::ScrollPerPixel);
+    // A row at a time: the list's top row is always whole, whatever room
+    // the screen leaves it.
+    programs->setVerticalScrollMode(OrvAbstractItemView::ScrollPerItem);
     programs->setFetchMoreEnabled(true);
     window->setView(1, programs);
     // The details belong to the programme list, the frame registered last.

@@ -211,7 +211,10 @@ public:
             return view = new OrvZuMainWindow(parent);
         return view = new TestMainWindow(parent);
     }
-    Zu::MainMenuModel *createMainMenuModel(QObject *parent) override { return menuModel = new TestMainMenuModel(parent); }
+    Zu::MainMenuModel *createMainMenuModel(QObject *parent) override
+    {
+        return withMenu ? menuModel = new TestMainMenuModel(parent) : nullptr;
+    }
     Zu::PromoBandModel *createPromoModel(QObject *parent) override { return promoModel = new TestPromoModel(parent); }
     bool confirmCurrentProfilePin() override
     {
@@ -225,6 +228,7 @@ public:
     TestPromoModel *promoModel = nullptr;
     int pinPrompts = 0;
     bool pinAccepted = true;
+    bool withMenu = true;
 };
 
 // Hands the client the real engine in place of the profile double.
@@ -407,6 +411,25 @@ private Q_SLOTS:
         QCOMPARE(menu()->mode, mode);
         QCOMPARE(consumed, lastConsumed);
         QCOMPARE(profileWindowVisible(), state == OrvZuMainWindowModule::ProfileSelectionState);
+    }
+
+    // Without menu entries the first shelf has the focus from the start.
+    void noMenuFocusesTheFirstShelf()
+    {
+        parts->withMenu = false;
+        sim->loadSampleProfiles();
+        factory->engine->load();
+        module = new OrvZuMainWindowModule(nullptr);
+        module->initView(root);
+        QVERIFY(parts->view);
+        module->readConfig(OrvConfig::instance());
+        root->show();
+        module->activate();
+        QCOMPARE(module->currentState(), int(OrvZuMainWindowModule::ShelvesState));
+        QTRY_COMPARE(view()->currentVodShelf(), 0);
+        QCOMPARE(menu()->mode, int(Zu::MainMenuWindowView::NothingFocused));
+        if (realView)
+            QCOMPARE(root->focusWidget(), static_cast<QWidget *>(realMainWindow()->shelfList(0)));
     }
 
     void lowerShelfUpIsLeftToTheView()

@@ -423,6 +423,29 @@ private Q_SLOTS:
             QRect(frame(1)->listView()->mapFrom(window(), current.topLeft()), current.size())));
     }
 
+    // However little room the screen leaves it, the programme list shows its
+    // top row whole: it scrolls a row at a time.
+    void programmesScrollWholeRows()
+    {
+        press(Qt::Key_Right);
+        press(Qt::Key_Right);
+        OrvListView *list = frame(1)->listView();
+        const QAbstractItemModel *model = frame(1)->model();
+        QVERIFY(model->rowCount() > 2);
+        const int step = list->visualRect(model->index(1, 0)).top() - list->visualRect(model->index(0, 0)).top();
+        QVERIFY(step > 0);
+        // Room for a little over two rows.
+        list->resize(list->width(), 2 * step + step / 2);
+        for (int row = 0; row < model->rowCount(); ++row) {
+            list->setCurrentIndex(model->index(row, 0));
+            QVERIFY(list->visualRect(list->currentIndex()).bottom() <= list->contentsRect().bottom());
+            int top = 0;
+            while (top < model->rowCount() && list->visualRect(model->index(top, 0)).bottom() < list->contentsRect().top())
+                ++top;
+            QVERIFY2(list->visualRect(model->index(top, 0)).top() >= list->contentsRect().top(), qPrintable(QString::number(row)));
+        }
+    }
+
     // Walked to by keys, the programme opens its card from its id.
     void guideToProgrammeCard()
     {

@@ -4,7 +4,9 @@
 #include "toolkit/orvabstractitemview.h"
 #include "toolkit/orvitemrender.h"
 #include "toolkit/orvlistview.h"
+#include "toolkit/orvpropertyutils.h"
 #include "toolkit/orvrectdecorator.h"
+#include "toolkit/orvtextrenderitem.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QFontMetrics>
@@ -32,8 +34,21 @@ void OrvZuUserProfileWindowPrivate::relayout()
     // Each profile drawn in its own cell of the grid: a long name wraps
     // there, not across its neighbour's.
     const QSize grid = profileList->gridSize();
-    if (render && grid.isValid() && render->size().width() != grid.width())
-        render->setSize(grid.width(), render->size().height());
+    if (!render || !grid.isValid())
+        return;
+    if (render->size() != grid)
+        render->setSize(grid);
+    // The name takes every whole line the cell leaves under the icon: a
+    // long one is cut with "…" only when the cell is full.
+    const OrvRenderItem *image = render->item(QStringLiteral("image"));
+    auto *text = dynamic_cast<OrvTextRenderItem *>(render->item(QStringLiteral("text")));
+    const QFontMetrics metrics(profileList->font());
+    if (!image || !text || metrics.lineSpacing() <= 0)
+        return;
+    const int textTop = propertyAsInt(render, "imageSpacing") + image->rect().height() + propertyAsInt(render, "textSpacing");
+    // The last line needs no leading under it.
+    const int room = grid.height() - textTop - metrics.height();
+    text->setLineCount(room < 0 ? 1 : 1 + room / metrics.lineSpacing());
 }
 
 OrvZuUserProfileWindow::OrvZuUserProfileWindow(QWidget *parent)

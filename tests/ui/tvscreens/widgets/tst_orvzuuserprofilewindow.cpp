@@ -4,9 +4,15 @@
 #include "tvscreens/widgets/orvzuuserprofilewindow.h"
 
 #include "paintrecorder.h"
+#include "programstyles.h"
+#include "toolkit/orvitemrender.h"
 #include "toolkit/orvlistview.h"
+#include "toolkit/orvpropertyutils.h"
+#include "toolkit/orvtextrenderitem.h"
 #include "windowkeys.h"
 
+#include <QtCore/QResource>
+#include <QtCore/QScopeGuard>
 #include <QtGui/QFontMetrics>
 #include <QtGui/QStandardItemModel>
 #include <QtTest/QTest>
@@ -67,6 +73,48 @@ private Q_SLOTS:
         for (const PaintCommand &text : recorder.commands(PaintCommand::Text))
             drawn += text.text;
         QCOMPARE(drawn, OrvZuUserProfileWindow::headerText());
+    }
+
+    void longNameTakesTheCellsLines_data()
+    {
+        QTest::addColumn<bool>("highDefinition");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("1280x720") << true << QSize(1280, 720);
+        QTest::newRow("720x576") << false << QSize(720, 576);
+    }
+    // A name wraps onto every whole line its cell has under the icon, and
+    // those lines stay inside the cell.
+    void longNameTakesTheCellsLines()
+    {
+        QFETCH(bool, highDefinition);
+        QFETCH(QSize, size);
+        const QString bundle = QStringLiteral(ORV_UI_BUILD_DIR "/") + OrvResourcePaths::localBundleFileName(highDefinition);
+        QVERIFY(QResource::registerResource(bundle));
+        const auto unregister = qScopeGuard([&bundle] { QResource::unregisterResource(bundle); });
+        QWidget screen;
+        screen.resize(size);
+        OrvZuUserProfileWindow window(&screen);
+        window.resize(size);
+        QString failed;
+        QVERIFY2(applyProgramStyles(&screen, highDefinition, &failed), qPrintable(failed));
+        QCoreApplication::sendPostedEvents();
+        screen.show();
+
+        OrvListView *list = window.profileList();
+        auto *render = qobject_cast<OrvItemRender *>(list->itemRender());
+        QVERIFY(render);
+        const QSize grid = list->gridSize();
+        QVERIFY(grid.isValid());
+        QCOMPARE(render->size(), grid);
+        auto *text = dynamic_cast<OrvTextRenderItem *>(render->item(QStringLiteral("text")));
+        const OrvRenderItem *image = render->item(QStringLiteral("image"));
+        QVERIFY(text && image);
+        const QFontMetrics metrics(list->font());
+        const int top = propertyAsInt(render, "imageSpacing") + image->rect().height() + propertyAsInt(render, "textSpacing");
+        const auto linesHeight = [&metrics](int lines) { return (lines - 1) * metrics.lineSpacing() + metrics.height(); };
+        QVERIFY(text->lineCount() >= 2);
+        QVERIFY(top + linesHeight(text->lineCount()) <= grid.height());
+        QVERIFY(top + linesHeight(text->lineCount() + 1) > grid.height());
     }
 
     void tabLeavesForTheParent()
