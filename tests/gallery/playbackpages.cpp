@@ -30,6 +30,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDeadlineTimer>
+#include <QtGui/QFontMetrics>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QLinearGradient>
 #include <QtGui/QPainter>
@@ -180,8 +181,12 @@ void subtitlesTextPage(QWidget *page, const Screen &)
     });
 }
 
-QImage galleryBitmap(const QString &text, const QFont &font, const QSize &size)
+// A subtitle bitmap as a stream carries it: the line with a little room
+// around it.
+QImage galleryBitmap(const QString &text, const QFont &font)
 {
+    const QFontMetrics metrics(font);
+    const QSize size(metrics.horizontalAdvance(text) + 2 * metrics.height(), metrics.height() * 3 / 2);
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(QColor(0, 0, 0, 160));
     QPainter painter(&image);
@@ -198,8 +203,8 @@ void subtitlesBitmapsPage(QWidget *page, const Screen &)
         galleryPlaceSubtitles(subtitles);
         const QFont font = subtitles->font();
         QVector<QPair<QImage, QRect>> bitmaps;
-        bitmaps << qMakePair(galleryBitmap(QStringLiteral("Они ждали на перроне до полуночи,"), font, QSize(620, 44)), QRect())
-                << qMakePair(galleryBitmap(QStringLiteral("но последний поезд так и не пришёл."), font, QSize(480, 44)), QRect());
+        bitmaps << qMakePair(galleryBitmap(QStringLiteral("Они ждали на перроне до полуночи,"), font), QRect())
+                << qMakePair(galleryBitmap(QStringLiteral("но последний поезд так и не пришёл."), font), QRect());
         galleryPlaybackPlayer()->next = OrvSubtitles(bitmaps, 1);
         galleryPlaybackPlayer()->emitSubtitle();
     });

@@ -84,7 +84,8 @@ void addImdbAndKinopoiskRatings(OrvItemRender *render)
 void initEpisodeRender(OrvItemRender *render)
 {
     auto *image = new OrvImageRenderItem(EpisodeRolePicture);
-    image->setPlaceHolder(propertyAsString(render, "placeHolder"));
+    // A missing still shows the style's placeholder at its own size, as a cover does.
+    image->setPlaceholder(createPlaceholderDecorator(render, "placeHolder"));
     render->addImageItem(QStringLiteral("image"), image);
 
     auto *progress = new OrvProgressBarRenderItem(EpisodeRoleWatched, QPalette::Link, QPalette::Mid);
@@ -144,14 +145,18 @@ void initEpisodeInfoRender(OrvItemRender *render)
 
     addImdbAndKinopoiskRatings(render);
 
+    // Each icon keeps a gap before its text.
+    const int iconSpacing = propertyAsInt(render, "iconSpacing");
     auto *timeAndAge = new OrvRenderLinearLayout;
     timeAndAge->add(episodeLayoutPicture("epginfo/Time_icon.png"));
+    timeAndAge->addItemSpacing(iconSpacing);
     OrvTextRenderItem *duration =
         OrvTextRenderItem::createSinglelineItem(EpisodeRoleDuration, Qt::AlignVCenter, QPalette::WindowText);
     duration->setDateTimeFormat(QStringLiteral("hh:mm"));
     timeAndAge->add(duration);
     timeAndAge->addItemSpacing(10);
     timeAndAge->add(episodeLayoutPicture("epginfo/Lock.png"));
+    timeAndAge->addItemSpacing(iconSpacing);
     timeAndAge->add(OrvTextRenderItem::createSinglelineItem(EpisodeRoleAccessLevelName, Qt::AlignVCenter, QPalette::WindowText));
     render->addItem(QStringLiteral("time-al-layout"), timeAndAge);
 

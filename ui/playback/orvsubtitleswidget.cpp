@@ -4,6 +4,7 @@
 #include "core/orvlog.h"
 #include "core/orvlogmessage.h"
 #include "core/orvsubtitles.h"
+#include "infrastructure/helpers/orvwidgethelpers.h"
 #include "player/orvplayer.h"
 
 #include <QtCore/QPointer>
@@ -142,13 +143,15 @@ QRect OrvSubtitlesWidget::textRect() const
 
 QList<QRect> OrvSubtitlesWidget::imageRects() const
 {
-    // The last bitmap sits lowest; each one above overlaps it a little.
+    // The last bitmap sits lowest, inside the screen's safe area; each one
+    // above overlaps it a little.
     const QRect contents = contentsRect();
     QList<QRect> rects;
     rects.reserve(d->images.size());
     for (qsizetype i = 0; i < d->images.size(); ++i)
         rects.append(QRect());
-    qint64 y = qint64(contents.bottom()) - subtitlesWidgetBottomMargin;
+    const qint64 safeBottom = qint64(safeContentsRect(this).bottom()) + 1 - subtitlesWidgetBitmapOverlap;
+    qint64 y = qMin(qint64(contents.bottom()) - subtitlesWidgetBottomMargin, safeBottom);
     for (qsizetype i = d->images.size() - 1; i >= 0; --i) {
         const QSize size = d->images.at(i).size();
         y -= size.height() - subtitlesWidgetBitmapOverlap;

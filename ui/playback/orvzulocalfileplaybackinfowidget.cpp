@@ -33,7 +33,6 @@ OrvZuLocalFilePlaybackInfoWidget::OrvZuLocalFilePlaybackInfoWidget(QWidget *pare
     , d(new OrvZuLocalFilePlaybackInfoWidgetPrivate(this))
 {
     d->clock = createClockWithIcon(this);
-    d->fileName.setMaxLinesCount(1);
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Base);
     updateFileNameFont();
@@ -121,6 +120,8 @@ void OrvZuLocalFilePlaybackInfoWidget::updateFileNameFont()
     font.setPointSize(localFileInfoFontPoints);
     font.setWeight(QFont::Weight(ValueTypes::qtWeightFromStyleWeight(localFileInfoFontWeight)));
     d->fileName.setFont(fontFromTemplate(font, this));
+    // One line of the font just set: a line of another font may not hold it.
+    d->fileName.setMaxLinesCount(1);
     update();
 }
 

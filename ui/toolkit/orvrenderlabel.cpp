@@ -48,6 +48,24 @@ void OrvRenderLabel::setTextFlags(int flags)
         item->setTextFlags(flags);
 }
 
+int OrvRenderLabel::lineCount() const
+{
+    const OrvTextRenderItem *item = textItem();
+    return item ? item->lineCount() : 0;
+}
+
+void OrvRenderLabel::setLineCount(int lines)
+{
+    OrvTextRenderItem *item = textItem();
+    if (!item || lines < 1 || lines == item->lineCount())
+        return;
+    item->setLineCount(lines);
+    const int flags = item->textFlags() & ~int(Qt::TextWordWrap);
+    item->setTextFlags(lines > 1 ? flags | Qt::TextWordWrap : flags);
+    relayout();
+    update();
+}
+
 bool OrvRenderLabel::isUppercase() const
 {
     const OrvTextRenderItem *item = textItem();

@@ -22,6 +22,10 @@ public:
     void setTextFlags(int flags);
     bool isUppercase() const;
     void setUppercase(bool uppercase);
+    // Lines the text may wrap over before it ends in an ellipsis; one by
+    // default.
+    int lineCount() const;
+    void setLineCount(int lines);
     // The content index's data for the data role; empty without an index.
     QString text() const;
 

@@ -130,8 +130,19 @@ private Q_SLOTS:
         QCOMPARE(player->fetches, 1);
     }
 
+    void bitmapsStackUpwards_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<int>("bottom");
+        // The safe area's last row: 5 % of the height left under it.
+        QTest::newRow("1280x720") << QSize(1280, 720) << 683;
+        QTest::newRow("720x576") << QSize(720, 576) << 546;
+    }
     void bitmapsStackUpwards()
     {
+        QFETCH(QSize, screen);
+        QFETCH(int, bottom);
+        widget->resize(screen);
         widget->setSubtitleProcessingEnabled(true);
         QVector<QPair<QImage, QRect>> bitmaps;
         bitmaps << qMakePair(subtitlesTestBitmap(400, 50), QRect(10, 10, 400, 50))
@@ -140,9 +151,10 @@ private Q_SLOTS:
         player->emitSubtitle(true);
         QCOMPARE(widget->subtitleImages().size(), 2);
         QVERIFY(widget->subtitleText().isEmpty());
-        const int bottom = widget->contentsRect().bottom() - 19;
-        // The last bitmap lowest, the one before it overlapping by 2 pixels.
-        QCOMPARE(widget->imageRects(), (QList<QRect>{QRect(440, bottom - 38 - 48, 400, 50), QRect(340, bottom - 38, 600, 40)}));
+        // The last bitmap lowest, ending on the safe area, the one before it
+        // overlapping by 2 pixels.
+        const int left = (screen.width() - 600) / 2;
+        QCOMPARE(widget->imageRects(), (QList<QRect>{QRect(left + 100, bottom - 39 - 48, 400, 50), QRect(left, bottom - 39, 600, 40)}));
 
         // The next subtitle replaces them all.
         player->next = OrvSubtitles(new QString(QStringLiteral("Next")), 2);

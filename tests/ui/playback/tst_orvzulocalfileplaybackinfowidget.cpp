@@ -3,6 +3,7 @@
 #include "playback/orvzulocalfileplaybackinfowidget.h"
 #include "widgets/orvzuclockwidget.h"
 
+#include <QtGui/QFontMetrics>
 #include <QtGui/QStandardItemModel>
 #include <QtTest/QTest>
 
@@ -54,11 +55,15 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(widget->fileNameFont().pointSize(), 26);
         QCOMPARE(widget->fileNameFont().weight(), QFont::Bold);
+        // Room for one whole line of the name's own font, not of the smaller
+        // font the widget started with.
+        QVERIFY(widget->fileNameRect().height() >= QFontMetrics(widget->fileNameFont()).height());
         QFont font(QStringLiteral("Sans Serif"), 11);
         widget->setFont(font);
         QCOMPARE(widget->fileNameFont().pointSize(), 26);
         QCOMPARE(widget->fileNameFont().weight(), QFont::Bold);
         QCOMPARE(widget->fileNameFont().family(), widget->font().family());
+        QVERIFY(widget->fileNameRect().height() >= QFontMetrics(widget->fileNameFont()).height());
 
         const QRect contents = widget->contentsRect();
         QCOMPARE(widget->fileNameRect().topLeft(), contents.topLeft());

@@ -178,6 +178,12 @@ void OrvZuMovieInfoWidgetPrivate::placeActorsAndDirector(const QRect &contents, 
         *y += normalHeight(directorText) + labelSpacing;
 }
 
+int OrvZuMovieInfoWidgetPrivate::nameLineCount(int width) const
+{
+    const QString name = contentIndex.data(MovieInfoNameRole).toString().toUpper();
+    return QFontMetrics(nameLabel->font()).horizontalAdvance(name) > width ? 2 : 1;
+}
+
 void OrvZuMovieInfoWidgetPrivate::relayout()
 {
     const QRect r = widget->contentsRect();
@@ -186,7 +192,9 @@ void OrvZuMovieInfoWidgetPrivate::relayout()
         text->setMaximumWidth(r.width());
     int y = r.top();
     if (mode == OrvZuMovieInfoWidget::CompactMode) {
-        nameLabel->setGeometry(r.left(), y, r.width(), QFontMetrics(nameLabel->font()).lineSpacing());
+        const int lines = nameLineCount(r.width());
+        nameLabel->setLineCount(lines);
+        nameLabel->setGeometry(r.left(), y, r.width(), QFontMetrics(nameLabel->font()).lineSpacing() * lines);
         y = nameLabel->y() + nameLabel->height() + ls;
     }
     if (!statusText.isEmpty()) {
@@ -581,7 +589,7 @@ QSize OrvZuMovieInfoWidget::sizeHint() const
     int height = 0;
     // The name and the duration line as the layout places them.
     if (compact)
-        height += QFontMetrics(d->nameLabel->font()).lineSpacing() + ls;
+        height += QFontMetrics(d->nameLabel->font()).lineSpacing() * d->nameLineCount(contentsRect().width()) + ls;
     if (!d->statusText.isEmpty())
         height += maxHeight(d->statusText) + ls;
     const bool ratingShown = d->isRatingShown();

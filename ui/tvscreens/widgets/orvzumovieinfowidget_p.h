@@ -20,6 +20,9 @@ public:
     static OrvZuMovieInfoWidgetPrivate *get(OrvZuMovieInfoWidget *widget) { return widget->d.get(); }
 
     void relayout();
+    // The name's lines in the compact header: two where one line of the
+    // width cannot hold it.
+    int nameLineCount(int width) const;
     void fillScrollPositions();
     int genreLabelWidth(const QRect &contents) const;
     // Places the clock icon and the duration; returns the running top.

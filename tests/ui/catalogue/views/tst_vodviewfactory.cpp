@@ -10,6 +10,8 @@
 #include "infrastructure/helpers/orvwidgethelpers.h"
 #include "toolkit/orvbuttonbox.h"
 #include "toolkit/orvcompoundrender.h"
+#include "toolkit/orvimagedecorator.h"
+#include "toolkit/orvimagerenderitem.h"
 #include "toolkit/orvitemrender.h"
 #include "toolkit/orvlistview.h"
 #include "toolkit/orvrenderlabel.h"
@@ -174,6 +176,11 @@ private Q_SLOTS:
             auto *episodeRender = static_cast<OrvItemRender *>(frame->listView()->itemRender());
             episodeRender->reInit();
             QCOMPARE(episodeRender->item(QStringLiteral("not_purchased")) != nullptr, maker != EpisodeView);
+            // A missing still: the style's placeholder drawn at its size, as
+            // on covers, not its picture stretched over the tile.
+            auto *picture = dynamic_cast<OrvImageRenderItem *>(episodeRender->item(QStringLiteral("image")));
+            QVERIFY(picture);
+            QVERIFY(dynamic_cast<OrvImageDecorator *>(picture->placeholder()));
             break;
         }
         case UgcInfo:

@@ -446,6 +446,44 @@ private Q_SLOTS:
 
     // Actors and director keep their stops after a switch to the compact
     // mode, where they are not placed.
+    // The compact header's name: one line while it fits, two lines rather
+    // than an ellipsis where it does not, the blocks under it moved down.
+    void nameWrapsWhereOneLineCannotHoldIt_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("short") << QStringLiteral("Брат 2") << 1;
+        QTest::newRow("two lines' worth") << QStringLiteral("Пираты Карибского моря: На странных берегах") << 2;
+        QTest::newRow("longer than two lines") << QStringLiteral("Приключения ").repeated(12) << 2;
+    }
+    void nameWrapsWhereOneLineCannotHoldIt()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, lines);
+        QStandardItemModel model;
+        model.appendRow(movieItem(with(fullMovie(), NameRole, name)));
+        QWidget window;
+        window.resize(WidgetSize);
+        OrvZuMovieInfoWidget *info = makeInfo(&window, OrvZuMovieInfoWidget::CompactMode);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        info->setContentIndex(model.index(0, 0));
+        Private *d = Private::get(info);
+        const QRect r = contents();
+        const int line = QFontMetrics(nameFont()).lineSpacing();
+        QCOMPARE(d->nameLabel->lineCount(), lines);
+        QCOMPARE(d->nameLabel->geometry(), QRect(r.left(), r.top(), r.width(), line * lines));
+        QVERIFY(d->genresText.pos().y() >= d->nameLabel->geometry().bottom() + 1);
+        QVERIFY(info->sizeHint().height() >= d->nameLabel->height() + line);
+
+        // The next movie's short name takes one line again.
+        QStandardItemModel shortName;
+        shortName.appendRow(movieItem(with(fullMovie(), NameRole, QStringLiteral("Брат"))));
+        info->setContentIndex(shortName.index(0, 0));
+        QCOMPARE(d->nameLabel->lineCount(), 1);
+        QCOMPARE(d->nameLabel->height(), line);
+    }
+
     void actorsAndDirectorStopsKeptInCompactMode()
     {
         QStandardItemModel model;
