@@ -57,6 +57,7 @@ public:
     QList<QHostAddress> dns() const override { return {QHostAddress(QStringLiteral("192.168.1.1"))}; }
     QString macAddress() const override { return QStringLiteral("00:1A:2B:3C:4D:5E"); }
     QString currentFirmwareVersion() const override { return QStringLiteral("3.12.48"); }
+    qint64 uptime() const override { return 2 * 3600 + 15 * 60; }
 };
 
 // The module and everything it stands on; made on the page so it goes with it.

@@ -67,7 +67,8 @@ PlimWindow::PlimWindow(QWidget *parent)
     setWindowFlags(windowFlags() | Qt::SubWindow);
     setObjectName(QStringLiteral("PlimWindow"));
     m_status->setWordWrap(true);
-    m_footer->setForegroundRole(QPalette::Mid);
+    // A note under the screen: dimmer than the text, still readable on the dark background.
+    m_footer->setForegroundRole(QPalette::Midlight);
     m_footer->setWordWrap(true);
     m_reminder->setWordWrap(true);
     m_reminder->hide();
@@ -207,6 +208,7 @@ void PlimWindow::setFooterBottomMargin(int margin)
     if (m_footerBottomMargin == margin)
         return;
     m_footerBottomMargin = margin;
+    placeFooter();
     update();
 }
 
@@ -218,6 +220,7 @@ int PlimWindow::footerFontSize() const
 void PlimWindow::setFooterFontSize(int size)
 {
     setPointSize(m_footer, size, false);
+    placeFooter();
 }
 
 int PlimWindow::reminderFontSize() const
@@ -295,9 +298,16 @@ void PlimWindow::resizeEvent(QResizeEvent *event)
     const int reminderTop = qMin(h - m_reminderBottomMargin - m_reminder->height(), pinTop - m_reminder->height());
     m_reminder->move((w - textWidth) / 2, reminderTop);
     m_pinCodes->move((w - textWidth) / 2, pinTop);
-    // The footer's lines keep the screen's safe area.
+    placeFooter();
+}
+
+// The footer's lines keep the screen's safe area, and it grows upwards to
+// hold every line its text wraps into.
+void PlimWindow::placeFooter()
+{
+    const int h = height();
     const QRect safe = safeContentsRect(this);
-    m_footer->resize(safe.width(), h / 10);
+    m_footer->resize(safe.width(), qMax(h / 10, m_footer->heightForWidth(safe.width())));
     m_footer->move(safe.left(), qMin(h - m_footerBottomMargin, safe.bottom() + 1) - m_footer->height());
 }
 
@@ -312,6 +322,7 @@ void PlimWindow::updateTexts()
 {
     m_header->setText(tr("PRMOCODE_HEADER"));
     m_footer->setText(m_mode == PromocodeMode ? tr("PROMOCODE_FOOTER") : tr("STATUS_FOOTER"));
+    placeFooter();
 }
 
 #include "moc_plimwindow.cpp"

@@ -94,6 +94,7 @@ protected:
 
 private:
     void updateTexts();
+    void placeFooter();
     QString statusIconPath() const;
 
     Mode m_mode = StatusMode;

@@ -15,6 +15,7 @@
 #include "orvlogcapture.h"
 #include "platformdoubles.h"
 #include "services/plimwindow.h"
+#include "infrastructure/helpers/orvwidgethelpers.h"
 #include "sdpsimulator.h"
 #include "testnotificationengine.h"
 #include "typedplatformfixture.h"
@@ -312,6 +313,34 @@ private Q_SLOTS:
         QVERIFY(screen.window()->statusLabel()->text().isEmpty());
         QCOMPARE(screen.window()->statusIcon(), PlimWindow::NoIcon);
         QVERIFY(screen.module.tooltip().isEmpty());
+    }
+
+    // The footer's wrapped lines all fit in it, inside the safe area, at
+    // either screen size and a large type.
+    void footerHoldsItsLines_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("fontSize");
+        QTest::newRow("HD") << QSize(1280, 720) << 18;
+        QTest::newRow("SD") << QSize(720, 576) << 14;
+        QTest::newRow("SD, large type") << QSize(720, 576) << 24;
+    }
+    void footerHoldsItsLines()
+    {
+        QFETCH(QSize, size);
+        QFETCH(int, fontSize);
+        PlimWindow window;
+        window.setFixedSize(size);
+        window.setMode(PlimWindow::StatusMode);
+        window.setFooterFontSize(fontSize);
+        window.footerLabel()->setText(QStringLiteral("Plim работает и на других устройствах.\n"
+                                                     "Smart TV, iOS и Android, медиаплееры, Android TV — plim.example"));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QLabel *footer = window.footerLabel();
+        QVERIFY(footer->height() >= footer->heightForWidth(footer->width()));
+        QVERIFY2(safeContentsRect(&window).contains(footer->geometry()),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4").arg(footer->x()).arg(footer->y()).arg(footer->width()).arg(footer->height())));
     }
 };
 

@@ -20,6 +20,7 @@ public:
     bool rcuSupported = false;
     unsigned short rcuCode = 0;
     QList<OutputAspectRatio> outputRatios{Aspect4x3, Aspect16x9, Aspect4x3Safe};
+    qint64 runningSeconds = 3600;
 
     OrvVideoOutput selectedJointOutputInterface() const override
     {
@@ -30,6 +31,7 @@ public:
         return OrvVideoOutput();
     }
     QHostAddress netMask(const QString &) const override { return mask; }
+    qint64 uptime() const override { return runningSeconds; }
     QHostAddress gateway(const QString &) const override { return gatewayAddress; }
     using TestSettingsStb::gateway;
     using TestSettingsStb::netMask;

@@ -3,7 +3,6 @@
 #include "account/orvuserprofile.h"
 #include "account/orvuserprofileengine.h"
 #include "app/core/orvzusettingsfacade.h"
-#include "core/orvapplication.h"
 #include "core/orvconfig.h"
 #include "infrastructure/helpers/orvdiskhelpers.h"
 #include "infrastructure/helpers/orvnotificationengine.h"
@@ -51,9 +50,10 @@ void addAboutItems(MenuItemBase *parent, OrvSDP *sdp)
     parent->appendRow(deviceItemsInfoRow(QStringLiteral("MAC"), stb ? stb->macAddress() : QString()));
     parent->appendRow(deviceItemsInfoRow(QStringLiteral("VERSION"), stb ? stb->currentFirmwareVersion() : QString()));
     parent->appendRow(deviceItemsInfoRow(QStringLiteral("ACTIVATION_NUMBER_LABEL"), sdp ? sdp->account().activationNumber : QString()));
-    OrvApplication *application = OrvApplication::instance();
-    const qint64 uptime = application ? application->uptime() : 0;
-    parent->appendRow(deviceItemsInfoRow(QStringLiteral("UPTIME"), formatDuration(int(qBound<qint64>(0, uptime, qint64(INT_MAX))))));
+    // A box that cannot tell how long it has run shows no row rather than a zero.
+    const qint64 uptime = stb ? stb->uptime() : 0;
+    if (uptime > 0)
+        parent->appendRow(deviceItemsInfoRow(QStringLiteral("UPTIME"), formatDuration(int(qMin<qint64>(uptime, qint64(INT_MAX)))).trimmed()));
 }
 
 AboutMenuItem::AboutMenuItem(const QString &title, OrvSDP *sdp) : MenuItemBase(title), sdp(sdp) { }

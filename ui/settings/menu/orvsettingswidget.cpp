@@ -130,12 +130,6 @@ void OrvSettingsWidgetPrivate::sizeStartPageEntries()
     if (render->property("textLineCount").toInt() <= 0)
         render->setProperty("textLineCount", 2);
     render->setSize(QSize(width, height));
-    // The chosen entry is marked by its icon only: its text stays light, as
-    // no highlight is painted behind it.
-    QPalette palette = list->palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
-        palette.setColor(group, QPalette::HighlightedText, palette.color(group, QPalette::WindowText));
-    list->setPalette(palette);
     // Styled properties (the text's line count) are read when it is built,
     // and the plain list never lays the render out: every cell is alike.
     render->reInit();

@@ -243,12 +243,18 @@ private Q_SLOTS:
         rig->stb->gatewayAddress = QHostAddress("10.0.0.1");
         rig->stb->firmware = QStringLiteral("2.7.1");
         rig->client->account().activationNumber = QStringLiteral("777");
+        rig->stb->runningSeconds = 2 * 3600 + 15 * 60;
         OrvSettingsModel *model = rig->makeModel();
         QVERIFY(model->activate(rig->find({"ABOUT"})));
         const QString rows = rig->children({"ABOUT"});
         QVERIFY2(rows.startsWith("DNS =10.0.0.53, IP =10.0.0.2, MASK_LABEL =255.255.255.0, GATEWAY_LABEL =10.0.0.1, "
-                                 "MAC =00:11:22:33:44:55, VERSION =2.7.1, ACTIVATION_NUMBER_LABEL =777, UPTIME"),
+                                 "MAC =00:11:22:33:44:55, VERSION =2.7.1, ACTIVATION_NUMBER_LABEL =777, UPTIME ="),
                  qPrintable(rows));
+        QVERIFY2(!rig->item({"ABOUT", "UPTIME"})->value.isEmpty(), qPrintable(rows));
+        // A box that cannot tell its running time shows no zero for it.
+        rig->stb->runningSeconds = 0;
+        QVERIFY(model->activate(rig->find({"ABOUT"})));
+        QVERIFY2(rig->children({"ABOUT"}).endsWith("ACTIVATION_NUMBER_LABEL =777"), qPrintable(rig->children({"ABOUT"})));
         rig->stb->dnsServers.clear();
         rig->stb->gatewayAddress = QHostAddress();
         QVERIFY(model->activate(rig->find({"ABOUT"})));
