@@ -104,7 +104,9 @@ void contactSelectorPage(QWidget *page, const Screen &screen)
     Gallery::inRussian(page);
     auto *selector = new OrvZuContactSelectorWidget(page);
     auto *contacts = new QStandardItemModel(selector);
-    const QStringList names = {QStringLiteral("Анна Каренина"), QString(), QStringLiteral("<b>Bob</b> &amp; <i>Alice</i>"),
+    // The contact model gives a contact without a name this text.
+    const QStringList names = {QStringLiteral("Анна Каренина"), QCoreApplication::translate("OrvContactModel", "NO_NAME"),
+                               QStringLiteral("<b>Bob</b> &amp; <i>Alice</i>"),
                                QStringLiteral("Maximilian Alexander von Hohenzollern-Sigmaringen-Wittelsbach der Dritte"),
                                QStringLiteral("Борис"), QStringLiteral("Zoë")};
     for (const QString &name : names)

@@ -74,6 +74,7 @@ void messageLayoutNewsTitleAndTime(OrvItemRender *render)
     timeCategory->addAdditionalDataRole(NewsRoleCategory);
     timeCategory->setDateTimeFormat(QStringLiteral("hh:mm, d MMMM"));
     timeCategory->setDataRoleSeparator(QStringLiteral(", "));
+    timeCategory->setTextElidingEnabled(true);
     Renders::addScrollAnimation(render, QStringLiteral("title"));
     render->setLayoutFunction(relayoutNewsHeaderRender);
 }
@@ -189,6 +190,8 @@ void initNewsFeedRender(OrvItemRender *render)
     messageLayoutNewsTitleAndTime(render);
     auto *description = new OrvTextRenderItem(NewsRoleDescription, Qt::TextWordWrap, QPalette::WindowText);
     description->setLineCount(propertyAsInt(render, "descriptionLineCount"));
+    // Only the start of the story shows in the feed; it ends in "…".
+    description->setTextElidingEnabled(true);
     render->addItem(QStringLiteral("description"), description);
     render->setLayoutFunction(relayoutNewsFeedRender);
 }

@@ -522,6 +522,10 @@ void tst_LayoutContent::longLinesAreElided_data()
                                           << "name" << Row{{37, longLine.repeated(3)}};
     QTest::newRow("news title") << "initNewsFeedRender"
                                 << "title" << Row{{0, longLine}};
+    QTest::newRow("news time and category") << "initNewsFeedRender"
+                                            << "time-category" << Row{{34, kLayoutContentTime}, {33, longLine}};
+    QTest::newRow("news story start") << "initNewsFeedRender"
+                                      << "description" << Row{{32, longLine.repeated(3)}};
     QTest::newRow("bill amount") << "initBillRender"
                                  << "amount" << Row{{0, QStringLiteral("Счёт")}, {532, longLine}};
     QTest::newRow("banner title") << "initPopupBannerRender"

@@ -392,7 +392,8 @@ void OrvZuCategorizedContentWindow::setState(int state)
     }
     if (state != 3)
         m_actions->hide();
-    if (previous == 2 && state != 2)
+    // The detail and the actions give their room back.
+    if ((previous == 2 || previous == 3) && state != previous)
         layoutContents();
     OrvZuContentFrame *frame = view(m_active);
     switch (state) {
@@ -588,7 +589,15 @@ void OrvZuCategorizedContentWindow::layoutContents()
         shownDetail && panelWidth > 0 && shownDetail->minimumSizeHint().width() > (area.width() - panelWidth) * 2 / 3;
     if (panelGivesWay)
         panelWidth = 0;
-    m_panel->setGeometry(area.x(), area.y(), panelGivesWay ? 0 : qMax(panelWidth, 1), area.height());
+    // The actions stand under the list, or under the whole screen where
+    // their captions would not fit beside the column: the column then ends
+    // above them. The list keeps to the rows above the actions.
+    const int actionsHeight = m_actions->sizeHint().height();
+    const bool actionsShown = m_state == 3 && !m_actions->isEmpty();
+    const bool actionsWide = actionsShown && m_actions->sizeHint().width() > area.width() - panelWidth;
+    const int actionsTop = area.bottom() - actionsHeight + 1;
+    const int panelHeight = actionsWide ? actionsTop - area.y() : area.height();
+    m_panel->setGeometry(area.x(), area.y(), panelGivesWay ? 0 : qMax(panelWidth, 1), qMax(panelHeight, 1));
     const QRect right(QPoint(area.x() + panelWidth, area.y()), area.bottomRight());
     int top = right.y();
     const int headerHeight = m_header->sizeHint().height();
@@ -600,8 +609,13 @@ void OrvZuCategorizedContentWindow::layoutContents()
         top += h;
     }
     QRect content(QPoint(right.x(), top), right.bottomRight());
-    const int actionsHeight = m_actions->sizeHint().height();
-    m_actions->setGeometry(content.x(), content.bottom() - actionsHeight + 1, content.width(), actionsHeight);
+    if (actionsWide)
+        m_actions->setGeometry(area.x(), actionsTop, area.width(), actionsHeight);
+    else
+        m_actions->setGeometry(content.x(), actionsTop, content.width(), actionsHeight);
+    QRect listRoom = content;
+    if (actionsShown)
+        listRoom.setBottom(actionsTop - 1);
     // The detail sits on the right half, beside the row it tells about;
     // while it is shown, a list gives it that half, or up to two thirds
     // where the detail asks for more (its buttons, a small screen). A frame
@@ -626,7 +640,7 @@ void OrvZuCategorizedContentWindow::layoutContents()
     const QRect beside(content.topLeft(), QPoint(detail.left() - 1, content.bottom()));
     for (auto it = m_views.cbegin(); it != m_views.cend(); ++it) {
         if (it.value())
-            it.value()->setGeometry(wholeRowsFrame(it.value(), detailShown && it.key() == m_active ? beside : content));
+            it.value()->setGeometry(wholeRowsFrame(it.value(), detailShown && it.key() == m_active ? beside : listRoom));
     }
     for (const QPointer<QWidget> &widget : std::as_const(m_details)) {
         if (widget)

@@ -19,7 +19,8 @@ const int MessageWindowNameHeight = 48;
 const int MessageWindowPictureWidth = 240;
 const int MessageWindowPictureHeight = 180;
 // A long title wraps rather than ending early: beside the picture, where
-// the column is narrow, it may take a line more.
+// the column is narrow, it may take a line more, or all the lines the
+// picture leaves above the buttons beside it.
 const int MessageWindowNameLines = 2;
 const int MessageWindowNameLinesBesidePicture = 3;
 
@@ -33,7 +34,7 @@ public:
     void relayout() override;
     void showRole(int role);
     void layoutPage();
-    int layoutName(int width);
+    int layoutName(int width, int roomBesidePicture);
     OrvTextRenderItem *titleItem() const;
 
     QWidget *page = nullptr;
@@ -97,12 +98,13 @@ OrvTextRenderItem *OrvZuMessageDetailsWindowPrivate::titleItem() const
     return dynamic_cast<OrvTextRenderItem *>(nameLabel->render()->item(QStringLiteral("text")));
 }
 
-int OrvZuMessageDetailsWindowPrivate::layoutName(int width)
+int OrvZuMessageDetailsWindowPrivate::layoutName(int width, int roomBesidePicture)
 {
     const QFontMetrics metrics(nameLabel->font());
-    const int most = imageShown ? MessageWindowNameLinesBesidePicture : MessageWindowNameLines;
     const QString name = nameLabel->text();
     const int lineHeight = qMax(1, metrics.lineSpacing());
+    const int most = imageShown ? qMax(MessageWindowNameLinesBesidePicture, roomBesidePicture / lineHeight)
+                                : MessageWindowNameLines;
     const QRect room(0, 0, qMax(1, width), lineHeight * (most + 1));
     const int textHeight = name.isEmpty() ? 0 : metrics.boundingRect(room, Qt::TextWordWrap, name).height();
     // Measured lines may be a pixel taller than the line spacing.
@@ -127,7 +129,14 @@ void OrvZuMessageDetailsWindowPrivate::relayout()
         posterRect = QRect();
     const int left = area.left();
     const int textWidth = imageShown ? qMax(0, posterRect.left() - contentsSpacing - left) : area.width();
-    const int nameHeight = layoutName(textWidth);
+    // The buttons that stay beside the picture keep their room under the title.
+    int roomBesidePicture = posterRect.height();
+    if (imageShown && !scrolling && !mainButtonBox->isEmpty()) {
+        const QSize hint = mainButtonBox->sizeHint();
+        if (hint.width() <= textWidth)
+            roomBesidePicture -= hint.height() + contentsSpacing;
+    }
+    const int nameHeight = layoutName(textWidth, roomBesidePicture - contentsSpacing);
     nameLabel->setGeometry(left, area.top(), textWidth, nameHeight);
     nameLabel->relayout();
     int y = area.top() + nameHeight + contentsSpacing;

@@ -7,6 +7,7 @@
 #include "catalogue/views/tvviewfactory.h"
 #include "resources/orvresourcepaths.h"
 #include "detailrecords.h"
+#include "programstyles.h"
 #include "toolkit/orvabstractitemview.h"
 #include "toolkit/orvbuttonbox.h"
 #include "toolkit/orvcompoundrender.h"
@@ -27,11 +28,13 @@
 #include <QtCore/QFile>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QResource>
+#include <QtCore/QScopeGuard>
 #include <QtGui/QFont>
 #include <QtGui/QStandardItemModel>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
 
 using SB = OrvZuStandardButtons;
 
@@ -186,6 +189,49 @@ private Q_SLOTS:
             QVERIFY(shown.top() > above.bottom());
             above = shown;
         }
+    }
+
+    // With the program's styles an empty channel list says so in light
+    // type on the list's dark ground, at both resolutions.
+    void emptyChannelListIsReadable_data()
+    {
+        QTest::addColumn<bool>("highDefinition");
+        QTest::newRow("1280x720") << true;
+        QTest::newRow("720x576") << false;
+    }
+    void emptyChannelListIsReadable()
+    {
+        QFETCH(bool, highDefinition);
+        const QString hd = QStringLiteral(ORV_UI_BUILD_DIR "/") + OrvResourcePaths::localBundleFileName(true);
+        const QString bundle = QStringLiteral(ORV_UI_BUILD_DIR "/") + OrvResourcePaths::localBundleFileName(highDefinition);
+        if (!highDefinition) {
+            QVERIFY(QResource::unregisterResource(hd));
+            QVERIFY(QResource::registerResource(bundle));
+        }
+        const auto restore = qScopeGuard([&] {
+            if (!highDefinition) {
+                QResource::unregisterResource(bundle);
+                QResource::registerResource(hd);
+            }
+        });
+        QWidget parent;
+        parent.resize(highDefinition ? QSize(1280, 720) : QSize(720, 576));
+        OrvZuContentInfoFrame *frame = createChannelView(&parent);
+        QString failed;
+        QVERIFY2(applyProgramStyles(&parent, highDefinition, &failed), qPrintable(failed));
+        QCoreApplication::sendPostedEvents();
+        OrvStandardItemModel model;
+        frame->setModel(&model);
+        frame->setGeometry(parent.rect());
+        parent.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&parent));
+        QLabel *empty = frame->emptyLabel();
+        QVERIFY(empty);
+        QVERIFY(empty->isVisible());
+        QCOMPARE(empty->text(), QCoreApplication::translate("TvViewFactory", "NO_CHANNELS"));
+        const QColor text = empty->palette().color(QPalette::WindowText);
+        const QColor ground = frame->listView()->palette().color(QPalette::Window);
+        QVERIFY2(text.lightness() - ground.lightness() > 128, qPrintable(text.name() + QLatin1Char(' ') + ground.name()));
     }
 
     void barkerPanel()

@@ -14,6 +14,7 @@
 #include "widgets/windows/orvzucategorypanel.h"
 #include "widgets/windows/orvzuheaderwidget.h"
 
+#include <QtGui/QFont>
 #include <QtGui/QStandardItemModel>
 #include <QtWidgets/QLabel>
 #include <QtTest/QSignalSpy>
@@ -387,6 +388,53 @@ private Q_SLOTS:
         const QRect panel = rig.window->actionPanel()->geometry();
         QVERIFY(panel.left() >= rig.window->categoryPanel()->geometry().right());
         QVERIFY(rig.window->rect().contains(panel));
+    }
+
+    // The actions keep their captions whole: under the list where they fit
+    // beside the column, else under the whole screen with the column ending
+    // above them. Neither the column nor the list's rows run under them.
+    void actionsKeepTheirCaptionsWhole_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<int>("pointSize");
+        QTest::addColumn<bool>("wide");
+        QTest::newRow("1280x720") << QSize(1280, 720) << 0 << false;
+        QTest::newRow("720x576, large type") << QSize(720, 576) << 16 << true;
+    }
+    void actionsKeepTheirCaptionsWhole()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(int, pointSize);
+        QFETCH(bool, wide);
+        Rig rig;
+        for (int i = 0; i < 40; ++i)
+            rig.films->appendRow(new QStandardItem(QStringLiteral("Ещё фильм %1").arg(i)));
+        rig.window->setActionButtons({OrvZuStandardButtons::PLAY, OrvZuStandardButtons::ABOUT_PROGRAM,
+                                      OrvZuStandardButtons::RECORD_PROGRAM});
+        OrvButtonBox *actions = rig.window->actionPanel();
+        if (pointSize)
+            actions->setFont(QFont(QStringLiteral("DejaVu Sans"), pointSize));
+        rig.top.resize(screen);
+        rig.window->resize(screen);
+        QVERIFY(rig.show());
+        rig.window->setState(1);
+        const QRect listAlone = rig.frames[0]->geometry();
+        rig.window->setState(3);
+        QTRY_VERIFY(actions->hasFocus());
+        const QRect safe = safeContentsRect(rig.window);
+        const QRect row = actions->geometry();
+        QVERIFY(safe.contains(row));
+        QVERIFY2(actions->sizeHint().width() <= row.width(),
+                 qPrintable(QStringLiteral("%1 > %2").arg(actions->sizeHint().width()).arg(row.width())));
+        QCOMPARE(row.left() == safe.left(), wide);
+        QCOMPARE(row.bottom(), safe.bottom());
+        const QRect column = rig.window->categoryPanel()->geometry();
+        QVERIFY(!column.intersects(row));
+        QCOMPARE(column.bottom() == safe.bottom(), !wide);
+        QVERIFY(rig.frames[0]->geometry().bottom() < row.top());
+        // Back in the list, the list has its whole height again.
+        rig.window->setState(1);
+        QCOMPARE(rig.frames[0]->geometry(), listAlone);
     }
 
     void followsTheActiveModel()

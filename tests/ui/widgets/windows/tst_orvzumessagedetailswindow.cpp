@@ -209,7 +209,8 @@ private Q_SLOTS:
             << QSize(1100, 600) << QStringLiteral("Новый пакет «Кино без границ» уже доступен") << true << 1;
         QTest::newRow("beside the picture") << QSize(560, 480) << longTitle << true << 3;
         QTest::newRow("no picture") << QSize(300, 480) << longTitle << false << 2;
-        QTest::newRow("very long, capped") << QSize(560, 480) << longTitle.repeated(4) << true << 3;
+        // 0: as many lines as the picture leaves above the buttons beside it.
+        QTest::newRow("very long, beside the picture") << QSize(560, 480) << longTitle.repeated(8) << true << 0;
     }
 
     void longTitleWraps()
@@ -235,10 +236,16 @@ private Q_SLOTS:
         const QFontMetrics metrics(name->font());
         const int needed =
             metrics.boundingRect(QRect(0, 0, name->width(), 100 * metrics.lineSpacing()), Qt::TextWordWrap, title).height();
-        const int lines = qBound(1, (needed + metrics.lineSpacing() / 2) / metrics.lineSpacing(), most);
+        const int neededLines = (needed + metrics.lineSpacing() / 2) / metrics.lineSpacing();
         auto *titleItem = dynamic_cast<OrvTextRenderItem *>(name->render()->item(QStringLiteral("text")));
         QVERIFY(titleItem);
+        const int lines = most ? qBound(1, neededLines, most) : titleItem->lineCount();
         QCOMPARE(titleItem->lineCount(), lines);
+        if (!most) {
+            // More than the three lines of old, the buttons still beside the picture.
+            QVERIFY2(lines > 3 && lines < neededLines, qPrintable(QString::number(lines)));
+            QVERIFY(window->mainButtonBox()->geometry().bottom() <= window->contentsRect().top() + 180 - 1);
+        }
         // A title on one line keeps the usual band: the buttons stay put.
         if (lines == 1)
             QCOMPARE(name->height(), qMax(48, metrics.lineSpacing()));
