@@ -9,6 +9,7 @@
 #include "fieldmodel.h"
 #include "models/orvugclistmodel.h"
 #include "toolkit/orvbuttonbox.h"
+#include "toolkit/orvimagestorage.h"
 #include "toolkit/orvtextlayout.h"
 #include "ugcsourcedouble.h"
 #include "widgets/orvzustandardbuttons.h"
@@ -108,6 +109,10 @@ class tst_OrvZuUGCDetailswindow : public QObject
     }
 
 private Q_SLOTS:
+    // The uploads' pictures are only named here: nothing is fetched, so no
+    // request outlives the test.
+    void initTestCase() { OrvImageStorage::instance()->setNetworkLoadingAllowed(false); }
+
     void byState_data()
     {
         QTest::addColumn<int>("row");
