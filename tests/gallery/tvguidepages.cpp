@@ -95,6 +95,8 @@ Zu::EpgModule *tvGuideModule(QWidget *page, const QList<int> &keys)
         module->activate();
         for (int key : keys)
             module->processControllerKey(key);
+        // The channels' logos, as the box shows them a moment later.
+        Gallery::loadListPictures(page);
     });
     return module;
 }
