@@ -47,12 +47,19 @@ void tvGuideRelease()
     delete std::exchange(tvGuideLoaded, nullptr);
 }
 
-// Made once per process on first use; gone with the application.
-TvGuidePlatform *tvGuidePlatform()
+// Made once per process on first use; gone with the application. The
+// page has the line-up's clock and models' source while it lives; pages
+// after it have the clock they had before.
+TvGuidePlatform *tvGuidePlatform(QWidget *page)
 {
-    // Other pages set their own clock and models' source: each guide page
-    // has its line-up's again.
+    const QDateTime before = orv_isTimeFrozen() ? orv_currentDateTime() : QDateTime();
     orv_freezeTime(TvGuideNow);
+    QObject::connect(page, &QObject::destroyed, [before] {
+        if (before.isValid())
+            orv_freezeTime(before);
+        else
+            orv_unfreezeTime();
+    });
     if (tvGuideLoaded) {
         OrvBtvModelSource::setInstance(tvGuideLoaded->source.get());
         return tvGuideLoaded;
@@ -77,7 +84,7 @@ TvGuidePlatform *tvGuidePlatform()
 // as keys would move it.
 Zu::EpgModule *tvGuideModule(QWidget *page, const QList<int> &keys)
 {
-    TvGuidePlatform *platform = tvGuidePlatform();
+    TvGuidePlatform *platform = tvGuidePlatform(page);
     auto *module = new Zu::EpgModule(platform->tv.get(), page);
     module->initView(page);
     QWidget *view = module->view();
@@ -88,6 +95,8 @@ Zu::EpgModule *tvGuideModule(QWidget *page, const QList<int> &keys)
         module->activate();
         for (int key : keys)
             module->processControllerKey(key);
+        // The channels' logos, as the box shows them a moment later.
+        Gallery::loadListPictures(page);
     });
     return module;
 }
@@ -120,7 +129,7 @@ void tvGuideDetailsPage(QWidget *page, const Screen &)
 
 void tvGuideProgrammeCardPage(QWidget *page, const Screen &)
 {
-    TvGuidePlatform *platform = tvGuidePlatform();
+    TvGuidePlatform *platform = tvGuidePlatform(page);
     auto *card = new OrvZuProgramCardModule(page);
     card->initView(page);
     const OrvDataStorageItem programme = platform->tv->currentProgramForChannel(OrvId(2));
@@ -149,6 +158,10 @@ public:
     explicit QualityTestRig(QWidget *page) : QObject(page), facade(&manager, &context), controller(&context, nullptr, &manager)
     {
         Gallery::inRussian(this);
+        // Pages after this one find the program's instances as they were.
+        savedServices = Zu::ApplicationServices::instance();
+        savedContext = appContext();
+        savedNotices = OrvNotificationEngine::instance();
         services.facade = &facade;
         services.manager = &manager;
         Zu::ApplicationServices::setInstance(&services);
@@ -169,8 +182,10 @@ public:
         // it, has an active account and a profile that plays, for the
         // page's life.
         program = OrvSDP::instance();
-        // A real profile engine reads the simulator's profiles.
-        if (auto *engine = qobject_cast<OrvUserProfileEngine *>(program->profiles())) {
+        // A real profile engine reads the simulator's profiles, once: a
+        // profile other pages loaded stays theirs.
+        auto *engine = qobject_cast<OrvUserProfileEngine *>(program->profiles());
+        if (engine && !engine->isReady()) {
             Gallery::simulator()->loadSampleProfiles();
             if (Gallery::authorizedProgramClient())
                 engine->load();
@@ -197,11 +212,14 @@ public:
         }
         program->account() = savedAccount;
         delete module->view();
-        OrvNotificationEngine::setInstance(nullptr);
-        setGlobalApplicationContext(nullptr);
-        Zu::ApplicationServices::setInstance(nullptr);
+        OrvNotificationEngine::setInstance(savedNotices);
+        setGlobalApplicationContext(savedContext);
+        Zu::ApplicationServices::setInstance(savedServices);
     }
 
+    Zu::ApplicationServices *savedServices = nullptr;
+    Zu::ApplicationContext *savedContext = nullptr;
+    OrvNotificationEngine *savedNotices = nullptr;
     Services services;
     OrvPlayerManager manager;
     Zu::ApplicationContext context;
@@ -221,7 +239,7 @@ public:
 
 void tvGuideQualityTestPage(QWidget *page, const Screen &)
 {
-    tvGuidePlatform();
+    tvGuidePlatform(page);
     Gallery::createVideoStill(page)->setGeometry(page->rect());
     auto *rig = new QualityTestRig(page);
     Gallery::afterStyles([rig] {

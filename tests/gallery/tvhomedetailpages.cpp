@@ -8,6 +8,7 @@
 
 #include "catalogue/messagelayouts.h"
 #include "core/orvtime.h"
+#include "infrastructure/helpers/orvwidgethelpers.h"
 #include "layoutcases/layoutcases.h"
 #include "sdpsimulator.h"
 #include "tvscreens/widgets/newsdetailwindow.h"
@@ -115,11 +116,11 @@ QStandardItemModel *homeProgrammeModel(QObject *parent, HomeProgramme kind)
     return model;
 }
 
-void homeDetailsProgrammePage(QWidget *page, const Screen &screen, HomeProgramme kind)
+void homeDetailsProgrammePage(QWidget *page, const Screen &, HomeProgramme kind)
 {
     Gallery::inRussian(page);
     auto *window = new OrvZuEPGDetailsWindow(page);
-    window->setGeometry(page->rect().adjusted(screen.px(60), screen.px(40), -screen.px(60), -screen.px(40)));
+    window->setGeometry(safeAreaRect(page->size()));
     window->setContentIndex(homeProgrammeModel(window, kind)->index(0, 0));
     Gallery::afterStyles([window] {
         window->setContentIndex(window->contentIndex());
@@ -173,11 +174,11 @@ QAbstractItemModel *homeUploadModel(QObject *parent, bool uploading)
     return new LayoutCases::RowModel({row}, parent);
 }
 
-void homeDetailsUploadPage(QWidget *page, const Screen &screen, bool uploading)
+void homeDetailsUploadPage(QWidget *page, const Screen &, bool uploading)
 {
     Gallery::inRussian(page);
     auto *window = new OrvZuUGCDetailswindow(page);
-    window->setGeometry(page->rect().adjusted(screen.px(60), screen.px(40), -screen.px(60), -screen.px(40)));
+    window->setGeometry(safeAreaRect(page->size()));
     const QModelIndex index = homeUploadModel(window, uploading)->index(0, 0);
     window->setContentIndex(index);
     Gallery::afterStyles([window, index] {
@@ -196,7 +197,7 @@ void homeDetailsReadyPage(QWidget *page, const Screen &screen)
     homeDetailsUploadPage(page, screen, false);
 }
 
-void homeDetailsNewsPage(QWidget *page, const Screen &screen)
+void homeDetailsNewsPage(QWidget *page, const Screen &)
 {
     Gallery::inRussian(page);
     auto *model = new QStandardItemModel(page);
@@ -210,7 +211,7 @@ void homeDetailsNewsPage(QWidget *page, const Screen &screen)
     window->setRenderName(QStringLiteral("NewsHeaderRender"));
     window->setRenderInitFunction(initNewsHeaderRender);
     window->setTextRole(35);
-    window->setGeometry(page->rect().adjusted(screen.px(60), screen.px(40), -screen.px(60), -screen.px(40)));
+    window->setGeometry(safeAreaRect(page->size()));
     window->setContentIndex(model->index(0, 0));
     window->setFocus();
 }

@@ -37,7 +37,9 @@ OrvZuStatusLine *tvHomeStatusLine(QWidget *page, const Screen &screen, int row, 
     line->setUserName(name);
     line->setUserVisible(userVisible);
     line->setTemperature(temperature);
-    line->setGeometry(screen.px(40), screen.px(24) + row * (height + screen.px(40)), page->width() - 2 * screen.px(40), height);
+    // Inside the safe area, as the home screen places its status line.
+    const QRect safe = safeAreaRect(page->size());
+    line->setGeometry(safe.left(), safe.top() + row * (height + screen.px(40)), safe.width(), height);
     line->show();
     return line;
 }
