@@ -104,6 +104,10 @@ void channelListOn(QWidget *page, int count, const QList<int> &favourites, bool 
         // Laid out for the styled sizes first, as the styles' event does.
         QEvent relayout{QEvent::Type(OrvStyleManager::RelayoutEvent)};
         QCoreApplication::sendEvent(rig->window, &relayout);
+        // Shown before the keys, as the list is when the remote reaches it.
+        QWidget *page = rig->window->window();
+        page->show();
+        QCoreApplication::processEvents();
         rig->window->listView()->setCurrentIndex(model->index(row, 0, parent));
         rig->window->open();
         for (int key : keys)

@@ -13,6 +13,8 @@
 #include "models/orvchannelmodel.h"
 #include "operations/notificationcontroller.h"
 #include "platform/client/orvsdp.h"
+#include "playback/orvplayermanager.h"
+#include "playback/orvzuplayerwidget.h"
 #include "services/tvcommerce/gstvrecords.h"
 #include "services/tvcommerce/micrositewidget.h"
 #include "toolkit/orvcentereditemview.h"
@@ -205,6 +207,12 @@ public:
             }
             showActive();
             tvWindowEndSlides(window, [this, mode] { window->setMode(mode); });
+            if (mode == OrvZuTvWindow::Mode_PlayerFull || mode == OrvZuTvWindow::Mode_PlayerSmall) {
+                // A channel plays, 20 minutes into its hour's programme.
+                OrvZuPlayerWidget *player = window->playerWidget();
+                player->mediaStateChangeEvent(OrvPlayerManager::Playing);
+                player->mediaProgressEvent(1200.f, 3600.f, -1.f, 0.f);
+            }
             Gallery::loadListPictures(window->window());
         });
     }

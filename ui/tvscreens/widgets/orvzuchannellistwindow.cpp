@@ -266,7 +266,14 @@ void OrvZuChannelListPrivate::moveEditorToCurrentRow()
 
 void OrvZuChannelListPrivate::resizeEditorOpened()
 {
-    editor->resize(listView->width() + OrvZuChannelListEditorExtraWidth, editor->sizeHint().height());
+    // Laid over the row from its top, the editor ends on a row's edge: the
+    // rows under it are hidden whole, never cut in half.
+    int height = editor->sizeHint().height();
+    const QModelIndex row = current();
+    const int pitch = row.isValid() ? listView->visualRect(row).height() + listView->spacing() : 0;
+    if (pitch > listView->spacing())
+        height = (height + listView->spacing() + pitch - 1) / pitch * pitch - listView->spacing();
+    editor->resize(listView->width() + OrvZuChannelListEditorExtraWidth, height);
     editor->move(listView->x() - OrvZuChannelListEditorLeftShift, editor->y());
 }
 
@@ -591,9 +598,10 @@ void OrvZuChannelListWindow::processState(int state)
     case EditingState:
         d->setEditorButtonsOrientation(Qt::Horizontal);
         d->editor->setState(ZuListEditor::Editing);
+        // The row's buttons first: the editor is sized for them.
+        d->editor->setCurrentIndex(d->current());
         d->resizeEditorOpened();
         d->preview->hide();
-        d->editor->setCurrentIndex(d->current());
         d->moveEditorToRow(d->current());
         d->listView->setCurrentItemVisible(false);
         break;

@@ -445,6 +445,31 @@ private Q_SLOTS:
         }
     }
 
+    // The opened editor lies over the row from its top and ends on a row's
+    // edge, so no row shows cut in half under it.
+    void openedEditorHidesWholeRows_data()
+    {
+        QTest::addColumn<int>("spacing");
+        QTest::newRow("rows touching") << 0;
+        QTest::newRow("rows apart") << 4;
+    }
+    void openedEditorHidesWholeRows()
+    {
+        QFETCH(int, spacing);
+        ChannelListRig rig;
+        OrvListView *list = rig.window->listView();
+        list->setSpacing(spacing);
+        QVERIFY(rig.openAt(rig.channel(3)));
+        rig.press(Qt::Key_Right);
+        QCOMPARE(rig.window->state(), int(OrvZuChannelListWindow::EditingState));
+        const ZuListEditor *editor = rig.window->editor();
+        const int pitch = list->visualRect(rig.window->currentIndex()).height() + spacing;
+        QVERIFY(pitch > spacing);
+        QVERIFY(rig.editorAt(rig.window->currentIndex()));
+        QVERIFY(editor->height() >= editor->sizeHint().height());
+        QCOMPARE((editor->height() + spacing) % pitch, 0);
+    }
+
     void refusedFavourite()
     {
         ChannelListRig rig;
