@@ -225,7 +225,8 @@ public:
 void weatherPage(QWidget *page, const Screen &)
 {
     auto *rig = new WeatherPagesRig(page);
-    Gallery::afterStyles([rig] { rig->module->window()->setFocus(); });
+    // The focus where the module's state puts it: the city list.
+    Gallery::afterStyles([rig] { rig->module->window()->setState(rig->module->window()->state()); });
 }
 
 class RatesPagesRig : public PlatformPagesRig
@@ -252,7 +253,8 @@ public:
 void ratesPage(QWidget *page, const Screen &)
 {
     auto *rig = new RatesPagesRig(page);
-    Gallery::afterStyles([rig] { rig->module->window()->setFocus(); });
+    // The focus where the module's state puts it.
+    Gallery::afterStyles([rig] { rig->module->window()->setState(rig->module->window()->state()); });
 }
 
 // The menu of a set-top box with karaoke packages, drawn with the icon

@@ -7,6 +7,8 @@
 #include "platform/client/orvsdpservicecontrol.h"
 #include "widgets/orvzumenuwindow.h"
 
+#include <QtWidgets/QListView>
+
 namespace {
 
 bool hasKaraokePackages(const OrvSDP *sdp)
@@ -23,6 +25,17 @@ OrvZuInternetMenuModule::OrvZuInternetMenuModule(OrvSDP *sdp, QObject *parent) :
 }
 
 OrvZuInternetMenuModule::~OrvZuInternetMenuModule() = default;
+
+void OrvZuInternetMenuModule::onInitView(QWidget *parent)
+{
+    OrvZuMenuModule::onInitView(parent);
+    // The entries are tiles side by side, wrapping into rows: each shows
+    // whole, with only its tile marked.
+    QListView *list = menuWindow()->listView();
+    list->setFlow(QListView::LeftToRight);
+    list->setWrapping(true);
+    list->setResizeMode(QListView::Adjust);
+}
 
 void OrvZuInternetMenuModule::initMenuModel()
 {

@@ -20,6 +20,7 @@ public:
     ~OrvZuInternetMenuModule() override;
 
 protected:
+    void onInitView(QWidget *parent) override;
     void initMenuModel() override;
     void updateTranslatedText() override;
 

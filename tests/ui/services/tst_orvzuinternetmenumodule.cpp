@@ -19,6 +19,7 @@
 #include <QtCore/QBuffer>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
+#include <QtWidgets/QListView>
 
 namespace {
 
@@ -96,6 +97,38 @@ private Q_SLOTS:
         client.setDeviceType(Sdp::SetTopBox);
     }
 
+    // The entries are tiles side by side, each shown whole in the list, at
+    // either screen size.
+    void entriesAreWholeTiles_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::newRow("HD") << QSize(1280, 720);
+        QTest::newRow("SD") << QSize(720, 576);
+    }
+    void entriesAreWholeTiles()
+    {
+        QFETCH(QSize, screen);
+        OrvConfig::instance()->insert(QStringLiteral("Feature"), QStringLiteral("noSocialNetwork"), QStringLiteral("false"));
+        OrvSDP client(&factory);
+        client.setDeviceType(Sdp::SetTopBox);
+        addKaraokePackage();
+        ServicesHost host;
+        host.resize(screen);
+        OrvZuInternetMenuModule menu(&client);
+        QVERIFY(host.open(&menu));
+        QListView *list = menu.menuWindow()->listView();
+        QCOMPARE(list->model()->rowCount(), 4);
+        QTRY_VERIFY(list->visualRect(list->model()->index(0, 0)).isValid());
+        const QRect first = list->visualRect(list->model()->index(0, 0));
+        const QRect second = list->visualRect(list->model()->index(1, 0));
+        QCOMPARE(second.top(), first.top());
+        QVERIFY(second.left() > first.right());
+        for (int row = 0; row < list->model()->rowCount(); ++row) {
+            const QRect tile = list->visualRect(list->model()->index(row, 0));
+            QVERIFY2(list->viewport()->rect().contains(tile), qPrintable(QString::number(row)));
+        }
+    }
+
     // Karaoke packages that come after the menu was built change nothing;
     // OK opens the current entry's screen and Back leaves.
     void decidedOnceAndKeys()
@@ -116,7 +149,7 @@ private Q_SLOTS:
         QSignalSpy requested(&menu, &OrvApplicationModule::requestAction);
         QSignalSpy exited(&menu, &OrvApplicationModule::exit);
         menu.menuWindow()->setCurrentIndex(menu.menuModel()->index(0, 0));
-        WindowKeys::press(&host, Qt::Key_Down);
+        WindowKeys::press(&host, Qt::Key_Right);
         WindowKeys::press(&host, Qt::Key_Return);
         QCOMPARE(requested.count(), 1);
         QCOMPARE(requested.first().at(0).toString(), QStringLiteral("openModule?name=Social"));

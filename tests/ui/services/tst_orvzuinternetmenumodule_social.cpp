@@ -95,7 +95,8 @@ void tst_OrvZuInternetMenuModuleSocial::likeFromTheInternetMenu()
     QCOMPARE(menu->menuWindow()->currentIndex().data(OrvZuMenuModule::ModuleNameRole).toString(),
              QStringLiteral("Currency"));
 
-    WindowKeys::press(window.get(), Qt::Key_Down);
+    // The entries are tiles side by side: Right goes to the next one.
+    WindowKeys::press(window.get(), Qt::Key_Right);
     WindowKeys::press(window.get(), Qt::Key_Return);
     QTRY_COMPARE(modules->activeModuleName(), QStringLiteral("Social"));
 

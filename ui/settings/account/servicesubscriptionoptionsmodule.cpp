@@ -102,7 +102,7 @@ void ServiceSubscriptionOptionsModule::onInitView(QWidget *parent)
 void ServiceSubscriptionOptionsModule::updateTranslatedText()
 {
     if (m_widget)
-        m_widget->setHeaderText(tr("SUBSCRIPTION_PURCHASE"));
+        m_widget->setHeaderText(tr("SUBSCRIPTION_PURCHASE").toUpper());
 }
 
 bool ServiceSubscriptionOptionsModule::onInstructionReceived(const QString &instructions)

@@ -6,6 +6,8 @@
 #include "platform/client/orvsdp.h"
 #include "widgets/orvzumenuwindow.h"
 
+#include <QtWidgets/QListView>
+
 namespace Zu {
 
 DevicesMenuModule::DevicesMenuModule(QObject *parent) : OrvZuMenuModule(parent)
@@ -14,6 +16,17 @@ DevicesMenuModule::DevicesMenuModule(QObject *parent) : OrvZuMenuModule(parent)
 }
 
 DevicesMenuModule::~DevicesMenuModule() = default;
+
+void DevicesMenuModule::onInitView(QWidget *parent)
+{
+    OrvZuMenuModule::onInitView(parent);
+    // The entries are tiles side by side, wrapping into rows: each shows
+    // whole, with only its tile marked.
+    QListView *list = menuWindow()->listView();
+    list->setFlow(QListView::LeftToRight);
+    list->setWrapping(true);
+    list->setResizeMode(QListView::Adjust);
+}
 
 void DevicesMenuModule::initMenuModel()
 {

@@ -17,6 +17,7 @@ public:
     ~DevicesMenuModule() override;
 
 protected:
+    void onInitView(QWidget *parent) override;
     void initMenuModel() override;
     void updateTranslatedText() override;
 };

@@ -85,7 +85,8 @@ void DiagnosticsWidnow::changeEvent(QEvent *event)
 
 void DiagnosticsWidnow::retranslate()
 {
-    m_header->setHeaderText(QCoreApplication::translate("Zu::DiagnosticsWidnow", "SYSTEM_SETTINGS"));
+    // In capitals, as the other system settings pages write it.
+    m_header->setHeaderText(QCoreApplication::translate("Zu::DiagnosticsWidnow", "SYSTEM_SETTINGS").toUpper());
     m_header->setSubHeaderText(QCoreApplication::translate("Zu::DiagnosticsWidnow", "DIAGNOSTICS"));
 }
 
@@ -96,6 +97,8 @@ void DiagnosticsWidnow::layoutContents()
     m_header->setGeometry(header);
     QRect text = contents;
     text.setTop(header.bottom() + m_spacing + 1);
+    // The text starts where the header's words do.
+    text.setLeft(text.left() + m_header->contentsMargins().left());
     m_text->setGeometry(text);
 }
 

@@ -24,6 +24,8 @@ MultiScreenView::MultiScreenView(QWidget *parent)
     setObjectName(QStringLiteral("MultiScreenView"));
     m_header->setObjectName(QStringLiteral("MultiScreenView_Header"));
     auto *layout = new QVBoxLayout(this);
+    // The style's margins are the panel's own: the layout adds none of its own.
+    layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_header);
     layout->addLayout(m_pages, 1);
     for (QWidget *page : {static_cast<QWidget *>(m_list), static_cast<QWidget *>(m_settings),

@@ -36,11 +36,12 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("actions");
         QTest::addColumn<int>("exits");
         const QStringList both = {"FILES", "DLNA"};
+        // The entries are tiles side by side: Right goes to the next one.
         QTest::newRow("DLNA allowed: second entry")
-            << 2 << true << QList<int>{Qt::Key_Down, Qt::Key_Return} << both << QStringList{"openModule?name=DlnaBrowser"} << 0;
+            << 2 << true << QList<int>{Qt::Key_Right, Qt::Key_Return} << both << QStringList{"openModule?name=DlnaBrowser"} << 0;
         QTest::newRow("DLNA allowed: files") << 2 << true << QList<int>{Qt::Key_Return} << both
                                              << QStringList{"openModule?name=FileBrowser"} << 0;
-        QTest::newRow("DLNA not allowed") << 2 << false << QList<int>{Qt::Key_Down, Qt::Key_Return} << QStringList{"FILES"}
+        QTest::newRow("DLNA not allowed") << 2 << false << QList<int>{Qt::Key_Right, Qt::Key_Return} << QStringList{"FILES"}
                                           << QStringList{"openModule?name=FileBrowser"} << 0;
         QTest::newRow("not over the top") << 1 << true << QList<int>{Qt::Key_Return} << QStringList{"FILES"}
                                           << QStringList{"openModule?name=FileBrowser"} << 0;

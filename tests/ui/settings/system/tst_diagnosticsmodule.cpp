@@ -209,6 +209,7 @@ private Q_SLOTS:
         QCOMPARE(int(window->windowType()), int(Qt::SubWindow));
         window->setContentsMargins(20, 16, 20, 16);
         window->setContentsSpacing(9);
+        window->headerWidget()->setContentsMargins(8, 8, 8, 8);
         open();
         const QRect contents = window->contentsRect();
         const QRect header = window->headerWidget()->geometry();
@@ -217,8 +218,9 @@ private Q_SLOTS:
         QCOMPARE(header.width(), contents.width());
         QCOMPARE(header.height(), window->headerWidget()->sizeHint().height());
         QCOMPARE(text.top(), header.bottom() + 9 + 1);
-        QCOMPARE(text.left(), contents.left());
-        QCOMPARE(text.width(), contents.width());
+        // The text lines up with the header's words.
+        QCOMPARE(text.left(), contents.left() + 8);
+        QCOMPARE(text.right(), contents.right());
         QCOMPARE(text.bottom(), contents.bottom());
         QCOMPARE(window->headerWidget()->headerText(), QStringLiteral("SYSTEM_SETTINGS"));
         QCOMPARE(window->headerWidget()->subHeaderText(), QStringLiteral("DIAGNOSTICS"));

@@ -118,6 +118,25 @@ private Q_SLOTS:
         QCOMPARE(rig.view->headerWidget()->contentsMargins().top(), 8);
     }
 
+    // The panel's margins come from the style alone: the header and the pages
+    // take all the room inside them, so the entry's buttons keep theirs on an
+    // SD screen.
+    void pagesFillThePanel()
+    {
+        MultiScreenRig rig;
+        rig.top.resize(720, 576);
+        rig.view->setContentsMargins(20, 20, 20, 20);
+        QVERIFY(rig.show());
+        rig.enter(rig.view->activationWidget());
+        QWidget *page = rig.view->activationWidget();
+        QTRY_VERIFY(page->isVisible() && page->width() > 0);
+        const QRect inside = rig.view->contentsRect();
+        QCOMPARE(rig.view->headerWidget()->geometry().topLeft(), inside.topLeft());
+        QCOMPARE(page->geometry().left(), inside.left());
+        QCOMPARE(page->geometry().right(), inside.right());
+        QCOMPARE(page->geometry().bottom(), inside.bottom());
+    }
+
     void stripFitsTheScreen()
     {
         MultiScreenRig rig;
