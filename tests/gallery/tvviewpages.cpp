@@ -165,10 +165,11 @@ void tvViewShow(OrvZuContentInfoFrame *frame, QWidget *page, const QList<Row> &r
     new TvViewSelection(frame);
     auto *model = new LayoutCases::RowModel(rows, frame);
     frame->setGeometry(safeAreaRect(page->size()));
-    frame->setInfoWidgetWidth(frame->width() / 2);
     frame->setModel(model);
     frame->show();
     Gallery::afterStyles([frame, model, row] {
+        // The guide gives the panel half the frame once the styles are in.
+        frame->setInfoWidgetWidth(frame->width() / 2);
         if (row < model->rowCount())
             frame->setCurrentAndSelectedIndex(model->index(row, 0));
         frame->listView()->setFocus();
