@@ -6,6 +6,7 @@
 
 #include "catalogue/menulayouts.h"
 #include "catalogue/widgetfactory.h"
+#include "infrastructure/helpers/orvwidgethelpers.h"
 #include "toolkit/orvlistview.h"
 #include "toolkit/orvrectdecorator.h"
 #include "toolkit/renders.h"
@@ -172,7 +173,8 @@ void menuControllerPage(QWidget *page, const Screen &screen)
     auto *view = createSettingListView(page);
     view->setItemRender(Renders::createRender(view, initMenuRender, QStringLiteral("SettingsTreePageRender")));
     view->setAutoFillBackground(true);
-    view->setGeometry(page->rect().adjusted(screen.px(240), screen.px(120), -screen.px(240), -screen.px(120)));
+    // The network screen gives its menu the whole safe width under its header.
+    view->setGeometry(safeAreaRect(page->size()).adjusted(0, screen.px(84), 0, 0));
 
     auto *root = new OrvMenuItem(view);
     auto *status = new OrvActionItem;

@@ -160,15 +160,21 @@ public:
 };
 
 // The frame over the page with the model, its row current and focused.
-void tvViewShow(OrvZuContentInfoFrame *frame, QWidget *page, const QList<Row> &rows, int row)
+// The guide's channel and programme lists give their panel half the frame;
+// the recordings keep the styled width.
+void tvViewShow(OrvZuContentInfoFrame *frame, QWidget *page, const QList<Row> &rows, int row, bool guide = true)
 {
     new TvViewSelection(frame);
     auto *model = new LayoutCases::RowModel(rows, frame);
     frame->setGeometry(safeAreaRect(page->size()));
-    frame->setInfoWidgetWidth(frame->width() / 2);
     frame->setModel(model);
     frame->show();
-    Gallery::afterStyles([frame, model, row] {
+    Gallery::afterStyles([frame, model, row, guide] {
+        // The panel's width comes once the styles are in; the window ends
+        // the list with a whole row.
+        if (guide)
+            frame->setInfoWidgetWidth(frame->width() / 2);
+        frame->setGeometry(frame->wholeRowsGeometry(frame->geometry()));
         if (row < model->rowCount())
             frame->setCurrentAndSelectedIndex(model->index(row, 0));
         frame->listView()->setFocus();
@@ -223,7 +229,7 @@ void recordsViewPage(QWidget *page, const Screen &)
     }
     auto *detail = new QWidget;
     OrvZuContentInfoFrame *frame = createRecordsView(page, detail);
-    tvViewShow(frame, page, rows, 1);
+    tvViewShow(frame, page, rows, 1, false);
     // The quota panel shows the file quota model's one row, as the
     // favourites screen gives it.
     auto *quota = new LayoutCases::RowModel(

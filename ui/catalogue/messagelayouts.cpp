@@ -162,7 +162,12 @@ void initNotificationDetailsRender(OrvItemRender *render)
     OrvTextRenderItem *name = messageLayoutLine(render, "name", MessageRoleTitle);
     name->setFontSize(propertyAsInt(render, "nameFontSize"));
     name->setFontWeight(75);
+    // A long title wraps onto a second line above the text and ends there
+    // in an ellipsis.
+    name->setTextFlags(Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
+    name->setLineCount(2);
     name->setTextElidingEnabled(true);
+    name->setBoundingRectDependsOnIndex(true);
 }
 
 void initNewsHeaderRender(OrvItemRender *render)

@@ -233,4 +233,30 @@ void OrvZuContentFrame::connectModel()
                                      SIGNAL(dataFieldChanged(QModelIndex,int)));
 }
 
+QRect OrvZuContentFrame::wholeRowsGeometry(QRect rect) const
+{
+    const OrvListView *list = listView();
+    const QAbstractItemModel *model = list ? list->model() : nullptr;
+    if (!model || model->rowCount() < 1 || !list->uniformItemSizes() || list->isWrapping()
+        || list->flow() != OrvListView::TopToBottom || list->verticalScrollMode() != OrvAbstractItemView::ScrollPerItem)
+        return rect;
+    // Lays the rows out if a change is pending.
+    list->sizeHint();
+    const QRect first = list->rectForIndex(model->index(0, list->modelColumn()));
+    const int step = list->gridSize().isValid() ? list->gridSize().height() : first.height() + list->spacing();
+    if (first.isEmpty() || step <= 0)
+        return rect;
+    // The list's height is the frame's, less the frame's own margins; the
+    // rows start below a margin that the list keeps below them too.
+    const QMargins margins = contentsMargins();
+    const int listHeight = rect.height() - margins.top() - margins.bottom();
+    const int room = listHeight - 2 * qMax(0, first.top()) + (step - first.height());
+    const int rows = room / step;
+    const int excess = room - rows * step;
+    if (rows < 1 || excess <= 0 || model->rowCount() <= rows)
+        return rect;
+    rect.setBottom(rect.bottom() - excess);
+    return rect;
+}
+
 #include "moc_orvzucontentframe.cpp"

@@ -17,39 +17,6 @@
 #include <QtCore/QMetaMethod>
 #include <QtWidgets/QLabel>
 
-namespace {
-
-// The frame's rectangle shortened so that its list, a column of rows of
-// one height that scrolls a row at a time, ends with a whole row: no row
-// shows cut at the bottom. Other lists keep the whole rectangle.
-QRect wholeRowsFrame(const OrvZuContentFrame *frame, QRect rect)
-{
-    const OrvListView *list = frame->listView();
-    const QAbstractItemModel *model = list ? list->model() : nullptr;
-    if (!model || model->rowCount() < 1 || !list->uniformItemSizes() || list->isWrapping()
-        || list->flow() != OrvListView::TopToBottom || list->verticalScrollMode() != OrvAbstractItemView::ScrollPerItem)
-        return rect;
-    // Lays the rows out if a change is pending.
-    list->sizeHint();
-    const QRect first = list->rectForIndex(model->index(0, list->modelColumn()));
-    const int step = list->gridSize().isValid() ? list->gridSize().height() : first.height() + list->spacing();
-    if (first.isEmpty() || step <= 0)
-        return rect;
-    // The list's height is the frame's, less the frame's own margins; the
-    // rows start below a margin that the list keeps below them too.
-    const QMargins margins = frame->contentsMargins();
-    const int listHeight = rect.height() - margins.top() - margins.bottom();
-    const int room = listHeight - 2 * qMax(0, first.top()) + (step - first.height());
-    const int rows = room / step;
-    const int excess = room - rows * step;
-    if (rows < 1 || excess <= 0 || model->rowCount() <= rows)
-        return rect;
-    rect.setBottom(rect.bottom() - excess);
-    return rect;
-}
-
-} // namespace
-
 OrvZuCategorizedContentWindow::OrvZuCategorizedContentWindow(QWidget *parent)
     : QWidget(parent)
     , m_panel(new OrvZuCategoryPanel(this))
@@ -640,7 +607,7 @@ void OrvZuCategorizedContentWindow::layoutContents()
     const QRect beside(content.topLeft(), QPoint(detail.left() - 1, content.bottom()));
     for (auto it = m_views.cbegin(); it != m_views.cend(); ++it) {
         if (it.value())
-            it.value()->setGeometry(wholeRowsFrame(it.value(), detailShown && it.key() == m_active ? beside : listRoom));
+            it.value()->setGeometry(it.value()->wholeRowsGeometry(detailShown && it.key() == m_active ? beside : listRoom));
     }
     for (const QPointer<QWidget> &widget : std::as_const(m_details)) {
         if (widget)

@@ -141,12 +141,26 @@ private Q_SLOTS:
         QCOMPARE(window->text(), QStringLiteral("text of role %1").arg(textRole));
     }
 
+    // The text starts under the title: one line for a short one, two for
+    // a long one, which then ends in an ellipsis.
+    void textStaysClearOfTheHeader_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("short title") << QString() << 1;
+        QTest::newRow("long title") << QStringLiteral("Программа «Вечерние новости» начнётся через 5 минут, ").repeated(4)
+                                    << 2;
+    }
     void textStaysClearOfTheHeader()
     {
+        QFETCH(QString, title);
+        QFETCH(int, lines);
         OrvTextBrowserWindow *window = createNotificationDetailsWindow(m_top);
         window->setContentsMargins(10, 20, 10, 10);
         window->resize(600, 400);
         QStandardItemModel *model = accountRow(window);
+        if (!title.isEmpty())
+            model->item(0)->setText(title);
         window->setContentIndex(model->index(0, 0));
         // The styles arrive and the render makes its items, as on start.
         QEvent styled{QEvent::Type(OrvAbstractItemView::StylesAppliedEvent)};
@@ -154,7 +168,9 @@ private Q_SLOTS:
         const OrvRenderItem *name = window->render()->item(QStringLiteral("name"));
         QVERIFY(name);
         const QRect header = name->boundingRect(window->renderOptions());
-        QVERIFY(header.height() > 0);
+        const int lineSpacing = QFontMetrics(window->renderOptions().font).lineSpacing();
+        QVERIFY2(header.height() >= lines * lineSpacing - 2 && header.height() < (lines + 1) * lineSpacing - 2,
+                 qPrintable(QStringLiteral("%1 for %2 lines of %3").arg(header.height()).arg(lines).arg(lineSpacing)));
         QCOMPARE(window->textBrowser()->geometry().top(), header.bottom() + 1);
         QVERIFY(header.top() >= 20);
         QCOMPARE(window->textBrowser()->geometry().left(), 10);
