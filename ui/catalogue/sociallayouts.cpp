@@ -242,7 +242,7 @@ void initCurrencyRender(OrvItemRender *render)
     socialLayoutImage(render, "diff-icon", CurrencyRoleChangePicture, "diffIconSize");
     socialLayoutLine(render, "date", CurrencyRoleDate, "largeFontSize");
     socialLayoutLine(render, "rate", CurrencyRoleRate, "largeFontSize");
-    socialLayoutLine(render, "diff", CurrencyRoleChange, nullptr, QPalette::Mid);
+    socialLayoutLine(render, "diff", CurrencyRoleChange, nullptr, QPalette::Midlight);
     render->setLayoutFunction(relayoutCurrencyRender);
 }
 
