@@ -169,7 +169,8 @@ void initServiceRender(OrvItemRender *render)
     OrvTextRenderItem *name = serviceLayoutLine(render, "name", ServiceRoleName);
     name->setFontWeight(75);
     name->setTextElidingEnabled(true);
-    serviceLayoutLine(render, "price", ServiceRolePrice, 0, QPalette::Mid)->setTextElidingEnabled(true);
+    // Prices and times are secondary, in the lighter grey that stays readable on the dark rows.
+    serviceLayoutLine(render, "price", ServiceRolePrice, 0, QPalette::Midlight)->setTextElidingEnabled(true);
     auto *description = new OrvTextRenderItem(ServiceRoleDescription, Qt::TextWordWrap, QPalette::WindowText);
     description->setLineCount(propertyAsInt(render, "descriptionLineCount"));
     description->setTextElidingEnabled(true);
@@ -274,7 +275,7 @@ void initPurchaseHistoryRender(OrvItemRender *render)
     card->setAlignment(Qt::AlignCenter);
     card->setIgnoreBoundingRect(true);
     priceDate->add(card);
-    OrvTextRenderItem *time = OrvTextRenderItem::createSinglelineItem(PurchaseRoleTime, 0, QPalette::Mid);
+    OrvTextRenderItem *time = OrvTextRenderItem::createSinglelineItem(PurchaseRoleTime, 0, QPalette::Midlight);
     time->setPattern(QStringLiteral("(%1)"));
     time->setDateTimeFormat(QStringLiteral("dd/MM/yyyy hh:mm"));
     priceDate->add(time);
@@ -337,7 +338,7 @@ void initChannelPackagesRender(OrvItemRender *render)
 {
     // A long name or price ends in an ellipsis at the list's edge.
     serviceLayoutLine(render, "name", ServiceRoleName)->setTextElidingEnabled(true);
-    serviceLayoutLine(render, "price", ServiceRolePricePeriod, 0, QPalette::Mid)->setTextElidingEnabled(true);
+    serviceLayoutLine(render, "price", ServiceRolePricePeriod, 0, QPalette::Midlight)->setTextElidingEnabled(true);
     // Where the name stands depends on the row's price.
     render->setRelayoutBeforePaint(true);
     render->setLayoutFunction(relayoutChannelPackagesRender);

@@ -87,6 +87,8 @@ void initBaseSocialRender(OrvItemRender *render, QPalette::ColorRole colorRole, 
 {
     OrvTextRenderItem *author = OrvTextRenderItem::createSinglelineItem(SocialRoleAuthor, 0, colorRole);
     author->setFontWeight(75);
+    // A long name ends in an ellipsis at the row's edge.
+    author->setTextElidingEnabled(true);
     render->addItem(QStringLiteral("author"), author);
     auto *text = new OrvTextRenderItem(SocialRoleText, Qt::TextWordWrap, colorRole);
     if (lineCount > 0)
@@ -147,7 +149,8 @@ void relayoutOpenedPostRender(OrvItemRender *render, const OrvRenderOption &opti
 
 void initCommentRender(OrvItemRender *render)
 {
-    initBaseSocialRender(render, QPalette::Mid, -1);
+    // Comments are set apart from the post in the lighter grey, still readable.
+    initBaseSocialRender(render, QPalette::Midlight, -1);
     socialLayoutTextDependsOnIndex(render);
     initGeometryOfCommentRender(render);
     render->setLayoutFunction(relayoutCommentRender);
@@ -242,7 +245,7 @@ void initCurrencyRender(OrvItemRender *render)
     socialLayoutImage(render, "diff-icon", CurrencyRoleChangePicture, "diffIconSize");
     socialLayoutLine(render, "date", CurrencyRoleDate, "largeFontSize");
     socialLayoutLine(render, "rate", CurrencyRoleRate, "largeFontSize");
-    socialLayoutLine(render, "diff", CurrencyRoleChange, nullptr, QPalette::Mid);
+    socialLayoutLine(render, "diff", CurrencyRoleChange, nullptr, QPalette::Midlight);
     render->setLayoutFunction(relayoutCurrencyRender);
 }
 

@@ -375,6 +375,8 @@ void OrvZuContactModule::switchToCurrentCategory()
     if (cat == d->lastCategory)
         return;
     d->lastCategory = cat;
+    // The header over the content names the category whose list or notice is shown.
+    d->window->setContentHeader(d->window->currentCategoryName());
 
     d->search->clearControlButtons();
     if (cat == InternalUsersCategory)

@@ -202,9 +202,10 @@ void tst_OrvZuContactModule::keys_data()
     QTest::newRow("wall, back") << 16 << QList<int>{OK, OK, Back} << 5 << 1 << 0 << "TELVORA" << listHints << "" << "";
     QTest::newRow("wall, left") << 16 << QList<int>{OK, OK, Left} << 5 << 1 << 0 << "TELVORA" << listHints << "" << "";
     QTest::newRow("list, left") << 16 << QList<int>{OK, Left} << 0 << 0 << 0 << "TELVORA" << panelHints << "" << "";
-    QTest::newRow("network not logged in") << 4 << QList<int>{OK} << 0 << 0 << 0 << "ALL_CONTACTS" << panelHints
+    // The header names the chosen category over its notice.
+    QTest::newRow("network not logged in") << 4 << QList<int>{OK} << 0 << 0 << 0 << "Vkontakte" << panelHints
                                            << "SOCIAL_NETWORK_INVALID_AUTH" << "";
-    QTest::newRow("network not logged in, back leaves") << 4 << QList<int>{OK, Back} << 4 << -1 << 0 << "ALL_CONTACTS"
+    QTest::newRow("network not logged in, back leaves") << 4 << QList<int>{OK, Back} << 4 << -1 << 0 << "Vkontakte"
                                                         << plainHints << "SOCIAL_NETWORK_INVALID_AUTH" << "exit";
     QTest::newRow("messages open the social screen") << 128 << QList<int>{OK} << 4 << -1 << 0 << "ALL_CONTACTS"
                                                      << plainHints << "" << "openModule?name=Social";
@@ -221,9 +222,9 @@ void tst_OrvZuContactModule::keys_data()
                                  << QStringList{"Back TOOLTIP_BACK", "OK TOOLTIP_OFFER_FRIENDSHIP",
                                                 "Left TOOLTIP_CATEGORIES"}
                                  << "" << "";
-    QTest::newRow("no requests") << 131 << QList<int>{OK} << 0 << 0 << 0 << "ALL_CONTACTS" << panelHints
+    QTest::newRow("no requests") << 131 << QList<int>{OK} << 0 << 0 << 0 << "FRIENDSHIP_REQUESTS" << panelHints
                                  << "NOT_REQUESTS" << "";
-    QTest::newRow("no suggestions, back leaves") << 130 << QList<int>{OK, Back} << 4 << -1 << 0 << "ALL_CONTACTS"
+    QTest::newRow("no suggestions, back leaves") << 130 << QList<int>{OK, Back} << 4 << -1 << 0 << "SUGGESTED_FRIENDS"
                                                  << plainHints << "NOT_CONTACTS" << "exit";
 }
 

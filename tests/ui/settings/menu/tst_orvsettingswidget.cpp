@@ -63,6 +63,10 @@ private Q_SLOTS:
         QVERIFY2(second.left() >= first.right() && second.top() == first.top(),
                  qPrintable(QStringLiteral("%1,%2 %3,%4").arg(first.left()).arg(first.top()).arg(second.left()).arg(second.top())));
         QVERIFY(start->listView()->hasFocus());
+        // The chosen entry's name takes the focus text colour on its highlight,
+        // not the light text of the entries at rest.
+        const QPalette entries = start->listView()->palette();
+        QVERIFY(entries.color(QPalette::Active, QPalette::HighlightedText) != entries.color(QPalette::Active, QPalette::WindowText));
         QCOMPARE(start->geometry(), widget->rect());
         // Its header and entries keep to the screen's safe area.
         const QRect safe = safeAreaRect(widget->size());
