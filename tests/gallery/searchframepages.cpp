@@ -194,13 +194,16 @@ QStandardItemModel *searchPagesSongs(QObject *parent, int count)
 OrvZuCategorizedContentWindow *searchPagesKaraokeWindow(QWidget *page)
 {
     Gallery::inRussian(page);
-    return searchPagesWindow(page, QCoreApplication::translate("ZuKaraokeModule", "KARAOKE"),
+    OrvZuCategorizedContentWindow *window = searchPagesWindow(page, QCoreApplication::translate("ZuKaraokeModule", "KARAOKE"),
                              searchPagesCategories(page, {{QStringLiteral("Все (по исполнителям)"), 1520},
                                                           {QStringLiteral("Все (по названию)"), 1520},
                                                           {QStringLiteral("Плейлист"), 7},
                                                           {QStringLiteral("Поиск"), 0},
                                                           {QStringLiteral("Рок"), 310},
                                                           {QStringLiteral("Pop"), 402}}));
+    // Named as the karaoke screen names it, for its style.
+    window->setObjectName(QStringLiteral("KaraokeWindow"));
+    return window;
 }
 
 template<typename Frame>

@@ -480,6 +480,7 @@ void ZuKaraokeModule::processControllerOutput(int output)
 void ZuKaraokeModule::onInitView(QWidget *parent)
 {
     d->window = new OrvZuCategorizedContentWindow(parent);
+    d->window->setObjectName(QStringLiteral("KaraokeWindow"));
     d->window->setRightKeyAvailable(false);
     d->karaokeFrame = new ZuKaraokeFrame(d->window);
     d->karaokeFrame->setEditableModel(d->playlistModel);

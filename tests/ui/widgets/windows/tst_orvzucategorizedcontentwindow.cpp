@@ -1,4 +1,6 @@
 #include "infrastructure/helpers/orvwidgethelpers.h"
+#include "paintrecorder.h"
+#include "programstyles.h"
 #include "windowkeys.h"
 #include "toolkit/orvbuttonbox.h"
 #include "toolkit/orvcentereditemview.h"
@@ -14,6 +16,8 @@
 #include "widgets/windows/orvzucategorypanel.h"
 #include "widgets/windows/orvzuheaderwidget.h"
 
+#include <QtCore/QResource>
+#include <QtCore/QScopeGuard>
 #include <QtGui/QFont>
 #include <QtGui/QStandardItemModel>
 #include <QtWidgets/QLabel>
@@ -113,6 +117,71 @@ private:
     };
 
 private Q_SLOTS:
+    void sectionNamesStayApart_data()
+    {
+        QTest::addColumn<bool>("highDefinition");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("names");
+        const QStringList favourites{QStringLiteral("Избранные каналы"), QStringLiteral("Избранные передачи"),
+                                     QStringLiteral("Напоминания"), QStringLiteral("Уведомления"),
+                                     QStringLiteral("Арендованные"), QStringLiteral("Хочу посмотреть")};
+        const QStringList karaoke{QStringLiteral("Все (по исполнителям)"), QStringLiteral("Все (по названию)"),
+                                  QStringLiteral("Плейлист"), QStringLiteral("Поиск")};
+        for (bool hd : {true, false}) {
+            const QSize size = hd ? QSize(1280, 720) : QSize(720, 576);
+            const char *resolution = hd ? "1280x720" : "720x576";
+            QTest::addRow("favourites, %s", resolution) << hd << size << "FavouriteModule_Window" << favourites;
+            QTest::addRow("karaoke, %s", resolution) << hd << size << "KaraokeWindow" << karaoke;
+        }
+    }
+    // Sections whose names start alike are told apart beside the list, with
+    // the program's styles: no two names are drawn as the same text.
+    void sectionNamesStayApart()
+    {
+        QFETCH(bool, highDefinition);
+        QFETCH(QSize, size);
+        QFETCH(QString, window);
+        QFETCH(QStringList, names);
+        const QString bundle = QStringLiteral(ORV_UI_BUILD_DIR "/") + OrvResourcePaths::localBundleFileName(highDefinition);
+        QVERIFY(QResource::registerResource(bundle));
+        const auto unregister = qScopeGuard([&bundle] { QResource::unregisterResource(bundle); });
+        QWidget screen;
+        screen.resize(size);
+        auto *categorized = new OrvZuCategorizedContentWindow(&screen);
+        categorized->setObjectName(window);
+        categorized->resize(size);
+        auto *sections = new QStandardItemModel(&screen);
+        int id = 1;
+        for (const QString &name : std::as_const(names)) {
+            auto *item = new QStandardItem(name);
+            item->setData(id++, OrvZuCategoryPanel::CategoryIdRole);
+            item->setData(12, 33);
+            sections->appendRow(item);
+        }
+        auto *frame = new OrvZuContentFrame;
+        frame->listView()->setItemRender(new CategorizedRowRender(&screen));
+        categorized->setView(0, frame);
+        categorized->setCategoryModel(sections);
+        categorized->setContentModel(0, contentRows(&screen, 5));
+        categorized->setActiveViewIndex(0);
+        QString failed;
+        QVERIFY2(applyProgramStyles(&screen, highDefinition, &failed), qPrintable(failed));
+        QCoreApplication::sendPostedEvents();
+        screen.show();
+        QWidget *list = categorized->categoryPanel()->listView();
+        QTRY_VERIFY(list->width() > 0);
+        PaintRecorder recorder(list->size());
+        list->render(&recorder);
+        QStringList drawn;
+        for (const PaintCommand &text : recorder.commands(PaintCommand::Text)) {
+            if (text.text != QLatin1String("12"))
+                drawn << text.text;
+        }
+        QCOMPARE(drawn.size(), names.size());
+        QCOMPARE(QSet<QString>(drawn.cbegin(), drawn.cend()).size(), names.size());
+    }
+
     void states_data()
     {
         QTest::addColumn<int>("view");
