@@ -59,9 +59,10 @@ public:
     void setFetchMoreEnabled(bool enabled);
     void setViewMode(OrvListView::ViewMode mode);
     void setVerticalScrollMode(OrvAbstractItemView::ScrollMode mode);
-    // The rectangle shortened so that the list, a column of rows of one
-    // height that scrolls a row at a time, ends with a whole row: no row
-    // shows cut at the bottom. Other lists keep the whole rectangle.
+    // The rectangle shortened so that the list, a column of rows or a grid
+    // of tiles of one height that scrolls a row at a time, ends with a whole
+    // row: no row shows cut at the bottom. Other lists keep the whole
+    // rectangle.
     QRect wholeRowsGeometry(QRect rect) const;
 
 Q_SIGNALS:

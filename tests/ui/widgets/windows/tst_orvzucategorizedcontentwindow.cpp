@@ -238,19 +238,27 @@ private Q_SLOTS:
         QVERIFY(!rig.window->actionPanel()->isVisible());
     }
 
-    // A list of rows of one height shows only whole rows, at any screen
-    // height, when its rows arrive after the layout and when scrolled.
+    // A list of rows, or a grid of tiles, of one height shows only whole
+    // rows, at any screen height, when its rows arrive after the layout and
+    // when scrolled.
     void listShowsOnlyWholeRows_data()
     {
         QTest::addColumn<QSize>("screen");
-        QTest::newRow("1280x720") << QSize(1280, 720);
-        QTest::newRow("720x576") << QSize(720, 576);
-        QTest::newRow("odd height") << QSize(1000, 611);
+        QTest::addColumn<bool>("grid");
+        for (bool grid : {false, true}) {
+            const char *kind = grid ? "grid" : "list";
+            QTest::addRow("%s, 1280x720", kind) << QSize(1280, 720) << grid;
+            QTest::addRow("%s, 720x576", kind) << QSize(720, 576) << grid;
+            QTest::addRow("%s, odd height", kind) << QSize(1000, 611) << grid;
+        }
     }
     void listShowsOnlyWholeRows()
     {
         QFETCH(QSize, screen);
+        QFETCH(bool, grid);
         Rig rig;
+        if (grid)
+            rig.frames[0]->setViewMode(OrvListView::IconMode);
         rig.top.resize(screen);
         rig.window->resize(screen);
         QVERIFY(rig.show());
