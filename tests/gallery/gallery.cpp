@@ -1,6 +1,7 @@
 #include "gallery.h"
 #include "demomedia.h"
 #include "demooperator.h"
+#include "layoutcases/layoutcases.h"
 
 #include "platform/client/orvsdp.h"
 #include "platform/client/orvsdpaccount.h"
@@ -43,6 +44,7 @@
 #include <QtWidgets/QWidget>
 
 #include <algorithm>
+#include <iterator>
 #include <cstdio>
 #include <utility>
 
@@ -299,6 +301,45 @@ QString demoPictureFor(const QString &sample, int id)
     else if (name.contains(QLatin1String("banner")))
         kind = DemoMedia::Banner;
     return demoPicture(kind, id);
+}
+
+LayoutCases::RowModel *sampleRows(QObject *parent, const QStringList &layouts, int count)
+{
+    using LayoutCases::Row;
+    const auto blank = [](const Row &sample) {
+        return std::all_of(sample.cbegin(), sample.cend(), [](const QVariant &value) {
+            return value.isNull() || (value.typeId() == QMetaType::QString && value.toString().isEmpty());
+        });
+    };
+    QList<QList<Row>> samples;
+    for (const QString &id : layouts) {
+        const LayoutCases::Layout *layout = LayoutCases::findLayout(id);
+        if (!layout)
+            continue;
+        QList<Row> filled;
+        std::copy_if(layout->samples.cbegin(), layout->samples.cend(), std::back_inserter(filled),
+                     [&blank](const Row &sample) { return !blank(sample); });
+        samples << filled;
+    }
+    QList<Row> rows;
+    for (int i = 0; i < count; ++i) {
+        Row row;
+        for (const QList<Row> &list : std::as_const(samples)) {
+            if (list.isEmpty())
+                continue;
+            const Row &sample = list.at(i % list.size());
+            for (auto it = sample.cbegin(); it != sample.cend(); ++it) {
+                if (row.contains(it.key()))
+                    continue;
+                const QVariant value = it.value();
+                row.insert(it.key(), value.typeId() == QMetaType::QString
+                                         ? QVariant(demoPictureFor(value.toString(), i + 1))
+                                         : value);
+            }
+        }
+        rows << row;
+    }
+    return new LayoutCases::RowModel(rows, parent);
 }
 
 namespace {

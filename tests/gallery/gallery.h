@@ -8,13 +8,21 @@
 #include <QtCore/QStringList>
 
 #include <functional>
+#include <memory>
 #include <utility>
 
 class OrvSDP;
 class QWidget;
 class SdpSimulator;
 class SdpVodRoutes;
+namespace LayoutCases {
+class RowModel;
+}
+namespace Orv {
+class MovieRecommendationsMixer;
+}
 namespace Zu {
+class ProgramHomeShelves;
 namespace Vod {
 class VodCatalog;
 }
@@ -75,6 +83,13 @@ QString demoPicture(int kind, int id);
 // it is one of the style's own pictures (":/...") or names no picture.
 QString demoPictureFor(const QString &sample, int id);
 
+// Count rows of the layout catalogue's samples, each row holding the roles
+// of all the layouts named (a strip and its panel read different roles of
+// one row). Blank samples are left out, as the service never sends a row
+// with nothing in it; the demo operator's pictures stand for the samples'
+// picture names.
+LayoutCases::RowModel *sampleRows(QObject *parent, const QStringList &layouts, int count);
+
 // The bytes of one of the demo operator's pictures, fetched from the
 // simulator; empty when that failed.
 QByteArray demoPictureBytes(int kind, int id);
@@ -103,6 +118,12 @@ void levelVodRoutes(SdpVodRoutes &routes);
 // The VOD catalogue of the pages, loaded once from the simulator's
 // generated catalogue (posters served as local files).
 Zu::Vod::VodCatalog *vodCatalogue();
+
+// The program's home shelves over that catalogue, its recommendations mixer
+// set for pages that look the same in every run: no shuffle, six promoted
+// and three recommended titles, read again. The mixer (null without a
+// catalogue) goes to *mixer when asked for.
+std::unique_ptr<Zu::ProgramHomeShelves> homeShelves(Orv::MovieRecommendationsMixer **mixer = nullptr);
 
 // The interface's Russian texts, the shared buttons' included, for as long
 // as the owner lives; the buttons take their language back after.

@@ -60,15 +60,8 @@ class GalleryHomeScreen : public QObject
 public:
     explicit GalleryHomeScreen(QObject *parent) : QObject(parent)
     {
-        Zu::Vod::VodCatalog *catalog = Gallery::vodCatalogue();
-        Orv::MovieRecommendationsMixer *mixer = catalog ? catalog->recommendationsMixer() : nullptr;
-        if (mixer) {
-            mixer->setShuffleEnabled(false);
-            mixer->setPromotedPageSize(6);
-            mixer->setRecommendedPageSize(3);
-            mixer->requeryMoviesFromSource();
-        }
-        shelves = std::make_unique<Zu::ProgramHomeShelves>(mixer, catalog ? catalog->topMovieSorter() : nullptr);
+        Orv::MovieRecommendationsMixer *mixer = nullptr;
+        shelves = Gallery::homeShelves(&mixer);
         parts.setShelfSource(shelves.get());
         Zu::HomeScreenParts::setInstance(&parts);
         Zu::PromoMixerAccess::setInstance(mixer);
@@ -226,3 +219,18 @@ void homeShelvesPage(QWidget *page, const Screen &)
 ORV_GALLERY_PAGE("home", homePage);
 ORV_GALLERY_PAGE("home-shelves", homeShelvesPage);
 ORV_GALLERY_PAGE("home-profile-window", homeProfileWindowPage);
+
+std::unique_ptr<Zu::ProgramHomeShelves> Gallery::homeShelves(Orv::MovieRecommendationsMixer **mixer)
+{
+    Zu::Vod::VodCatalog *catalog = vodCatalogue();
+    Orv::MovieRecommendationsMixer *recommendations = catalog ? catalog->recommendationsMixer() : nullptr;
+    if (recommendations) {
+        recommendations->setShuffleEnabled(false);
+        recommendations->setPromotedPageSize(6);
+        recommendations->setRecommendedPageSize(3);
+        recommendations->requeryMoviesFromSource();
+    }
+    if (mixer)
+        *mixer = recommendations;
+    return std::make_unique<Zu::ProgramHomeShelves>(recommendations, catalog ? catalog->topMovieSorter() : nullptr);
+}

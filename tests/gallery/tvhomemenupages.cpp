@@ -22,8 +22,6 @@
 #include "toolkit/orvimagestorage.h"
 #include "tvscreens/widgets/orvzumainmenuwindow.h"
 #include "widgets/homescreenparts.h"
-#include "vod/orvmovierecommendationsmixer.h"
-#include "vodscreens/vodcatalog.h"
 #include "widgets/orvzumainwindow.h"
 
 #include <QtCore/QCoreApplication>
@@ -51,15 +49,7 @@ class TvHomeParts : public Zu::MainWindowParts, public Zu::ProgramHomeScreenPart
 public:
     explicit TvHomeParts(bool withModels) : m_withModels(withModels)
     {
-        Zu::Vod::VodCatalog *catalog = Gallery::vodCatalogue();
-        Orv::MovieRecommendationsMixer *mixer = catalog ? catalog->recommendationsMixer() : nullptr;
-        if (mixer) {
-            mixer->setShuffleEnabled(false);
-            mixer->setPromotedPageSize(6);
-            mixer->setRecommendedPageSize(3);
-            mixer->requeryMoviesFromSource();
-        }
-        shelves = std::make_unique<Zu::ProgramHomeShelves>(mixer, catalog ? catalog->topMovieSorter() : nullptr);
+        shelves = Gallery::homeShelves();
         setShelfSource(shelves.get());
     }
     Zu::MainWindowView *createView(QWidget *parent) override { return view = new OrvZuMainWindow(parent); }

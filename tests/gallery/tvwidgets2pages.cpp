@@ -30,12 +30,9 @@
 #include <QtGui/QPixmap>
 #include <QtWidgets/QWidget>
 
-#include <algorithm>
-
 namespace {
 
 using Gallery::Screen;
-using LayoutCases::Row;
 
 
 QWidget *tvOverlayPicture(QWidget *page)
@@ -44,52 +41,6 @@ QWidget *tvOverlayPicture(QWidget *page)
     picture->setGeometry(page->rect());
     picture->show();
     return picture;
-}
-
-// The samples that stand for a real row: the service never sends a
-// recommendation, programme or movie with nothing in it.
-QList<Row> tvOverlayFilledSamples(const QList<Row> &samples)
-{
-    QList<Row> filled;
-    for (const Row &sample : samples) {
-        const bool blank = std::all_of(sample.cbegin(), sample.cend(), [](const QVariant &value) {
-            return value.isNull() || (value.typeId() == QMetaType::QString && value.toString().isEmpty());
-        });
-        if (!blank)
-            filled << sample;
-    }
-    return filled;
-}
-
-// Count rows of the layouts' samples, each row holding the roles of all the
-// layouts named (a strip and its panel read different roles of one row).
-LayoutCases::RowModel *tvOverlayRows(QObject *parent, const QStringList &layouts, int count)
-{
-    QList<QList<Row>> samples;
-    for (const QString &id : layouts) {
-        if (const LayoutCases::Layout *layout = LayoutCases::findLayout(id))
-            samples << tvOverlayFilledSamples(layout->samples);
-    }
-    QList<Row> rows;
-    for (int i = 0; i < count; ++i) {
-        Row row;
-        for (const QList<Row> &list : std::as_const(samples)) {
-            if (list.isEmpty())
-                continue;
-            const Row &sample = list.at(i % list.size());
-            for (auto it = sample.cbegin(); it != sample.cend(); ++it) {
-                if (row.contains(it.key()))
-                    continue;
-                // The demo operator's pictures stand for the samples' names.
-                const QVariant value = it.value();
-                row.insert(it.key(), value.typeId() == QMetaType::QString
-                                         ? QVariant(Gallery::demoPictureFor(value.toString(), i + 1))
-                                         : value);
-            }
-        }
-        rows << row;
-    }
-    return new LayoutCases::RowModel(rows, parent);
 }
 
 QPixmap tvOverlayPixmap(const QString &name, const QColor &tint = QColor())
@@ -109,7 +60,7 @@ RecommendedMoviesWidget *tvOverlayShelf(QWidget *page, const Screen &screen, int
     tvOverlayPicture(page);
     auto *shelf = new RecommendedMoviesWidget(page);
     if (movies > 0)
-        shelf->listView()->setModel(tvOverlayRows(shelf, {QStringLiteral("initRecommendedMoviesRender")}, movies));
+        shelf->listView()->setModel(Gallery::sampleRows(shelf, {QStringLiteral("initRecommendedMoviesRender")}, movies));
     shelf->retranslate();
     const int height = screen.px(300);
     shelf->setGeometry(0, page->height() - height, page->width(), height);
@@ -151,7 +102,8 @@ void epgStripPage(QWidget *page, const Screen &)
     strip->listView()->setAutoSelectionDelay(0);
     strip->setArrowIcons(tvOverlayPixmap(QStringLiteral("arrow_left.png"), QColor(0xc9, 0xd1, 0xda)),
                          tvOverlayPixmap(QStringLiteral("arrow_left.png"), QColor(0xff, 0xb2, 0x2e)));
-    auto *model = tvOverlayRows(strip, {QStringLiteral("initProgramInfoRender"), QStringLiteral("initProgramDescriptionRender")}, 9);
+    auto *model = Gallery::sampleRows(
+        strip, {QStringLiteral("initProgramInfoRender"), QStringLiteral("initProgramDescriptionRender")}, 9);
     strip->setModel(model);
     strip->setGeometry(0, page->height() / 2, page->width(), page->height() / 2);
     strip->show();
@@ -173,7 +125,7 @@ void recommendationPage(QWidget *page, const QStringList &layouts)
     tvOverlayPicture(page);
     auto *window = new Window(page);
     window->strip()->setAutoSelectionDelay(0);
-    auto *model = tvOverlayRows(window, layouts, 7);
+    auto *model = Gallery::sampleRows(window, layouts, 7);
     window->setModel(model);
     window->setGeometry(page->rect());
     window->show();

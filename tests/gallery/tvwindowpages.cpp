@@ -48,58 +48,12 @@
 #include <QtGui/QPainter>
 #include <QtWidgets/QWidget>
 
-#include <algorithm>
 #include <functional>
 #include <memory>
 
 namespace {
 
 using Gallery::Screen;
-using LayoutCases::Row;
-
-// The samples that stand for a real row: the service never sends a
-// recommendation, programme or movie with nothing in it.
-QList<Row> tvWindowFilledSamples(const QList<Row> &samples)
-{
-    QList<Row> filled;
-    for (const Row &sample : samples) {
-        const bool blank = std::all_of(sample.cbegin(), sample.cend(), [](const QVariant &value) {
-            return value.isNull() || (value.typeId() == QMetaType::QString && value.toString().isEmpty());
-        });
-        if (!blank)
-            filled << sample;
-    }
-    return filled;
-}
-
-LayoutCases::RowModel *tvWindowRows(QObject *parent, const QStringList &layouts, int count)
-{
-    QList<QList<Row>> samples;
-    for (const QString &id : layouts) {
-        if (const LayoutCases::Layout *layout = LayoutCases::findLayout(id))
-            samples << tvWindowFilledSamples(layout->samples);
-    }
-    QList<Row> rows;
-    for (int i = 0; i < count; ++i) {
-        Row row;
-        for (const QList<Row> &list : std::as_const(samples)) {
-            if (list.isEmpty())
-                continue;
-            const Row &sample = list.at(i % list.size());
-            for (auto it = sample.cbegin(); it != sample.cend(); ++it) {
-                if (row.contains(it.key()))
-                    continue;
-                // The demo operator's pictures stand for the samples' names.
-                const QVariant value = it.value();
-                row.insert(it.key(), value.typeId() == QMetaType::QString
-                                         ? QVariant(Gallery::demoPictureFor(value.toString(), i + 1))
-                                         : value);
-            }
-        }
-        rows << row;
-    }
-    return new LayoutCases::RowModel(rows, parent);
-}
 
 // Runs the window's slides to their end, quickly, as the playback pages do.
 void tvWindowEndSlides(QWidget *window, const std::function<void()> &start)
@@ -155,19 +109,19 @@ public:
         window->setGeometry(page->rect());
         window->setAnimationEnabled(false);
         window->setChannelListModel(channels.get());
-        programmes = tvWindowRows(this, {QStringLiteral("initProgramInfoRender"),
-                                         QStringLiteral("initProgramDescriptionRender")}, 9);
+        programmes = Gallery::sampleRows(this, {QStringLiteral("initProgramInfoRender"),
+                                                QStringLiteral("initProgramDescriptionRender")}, 9);
         window->setProgramListModel(programmes);
-        recommendedChannels = tvWindowRows(this, {QStringLiteral("initRecommendedProgramRender"),
-                                                  QStringLiteral("initRecommendedProgramInfoRender")}, 7);
+        recommendedChannels = Gallery::sampleRows(this, {QStringLiteral("initRecommendedProgramRender"),
+                                                         QStringLiteral("initRecommendedProgramInfoRender")}, 7);
         window->setRecommendedChannelsModel(recommendedChannels);
-        recommendedContent = tvWindowRows(this, {QStringLiteral("initRecommendedVodRender"),
-                                                 QStringLiteral("initRecommendedContentInfoRender")}, 7);
+        recommendedContent = Gallery::sampleRows(this, {QStringLiteral("initRecommendedVodRender"),
+                                                        QStringLiteral("initRecommendedContentInfoRender")}, 7);
         window->setRecommendedContentModel(recommendedContent);
         RecommendedMoviesWidget *shelf = window->recommendedMoviesWidget();
-        shelf->listView()->setModel(tvWindowRows(shelf, {QStringLiteral("initRecommendedMoviesRender")}, 12));
+        shelf->listView()->setModel(Gallery::sampleRows(shelf, {QStringLiteral("initRecommendedMoviesRender")}, 12));
         window->retranslate();
-        popupRows = tvWindowRows(this, {QStringLiteral("initChannelPopupRender")}, 4);
+        popupRows = Gallery::sampleRows(this, {QStringLiteral("initChannelPopupRender")}, 4);
         window->show();
     }
     ~TvWindowRig() override
@@ -283,7 +237,7 @@ void tvWindowModePage(QWidget *page, OrvZuTvWindow::Mode mode)
     auto *rig = new TvWindowRig(page);
     if (mode == OrvZuTvWindow::Mode_BarkerPanel) {
         OrvRenderButtonWidget *barker = rig->window->barkerPanel();
-        auto *rows = tvWindowRows(rig, {QStringLiteral("initBarkerPanelRender")}, 1);
+        auto *rows = Gallery::sampleRows(rig, {QStringLiteral("initBarkerPanelRender")}, 1);
         barker->setContentIndex(rows->index(0, 0));
         rig->window->setBarkerPanelVisible(true);
     }

@@ -19,6 +19,8 @@
 #include <QtGui/QFontMetrics>
 #include <QtGui/QPainter>
 
+#include <limits>
+
 namespace {
 
 // The roles of the VOD list model that these layouts read.
@@ -61,6 +63,16 @@ OrvTextRenderItem *movieLayoutBadge(int role, const QImage &picture, int flags)
     return item;
 }
 
+// The box widened to the left to the width needed, its right edge kept,
+// no further left than leftmost.
+QRect movieLayoutWidenedLeft(const QRect &box, int needed, int leftmost = std::numeric_limits<int>::min())
+{
+    QRect widened = box;
+    if (needed > widened.width())
+        widened.setLeft(qMax(leftmost, widened.right() + 1 - needed));
+    return widened;
+}
+
 // A counter on the picture's badge, laid at the right end of its row. A
 // number wider than the picture widens the badge to the left: the
 // picture's rounded ends keep their size and its middle is stretched.
@@ -76,11 +88,7 @@ public:
     // The badge's rectangle for the text: at least the item's.
     static QRect fitted(const QRect &box, const QFontMetrics &metrics, const QString &text)
     {
-        QRect badge = box;
-        const int needed = metrics.horizontalAdvance(text) + metrics.height();
-        if (needed > badge.width())
-            badge.setLeft(badge.right() + 1 - needed);
-        return badge;
+        return movieLayoutWidenedLeft(box, metrics.horizontalAdvance(text) + metrics.height());
     }
 
     // The badge's width for the text in the font; 0 without a text.
@@ -159,11 +167,7 @@ public:
     // The box for the text: at least the item's, within the cover.
     static QRect fitted(const QRect &box, const QRect &cover, const QFontMetrics &metrics, const QString &text)
     {
-        QRect fitted = box;
-        const int needed = metrics.horizontalAdvance(text) + margin(metrics);
-        if (needed > fitted.width())
-            fitted.setLeft(qMax(cover.left(), fitted.right() + 1 - needed));
-        return fitted;
+        return movieLayoutWidenedLeft(box, metrics.horizontalAdvance(text) + margin(metrics), cover.left());
     }
 
     void paint(QPainter *painter, const OrvRenderOption &option, const QModelIndex &index) const override
