@@ -22,7 +22,9 @@ namespace Orv {
 class MovieRecommendationsMixer;
 }
 namespace Zu {
+class MovieCardModelAccess;
 class ProgramHomeShelves;
+class VodModel;
 namespace Vod {
 class VodCatalog;
 }
@@ -141,6 +143,11 @@ OrvSDP *authorizedProgramClient();
 
 // The picture of a playing film behind overlays: a dim evening landscape.
 QWidget *createVideoStill(QWidget *parent);
+
+// A season's episodes as the VOD module lists them (names, stills,
+// descriptions), and the card of the shown one, which may be watched.
+Zu::VodModel *episodeModel(QWidget *page);
+Zu::MovieCardModelAccess *episodeCard(QObject *parent);
 
 } // namespace Gallery
 

@@ -16,14 +16,20 @@
 #include "playback/orvzuplayerwidget.h"
 #include "playback/orvzuvideoplaybackinfowidget.h"
 #include "playback/orvzuvideoplaybackwindow.h"
-#include "playbackwindowstandins.h"
 #include "playback/playbackwidgetfactory.h"
+#include "catalogue/views/playbackepisodeinfopanel.h"
+#include "layoutcases/layoutcases.h"
+#include "widgets/composites/episodeinfowidget.h"
+#include "models/vodmodel.h"
+#include "tvscreens/widgets/radiologo.h"
+#include "tvscreens/widgets/recommendedmovieswidget.h"
 #include "testplayerbase.h"
 #include "player/orvtrackinfo.h"
 #include "toolkit/orvbutton.h"
 #include "toolkit/orvbuttonbox.h"
 #include "toolkit/orvlistview.h"
 #include "toolkit/orvslideeffect.h"
+#include "toolkit/orvsubwindowmanager.h"
 #include "toolkit/orvuihelpers.h"
 #include "widgets/orvzustandardbuttons.h"
 #include "widgets/radiobuttonbox.h"
@@ -321,11 +327,30 @@ void settingsItemsPage(QWidget *page, const Screen &)
     settingsPage(page, true);
 }
 
-// The playback window over the picture with stand-ins for the parts the VOD
-// and TV screens own; the page's steps set the mode and let the slides end.
-PlaybackStandIns::Parts *galleryWindowParts()
+// The playback window over the picture with the parts the program gives
+// it: the VOD screens' episode panel, the TV screens' shelf of recommended
+// movies and radio logo. The page's steps set the mode and let the slides
+// end.
+class GalleryWindowParts : public Zu::PlaybackWindowParts
 {
-    static PlaybackStandIns::Parts *parts = new PlaybackStandIns::Parts;
+public:
+    Zu::PlaybackEpisodeInfo *createEpisodeInfoWidget(QWidget *parent) override
+    {
+        return new Zu::PlaybackEpisodeInfoPanel(parent);
+    }
+    Zu::PlaybackRecommendations *createRecommendedMoviesWidget(QWidget *parent) override
+    {
+        recommendations = new RecommendedMoviesWidget(parent);
+        return recommendations;
+    }
+    Zu::PlaybackRadioLogo *createRadioLogo(QWidget *parent) override { return new RadioLogo(parent); }
+
+    QPointer<RecommendedMoviesWidget> recommendations;
+};
+
+GalleryWindowParts *galleryWindowParts()
+{
+    static GalleryWindowParts *parts = new GalleryWindowParts;
     return parts;
 }
 
@@ -334,7 +359,12 @@ OrvZuVideoPlaybackWindow *galleryWindow(QWidget *page)
     QWidget *video = galleryVideo(page);
     OrvZuVideoPlaybackWindow::Sources sources;
     sources.parts = galleryWindowParts();
-    auto *window = new OrvZuVideoPlaybackWindow(nullptr, video, sources);
+    // A subwindow of the page over the picture, as the program's screens
+    // are: its modes give the focus through the subwindow manager.
+    auto *window = new OrvZuVideoPlaybackWindow(nullptr, page, sources);
+    OrvSubwindowManager::instance()->setRootWindow(page);
+    OrvSubwindowManager::instance()->watchForShow(page);
+    QObject::connect(page, &QObject::destroyed, [] { OrvSubwindowManager::instance()->setRootWindow(nullptr); });
     window->setGeometry(video->rect());
     window->setSubtitleProcessingEnabled(true);
     window->show();
@@ -380,38 +410,25 @@ void galleryFeedWindowBar(OrvZuVideoPlaybackWindow *window, int state, float pos
     bar->setProperty("isOpening", QVariant());
 }
 
-QStandardItemModel *galleryEpisodeModel(QObject *parent)
-{
-    auto *model = new QStandardItemModel(parent);
-    const QStringList names = {QStringLiteral("Серия 1. Зима близко"), QStringLiteral("Серия 2. Королевский тракт"),
-                               QStringLiteral("Серия 3. Лорд Сноу"), QStringLiteral("Серия 4. Калеки, бастарды и сломанные вещи")};
-    for (const QString &name : names)
-        model->appendRow(new QStandardItem(name));
-    return model;
-}
-
 void windowBarPausedPage(QWidget *page, const Screen &)
 {
     OrvZuVideoPlaybackWindow *window = galleryWindow(page);
-    PlaybackStandIns::Recommendations *row = galleryWindowParts()->recommendations;
-    row->entries = {{QStringLiteral("Пираты Карибского моря: На странных берегах"), QStringLiteral("vod://movie/500"), 500,
-                     QStringLiteral("12"), 8220},
-                    {QStringLiteral("Отель «Гранд Будапешт»"), QStringLiteral("vod://movie/501"), 501, QStringLiteral("12"), 5940},
-                    {QStringLiteral("Брат 2"), QStringLiteral("vod://movie/502"), 502, QStringLiteral("12"), 7620},
-                    {QStringLiteral("Интерстеллар"), QStringLiteral("vod://movie/503"), 503, QStringLiteral("12"), 10140}};
+    RecommendedMoviesWidget *shelf = galleryWindowParts()->recommendations;
+    shelf->listView()->setModel(Gallery::sampleRows(shelf, {QStringLiteral("initRecommendedMoviesRender")}, 8));
     galleryAddAssetTypes(window->assetTypeButtonBox());
     Gallery::afterStyles([window] {
         window->setNextPreviousPlayerButtonsVisible(true);
         gallerySetWindowMode(window, OrvZuVideoPlaybackWindow::Mode_Player);
         galleryFeedWindowBar(window, OrvPlayerManager::Paused, 3725.5f, 7260.f);
         window->onMediaStateChangeEvent(OrvPlayerManager::Paused);
+        Gallery::loadListPictures(window->window());
     });
 }
 
 void windowBarNoRewindPage(QWidget *page, const Screen &)
 {
     OrvZuVideoPlaybackWindow *window = galleryWindow(page);
-    QStandardItemModel *episodes = galleryEpisodeModel(window);
+    Zu::VodModel *episodes = Gallery::episodeModel(page);
     Gallery::afterStyles([window, episodes] {
         gallerySetWindowMode(window, OrvZuVideoPlaybackWindow::Mode_PlayerNoRewind);
         galleryFeedWindowBar(window, OrvPlayerManager::Playing, 3290.f, 3420.f);
@@ -447,10 +464,16 @@ void windowVodInfoPage(QWidget *page, const Screen &)
 void windowEpisodesPage(QWidget *page, const Screen &)
 {
     OrvZuVideoPlaybackWindow *window = galleryWindow(page);
-    QStandardItemModel *episodes = galleryEpisodeModel(window);
+    Zu::VodModel *episodes = Gallery::episodeModel(page);
     window->setEpisodeModel(episodes);
-    window->setEpisodeCurrentIndex(episodes->index(1, 0));
-    Gallery::afterStyles([window] { gallerySetWindowMode(window, OrvZuVideoPlaybackWindow::Mode_EpisodeInfo); });
+    window->setEpisodePresentationModel(Gallery::episodeCard(window));
+    // The panel follows the strip at once, not after its delay.
+    if (auto *strip = window->findChild<Zu::EpisodeInfoWidget *>())
+        strip->listView()->setAutoSelectionDelay(0);
+    Gallery::afterStyles([window, episodes] {
+        gallerySetWindowMode(window, OrvZuVideoPlaybackWindow::Mode_EpisodeInfo);
+        window->setEpisodeCurrentIndex(episodes->index(1, 0));
+    });
 }
 
 void windowFileInfoPage(QWidget *page, const Screen &)

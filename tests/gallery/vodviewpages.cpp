@@ -356,3 +356,15 @@ Gallery::GroupPages vodViewPages()
 const bool vodViewPagesRegistered = Gallery::registerPageGroup("views", vodViewPages);
 
 } // namespace
+
+Zu::VodModel *Gallery::episodeModel(QWidget *page)
+{
+    QString prefix;
+    const QList<OrvDataStorageItem> episodes = vodPagesEpisodes(&prefix);
+    return vodPagesModel(page, episodes, prefix);
+}
+
+Zu::MovieCardModelAccess *Gallery::episodeCard(QObject *parent)
+{
+    return new VodPagesEpisodeCard(parent);
+}

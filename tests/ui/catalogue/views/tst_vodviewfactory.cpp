@@ -5,6 +5,8 @@
 // editor and the episode strip.
 
 #include "catalogue/views/vodviewfactory.h"
+#include "programstyles.h"
+#include "resources/orvresourcepaths.h"
 
 #include "fieldmodel.h"
 #include "infrastructure/helpers/orvwidgethelpers.h"
@@ -30,6 +32,7 @@
 #include "widgets/windows/zuselectorwidget.h"
 
 #include <QtCore/QResource>
+#include <QtCore/QScopeGuard>
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
 #include <QtWidgets/QLabel>
@@ -354,6 +357,59 @@ private Q_SLOTS:
         QVERIFY(!arrow.isNull());
         QCOMPARE(strip->arrowRect(Qt::LeftEdge).size(), arrow.size());
         QCOMPARE(strip->arrowRect(Qt::RightEdge).size(), arrow.size());
+    }
+
+    // The strip shows whole episodes, the current one and its neighbour,
+    // each name ending in "…" in its own cell rather than cut by the
+    // strip's edge, at both resolutions.
+    void episodeStripShowsWholeEpisodes_data()
+    {
+        QTest::addColumn<bool>("highDefinition");
+        QTest::newRow("1280x720") << true;
+        QTest::newRow("720x576") << false;
+    }
+    void episodeStripShowsWholeEpisodes()
+    {
+        QFETCH(bool, highDefinition);
+        const QString hd = QStringLiteral(ORV_STYLE_BUNDLE);
+        const QString bundle = QStringLiteral(ORV_UI_BUILD_DIR "/") + OrvResourcePaths::localBundleFileName(highDefinition);
+        if (!highDefinition) {
+            QVERIFY(QResource::unregisterResource(hd));
+            QVERIFY(QResource::registerResource(bundle));
+        }
+        const auto restore = qScopeGuard([&] {
+            if (!highDefinition) {
+                QResource::unregisterResource(bundle);
+                QResource::registerResource(hd);
+            }
+        });
+        QWidget parent;
+        parent.resize(highDefinition ? QSize(1280, 720) : QSize(720, 576));
+        Zu::EpisodeInfoWidget *strip = createEpisodeInfoWidget(&parent);
+        QString failed;
+        QVERIFY2(applyProgramStyles(&parent, highDefinition, &failed), qPrintable(failed));
+        QCoreApplication::sendPostedEvents();
+        FieldModel model(4);
+        model.item(2)->setText(QStringLiteral("Серия, в которой все наконец встречаются на вокзале в Твери"));
+        strip->setModel(&model);
+        strip->setGeometry(0, 0, parent.width(), parent.height() / 2);
+        parent.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&parent));
+        strip->setCurrentIndex(model.index(2, 0));
+        QCoreApplication::sendPostedEvents();
+
+        OrvListView *list = strip->listView();
+        int shown = 0;
+        for (int row = 0; row < model.rowCount(); ++row) {
+            const QRect cell = list->visualRect(model.index(row, 0));
+            if (!cell.intersects(list->rect()))
+                continue;
+            ++shown;
+            QVERIFY2(list->rect().contains(cell),
+                     qPrintable(QStringLiteral("row %1 at %2..%3 in a strip %4 wide")
+                                    .arg(row).arg(cell.left()).arg(cell.right()).arg(list->width())));
+        }
+        QCOMPARE(shown, 2);
     }
 };
 
