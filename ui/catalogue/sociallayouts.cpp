@@ -91,8 +91,11 @@ void initBaseSocialRender(OrvItemRender *render, QPalette::ColorRole colorRole, 
     author->setTextElidingEnabled(true);
     render->addItem(QStringLiteral("author"), author);
     auto *text = new OrvTextRenderItem(SocialRoleText, Qt::TextWordWrap, colorRole);
-    if (lineCount > 0)
+    // A text longer than its lines ends in an ellipsis on the last one.
+    if (lineCount > 0) {
         text->setLineCount(lineCount);
+        text->setTextElidingEnabled(true);
+    }
     render->addItem(QStringLiteral("text"), text);
     auto *logo = new OrvImageRenderItem(SocialRoleAvatar);
     logo->setAspectRatioMode(Qt::KeepAspectRatio);

@@ -524,6 +524,8 @@ void tst_LayoutContent::longLinesAreElided_data()
                                 << "title" << Row{{0, longLine}};
     QTest::newRow("news time and category") << "initNewsFeedRender"
                                             << "time-category" << Row{{34, kLayoutContentTime}, {33, longLine}};
+    QTest::newRow("social post text") << "initShortPostRender"
+                                      << "text" << Row{{0, QStringLiteral("Anna")}, {32, longLine.repeated(3)}};
     QTest::newRow("news story start") << "initNewsFeedRender"
                                       << "description" << Row{{32, longLine.repeated(3)}};
     QTest::newRow("bill amount") << "initBillRender"
