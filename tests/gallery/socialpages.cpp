@@ -88,7 +88,10 @@ SocialPage socialPagesScreen(QWidget *page)
         return true;
     });
     OrvZuCategorizedContentWindow *window = screen.window;
-    Gallery::afterStyles([window, page] { window->setGeometry(page->rect()); });
+    Gallery::afterStyles([window, page] {
+        window->setGeometry(page->rect());
+        Gallery::loadListPictures(page);
+    });
     return screen;
 }
 

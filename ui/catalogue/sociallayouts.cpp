@@ -100,6 +100,8 @@ void initBaseSocialRender(OrvItemRender *render, QPalette::ColorRole colorRole, 
     auto *logo = new OrvImageRenderItem(SocialRoleAvatar);
     logo->setAspectRatioMode(Qt::KeepAspectRatio);
     logo->setAlignment(Qt::AlignCenter);
+    // An author without a picture of its own shows a person, not a gap.
+    logo->setPlaceHolder(propertyAsString(render, "avatarPlaceHolder"));
     render->addItem(QStringLiteral("logo"), logo);
 }
 
