@@ -293,6 +293,7 @@ int OrvZuContactModule::currentCategoryId() const
 void OrvZuContactModule::onInitView(QWidget *parent)
 {
     auto *window = new OrvZuCategorizedContentWindow(parent);
+    window->setObjectName(QStringLiteral("ContactsWindow"));
     d->window = window;
     window->setCategoryModel(&d->categories);
     window->setSkipCategorySeparators(true);
