@@ -471,14 +471,14 @@ void tst_LayoutContent::texts_data()
     const QString plot = QStringLiteral("Серия 3. Герои возвращаются в город.");
     QTest::newRow("episode description") << "initEpisodeInfoRender"
                                          << "description" << Row{{44, plot}} << plot;
-    QTest::newRow("episode without description") << "initEpisodeInfoRender"
-                                                 << "description" << Row{{44, QString()}}
-                                                 << QStringLiteral("EPISODE_WITHOUT_DESCRIPTION");
+    QTest::newRow("episode without description")
+        << "initEpisodeInfoRender"
+        << "description" << Row{{44, QString()}} << QStringLiteral("EPISODE_WITHOUT_DESCRIPTION");
     QTest::newRow("episode description loading") << "initEpisodeInfoRender"
                                                  << "description" << Row{} << QString();
-    QTest::newRow("strip episode without description") << "initEpisodeDescriptionRender"
-                                                       << "description" << Row{{44, QStringLiteral(" \n")}}
-                                                       << QStringLiteral("EPISODE_WITHOUT_DESCRIPTION");
+    QTest::newRow("strip episode without description")
+        << "initEpisodeDescriptionRender"
+        << "description" << Row{{44, QStringLiteral(" \n")}} << QStringLiteral("EPISODE_WITHOUT_DESCRIPTION");
     QTest::newRow("upper-case promotion") << "initPromoBandRender"
                                           << "name" << Row{{0, QStringLiteral("Премьера")}} << QStringLiteral("ПРЕМЬЕРА");
 }

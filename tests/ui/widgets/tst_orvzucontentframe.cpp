@@ -242,8 +242,9 @@ private Q_SLOTS:
         QSet<int> whole;
         for (int row = 0; row < model.rowCount(); ++row) {
             const QRect r = list->visualRect(model.index(row, 0));
-            QVERIFY2(wholeLines == 0 || !r.intersects(list->rect()) || list->rect().contains(r),
-                     qPrintable(QStringLiteral("row %1 at %2..%3 of %4").arg(row).arg(r.top()).arg(r.bottom()).arg(list->height())));
+            QVERIFY2(
+                wholeLines == 0 || !r.intersects(list->rect()) || list->rect().contains(r),
+                qPrintable(QStringLiteral("row %1 at %2..%3 of %4").arg(row).arg(r.top()).arg(r.bottom()).arg(list->height())));
             if (list->rect().contains(r))
                 whole << r.top();
         }

@@ -191,9 +191,12 @@ private Q_SLOTS:
         const QRect current = bar->visualRect(imageModel.index(5, 0));
         QCOMPARE(current.size(), thumbnail);
         QVERIFY2(bar->rect().contains(current), qPrintable(QStringLiteral("%1,%2 %3x%4 in %5x%6")
-                                                                .arg(current.x()).arg(current.y())
-                                                                .arg(current.width()).arg(current.height())
-                                                                .arg(bar->width()).arg(bar->height())));
+                                                               .arg(current.x())
+                                                               .arg(current.y())
+                                                               .arg(current.width())
+                                                               .arg(current.height())
+                                                               .arg(bar->width())
+                                                               .arg(bar->height())));
         QVERIFY(qAbs(current.center().x() - bar->rect().center().x()) <= 1);
         QVERIFY(qAbs(current.center().y() - bar->rect().center().y()) <= 1);
         const QRect next = bar->visualRect(imageModel.index(6, 0));
