@@ -8,12 +8,15 @@
 #include "services/media/orvzufileinfowidget.h"
 #include "toolkit/orvitemrender.h"
 #include "toolkit/orvlistview.h"
+#include "toolkit/orvslideeffect.h"
 #include "widgets/windows/orvzuimageviewer.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDateTime>
+#include <QtCore/QEventLoop>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
 #include <QtGui/QImage>
 #include <QtGui/QLinearGradient>
 #include <QtGui/QPainter>
@@ -208,7 +211,22 @@ void imageBarPage(QWidget *page, const Screen &screen)
     browser->setImageName(QStringLiteral("IMG_2042.jpg"));
     browser->setImageUrl(QStringLiteral("file://") + pictures.at(2));
     browser->setCurrentImageListIndex(images->index(2, 0));
-    Gallery::afterStyles([browser] { browser->setMode(OrvZuFileBrowser::ImageBarMode); });
+    Gallery::afterStyles([browser] {
+        browser->setMode(OrvZuFileBrowser::ImageBarMode);
+        // The bar slides in: the picture is taken once it stands.
+        const QList<OrvSlideEffect *> effects = browser->findChildren<OrvSlideEffect *>();
+        for (OrvSlideEffect *effect : effects) {
+            if (!effect->isActive() || effect->slideWidget() != browser->activeImageBar())
+                continue;
+            QEventLoop slide;
+            QObject::connect(effect, &OrvSlideEffect::finished, &slide, &QEventLoop::quit);
+            QTimer::singleShot(5000, &slide, &QEventLoop::quit);
+            slide.exec();
+        }
+        // The bar takes the keys, as the module's sub-window gives them.
+        browser->activeImageBar()->setFocus();
+        Gallery::loadListPictures(browser->window());
+    });
 }
 
 void dlnaServersPage(QWidget *page, const Screen &screen)

@@ -6,7 +6,7 @@
 
 #include "gallery.h"
 
-#include "catalogue/messagelayouts.h"
+#include "catalogue/views/accountviewfactory.h"
 #include "core/orvtime.h"
 #include "infrastructure/helpers/orvwidgethelpers.h"
 #include "layoutcases/layoutcases.h"
@@ -206,11 +206,8 @@ void homeDetailsNewsPage(QWidget *page, const Screen &)
     item->setData(QDateTime(QDate(2026, 3, 1), QTime(21, 40)), 34);
     item->setData(Gallery::sampleArticle() + QStringLiteral("\n\n") + Gallery::sampleArticle(), 35);
     model->appendRow(item);
-    auto *window = new Zu::NewsDetailWindow(page);
-    window->setObjectName(QStringLiteral("NewsDetailWindow"));
-    window->setRenderName(QStringLiteral("NewsHeaderRender"));
-    window->setRenderInitFunction(initNewsHeaderRender);
-    window->setTextRole(35);
+    // As the news feed makes it.
+    Zu::NewsDetailWindow *window = createNewsDetailWindow(page, QStringLiteral("NewsDetailWindow"));
     window->setGeometry(safeAreaRect(page->size()));
     window->setContentIndex(model->index(0, 0));
     window->setFocus();

@@ -14,10 +14,13 @@
 #include "core/orvconfig.h"
 #include "core/orvkeycodes.h"
 #include "models/orvstandarditemmodel.h"
+#include "toolkit/mainimagestore.h"
 #include "toolkit/orvabstractitemview.h"
+#include "toolkit/orvimagerequest.h"
 #include "toolkit/orvimagestorage.h"
 #include "toolkit/orvimagestorage_p.h"
 #include "vodscreens/moviecardmodelmaker.h"
+#include "widgets/orvzudetailswindow.h"
 #include "widgets/orvzumenuwindow.h"
 #include "widgets/windows/orvzucategorizedcontentwindow.h"
 #include "widgets/windows/orvzucategorypanel.h"
@@ -64,6 +67,9 @@ QByteArray vodMenuBanner()
 struct VodCatalogueData
 {
     VodScreenRig rig;
+    // The cards' models as the program makes them; other pages install
+    // their own, so each catalogue page installs these again.
+    Zu::MovieCardModelFactory *cards = nullptr;
     bool loaded = false;
 };
 
@@ -100,6 +106,7 @@ VodCatalogueData *vodCatalogueData()
         parts.purchaseRecords = parts.vodModule->purchaseRecords();
         return parts;
     });
+    data->cards = &cards;
     Zu::MovieCardModelFactory::setInstance(&cards);
 
     SdpSimulator &sim = data->rig.vod.sim;
@@ -132,7 +139,9 @@ void vodCatalogueOpen(OrvApplicationModule *module, QWidget *page)
 void moviesPage(QWidget *page, Zu::MovieModule::ContentType type, const QString &instruction)
 {
     Gallery::inRussian(page);
-    vodCatalogueData()->rig.makeCurrent();
+    VodCatalogueData *data = vodCatalogueData();
+    data->rig.makeCurrent();
+    Zu::MovieCardModelFactory::setInstance(data->cards);
     auto *module = new Zu::MovieModule(type, page);
     vodCatalogueOpen(module, page);
     Gallery::afterStyles([module, instruction] {
@@ -142,6 +151,18 @@ void moviesPage(QWidget *page, Zu::MovieModule::ContentType type, const QString 
         if (QWidget *focus = QApplication::focusWidget())
             focus->setFocus();
         Gallery::loadListPictures(module->view()->window());
+        // A movie card asks for its poster as it paints, after the lists'
+        // pictures came: the page is drawn once the poster is at hand.
+        const QList<OrvZuDetailsWindow *> cards = module->view()->window()->findChildren<OrvZuDetailsWindow *>();
+        for (OrvZuDetailsWindow *card : cards) {
+            if (!card->isVisible() || card->imageUrl().isEmpty())
+                continue;
+            const OrvImageRequest poster = OrvImageRequest::Builder().url(card->imageUrl()).build();
+            const QDeadlineTimer deadline(5000);
+            while (!deadline.hasExpired() && !MainImageStore::requestImage(poster))
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            card->update();
+        }
     });
 }
 

@@ -52,6 +52,16 @@ OrvTextRenderItem *episodeLayoutRating(int role, const char *backPicture, const 
     return rating;
 }
 
+// An episode whose description came empty says so; one still loading has
+// no value yet and leaves the room empty meanwhile.
+QString episodeLayoutDescription(const QVariant &value)
+{
+    const QString text = value.toString();
+    if (!text.trimmed().isEmpty())
+        return text;
+    return QCoreApplication::translate("EpisodeInfo", "EPISODE_WITHOUT_DESCRIPTION");
+}
+
 OrvDecorator *episodeLayoutPicture(const char *relativePath)
 {
     return new OrvImageDecorator(CatalogueLayouts::stylePix(relativePath));
@@ -162,6 +172,7 @@ void initEpisodeInfoRender(OrvItemRender *render)
 
     auto *description = new OrvTextRenderItem(EpisodeRoleDescription, 0, QPalette::WindowText);
     description->setTextElidingEnabled(true);
+    description->setConvertFunction(episodeLayoutDescription);
     render->addItem(QStringLiteral("description"), description);
 
     Renders::addScrollAnimation(render, QStringLiteral("name"));
@@ -199,6 +210,7 @@ void initEpisodeDescriptionRender(OrvItemRender *render)
 {
     auto *description = new OrvTextRenderItem(EpisodeRoleDescription, 0, QPalette::WindowText);
     description->setTextElidingEnabled(true);
+    description->setConvertFunction(episodeLayoutDescription);
     render->addItem(QStringLiteral("description"), description);
 }
 

@@ -2,6 +2,7 @@
 
 #include "toolkit/orvscrollbar.h"
 #include "toolkit/orvscrolltextwidget.h"
+#include "toolkit/orvtextlayout.h"
 
 #include <QtGui/QFontMetrics>
 #include <QtGui/QKeyEvent>
@@ -31,6 +32,8 @@ OrvTextBrowser::OrvTextBrowser(QWidget *parent) : QWidget(parent), d(new OrvText
     d->scrollBar = new OrvGui::OrvScrollBar(Qt::Vertical, this);
     d->scrollBar->setValue(0);
     d->scrollBar->setCornerRadius(6);
+    // The text's own type decides how many whole lines it shows.
+    d->textWidget->installEventFilter(this);
     connect(d->textWidget, &OrvScrollTextWidget::updatedTextSize, this, &OrvTextBrowser::updateRange);
     connect(d->scrollBar, &OrvAbstractSlider::valueChanged, this, &OrvTextBrowser::updateMultiText);
     connect(d->scrollBar, &OrvAbstractSlider::valueChanged, this, &OrvTextBrowser::scrollValueChanged);
@@ -245,9 +248,32 @@ void OrvTextBrowser::focusOutEvent(QFocusEvent *event)
 void OrvTextBrowser::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    layoutText();
+}
+
+bool OrvTextBrowser::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == d->textWidget && event->type() == QEvent::FontChange)
+        layoutText();
+    return QWidget::eventFilter(watched, event);
+}
+
+void OrvTextBrowser::layoutText()
+{
     const QRect contents = contentsRect();
     d->scrollBar->setGeometry(contents.right() - d->sliderWidth + 1, contents.top(), d->sliderWidth, contents.height());
-    d->textWidget->setGeometry(contents.adjusted(0, 0, -(d->sliderWidth + 6), 0));
+    // The text ends on its last whole line: none shows cut at the bottom.
+    QRect text = contents.adjusted(0, 0, -(d->sliderWidth + 6), 0);
+    const QFont font = d->textWidget->font();
+    const int spacing = QFontMetrics(font).lineSpacing();
+    int lines = spacing > 0 ? text.height() / spacing : 0;
+    while (lines > 0 && multilineTextHeight(font, lines) > text.height())
+        --lines;
+    while (lines > 0 && multilineTextHeight(font, lines + 1) <= text.height())
+        ++lines;
+    if (lines > 0)
+        text.setHeight(multilineTextHeight(font, lines));
+    d->textWidget->setGeometry(text);
 }
 
 #include "moc_orvtextbrowser.cpp"

@@ -68,8 +68,10 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void layoutText();
     void updateRange(const QSize &textSize);
     void updateMultiText(int value);
     void applyScrollBarColors();

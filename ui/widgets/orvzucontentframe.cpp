@@ -3,6 +3,7 @@
 #include "toolkit/orvitemrender.h"
 
 #include <QtCore/QAbstractItemModel>
+#include <QtCore/QMap>
 #include <QtWidgets/QLabel>
 
 OrvZuContentFrame::OrvZuContentFrame(QWidget *parent) : QWidget(parent)
@@ -239,10 +240,12 @@ QRect OrvZuContentFrame::wholeRowsGeometry(QRect rect) const
     const QAbstractItemModel *model = list ? list->model() : nullptr;
     // A list of rows, or a grid whose tiles fill lines left to right.
     const bool grid = list && list->isWrapping() && list->flow() == OrvListView::LeftToRight;
-    if (!model || model->rowCount() < 1 || !list->uniformItemSizes()
+    if (!model || model->rowCount() < 1
         || (!grid && (list->isWrapping() || list->flow() != OrvListView::TopToBottom))
         || list->verticalScrollMode() != OrvAbstractItemView::ScrollPerItem)
         return rect;
+    if (!list->uniformItemSizes())
+        return wholeLinesGeometry(rect);
     // Lays the rows out if a change is pending.
     list->sizeHint();
     const int column = list->modelColumn();
@@ -274,6 +277,46 @@ QRect OrvZuContentFrame::wholeRowsGeometry(QRect rect) const
     if (rows < 1 || excess <= 0 || lines <= rows)
         return rect;
     rect.setBottom(rect.bottom() - excess);
+    return rect;
+}
+
+QRect OrvZuContentFrame::wholeLinesGeometry(QRect rect) const
+{
+    const OrvListView *list = listView();
+    const QAbstractItemModel *model = list->model();
+    const int column = list->modelColumn();
+    // Rows of their own sizes have no one pitch: the list ends below the
+    // last of its laid-out lines that fits whole at rest. Each line's tiles
+    // share its top; the line reaches as low as its tallest tile.
+    QMap<int, int> lineBottoms;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QRect r = list->rectForIndex(model->index(row, column));
+        if (r.isEmpty())
+            continue;
+        int &bottom = lineBottoms[r.top()];
+        bottom = qMax(bottom, r.bottom() + 1);
+    }
+    if (lineBottoms.isEmpty())
+        return rect;
+    // The rows start below a margin that the list keeps below them too.
+    const int margin = qMax(0, lineBottoms.firstKey());
+    const QMargins margins = contentsMargins();
+    const int limit = rect.height() - margins.top() - margins.bottom() - margin;
+    int wholeBottom = -1;
+    for (auto it = lineBottoms.cbegin(); it != lineBottoms.cend(); ++it) {
+        if (it.value() <= limit) {
+            wholeBottom = it.value();
+            continue;
+        }
+        // The first line that does not fit: cut where it shows, kept out of
+        // sight where it does not. The list ends a margin below the last
+        // whole line, or sooner where the cut line would peep into it.
+        if (wholeBottom < 0 || it.key() >= limit)
+            return rect;
+        const int end = qMin(wholeBottom + margin, it.key());
+        rect.setBottom(rect.bottom() - (limit + margin - end));
+        return rect;
+    }
     return rect;
 }
 

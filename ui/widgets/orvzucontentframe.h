@@ -62,7 +62,8 @@ public:
     // The rectangle shortened so that the list, a column of rows or a grid
     // of tiles of one height that scrolls a row at a time, ends with a whole
     // row: no row shows cut at the bottom. Other lists keep the whole
-    // rectangle.
+    // rectangle. Rows of their own sizes end on the last laid-out line
+    // that fits whole.
     QRect wholeRowsGeometry(QRect rect) const;
 
 Q_SIGNALS:
@@ -82,6 +83,7 @@ protected:
 
 private:
     void connectModel();
+    QRect wholeLinesGeometry(QRect rect) const;
 
     OrvListView *m_view = nullptr;
     OrvItemRender *m_itemRender = nullptr;

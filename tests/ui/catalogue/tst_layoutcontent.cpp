@@ -466,6 +466,19 @@ void tst_LayoutContent::texts_data()
                                      << "size-label" << Row{} << QStringLiteral("FILE_SIZE:");
     QTest::newRow("similar content") << "initRecommendedContentInfoRender"
                                      << "header" << Row{} << QStringLiteral("SIMILAR CONTENT");
+    // An episode whose description came empty says so, in the grid's panel
+    // and in the playback strip; one still loading shows nothing yet.
+    const QString plot = QStringLiteral("Серия 3. Герои возвращаются в город.");
+    QTest::newRow("episode description") << "initEpisodeInfoRender"
+                                         << "description" << Row{{44, plot}} << plot;
+    QTest::newRow("episode without description")
+        << "initEpisodeInfoRender"
+        << "description" << Row{{44, QString()}} << QStringLiteral("EPISODE_WITHOUT_DESCRIPTION");
+    QTest::newRow("episode description loading") << "initEpisodeInfoRender"
+                                                 << "description" << Row{} << QString();
+    QTest::newRow("strip episode without description")
+        << "initEpisodeDescriptionRender"
+        << "description" << Row{{44, QStringLiteral(" \n")}} << QStringLiteral("EPISODE_WITHOUT_DESCRIPTION");
     QTest::newRow("upper-case promotion") << "initPromoBandRender"
                                           << "name" << Row{{0, QStringLiteral("Премьера")}} << QStringLiteral("ПРЕМЬЕРА");
 }

@@ -10,6 +10,7 @@
 #include "toolkit/orvscrollbar.h"
 #include "toolkit/orvscrolltextwidget.h"
 #include "toolkit/orvtextbrowser.h"
+#include "toolkit/orvtextlayout.h"
 
 #include <QtGui/QFontMetrics>
 #include <QtGui/QKeyEvent>
@@ -97,6 +98,8 @@ private Q_SLOTS:
     void lineFeedsBecomeSeparators();
     void ranges();
     void shortTextCannotScroll();
+    void textEndsOnAWholeLine_data();
+    void textEndsOnAWholeLine();
     void pageAndSingleMoves();
     void secondPageFinishesTheFirst();
     void focusColours();
@@ -136,7 +139,9 @@ void tst_OrvTextBrowsers::ranges()
     QVERIFY(rig.showFocused());
     QVERIFY(rig.browser->scrollBar()->isVisible());
     QCOMPARE(rig.browser->scrollBar()->geometry(), QRect(400 - 12, 0, 12, 300));
-    QCOMPARE(rig.browser->textWidget()->geometry(), QRect(0, 0, 400 - 18, 300));
+    // The text keeps to its whole lines.
+    const int shown = multilineTextHeight(testFont(), lines + 1) <= 300 ? lines + 1 : lines;
+    QCOMPARE(rig.browser->textWidget()->geometry(), QRect(0, 0, 400 - 18, multilineTextHeight(testFont(), shown)));
     QVERIFY(rig.browser->isScrollingAvailable(OrvTextBrowser::Forward));
     QVERIFY(!rig.browser->isScrollingAvailable(OrvTextBrowser::Backward));
 
@@ -158,6 +163,59 @@ void tst_OrvTextBrowsers::shortTextCannotScroll()
     QTest::keyClick(rig.browser, Qt::Key_PageDown);
     QCOMPARE(rig.parent.keys, (QList<int>{Qt::Key_Down, Qt::Key_PageDown}));
     QVERIFY(!rig.browser->pageDown());
+}
+
+// At any height and in any type the text shows whole lines only, its last
+// one as low as fits; a new type of the text lays it out again.
+void tst_OrvTextBrowsers::textEndsOnAWholeLine_data()
+{
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("pixelSize");
+    QTest::newRow("news at 1280x720") << 484 << 26;
+    QTest::newRow("news at 720x576") << 386 << 20;
+    QTest::newRow("one line and a half") << 40 << 26;
+    QTest::newRow("lines fit exactly") << multilineTextHeight(testFont(), 5) << 18;
+}
+
+void tst_OrvTextBrowsers::textEndsOnAWholeLine()
+{
+    QFETCH(int, height);
+    QFETCH(int, pixelSize);
+    Rig rig;
+    QFont font = testFont();
+    font.setPixelSize(pixelSize);
+    rig.browser->setText(linesOfText(60));
+    rig.browser->resize(400, height);
+    rig.browser->textWidget()->setFont(font);
+    QVERIFY(rig.showFocused());
+    const auto wholeLines = [&rig](const QFont &type) {
+        const int room = rig.browser->contentsRect().height();
+        const int text = rig.browser->textWidget()->height();
+        int lines = 1;
+        while (multilineTextHeight(type, lines) < text)
+            ++lines;
+        return QStringLiteral("%1 of %2 px, %3 lines: %4 px, one more: %5")
+            .arg(text)
+            .arg(room)
+            .arg(lines)
+            .arg(multilineTextHeight(type, lines))
+            .arg(multilineTextHeight(type, lines + 1) <= room ? QStringLiteral("fits") : QStringLiteral("no"));
+    };
+    const auto expected = [&rig](const QFont &type) {
+        const int room = rig.browser->contentsRect().height();
+        int lines = 1;
+        while (multilineTextHeight(type, lines + 1) <= room)
+            ++lines;
+        return QStringLiteral("%1 of %2 px, %3 lines: %1 px, one more: no")
+            .arg(multilineTextHeight(type, lines))
+            .arg(room)
+            .arg(lines);
+    };
+    QCOMPARE(wholeLines(font), expected(font));
+    QCOMPARE(rig.browser->textWidget()->width(), 400 - 18);
+    font.setPixelSize(pixelSize + 5);
+    rig.browser->textWidget()->setFont(font);
+    QCOMPARE(wholeLines(font), expected(font));
 }
 
 void tst_OrvTextBrowsers::pageAndSingleMoves()

@@ -1,3 +1,4 @@
+#include "toolkit/orvitemrender.h"
 #include "toolkit/orvlistview.h"
 #include "toolkit/orvrenderwidget.h"
 #include "widgets/orvzucontentframe.h"
@@ -180,6 +181,85 @@ private Q_SLOTS:
         frame.setEmptyText(QString());
         QVERIFY(!frame.emptyLabel()->isVisible());
         QVERIFY(panel->isVisible());
+    }
+
+    // Rows of their own sizes, in a list or a grid, end on the last laid-out
+    // line that fits whole: no line shows cut at the bottom, and no whole
+    // line is given up. A first line too tall, or a next line wholly out
+    // of sight, leaves the room as it was.
+    void ownSizedRowsEndOnAWholeLine_data()
+    {
+        QTest::addColumn<bool>("grid");
+        QTest::addColumn<QList<int>>("heights");
+        QTest::addColumn<int>("frameHeight");
+        QTest::addColumn<int>("wholeLines");
+        QTest::addColumn<bool>("trimmed");
+        QTest::addColumn<int>("margin");
+        // Spacing 10; the grid takes two tiles of 100 a line.
+        const QList<int> mixed{220, 100, 140, 140, 100, 100, 180, 60};
+        QTest::newRow("grid, banner and tiles, third line cut") << true << mixed << 500 << 2 << true << 10;
+        QTest::newRow("grid, the line's tallest tile cut") << true << mixed << 660 << 3 << true << 10;
+        QTest::newRow("grid, all lines whole") << true << mixed << 900 << 5 << false << 10;
+        QTest::newRow("grid, first line too tall") << true << mixed << 200 << 0 << false << 10;
+        // A margin wider than the spacing: the cut line must not peep in.
+        QTest::newRow("grid, margin wider than the spacing") << true << mixed << 530 << 2 << true << 20;
+        QTest::newRow("list, rows of many heights") << false << mixed << 560 << 3 << true << 10;
+        QTest::newRow("list, next row out of sight") << false << QList<int>{190, 190, 50} << 410 << 2 << false << 10;
+    }
+    void ownSizedRowsEndOnAWholeLine()
+    {
+        QFETCH(bool, grid);
+        QFETCH(QList<int>, heights);
+        QFETCH(int, frameHeight);
+        QFETCH(int, wholeLines);
+        QFETCH(bool, trimmed);
+        QFETCH(int, margin);
+        QStandardItemModel model;
+        for (int i = 0; i < heights.size(); ++i) {
+            auto *item = new QStandardItem(QStringLiteral("Фильм %1").arg(i));
+            // The grid's first row is a banner across it.
+            const int width = grid && i == 0 ? 210 : 100;
+            item->setData(QSize(width, heights.at(i)), Qt::SizeHintRole);
+            model.appendRow(item);
+        }
+        OrvZuContentFrame frame;
+        frame.setItemRender(new OrvItemRender(&frame));
+        OrvListView *list = frame.listView();
+        list->setUniformItemSizes(false);
+        list->setSpacing(10);
+        list->setMargin(margin);
+        if (grid)
+            frame.setViewMode(OrvListView::IconMode);
+        frame.setModel(&model);
+        const QRect room(0, 0, 210 + 2 * margin, frameHeight);
+        frame.setGeometry(room);
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        frame.setGeometry(frame.wholeRowsGeometry(room));
+        QCOMPARE(frame.geometry().top(), room.top());
+        QCOMPARE(frame.geometry().height() < room.height(), trimmed);
+
+        QSet<int> whole;
+        for (int row = 0; row < model.rowCount(); ++row) {
+            const QRect r = list->visualRect(model.index(row, 0));
+            QVERIFY2(
+                wholeLines == 0 || !r.intersects(list->rect()) || list->rect().contains(r),
+                qPrintable(QStringLiteral("row %1 at %2..%3 of %4").arg(row).arg(r.top()).arg(r.bottom()).arg(list->height())));
+            if (list->rect().contains(r))
+                whole << r.top();
+        }
+        QCOMPARE(whole.size(), wholeLines);
+        if (trimmed) {
+            // The last whole line keeps the margin below it, or the spacing
+            // where that is less, and no more.
+            int lowest = 0;
+            for (int row = 0; row < model.rowCount(); ++row) {
+                const QRect r = list->visualRect(model.index(row, 0));
+                if (list->rect().contains(r))
+                    lowest = qMax(lowest, r.bottom() + 1);
+            }
+            QCOMPARE(list->height() - lowest, qMin(margin, 10));
+        }
     }
 };
 

@@ -744,6 +744,13 @@ Network recordings:
     </message>
 </context>
 <context>
+    <name>EpisodeInfo</name>
+    <message>
+        <source>EPISODE_WITHOUT_DESCRIPTION</source>
+        <translation>This episode has no description yet.</translation>
+    </message>
+</context>
+<context>
     <name>EpisodePopup</name>
     <message>
         <source>NEXT: %1</source>

@@ -750,6 +750,13 @@ SERVER_QUOTA:
     </message>
 </context>
 <context>
+    <name>EpisodeInfo</name>
+    <message>
+        <source>EPISODE_WITHOUT_DESCRIPTION</source>
+        <translation>У этой серии пока нет описания.</translation>
+    </message>
+</context>
+<context>
     <name>EpisodePopup</name>
     <message>
         <source>NEXT: %1</source>

@@ -168,12 +168,16 @@ public:
         info->setGeometry(fileList->geometry().right() + 1, r.bottom() + 1 - listHeight,
                           qMax(0, r.right() - fileList->geometry().right()), listHeight);
 
-        // The bar fits one thumbnail with room for the selection frame.
+        // The bar fits one thumbnail with room for the selection frame; a
+        // list without a margin of its own keeps its spacing round the rows.
+        const int listMargin = imageList->margin() < 0 ? imageList->spacing() : imageList->margin();
         int barHeight = imageListRender->size().height() > 0
-                            ? imageListRender->size().height() + 2 * (imageList->margin() + selectionFrame->outlineWidth())
+                            ? imageListRender->size().height() + 2 * (listMargin + selectionFrame->outlineWidth())
                             : r.height() / 4;
         barHeight = qMin(qMax(barHeight, imageList->minimumHeight()), r.height());
         imageList->setGeometry(r.left(), r.bottom() + 1 - barHeight, r.width(), barHeight);
+        // The centred bar lays its thumbnails out at the render's size too.
+        imageItemView->setUniformItemSize(imageListRender->size());
         imageItemView->setGeometry(imageList->geometry());
         viewer->setGeometry(q->rect());
 
@@ -264,6 +268,8 @@ OrvZuFileBrowser::OrvZuFileBrowser(QWidget *parent) : QWidget(parent, Qt::SubWin
     d->imageItemView->setOptimizationFlag(OrvAbstractItemView::OpaqueScroll, false);
     d->imageItemView->setDefaultMovePositionCount(1);
     d->imageItemView->setAnimationDuration(400);
+    // Thumbnails at the bar's ends show whole or not at all.
+    d->imageItemView->setPaintsWholeItemsOnly(true);
     d->imageItemView->setAutoFillBackground(true);
     d->imageItemView->setBackgroundRole(QPalette::Base);
     d->imageItemView->setItemRender(d->imageListRender);

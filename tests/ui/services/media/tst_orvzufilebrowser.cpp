@@ -160,6 +160,51 @@ private Q_SLOTS:
             QCOMPARE(browser->activeImageBar(), parts.value(focus));
     }
 
+    // The cyclic bar lays its thumbnails out at the render's size, as the
+    // plain list does: the current one whole in the bar's middle, its
+    // neighbours level with it, at both screen sizes.
+    void cyclicBarThumbnailsTakeTheRenderSize_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<QSize>("thumbnail");
+        QTest::newRow("1280x720") << QSize(1280, 720) << QSize(200, 130);
+        QTest::newRow("720x576") << QSize(720, 576) << QSize(160, 104);
+    }
+    void cyclicBarThumbnailsTakeTheRenderSize()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(QSize, thumbnail);
+        MediaBrowserHost host;
+        host.resize(screen);
+        auto *browser = new OrvZuFileBrowser(&host);
+        browser->setGeometry(QRect(QPoint(), screen));
+        browser->findChild<OrvItemRender *>(QStringLiteral("FileBrowserImageListRender"))->setSize(thumbnail);
+        QStandardItemModel imageModel;
+        fillImages(&imageModel, 20);
+        browser->setImageListModel(&imageModel);
+        browser->setCurrentImageListIndex(imageModel.index(5, 0));
+        QVERIFY(host.showActive());
+        browser->setMode(OrvZuFileBrowser::ImageBarMode);
+        OrvCenteredItemView *bar = browser->imageItemView();
+        QTRY_VERIFY_WITH_TIMEOUT(bar->isVisible(), 5000);
+        QCOMPARE(browser->activeImageBar(), bar);
+        const QRect current = bar->visualRect(imageModel.index(5, 0));
+        QCOMPARE(current.size(), thumbnail);
+        QVERIFY2(bar->rect().contains(current), qPrintable(QStringLiteral("%1,%2 %3x%4 in %5x%6")
+                                                               .arg(current.x())
+                                                               .arg(current.y())
+                                                               .arg(current.width())
+                                                               .arg(current.height())
+                                                               .arg(bar->width())
+                                                               .arg(bar->height())));
+        QVERIFY(qAbs(current.center().x() - bar->rect().center().x()) <= 1);
+        QVERIFY(qAbs(current.center().y() - bar->rect().center().y()) <= 1);
+        const QRect next = bar->visualRect(imageModel.index(6, 0));
+        QCOMPARE(next.size(), thumbnail);
+        QCOMPARE(next.top(), current.top());
+        QVERIFY(next.left() > current.right());
+    }
+
     void zoomIndicatorHides()
     {
         MediaBrowserHost host;
