@@ -12,6 +12,7 @@
 #include "sdpclientconnection.h"
 #include "resources/orvresourcepaths.h"
 #include "sdpsimulator.h"
+#include "teststbbase.h"
 #include "toolkit/orvimagestorage.h"
 #include "widgets/orvzustandardbuttons.h"
 
@@ -183,8 +184,25 @@ int reportGeometryFaults(QWidget *page, const QString &name)
     return int(faults.size());
 }
 
+OrvStb::GraphicResolution resolutionOf(const Screen &screen)
+{
+    return screen.hd ? OrvStb::HD720 : OrvStb::SD576;
+}
+
+// A device a page's rig made, or one a platform kept from an earlier page,
+// shows the page's screen too.
+void deviceOnScreen(const Screen &screen)
+{
+    if (auto *device = dynamic_cast<TestDeviceOperations<OrvStb> *>(OrvStb::instance()))
+        device->resolution = resolutionOf(screen);
+}
+
 bool renderPage(const Page &entry, const Screen &screen, const QString &folder, bool styled, int *faults)
 {
+    // The box under the page, as the program always has one: screens size
+    // themselves by its graphics resolution, whatever pages ran before.
+    TestStbBase device;
+    device.resolution = resolutionOf(screen);
     QWidget page;
     page.setWindowFlags(Qt::FramelessWindowHint);
     page.setFixedSize(screen.size);
@@ -198,11 +216,13 @@ bool renderPage(const Page &entry, const Screen &screen, const QString &folder, 
     // locale, as the program installs them; a page about English adds its own.
     const ProgramLanguage language(&page);
     entry.builder(&page, screen);
+    deviceOnScreen(screen);
     if (styled && !applyStylesInStartupOrder(&page, screen.hd))
         return false;
     const QList<std::function<void()>> steps = std::exchange(pendingSteps(), {});
     for (const std::function<void()> &step : steps)
         step();
+    deviceOnScreen(screen);
     settle(&page);
     if (faults)
         *faults += reportGeometryFaults(&page, entry.name);
