@@ -7,6 +7,8 @@
 #include "platform/client/orvsdpaccount.h"
 #include "platform/client/orvsdpconnectionsettings.h"
 #include "platform/client/orvsdpprofilesource.h"
+#include "platform/client/orvsdpsubsystemfactory.h"
+#include "platformdoubles.h"
 #include "programstyles.h"
 #include "screengeometry.h"
 #include "sdpclientconnection.h"
@@ -294,11 +296,53 @@ private:
     const OrvSDPConnectionSettings m_insecure;
 };
 
+class ProgramProfile : public QObject
+{
+public:
+    ProgramProfile(QObject *owner, OrvSdpUserProfile *profile) : QObject(owner), m_client(OrvSDP::instance())
+    {
+        if (TestProfiles *profiles = source()) {
+            m_previous = profiles->profile;
+            profiles->setCurrent(profile);
+        }
+    }
+    ~ProgramProfile() override
+    {
+        if (TestProfiles *profiles = source())
+            profiles->setCurrent(m_previous);
+    }
+
+private:
+    TestProfiles *source() const { return m_client ? dynamic_cast<TestProfiles *>(m_client->profiles()) : nullptr; }
+
+    const QPointer<OrvSDP> m_client;
+    OrvSdpUserProfile *m_previous = nullptr;
+};
+
+// The parts of the program's client when a screen makes it: a profile
+// source that pages can give a viewer, and nothing the platform would
+// answer for, as the gallery has no account of its own.
+class ProgramClientParts : public OrvSdpSubsystemFactory
+{
+public:
+    OrvSdpServiceControl *createServiceController(OrvSDP *) override { return nullptr; }
+    OrvSdpProfileSource *createProfiles(OrvSDP *) override { return new TestProfiles; }
+    OrvSdpAccountWatcher *createAccountMonitor(OrvSDPAccount *, OrvSDP *) override { return nullptr; }
+    OrvSdpRemoteActions *createRemoteDevices(OrvSDP *) override { return nullptr; }
+    OrvSdpAccountGroupSource *createAccountGroupSource(OrvSDP *) override { return nullptr; }
+    OrvSdpStatisticsSink *createStatisticsSink(OrvSDP *) override { return nullptr; }
+};
+
 } // namespace
 
 void programClientOnSimulator(QObject *owner)
 {
     new ProgramClientOnSimulator(owner);
+}
+
+void programProfile(QObject *owner, OrvSdpUserProfile *profile)
+{
+    new ProgramProfile(owner, profile);
 }
 
 QString demoPicture(int kind, int id)
@@ -537,6 +581,10 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // Before the first page: the program's client has the same parts
+    // whichever page makes it.
+    Gallery::ProgramClientParts programClientParts;
+    OrvSdpSubsystemFactory::setInstance(&programClientParts);
     Gallery::expandPageGroups();
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Draws the styled widget pages into PNG files."));

@@ -12,6 +12,7 @@
 #include <utility>
 
 class OrvSDP;
+class OrvSdpUserProfile;
 class QWidget;
 class SdpSimulator;
 class SdpVodRoutes;
@@ -73,6 +74,12 @@ SdpSimulator *simulator();
 // its own addresses and profiles come back after. A page's rig calls it
 // once its own client exists: that client may be the program's.
 void programClientOnSimulator(QObject *owner);
+
+// The program's platform client (OrvSDP::instance(), whichever rig made
+// it first) has the profile as its current one for as long as the owner
+// lives: the screens read the viewer's favourites and levels there, not in
+// the client a page's rig makes.
+void programProfile(QObject *owner, OrvSdpUserProfile *profile);
 
 // The address of one of the demo operator's pictures on the simulator
 // (DemoMedia::Kind: 0 logo, 1 poster, 2 banner, 3 programme), as the
