@@ -3,6 +3,8 @@
 #include "demooperator.h"
 #include "layoutcases/layoutcases.h"
 
+#include "account/orvuserprofile.h"
+#include "account/orvuserprofileengine.h"
 #include "platform/client/orvsdp.h"
 #include "platform/client/orvsdpaccount.h"
 #include "platform/client/orvsdpconnectionsettings.h"
@@ -296,27 +298,41 @@ private:
     const OrvSDPConnectionSettings m_insecure;
 };
 
+// A client whose profiles are the platform's (a line-up's or a player's
+// kept for the process) has the viewer's favourites on its current profile
+// instead, as the program keeps them there.
 class ProgramProfile : public QObject
 {
 public:
     ProgramProfile(QObject *owner, OrvSdpUserProfile *profile) : QObject(owner), m_client(OrvSDP::instance())
     {
-        if (TestProfiles *profiles = source()) {
+        if (TestProfiles *profiles = testProfiles()) {
             m_previous = profiles->profile;
             profiles->setCurrent(profile);
+        } else if (OrvUserProfile *current = engineProfile()) {
+            m_previousFavourites = current->favorites();
+            current->setFavorites(profile->favorites());
         }
     }
     ~ProgramProfile() override
     {
-        if (TestProfiles *profiles = source())
+        if (TestProfiles *profiles = testProfiles())
             profiles->setCurrent(m_previous);
+        else if (OrvUserProfile *current = engineProfile())
+            current->setFavorites(m_previousFavourites);
     }
 
 private:
-    TestProfiles *source() const { return m_client ? dynamic_cast<TestProfiles *>(m_client->profiles()) : nullptr; }
+    TestProfiles *testProfiles() const { return m_client ? dynamic_cast<TestProfiles *>(m_client->profiles()) : nullptr; }
+    OrvUserProfile *engineProfile() const
+    {
+        auto *engine = m_client ? qobject_cast<OrvUserProfileEngine *>(m_client->profiles()) : nullptr;
+        return engine ? engine->currentProfile() : nullptr;
+    }
 
     const QPointer<OrvSDP> m_client;
     OrvSdpUserProfile *m_previous = nullptr;
+    QSet<OrvId> m_previousFavourites;
 };
 
 // The parts of the program's client when a screen makes it: a profile
