@@ -58,6 +58,7 @@
 #include <QtCore/QBuffer>
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDeadlineTimer>
+#include <QtCore/QFileInfo>
 #include <QtCore/QSet>
 #include <QtCore/QUrl>
 #include <QtGui/QColor>
@@ -96,13 +97,44 @@ QString servicesBannerPicture()
     return Gallery::servedFile(QStringLiteral("/promo/banners/karaoke_stage.png"), bytes);
 }
 
-OrvSdpBanner servicesBanner(const QString &name, const QString &description)
+// The program finds a banner's picture under the operator's banner folder
+// (the "bannerImagePrefix" setting), the banner naming the file: the page
+// has the folder its picture is served into while it lives, whatever
+// folder another page set.
+class ServicesBannerFolder : public QObject
 {
+public:
+    ServicesBannerFolder(QObject *owner, const QString &folder) : QObject(owner)
+    {
+        if (!OrvConfig::instance()) {
+            QByteArray empty;
+            QBuffer buffer(&empty);
+            OrvConfig::init(&buffer);
+        }
+        if (OrvConfig *config = OrvConfig::instance()) {
+            m_previous = config->value(QStringLiteral("Server"), QStringLiteral("bannerImagePrefix"));
+            config->insert(QStringLiteral("Server"), QStringLiteral("bannerImagePrefix"), folder);
+        }
+    }
+    ~ServicesBannerFolder() override
+    {
+        if (OrvConfig *config = OrvConfig::instance())
+            config->insert(QStringLiteral("Server"), QStringLiteral("bannerImagePrefix"), m_previous);
+    }
+
+private:
+    QVariant m_previous;
+};
+
+OrvSdpBanner servicesBanner(QObject *owner, const QString &name, const QString &description)
+{
+    const QFileInfo picture(servicesBannerPicture());
+    new ServicesBannerFolder(owner, QStringLiteral("file://") + picture.absolutePath() + QLatin1Char('/'));
     OrvDataStorageItem item(new OrvMutableDataSchema);
     item.insert("id", 7);
     item.insert("name", name);
     item.insert("dsc", description);
-    item.insert("logo6", QStringLiteral("file://") + servicesBannerPicture());
+    item.insert("logo6", picture.fileName());
     item.insert("discr", QStringLiteral("GenreDictionary"));
     item.insert("c_id", 12);
     return OrvSdpBanner(item, QStringLiteral("interfaceId=VodStart"));
@@ -126,7 +158,7 @@ public:
         module.passInstructions(QStringLiteral("instructions?interfaceId=VodStart"));
         module.setAutohideTimeout(24 * 3600 * 1000);
         // Without the promotions module the row is filled as it would be.
-        OrvSdpBanner banner = servicesBanner(QStringLiteral("Караоке-вечеринка: 30 дней бесплатно"),
+        OrvSdpBanner banner = servicesBanner(this, QStringLiteral("Караоке-вечеринка: 30 дней бесплатно"),
                                              QStringLiteral("Более 20 000 песен на русском и английском языках. "
                                                             "Пойте с друзьями каждый вечер — подключите пакет «Караоке» "
                                                             "и получите первый месяц в подарок."));
@@ -143,7 +175,7 @@ public:
     explicit TutorialPagesRig(QWidget *page) : QObject(page)
     {
         Gallery::inRussian(this);
-        module.setBanner(servicesBanner(QStringLiteral("Как пользоваться приставкой"),
+        module.setBanner(servicesBanner(this, QStringLiteral("Как пользоваться приставкой"),
                                         QStringLiteral("Пятиминутное видео: пульт, телегид, пауза в прямом эфире "
                                                        "и прокат фильмов.")));
         servicesOpen(&module, page);
