@@ -5,6 +5,7 @@
 
 #include "account/orvuserprofile.h"
 #include "account/orvuserprofileengine.h"
+#include "core/orvconfig.h"
 #include "platform/client/orvsdp.h"
 #include "platform/client/orvsdpaccount.h"
 #include "platform/client/orvsdpconnectionsettings.h"
@@ -20,6 +21,7 @@
 #include "toolkit/orvimagestorage.h"
 #include "widgets/orvzustandardbuttons.h"
 
+#include <QtCore/QBuffer>
 #include <QtCore/QCommandLineParser>
 #include <QtCore/QDeadlineTimer>
 #include <QtCore/QDir>
@@ -349,7 +351,42 @@ public:
     OrvSdpStatisticsSink *createStatisticsSink(OrvSDP *) override { return nullptr; }
 };
 
+class ServerSettings : public QObject
+{
+public:
+    ServerSettings(QObject *owner, const QHash<QString, QString> &values) : QObject(owner)
+    {
+        if (!OrvConfig::instance()) {
+            QByteArray empty;
+            QBuffer buffer(&empty);
+            OrvConfig::init(&buffer);
+        }
+        OrvConfig *config = OrvConfig::instance();
+        if (!config)
+            return;
+        for (auto it = values.cbegin(); it != values.cend(); ++it) {
+            m_previous.insert(it.key(), config->value(QStringLiteral("Server"), it.key()));
+            config->insert(QStringLiteral("Server"), it.key(), it.value());
+        }
+    }
+    ~ServerSettings() override
+    {
+        if (OrvConfig *config = OrvConfig::instance()) {
+            for (auto it = m_previous.cbegin(); it != m_previous.cend(); ++it)
+                config->insert(QStringLiteral("Server"), it.key(), it.value());
+        }
+    }
+
+private:
+    QHash<QString, QVariant> m_previous;
+};
+
 } // namespace
+
+void serverSettings(QObject *owner, const QHash<QString, QString> &values)
+{
+    new ServerSettings(owner, values);
+}
 
 void programClientOnSimulator(QObject *owner)
 {

@@ -1,6 +1,7 @@
 #ifndef ORVGALLERY_H
 #define ORVGALLERY_H
 
+#include <QtCore/QHash>
 #include <QtCore/QObject>
 #include <QtCore/QSize>
 #include <QtCore/QString>
@@ -80,6 +81,12 @@ void programClientOnSimulator(QObject *owner);
 // lives: the screens read the viewer's favourites and levels there, not in
 // the client a page's rig makes.
 void programProfile(QObject *owner, OrvSdpUserProfile *profile);
+
+// The program's [Server] settings named (its picture folders among them)
+// hold the values for as long as the owner lives, the previous ones after:
+// a page naming its pictures under the program's folders has them whatever
+// another page left.
+void serverSettings(QObject *owner, const QHash<QString, QString> &values);
 
 // The address of one of the demo operator's pictures on the simulator
 // (DemoMedia::Kind: 0 logo, 1 poster, 2 banner, 3 programme), as the

@@ -97,39 +97,13 @@ QString servicesBannerPicture()
     return Gallery::servedFile(QStringLiteral("/promo/banners/karaoke_stage.png"), bytes);
 }
 
-// The program finds a banner's picture under the operator's banner folder
-// (the "bannerImagePrefix" setting), the banner naming the file: the page
-// has the folder its picture is served into while it lives, whatever
-// folder another page set.
-class ServicesBannerFolder : public QObject
-{
-public:
-    ServicesBannerFolder(QObject *owner, const QString &folder) : QObject(owner)
-    {
-        if (!OrvConfig::instance()) {
-            QByteArray empty;
-            QBuffer buffer(&empty);
-            OrvConfig::init(&buffer);
-        }
-        if (OrvConfig *config = OrvConfig::instance()) {
-            m_previous = config->value(QStringLiteral("Server"), QStringLiteral("bannerImagePrefix"));
-            config->insert(QStringLiteral("Server"), QStringLiteral("bannerImagePrefix"), folder);
-        }
-    }
-    ~ServicesBannerFolder() override
-    {
-        if (OrvConfig *config = OrvConfig::instance())
-            config->insert(QStringLiteral("Server"), QStringLiteral("bannerImagePrefix"), m_previous);
-    }
-
-private:
-    QVariant m_previous;
-};
-
 OrvSdpBanner servicesBanner(QObject *owner, const QString &name, const QString &description)
 {
+    // The program finds a banner's picture under the operator's banner
+    // folder, the banner naming the file.
     const QFileInfo picture(servicesBannerPicture());
-    new ServicesBannerFolder(owner, QStringLiteral("file://") + picture.absolutePath() + QLatin1Char('/'));
+    Gallery::serverSettings(owner, {{QStringLiteral("bannerImagePrefix"),
+                                     QStringLiteral("file://") + picture.absolutePath() + QLatin1Char('/')}});
     OrvDataStorageItem item(new OrvMutableDataSchema);
     item.insert("id", 7);
     item.insert("name", name);
