@@ -300,9 +300,9 @@ private:
     const OrvSDPConnectionSettings m_insecure;
 };
 
-// A client whose profiles are the platform's (a line-up's or a player's
-// kept for the process) has the viewer's favourites on its current profile
-// instead, as the program keeps them there.
+// The viewer is the current profile of the program's client; a client
+// whose profiles are a platform's (a player's kept for the process) gets
+// the viewer's favourites on its own current profile instead.
 class ProgramProfile : public QObject
 {
 public:
