@@ -6,6 +6,7 @@
 #include "account/orvuserprofile.h"
 #include "account/orvuserprofileengine.h"
 #include "core/orvconfig.h"
+#include "infrastructure/helpers/orvrandom.h"
 #include "platform/client/orvsdp.h"
 #include "platform/client/orvsdpaccount.h"
 #include "platform/client/orvsdpconnectionsettings.h"
@@ -190,6 +191,8 @@ int reportGeometryFaults(QWidget *page, const QString &name)
     return int(faults.size());
 }
 
+const quint32 GalleryRandomSeed = 20240301;
+
 OrvStb::GraphicResolution resolutionOf(const Screen &screen)
 {
     return screen.hd ? OrvStb::HD720 : OrvStb::SD576;
@@ -209,6 +212,9 @@ bool renderPage(const Page &entry, const Screen &screen, const QString &folder, 
     // themselves by its graphics resolution, whatever pages ran before.
     TestStbBase device;
     device.resolution = resolutionOf(screen);
+    // The program's shuffles start from the same draw on every page, however
+    // many numbers the pages before took.
+    Helpers::seedRandomGenerator(GalleryRandomSeed);
     QWidget page;
     page.setWindowFlags(Qt::FramelessWindowHint);
     page.setFixedSize(screen.size);
