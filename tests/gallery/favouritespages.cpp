@@ -96,7 +96,9 @@ void favouritesOn(QWidget *page, int category, bool details)
             return;
         window->setCurrentCategoryIndex(found.constFirst());
         window->selectCurrentCategory();
-        module->processControllerKey(126);
+        // Right opens the category's list, as the remote's key does; an empty
+        // category keeps the focus on the categories.
+        module->processControllerKey(Qt::Key_Right);
         if (details)
             module->processControllerKey(127);
     });

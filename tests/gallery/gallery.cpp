@@ -3,18 +3,26 @@
 #include "demooperator.h"
 #include "layoutcases/layoutcases.h"
 
+#include "account/orvuserprofile.h"
+#include "account/orvuserprofileengine.h"
+#include "core/orvconfig.h"
+#include "infrastructure/helpers/orvrandom.h"
 #include "platform/client/orvsdp.h"
 #include "platform/client/orvsdpaccount.h"
 #include "platform/client/orvsdpconnectionsettings.h"
 #include "platform/client/orvsdpprofilesource.h"
+#include "platform/client/orvsdpsubsystemfactory.h"
+#include "platformdoubles.h"
 #include "programstyles.h"
 #include "screengeometry.h"
 #include "sdpclientconnection.h"
 #include "resources/orvresourcepaths.h"
 #include "sdpsimulator.h"
+#include "teststbbase.h"
 #include "toolkit/orvimagestorage.h"
 #include "widgets/orvzustandardbuttons.h"
 
+#include <QtCore/QBuffer>
 #include <QtCore/QCommandLineParser>
 #include <QtCore/QDeadlineTimer>
 #include <QtCore/QDir>
@@ -183,8 +191,30 @@ int reportGeometryFaults(QWidget *page, const QString &name)
     return int(faults.size());
 }
 
+const quint32 GalleryRandomSeed = 20240301;
+
+OrvStb::GraphicResolution resolutionOf(const Screen &screen)
+{
+    return screen.hd ? OrvStb::HD720 : OrvStb::SD576;
+}
+
+// A device a page's rig made, or one a platform kept from an earlier page,
+// shows the page's screen too.
+void deviceOnScreen(const Screen &screen)
+{
+    if (auto *device = dynamic_cast<TestDeviceOperations<OrvStb> *>(OrvStb::instance()))
+        device->resolution = resolutionOf(screen);
+}
+
 bool renderPage(const Page &entry, const Screen &screen, const QString &folder, bool styled, int *faults)
 {
+    // The box under the page, as the program always has one: screens size
+    // themselves by its graphics resolution, whatever pages ran before.
+    TestStbBase device;
+    device.resolution = resolutionOf(screen);
+    // The program's shuffles start from the same draw on every page, however
+    // many numbers the pages before took.
+    Helpers::seedRandomGenerator(GalleryRandomSeed);
     QWidget page;
     page.setWindowFlags(Qt::FramelessWindowHint);
     page.setFixedSize(screen.size);
@@ -198,11 +228,13 @@ bool renderPage(const Page &entry, const Screen &screen, const QString &folder, 
     // locale, as the program installs them; a page about English adds its own.
     const ProgramLanguage language(&page);
     entry.builder(&page, screen);
+    deviceOnScreen(screen);
     if (styled && !applyStylesInStartupOrder(&page, screen.hd))
         return false;
     const QList<std::function<void()>> steps = std::exchange(pendingSteps(), {});
     for (const std::function<void()> &step : steps)
         step();
+    deviceOnScreen(screen);
     settle(&page);
     if (faults)
         *faults += reportGeometryFaults(&page, entry.name);
@@ -274,11 +306,102 @@ private:
     const OrvSDPConnectionSettings m_insecure;
 };
 
+// The viewer is the current profile of the program's client; a client
+// whose profiles are a platform's (a player's kept for the process) gets
+// the viewer's favourites on its own current profile instead.
+class ProgramProfile : public QObject
+{
+public:
+    ProgramProfile(QObject *owner, OrvSdpUserProfile *profile) : QObject(owner), m_client(OrvSDP::instance())
+    {
+        if (TestProfiles *profiles = testProfiles()) {
+            m_previous = profiles->profile;
+            profiles->setCurrent(profile);
+        } else if (OrvUserProfile *current = engineProfile()) {
+            m_previousFavourites = current->favorites();
+            current->setFavorites(profile->favorites());
+        }
+    }
+    ~ProgramProfile() override
+    {
+        if (TestProfiles *profiles = testProfiles())
+            profiles->setCurrent(m_previous);
+        else if (OrvUserProfile *current = engineProfile())
+            current->setFavorites(m_previousFavourites);
+    }
+
+private:
+    TestProfiles *testProfiles() const { return m_client ? dynamic_cast<TestProfiles *>(m_client->profiles()) : nullptr; }
+    OrvUserProfile *engineProfile() const
+    {
+        auto *engine = m_client ? qobject_cast<OrvUserProfileEngine *>(m_client->profiles()) : nullptr;
+        return engine ? engine->currentProfile() : nullptr;
+    }
+
+    const QPointer<OrvSDP> m_client;
+    OrvSdpUserProfile *m_previous = nullptr;
+    QSet<OrvId> m_previousFavourites;
+};
+
+// The parts of the program's client when a screen makes it: a profile
+// source that pages can give a viewer, and nothing the platform would
+// answer for, as the gallery has no account of its own.
+class ProgramClientParts : public OrvSdpSubsystemFactory
+{
+public:
+    OrvSdpServiceControl *createServiceController(OrvSDP *) override { return nullptr; }
+    OrvSdpProfileSource *createProfiles(OrvSDP *) override { return new TestProfiles; }
+    OrvSdpAccountWatcher *createAccountMonitor(OrvSDPAccount *, OrvSDP *) override { return nullptr; }
+    OrvSdpRemoteActions *createRemoteDevices(OrvSDP *) override { return nullptr; }
+    OrvSdpAccountGroupSource *createAccountGroupSource(OrvSDP *) override { return nullptr; }
+    OrvSdpStatisticsSink *createStatisticsSink(OrvSDP *) override { return nullptr; }
+};
+
+class ServerSettings : public QObject
+{
+public:
+    ServerSettings(QObject *owner, const QHash<QString, QString> &values) : QObject(owner)
+    {
+        if (!OrvConfig::instance()) {
+            QByteArray empty;
+            QBuffer buffer(&empty);
+            OrvConfig::init(&buffer);
+        }
+        OrvConfig *config = OrvConfig::instance();
+        if (!config)
+            return;
+        for (auto it = values.cbegin(); it != values.cend(); ++it) {
+            m_previous.insert(it.key(), config->value(QStringLiteral("Server"), it.key()));
+            config->insert(QStringLiteral("Server"), it.key(), it.value());
+        }
+    }
+    ~ServerSettings() override
+    {
+        if (OrvConfig *config = OrvConfig::instance()) {
+            for (auto it = m_previous.cbegin(); it != m_previous.cend(); ++it)
+                config->insert(QStringLiteral("Server"), it.key(), it.value());
+        }
+    }
+
+private:
+    QHash<QString, QVariant> m_previous;
+};
+
 } // namespace
+
+void serverSettings(QObject *owner, const QHash<QString, QString> &values)
+{
+    new ServerSettings(owner, values);
+}
 
 void programClientOnSimulator(QObject *owner)
 {
     new ProgramClientOnSimulator(owner);
+}
+
+void programProfile(QObject *owner, OrvSdpUserProfile *profile)
+{
+    new ProgramProfile(owner, profile);
 }
 
 QString demoPicture(int kind, int id)
@@ -517,6 +640,10 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // Before the first page: the program's client has the same parts
+    // whichever page makes it.
+    Gallery::ProgramClientParts programClientParts;
+    OrvSdpSubsystemFactory::setInstance(&programClientParts);
     Gallery::expandPageGroups();
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Draws the styled widget pages into PNG files."));

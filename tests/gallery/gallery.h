@@ -1,6 +1,7 @@
 #ifndef ORVGALLERY_H
 #define ORVGALLERY_H
 
+#include <QtCore/QHash>
 #include <QtCore/QObject>
 #include <QtCore/QSize>
 #include <QtCore/QString>
@@ -12,6 +13,7 @@
 #include <utility>
 
 class OrvSDP;
+class OrvSdpUserProfile;
 class QWidget;
 class SdpSimulator;
 class SdpVodRoutes;
@@ -75,6 +77,18 @@ SdpSimulator *simulator();
 // its own addresses and profiles come back after. A page's rig calls it
 // once its own client exists: that client may be the program's.
 void programClientOnSimulator(QObject *owner);
+
+// The program's platform client (OrvSDP::instance(), whichever rig made
+// it first) has the profile as its current one for as long as the owner
+// lives: the screens read the viewer's favourites and levels there, not in
+// the client a page's rig makes.
+void programProfile(QObject *owner, OrvSdpUserProfile *profile);
+
+// The program's [Server] settings named (its picture folders among them)
+// hold the values for as long as the owner lives, the previous ones after:
+// a page naming its pictures under the program's folders has them whatever
+// another page left.
+void serverSettings(QObject *owner, const QHash<QString, QString> &values);
 
 // The address of one of the demo operator's pictures on the simulator
 // (DemoMedia::Kind: 0 logo, 1 poster, 2 banner, 3 programme), as the

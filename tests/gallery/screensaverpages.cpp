@@ -20,6 +20,7 @@
 #include "shellaccessdoubles.h"
 
 #include <QtCore/QBuffer>
+#include <QtCore/QFileInfo>
 #include <QtGui/QImage>
 #include <QtGui/QLinearGradient>
 #include <QtGui/QPainter>
@@ -31,8 +32,12 @@ namespace {
 
 using Gallery::Screen;
 
+// The folder the pictures below are kept in, as a file:// address.
+QString screenSaverFolder;
+
 // A picture as the platform serves it, fetched back over loopback: a
-// gradient with a word; the local path, already in the image cache.
+// gradient with a word, already in the image cache; its file's name in
+// the folder above, as the platform's records name their pictures.
 QString screenSaverPicture(const QString &name, const QSize &size, const QColor &top, const QString &word)
 {
     QImage picture(size, QImage::Format_RGB32);
@@ -58,7 +63,10 @@ QString screenSaverPicture(const QString &name, const QSize &size, const QColor 
     const QString path = Gallery::servedFile(QStringLiteral("/images/screensaver/") + name, bytes);
     OrvImageStorage::instance()->setLoadedImageCacheSize(64 * 1024 * 1024);
     OrvImageStorage::instance()->getImageFromFile(path, QSize());
-    return path;
+    if (path.isEmpty())
+        return QString();
+    screenSaverFolder = QStringLiteral("file://") + QFileInfo(path).absolutePath() + QLatin1Char('/');
+    return QFileInfo(path).fileName();
 }
 
 class GalleryBanners : public Zu::VodBannerAccess
@@ -128,6 +136,13 @@ public:
                                    OrvSdpBanner(item, QStringLiteral("interfaceId=") + QLatin1String(places[i])));
         }
 
+        // The module names the pictures under the program's folders.
+        Gallery::serverSettings(this, {{QStringLiteral("hdImagePrefixBase"), screenSaverFolder},
+                                       {QStringLiteral("sdImagePrefixBase"), screenSaverFolder},
+                                       {QStringLiteral("channelsLogoPrefix"), QString()},
+                                       {QStringLiteral("programsPromoLogoPrefix"), QString()},
+                                       {QStringLiteral("moviePosterImagePrefix"), QString()},
+                                       {QStringLiteral("bannerImagePrefix"), screenSaverFolder}});
         module = std::make_unique<OrvZuScreenSaverModule>(&mixer, nullptr);
         module->model()->setBannerSource(&banners);
         module->initView(page);
@@ -158,6 +173,7 @@ void screenSaverPage(QWidget *page, const Screen &)
         // One step up and left of the centre, as after a key.
         window->setCurrentIndex(rig->module->model()->index(0));
         window->setFocus();
+        Gallery::loadListPictures(window->window());
     });
 }
 

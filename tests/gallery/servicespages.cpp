@@ -58,6 +58,7 @@
 #include <QtCore/QBuffer>
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDeadlineTimer>
+#include <QtCore/QFileInfo>
 #include <QtCore/QSet>
 #include <QtCore/QUrl>
 #include <QtGui/QColor>
@@ -96,13 +97,18 @@ QString servicesBannerPicture()
     return Gallery::servedFile(QStringLiteral("/promo/banners/karaoke_stage.png"), bytes);
 }
 
-OrvSdpBanner servicesBanner(const QString &name, const QString &description)
+OrvSdpBanner servicesBanner(QObject *owner, const QString &name, const QString &description)
 {
+    // The program finds a banner's picture under the operator's banner
+    // folder, the banner naming the file.
+    const QFileInfo picture(servicesBannerPicture());
+    Gallery::serverSettings(owner, {{QStringLiteral("bannerImagePrefix"),
+                                     QStringLiteral("file://") + picture.absolutePath() + QLatin1Char('/')}});
     OrvDataStorageItem item(new OrvMutableDataSchema);
     item.insert("id", 7);
     item.insert("name", name);
     item.insert("dsc", description);
-    item.insert("logo6", QStringLiteral("file://") + servicesBannerPicture());
+    item.insert("logo6", picture.fileName());
     item.insert("discr", QStringLiteral("GenreDictionary"));
     item.insert("c_id", 12);
     return OrvSdpBanner(item, QStringLiteral("interfaceId=VodStart"));
@@ -126,7 +132,7 @@ public:
         module.passInstructions(QStringLiteral("instructions?interfaceId=VodStart"));
         module.setAutohideTimeout(24 * 3600 * 1000);
         // Without the promotions module the row is filled as it would be.
-        OrvSdpBanner banner = servicesBanner(QStringLiteral("Караоке-вечеринка: 30 дней бесплатно"),
+        OrvSdpBanner banner = servicesBanner(this, QStringLiteral("Караоке-вечеринка: 30 дней бесплатно"),
                                              QStringLiteral("Более 20 000 песен на русском и английском языках. "
                                                             "Пойте с друзьями каждый вечер — подключите пакет «Караоке» "
                                                             "и получите первый месяц в подарок."));
@@ -143,7 +149,7 @@ public:
     explicit TutorialPagesRig(QWidget *page) : QObject(page)
     {
         Gallery::inRussian(this);
-        module.setBanner(servicesBanner(QStringLiteral("Как пользоваться приставкой"),
+        module.setBanner(servicesBanner(this, QStringLiteral("Как пользоваться приставкой"),
                                         QStringLiteral("Пятиминутное видео: пульт, телегид, пауза в прямом эфире "
                                                        "и прокат фильмов.")));
         servicesOpen(&module, page);

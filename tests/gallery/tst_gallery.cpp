@@ -115,6 +115,9 @@ private Q_SLOTS:
         QTest::newRow("tv guide") << QStringList{"tv-guide-categories", "tv-guide-channels",        "tv-guide-channels-ru",
                                                  "tv-guide-programmes", "tv-guide-details",         "tv-guide-programme-card",
                                                  "tv-guide-channel-card", "tv-guide-channel-grid"};
+        // The guide's line-up outlives its pages: the pages drawn after it
+        // are sized for their own screen still.
+        QTest::newRow("window after the guide") << QStringList{"tv-guide-programmes", "views-language-selector"};
         QTest::newRow("sports services") << QStringList{"services-olympics-programmes", "services-olympics-results",
                                                         "services-olympics-news", "services-football-programmes",
                                                         "services-football-news"};

@@ -56,6 +56,8 @@ public:
             profile.favouriteIds.insert(OrvId(qint64(id)));
             profile.order << OrvId(qint64(id));
         }
+        // The rows ask the program's client whether a channel is a favourite.
+        Gallery::programProfile(this, &profile);
         model = std::make_unique<OrvChannelModel>();
         window = new OrvZuChannelListWindow(page);
         window->setGeometry(page->rect());

@@ -163,8 +163,9 @@ private Q_SLOTS:
         QCOMPARE(world.window->activeViewIndex(), frame);
         QCOMPARE(world.window->isInfoTextVisible(), !emptyText.isEmpty());
         if (!emptyText.isEmpty()) {
-            // OK on an empty category stays on the panel; on bills it opens them.
+            // OK on an empty category stays on the panel, focused; on bills it opens them.
             QCOMPARE(controllerState(module), 1);
+            QTRY_VERIFY(world.window->categoryPanel()->isAncestorOf(QApplication::focusWidget()));
             QCOMPARE(rig.controller.calls,
                      category == -100 ? QStringList{QStringLiteral("activate Bills ")} : QStringList{});
             rig.key(Orv::Key_Back);
