@@ -6,6 +6,7 @@
 
 #include "toolkit/orvbuttonbox.h"
 #include "toolkit/orvlineedit.h"
+#include "toolkit/orvuihelpers.h"
 #include "widgets/orvzustandardbuttons.h"
 #include "widgets/windows/backbankcardwidget.h"
 #include "widgets/windows/cardnumbervalidator.h"
@@ -111,14 +112,25 @@ void bankCardPage(QWidget *page, const Screen &screen)
     });
 }
 
+// A device's picture as the devices' model names it: by the platform's
+// device type, under the platform's picture folder of the screen.
+QString galleryDevicePicture(const char *type)
+{
+    return QStringLiteral("images/") + imageTypeName() + QStringLiteral("/groupDevices/") + QLatin1String(type)
+        + QStringLiteral(".png");
+}
+
 QStandardItemModel *galleryDeviceRows(QObject *parent)
 {
     auto *model = new QStandardItemModel(parent);
-    const char *names[] = {"Гостиная *", "iPad Маши", "Samsung Smart TV UE55 на кухне, второй этаж", "Android TV"};
-    for (const char *name : names) {
-        auto *item = new QStandardItem(QString::fromUtf8(name));
-        item->setData(QStringLiteral(":/style/pix/placeholder.png"), 1);
-        item->setData(QStringLiteral(":/style/pix/placeholder.png"), 540);
+    const QList<QPair<const char *, const char *>> devices = {{"Гостиная *", "ottstb"},
+                                                              {"iPad Маши", "ipad"},
+                                                              {"Samsung Smart TV UE55 на кухне, второй этаж", "smarttv"},
+                                                              {"Android TV", "android"}};
+    for (const auto &device : devices) {
+        auto *item = new QStandardItem(QString::fromUtf8(device.first));
+        item->setData(galleryDevicePicture(device.second), 1);
+        item->setData(galleryDevicePicture(device.second), 540);
         model->appendRow(item);
     }
     return model;
@@ -150,10 +162,16 @@ void multiScreenListPage(QWidget *page, const Screen &)
     view->setSubHeaderText(QStringLiteral("Мои устройства"));
     Zu::MultiScreenListWidget *list = view->listDeviceWidget();
     list->setMode(Zu::MultiScreenListWidget::GroupListMode);
+    // The pictures come from the simulator, as the program's from its platform.
+    Gallery::programClientOnSimulator(view);
     list->setModel(galleryDeviceRows(view));
     list->setDescription(QStringLiteral(
         "Чтобы подключить планшет или телевизор, введите на нём номер активации 770012345678 и код 5150"));
     enterMultiScreenPage(view, list);
+    Gallery::afterStyles([page] {
+        Gallery::loadListPictures(page);
+        Gallery::loadListPictures(page);
+    });
 }
 
 void multiScreenSettingsPage(QWidget *page, const Screen &)
@@ -180,7 +198,8 @@ void multiScreenActivationPage(QWidget *page, const Screen &)
     entry->setInformationText(QStringLiteral("Введите номер и код активации аккаунта, к которому переходит приставка"));
     entry->setActivationText(QStringLiteral("Номер активации"));
     entry->setPasswordText(QStringLiteral("Код активации"));
-    entry->setDeviceImageUrl(QStringLiteral(":/style/pix/placeholder.png"));
+    Gallery::programClientOnSimulator(view);
+    entry->setDeviceImageUrl(galleryDevicePicture("stb"));
     entry->setButtons({OrvZuStandardButtons::CONNECT, OrvZuStandardButtons::CANCEL});
     enterMultiScreenPage(view, entry);
     Gallery::afterStyles([entry] {

@@ -95,6 +95,9 @@ public:
         factory.typedLayer = &Sdp::ClientTypedLayer::create;
         client = std::make_unique<OrvSDP>(&factory);
         connectToSimulator(client.get(), *sim);
+        // The devices' pictures come from the simulator, as the program's
+        // static files come from its platform.
+        Gallery::programClientOnSimulator(this);
         // The screen reads the program's client: the gallery's may be another.
         program = context.sdp();
         saved = program->account();
@@ -148,9 +151,13 @@ public:
 void groupPage(QWidget *page, const Screen &)
 {
     auto *rig = new GroupPagesRig(page);
-    Gallery::afterStyles([rig] {
+    Gallery::afterStyles([rig, page] {
         rig->view()->listDeviceWidget()->listView()->setCurrentIndex(rig->row(2));
         rig->view()->listDeviceWidget()->setFocus();
+        // The devices' pictures in the styled size, as the box shows them a
+        // moment after the screen opens.
+        Gallery::loadListPictures(page);
+        Gallery::loadListPictures(page);
     });
 }
 

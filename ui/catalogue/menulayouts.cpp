@@ -119,6 +119,9 @@ void initMenuBannerRender(OrvItemRender *render)
 void initDeviceMenuRender(OrvItemRender *render)
 {
     OrvImageRenderItem *image = createImageMenuItem(render);
+    // Device rows carry no placeholder of their own: a device without a
+    // picture shows the style's.
+    image->setPlaceHolderRole(-1);
     image->setPlaceHolder(propertyAsString(render, "devicePlaceHolder"));
     render->addItem(kMenuLayoutsImage, image);
     OrvTextRenderItem *text = createTextMenuItem(render);

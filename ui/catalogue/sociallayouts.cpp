@@ -210,22 +210,33 @@ void relayoutContactListRender(OrvItemRender *render, const OrvRenderOption &opt
 
 void initWeatherRender(OrvItemRender *render)
 {
-    socialLayoutImage(render, "weather-icon", WeatherRolePicture, nullptr);
+    // A sky the style has no picture for shows the placeholder in the icon's place.
+    socialLayoutImage(render, "weather-icon", WeatherRolePicture, nullptr)
+        ->setPlaceHolder(propertyAsString(render, "weatherIconPlaceHolder"));
     socialLayoutLine(render, "date", WeatherRoleDay, "largeFontSize");
     socialLayoutLine(render, "temperature-range", WeatherRoleTemperature, "largeFontSize");
     const int paramsSpacing = propertyAsInt(render, "paramsSpacing");
+    // The values take the style's size (the window's font without one); a
+    // value the row has no room left for ends in an ellipsis at its edge.
+    const int paramsFontSize = propertyAsInt(render, "paramsFontSize");
+    const auto param = [paramsFontSize](int role) {
+        OrvTextRenderItem *text = OrvTextRenderItem::createSinglelineItem(role, 0, QPalette::WindowText);
+        text->setFontSize(paramsFontSize);
+        text->setTextElidingEnabled(true);
+        return text;
+    };
     auto *params = new OrvRenderLinearLayout;
     params->setSpacing(propertyAsInt(render, "smallIconSpacing"));
     params->add(new OrvImageDecorator(CatalogueLayouts::stylePix("weather/") + QStringLiteral("weather_pressure.png")));
-    params->add(OrvTextRenderItem::createSinglelineItem(WeatherRolePressure, 0, QPalette::WindowText));
+    params->add(param(WeatherRolePressure));
     params->addItemSpacing(paramsSpacing);
     auto *wind = new OrvImageRenderItem(WeatherRoleWindDirection);
     wind->setSize(propertyAsSize(render, "smallIconSize"));
     params->add(wind);
-    params->add(OrvTextRenderItem::createSinglelineItem(WeatherRoleWind, 0, QPalette::WindowText));
+    params->add(param(WeatherRoleWind));
     params->addItemSpacing(paramsSpacing);
     params->add(new OrvImageDecorator(CatalogueLayouts::stylePix("weather/") + QStringLiteral("weather_humidity.png")));
-    params->add(OrvTextRenderItem::createSinglelineItem(WeatherRoleHumidity, 0, QPalette::WindowText));
+    params->add(param(WeatherRoleHumidity));
     render->addItem(QStringLiteral("pressure-wind-humidity"), params);
     initGeometryOfWeatherRender(render);
     render->setLayoutFunction(relayoutWeatherRender);
@@ -243,6 +254,11 @@ void relayoutWeatherRender(OrvItemRender *render, const OrvRenderOption &option)
     Renders::moveItem(QStringLiteral("temperature-range"), Renders::Below, QStringLiteral("date"), render, option, 0);
     Renders::moveItem(QStringLiteral("pressure-wind-humidity"), Renders::Below, QStringLiteral("temperature-range"), render,
                       option, 0);
+    // A sky that ends above the values leaves them the row's whole width.
+    const OrvRenderItem *icon = render->item(QStringLiteral("weather-icon"));
+    OrvRenderItem *params = render->item(QStringLiteral("pressure-wind-humidity"));
+    if (icon && params && !icon->rect().isEmpty() && icon->rect().bottom() < params->rect().top())
+        params->moveTopLeft(icon->rect().left(), params->rect().top());
 }
 
 void initCurrencyRender(OrvItemRender *render)

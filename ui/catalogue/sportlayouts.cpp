@@ -91,9 +91,16 @@ void initSportEventRender(OrvItemRender *render)
 
     OrvTextRenderItem *timeName = createTimeNameItem();
     timeName->setUseAppearanceRoles(true);
+    // Where the style gives the row more lines (a narrow column), a long
+    // name wraps onto them before it ends in an ellipsis; on one line the
+    // focused row scrolls it.
+    const int lineCount = propertyAsInt(render, "textLineCount");
+    if (lineCount > 1)
+        timeName->setLineCount(lineCount);
     render->addItem(kSportLayoutsTimeName, timeName);
 
-    Renders::addScrollAnimation(render, kSportLayoutsTimeName);
+    if (lineCount <= 1)
+        Renders::addScrollAnimation(render, kSportLayoutsTimeName);
     render->setLayoutFunction(relayoutSportEventRender);
     initGeometryOfSportEventRender(render);
 }

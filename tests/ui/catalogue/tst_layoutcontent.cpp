@@ -122,6 +122,8 @@ private Q_SLOTS:
     void recordDateFitsItsRow();
     void recordSeparatorElidedInANarrowColumn();
     void contactWithoutPictureShowsThePlaceholder();
+    void missingPictureShowsTheStylePlaceholder_data();
+    void missingPictureShowsTheStylePlaceholder();
     void recommendationWithoutPictureShowsThePlaceholder_data();
     void recommendationWithoutPictureShowsThePlaceholder();
     void longNetworkNameFitsItsColumn_data();
@@ -641,6 +643,46 @@ void tst_LayoutContent::contactWithoutPictureShowsThePlaceholder()
     QVERIFY(rig.item(QStringLiteral("image"))->rect().contains(pictures.first().rect.toAlignedRect()));
     LayoutContentRig unstyled(QStringLiteral("initContactListRender"), Row{{0, QStringLiteral("Елена")}});
     QVERIFY(unstyled.pictures(QStringLiteral("image")).isEmpty());
+}
+
+// A device tile and a forecast day whose picture is missing (no address, or
+// one that does not load) paint the style's placeholder inside the
+// picture's place; a style without one leaves the place empty.
+void tst_LayoutContent::missingPictureShowsTheStylePlaceholder_data()
+{
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("property");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QString>("picture");
+    QTest::newRow("device, no picture") << QStringLiteral("initDeviceMenuRender") << QStringLiteral("image")
+                                        << QStringLiteral("devicePlaceHolder") << 1 << QString();
+    QTest::newRow("device, picture missing") << QStringLiteral("initDeviceMenuRender") << QStringLiteral("image")
+                                             << QStringLiteral("devicePlaceHolder") << 1
+                                             << QStringLiteral(":/nowhere/groupDevices/fridge.png");
+    QTest::newRow("sky missing") << QStringLiteral("initWeatherRender") << QStringLiteral("weather-icon")
+                                 << QStringLiteral("weatherIconPlaceHolder") << 1
+                                 << QStringLiteral(":/nowhere/big-icon/hail.png");
+}
+
+void tst_LayoutContent::missingPictureShowsTheStylePlaceholder()
+{
+    QFETCH(QString, layout);
+    QFETCH(QString, item);
+    QFETCH(QString, property);
+    QFETCH(int, role);
+    QFETCH(QString, picture);
+    Row row{{0, QStringLiteral("Гостиная")}};
+    if (!picture.isEmpty())
+        row.insert(role, picture);
+    const QVariantMap placeholder{{property, QStringLiteral(":/style/pix/epginfo/Lock.png")}};
+    LayoutContentRig rig(layout, row, placeholder);
+    const QList<PaintCommand> pictures = rig.pictures(item);
+    QCOMPARE(pictures.size(), 1);
+    QVERIFY(!rig.item(item)->rect().isEmpty());
+    QVERIFY(rig.item(item)->rect().contains(pictures.first().rect.toAlignedRect()));
+    LayoutContentRig unstyled(layout, row, QVariantMap{{property, QString()}});
+    QVERIFY(unstyled.pictures(item).isEmpty());
 }
 
 // A recommendation tile whose picture is missing shows the style's

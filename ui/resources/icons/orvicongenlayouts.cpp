@@ -4,6 +4,7 @@
 // words are stood in for by short bars.
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
+#include <QtCore/QList>
 #include <QtCore/QString>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
@@ -371,25 +372,152 @@ const LayoutPicture layoutPictures[] = {
      1.6, 1.0},
 };
 
+// Draws the picture at its size in icon sizes and writes it under dir.
+bool layoutPicturesWrite(const QString &dir, int size, const LayoutPicture &picture)
+{
+    const QSize pixels(qMax(1, qRound(size * picture.width)), qMax(1, qRound(size * picture.height)));
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        picture.draw(painter, QSizeF(pixels));
+    }
+    const QString path = dir + QLatin1Char('/') + QLatin1String(picture.name) + QStringLiteral(".png");
+    if (!QDir().mkpath(QFileInfo(path).path()) || !image.save(path, "PNG")) {
+        std::fprintf(stderr, "orvicongen: cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    return true;
+}
+
+// The forecast's sky pictures: a sun, a cloud and what falls from it.
+void weatherPicturesSun(QPainter &p, const QPointF &centre, qreal radius)
+{
+    const QColor sun(255, 196, 54);
+    p.setPen(QPen(sun, radius * 0.22, Qt::SolidLine, Qt::RoundCap));
+    for (int i = 0; i < 8; ++i) {
+        const qreal angle = i * M_PI / 4;
+        const QPointF direction(std::cos(angle), std::sin(angle));
+        p.drawLine(centre + direction * radius * 1.35, centre + direction * radius * 1.8);
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(sun);
+    p.drawEllipse(centre, radius, radius);
+}
+
+void weatherPicturesCloud(QPainter &p, const QRectF &box, const QColor &colour)
+{
+    QPainterPath cloud;
+    cloud.setFillRule(Qt::WindingFill);
+    const qreal h = box.height();
+    cloud.addRoundedRect(QRectF(box.left(), box.top() + h * 0.45, box.width(), h * 0.55), h * 0.27, h * 0.27);
+    cloud.addEllipse(QRectF(box.left() + box.width() * 0.14, box.top() + h * 0.22, h * 0.62, h * 0.62));
+    cloud.addEllipse(QRectF(box.left() + box.width() * 0.36, box.top(), h * 0.85, h * 0.85));
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawPath(cloud.simplified());
+}
+
+const QColor WeatherPicturesCloud(214, 222, 232);
+const QColor WeatherPicturesDarkCloud(150, 162, 178);
+
+const LayoutPicture weatherPictures[] = {
+    {"weather/big-icon/clear",
+     [](QPainter &p, const QSizeF &s) { weatherPicturesSun(p, QPointF(s.width() / 2, s.height() / 2), s.width() * 0.22); }, 2.0,
+     2.0},
+    {"weather/big-icon/partly_cloudy",
+     [](QPainter &p, const QSizeF &s) {
+         weatherPicturesSun(p, QPointF(s.width() * 0.38, s.height() * 0.36), s.width() * 0.16);
+         weatherPicturesCloud(p, QRectF(s.width() * 0.22, s.height() * 0.42, s.width() * 0.7, s.height() * 0.42),
+                              WeatherPicturesCloud);
+     },
+     2.0, 2.0},
+    {"weather/big-icon/cloudy",
+     [](QPainter &p, const QSizeF &s) {
+         weatherPicturesCloud(p, QRectF(s.width() * 0.3, s.height() * 0.16, s.width() * 0.6, s.height() * 0.36),
+                              WeatherPicturesDarkCloud);
+         weatherPicturesCloud(p, QRectF(s.width() * 0.08, s.height() * 0.34, s.width() * 0.78, s.height() * 0.46),
+                              WeatherPicturesCloud);
+     },
+     2.0, 2.0},
+    {"weather/big-icon/rain",
+     [](QPainter &p, const QSizeF &s) {
+         weatherPicturesCloud(p, QRectF(s.width() * 0.1, s.height() * 0.14, s.width() * 0.8, s.height() * 0.46),
+                              WeatherPicturesDarkCloud);
+         p.setPen(QPen(QColor(90, 160, 230), s.width() * 0.05, Qt::SolidLine, Qt::RoundCap));
+         for (int i = 0; i < 3; ++i) {
+             const QPointF top(s.width() * (0.32 + i * 0.18), s.height() * 0.68);
+             p.drawLine(top, top + QPointF(-s.width() * 0.06, s.height() * 0.18));
+         }
+     },
+     2.0, 2.0},
+    {"weather/big-icon/snow",
+     [](QPainter &p, const QSizeF &s) {
+         weatherPicturesCloud(p, QRectF(s.width() * 0.1, s.height() * 0.14, s.width() * 0.8, s.height() * 0.46),
+                              WeatherPicturesCloud);
+         p.setPen(QPen(QColor(240, 246, 255), s.width() * 0.035, Qt::SolidLine, Qt::RoundCap));
+         for (int i = 0; i < 3; ++i) {
+             const QPointF centre(s.width() * (0.3 + i * 0.2), s.height() * (i % 2 ? 0.84 : 0.74));
+             const qreal arm = s.width() * 0.06;
+             for (int k = 0; k < 3; ++k) {
+                 const qreal angle = k * M_PI / 3;
+                 const QPointF d(std::cos(angle) * arm, std::sin(angle) * arm);
+                 p.drawLine(centre - d, centre + d);
+             }
+         }
+     },
+     2.0, 2.0},
+};
+
+// The wind's signs: an arrow the way the wind blows (a north wind blows
+// south), a ring for calm.
+void weatherPicturesArrow(QPainter &p, const QSizeF &s, qreal degrees)
+{
+    p.translate(s.width() / 2, s.height() / 2);
+    p.rotate(degrees);
+    const qreal r = qMin(s.width(), s.height()) * 0.42;
+    QPolygonF head;
+    head << QPointF(0, r) << QPointF(-r * 0.55, r * 0.2) << QPointF(r * 0.55, r * 0.2);
+    p.setPen(QPen(LayoutPicturesLight, r * 0.24, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(0, -r), QPointF(0, r * 0.3));
+    p.setPen(Qt::NoPen);
+    p.setBrush(LayoutPicturesLight);
+    p.drawPolygon(head);
+}
+
 } // namespace
+
+// Writes the forecast's pictures under dir; false when one cannot be written.
+bool drawWeatherPictures(const QString &dir, int size)
+{
+    QList<LayoutPicture> pictures(std::begin(weatherPictures), std::end(weatherPictures));
+    // Clockwise from a north wind, whose arrow points down.
+    static const char *const winds[] = {"weather/weather_wind_n",  "weather/weather_wind_ne", "weather/weather_wind_e",
+                                        "weather/weather_wind_se", "weather/weather_wind_s",  "weather/weather_wind_sw",
+                                        "weather/weather_wind_w",  "weather/weather_wind_nw"};
+    for (int i = 0; i < 8; ++i)
+        pictures.append({winds[i], [i](QPainter &p, const QSizeF &s) { weatherPicturesArrow(p, s, i * 45.0); }, 0.5, 0.5});
+    pictures.append({"weather/weather_wind_calm",
+                     [](QPainter &p, const QSizeF &s) {
+                         p.setPen(QPen(LayoutPicturesLight, s.width() / 10.0));
+                         p.setBrush(Qt::NoBrush);
+                         p.drawEllipse(QRectF(s.width() * 0.25, s.height() * 0.25, s.width() * 0.5, s.height() * 0.5));
+                     },
+                     0.5, 0.5});
+    for (const LayoutPicture &picture : pictures)
+        if (!layoutPicturesWrite(dir, size, picture))
+            return false;
+    return true;
+}
+
+bool drawWeatherPictures(const QString &dir, int size);
 
 // Writes every picture under dir; false when one cannot be written.
 bool drawListItemLayoutPictures(const QString &dir, int size)
 {
-    for (const LayoutPicture &picture : layoutPictures) {
-        const QSize pixels(qMax(1, qRound(size * picture.width)), qMax(1, qRound(size * picture.height)));
-        QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        {
-            QPainter painter(&image);
-            painter.setRenderHint(QPainter::Antialiasing);
-            picture.draw(painter, QSizeF(pixels));
-        }
-        const QString path = dir + QLatin1Char('/') + QLatin1String(picture.name) + QStringLiteral(".png");
-        if (!QDir().mkpath(QFileInfo(path).path()) || !image.save(path, "PNG")) {
-            std::fprintf(stderr, "orvicongen: cannot write %s\n", qPrintable(path));
+    for (const LayoutPicture &picture : layoutPictures)
+        if (!layoutPicturesWrite(dir, size, picture))
             return false;
-        }
-    }
-    return true;
+    return drawWeatherPictures(dir, size);
 }

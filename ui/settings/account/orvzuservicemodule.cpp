@@ -322,14 +322,17 @@ OrvZuContentFrame *OrvZuServiceModulePrivate::createSubscribedServiceFrame() con
     const OrvSDPAccount *owner = account();
     if (owner && owner->isHotel())
         return createContentListFrame(window, initServiceRender, QStringLiteral("ServiceRender"));
-    return createContentInfoFrame(window, initServiceRender, QStringLiteral("ServiceRender"), initAccountNumberRender,
-                                  QStringLiteral("AccountNumberRender"));
+    OrvZuContentInfoFrame *frame = createContentInfoFrame(window, initServiceRender, QStringLiteral("ServiceRender"),
+                                                          initAccountNumberRender, QStringLiteral("AccountNumberRender"));
+    frame->setObjectName(QStringLiteral("SubscribedServicesFrame"));
+    return frame;
 }
 
 void OrvZuServiceModulePrivate::createServiceControlWindow(QWidget *parent)
 {
     auto *view = new OrvZuCategorizedContentWindow(parent);
     window = view;
+    view->setObjectName(QStringLiteral("ServicesWindow"));
     view->setObjectNameToCategoryPanel(QStringLiteral("Services_CategoryPanel"));
     view->setRightKeyAvailable(false);
     view->setView(0, createContentListFrame(view, initServiceRender, QStringLiteral("ServiceRender")));

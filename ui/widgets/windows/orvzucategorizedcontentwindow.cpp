@@ -77,6 +77,9 @@ OrvZuCategoryPanel *OrvZuCategorizedContentWindow::categoryPanel() const
 void OrvZuCategorizedContentWindow::setObjectNameToCategoryPanel(const QString &name)
 {
     m_panel->setObjectName(name);
+    // Its list is named after it: a style can give one screen's names
+    // another type.
+    m_panel->listView()->setObjectName(name + QStringLiteral("_List"));
 }
 
 void OrvZuCategorizedContentWindow::setCategoryModel(QAbstractItemModel *model)

@@ -179,6 +179,19 @@ void socialLayoutCases(Catalogue &catalogue)
                              at(QStringLiteral("date"), kSocialLine, point(112, 0)),
                              at(QStringLiteral("temperature-range"), kSocialLine, point(112, large)),
                              at(QStringLiteral("pressure-wind-humidity"), QStringLiteral("row"), point(112, 2 * large))}};
+    // A sky shorter than the date and the temperatures: the values start
+    // under it, at the row's left, and have the row's width.
+    QVariantMap smallSky = weatherStyle;
+    smallSky.insert(QStringLiteral("bigIconSize"), QSize(40, 40));
+    catalogue.cases << Case{QStringLiteral("forecast day under a small sky"),
+                            QStringLiteral("initWeatherRender"),
+                            forecast.at(0),
+                            smallSky,
+                            QSize(360, 110),
+                            {at(QStringLiteral("weather-icon"), kSocialImage, QRect(0, 0, 40, 40)),
+                             at(QStringLiteral("date"), kSocialLine, point(56, 0)),
+                             at(QStringLiteral("temperature-range"), kSocialLine, point(56, large)),
+                             at(QStringLiteral("pressure-wind-humidity"), QStringLiteral("row"), point(0, 2 * large))}};
     catalogue.cases << Case{QStringLiteral("rate under the date"),
                             QStringLiteral("initCurrencyRender"),
                             rates.at(0),

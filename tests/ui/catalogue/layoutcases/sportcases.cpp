@@ -91,6 +91,19 @@ void sportLayoutCases(Catalogue &catalogue)
                             {at(QStringLiteral("icon-background"), kDecorator, QRect(4, 4, 80, 60)),
                              at(QStringLiteral("icon"), kImage, QRect(4, 4, 80, 60)),
                              at(QStringLiteral("time-name"), kLine, point(96, 4 + (60 - L) / 2))}};
+    // A narrow column's style gives the name two lines, still centred on
+    // the logo.
+    catalogue.cases << Case{QStringLiteral("name on two lines centred on the logo"),
+                            QStringLiteral("initSportEventRender"),
+                            events.at(0),
+                            QVariantMap{{QStringLiteral("iconSize"), QSize(80, 60)},
+                                        {QStringLiteral("iconBackgroundMargin"), 4},
+                                        {QStringLiteral("nameSpacing"), 12},
+                                        {QStringLiteral("textLineCount"), 2}},
+                            QSize(300, 68),
+                            {at(QStringLiteral("icon-background"), kDecorator, QRect(4, 4, 80, 60)),
+                             at(QStringLiteral("icon"), kImage, QRect(4, 4, 80, 60)),
+                             at(QStringLiteral("time-name"), kText, point(96, 4 + (60 - lines(2)) / 2))}};
     catalogue.cases << Case{QStringLiteral("day header"), QStringLiteral("initSportEventGroupRender"), events.at(2),
                             std::nullopt, QSize(), {at(QString(), kText, QRect())}};
     catalogue.cases << Case{QStringLiteral("one line of columns"),

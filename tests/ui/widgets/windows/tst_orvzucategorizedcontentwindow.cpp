@@ -182,6 +182,65 @@ private Q_SLOTS:
         QCOMPARE(QSet<QString>(drawn.cbegin(), drawn.cend()).size(), names.size());
     }
 
+    // The services' sections on the small screen, with the program's
+    // styles: every name drawn whole, sub-sections too, while the packages
+    // beside them keep a third of the screen's safe width next to the
+    // account number's panel.
+    void servicesSectionNamesAreWhole()
+    {
+        const QSize size(720, 576);
+        const QString bundle = QStringLiteral(ORV_UI_BUILD_DIR "/") + OrvResourcePaths::localBundleFileName(false);
+        QVERIFY(QResource::registerResource(bundle));
+        const auto unregister = qScopeGuard([&bundle] { QResource::unregisterResource(bundle); });
+        QWidget screen;
+        screen.resize(size);
+        auto *categorized = new OrvZuCategorizedContentWindow(&screen);
+        categorized->setObjectName(QStringLiteral("ServicesWindow"));
+        categorized->setObjectNameToCategoryPanel(QStringLiteral("Services_CategoryPanel"));
+        // The services count nothing in their sections.
+        categorized->categoryPanel()->setCounterEnabled(false);
+        categorized->resize(size);
+        const QList<QPair<QString, bool>> sections{
+            {QStringLiteral("Подключённые пакеты"), false}, {QStringLiteral("Базовые пакеты"), true},
+            {QStringLiteral("Подключённые услуги"), true},  {QStringLiteral("Пакеты каналов"), false},
+            {QStringLiteral("Дополнительные пакеты"), true}, {QStringLiteral("История покупок"), false},
+            {QStringLiteral("Дополнительные услуги"), false}, {QStringLiteral("Бонусная программа"), false}};
+        auto *names = new QStandardItemModel(&screen);
+        int id = 1;
+        for (const auto &section : sections) {
+            auto *item = new QStandardItem(section.first);
+            item->setData(id++, OrvZuCategoryPanel::CategoryIdRole);
+            item->setData(section.second, 36);
+            names->appendRow(item);
+        }
+        auto *frame = new OrvZuContentInfoFrame;
+        frame->setObjectName(QStringLiteral("SubscribedServicesFrame"));
+        frame->listView()->setItemRender(new CategorizedRowRender(&screen));
+        frame->setInfoWidget(new QWidget);
+        categorized->setView(0, frame);
+        categorized->setCategoryModel(names);
+        categorized->setContentModel(0, contentRows(&screen, 5));
+        categorized->setActiveViewIndex(0);
+        QString failed;
+        QVERIFY2(applyProgramStyles(&screen, false, &failed), qPrintable(failed));
+        QCoreApplication::sendPostedEvents();
+        screen.show();
+        QWidget *list = categorized->categoryPanel()->listView();
+        QTRY_VERIFY(list->width() > 0);
+        PaintRecorder recorder(list->size());
+        list->render(&recorder);
+        QStringList drawn;
+        for (const PaintCommand &text : recorder.commands(PaintCommand::Text))
+            drawn << text.text;
+        QStringList expected;
+        for (const auto &section : sections)
+            expected << section.first;
+        QCOMPARE(drawn, expected);
+        QVERIFY(frame->infoWidget()->isVisible());
+        const int safeWidth = safeContentsRect(categorized).width();
+        QVERIFY2(frame->listView()->width() >= safeWidth / 3, qPrintable(QString::number(frame->listView()->width())));
+    }
+
     void states_data()
     {
         QTest::addColumn<int>("view");
