@@ -5,6 +5,7 @@
 #include "toolkit/orvlistview.h"
 #include "toolkit/orvlistview_p.h"
 #include "toolkit/orvrender.h"
+#include "toolkit/orvrectdecorator.h"
 #include "toolkit/orvrenderoption.h"
 #include "toolkit/orvviewscontext.h"
 
@@ -68,6 +69,7 @@ class TestListView : public OrvListView
 public:
     using OrvListView::fetchMoreForVisibleItems;
     using OrvListView::moveCursor;
+    using OrvListView::viewOptions;
     int layouts = 0;
     OrvListViewPrivate *priv() { return static_cast<OrvListViewPrivate *>(d_ptr.get()); }
     void doItemsLayout() override
@@ -641,6 +643,50 @@ private Q_SLOTS:
         QTRY_COMPARE(rig.window.keys, (QList<int>{Qt::Key_Up, Qt::Key_Down, Qt::Key_Return}));
         OrvAbstractItemView::setContext(nullptr);
         delete context;
+    }
+
+    // The focus bar lies on its row, as painted, at the guide's row sizes,
+    // before and after the list scrolls a row at a time.
+    void focusFrameLiesOnItsRow_data()
+    {
+        QTest::addColumn<int>("rowHeight");
+        QTest::addColumn<int>("spacing");
+        QTest::addColumn<int>("margin");
+        QTest::addColumn<int>("outline");
+        QTest::newRow("1280x720 guide") << 48 << 4 << 8 << 3;
+        QTest::newRow("720x576 guide") << 40 << 3 << 6 << 2;
+    }
+    void focusFrameLiesOnItsRow()
+    {
+        QFETCH(int, rowHeight);
+        QFETCH(int, spacing);
+        QFETCH(int, margin);
+        QFETCH(int, outline);
+        // The view does not own its frame: it must outlive the view.
+        OrvRectDecorator frame;
+        frame.setOutlineWidth(outline);
+        frame.setFillingRole(QPalette::Highlight);
+        Rig rig(30, QSize(400, 300));
+        rig.render->hint = QSize(100, rowHeight);
+        rig.view->setSpacing(spacing);
+        rig.view->setMargin(margin);
+        rig.view->setSelectionFrame(&frame);
+        QVERIFY(rig.showFocused());
+        for (int row : {0, 3, 20, 29}) {
+            rig.view->setCurrentIndex(rig.row(row));
+            rig.render->painted.clear();
+            rig.render->paintedRects.clear();
+            rig.view->repaint();
+            const int at = rig.render->painted.indexOf(row);
+            QVERIFY(at >= 0);
+            const QRect painted = rig.render->paintedRects.at(at);
+            QCOMPARE(painted.height(), rowHeight);
+            QVERIFY(rig.view->rect().contains(painted));
+            OrvRenderOption option = rig.view->viewOptions();
+            option.rect = rig.view->priv()->visualRectForSelectionFrame();
+            option.index = rig.row(row);
+            QCOMPARE(frame.boundingRect(option), painted.adjusted(-outline, -outline, outline, outline));
+        }
     }
 
     void animatedMoveTakesAndReleasesTheLock()
