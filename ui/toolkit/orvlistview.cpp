@@ -296,7 +296,9 @@ QRect OrvListViewPrivate::visualRectForSelectionFrame() const
 
 void OrvListViewPrivate::prepareToItemAnimation(const OrvRenderOption &option)
 {
-    if (uniformItemSizes)
+    // A render laid out per row is laid out for the animated one, as for
+    // its painting.
+    if (uniformItemSizes && !(render && render->relayoutBeforePaint()))
         return;
     OrvRenderOption copy = option;
     relayoutRender(copy);
