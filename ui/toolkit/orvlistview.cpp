@@ -1061,8 +1061,7 @@ int OrvListView::wholeRowsHeight(int height, WholeRowsTrim trim) const
     Q_D(const OrvListView);
     const bool column = d->flow == TopToBottom && !d->wrapping;
     const bool grid = d->flow == LeftToRight && d->wrapping;
-    if (!d->render || !d->uniformItemSizes || d->expandTreeModel || (!column && !grid)
-        || d->verticalScrollMode != ScrollPerItem)
+    if (!d->render || !d->uniformItemSizes || d->expandTreeModel || (!column && !grid) || d->verticalScrollMode != ScrollPerItem)
         return height;
     const_cast<OrvListViewPrivate *>(d)->executePostedLayout();
     const int rows = d->rowCount();

@@ -704,10 +704,10 @@ private Q_SLOTS:
             QVERIFY(!rig.render->paintedRects.isEmpty());
             for (const QRect &r : std::as_const(rig.render->paintedRects))
                 QVERIFY2(rig.view->rect().contains(r), qPrintable(QStringLiteral("row %1: a row painted at %2..%3 of %4")
-                                                                       .arg(row)
-                                                                       .arg(r.top())
-                                                                       .arg(r.bottom())
-                                                                       .arg(expected)));
+                                                                      .arg(row)
+                                                                      .arg(r.top())
+                                                                      .arg(r.bottom())
+                                                                      .arg(expected)));
         }
     }
 

@@ -357,16 +357,15 @@ void movieLayoutCases(Catalogue &catalogue)
     // Categories: the counter at the right edge, the name up to its badge,
     // which its number widens (the badge picture is missing here).
     const int nameTop = (40 - L) / 2;
-    const auto badge = [](const QString &number) {
-        return textWidth(number) + QFontMetrics(rowFont()).height();
-    };
-    catalogue.cases << Case{QStringLiteral("name beside the counter"),
-                            QStringLiteral("initCategoryRender"),
-                            categories.at(0),
-                            std::nullopt,
-                            QSize(),
-                            {at(QStringLiteral("name"), kMovieLine, QRect(0, nameTop, 400 - badge(QStringLiteral("1204")) - 8, L)),
-                             at(QStringLiteral("count"), kMovieText, QRect(400, 20, 0, 0))}};
+    const auto badge = [](const QString &number) { return textWidth(number) + QFontMetrics(rowFont()).height(); };
+    catalogue.cases << Case{
+        QStringLiteral("name beside the counter"),
+        QStringLiteral("initCategoryRender"),
+        categories.at(0),
+        std::nullopt,
+        QSize(),
+        {at(QStringLiteral("name"), kMovieLine, QRect(0, nameTop, 400 - badge(QStringLiteral("1204")) - 8, L)),
+         at(QStringLiteral("count"), kMovieText, QRect(400, 20, 0, 0))}};
     catalogue.cases << Case{QStringLiteral("subcategory indented"),
                             QStringLiteral("initCategoryRender"),
                             categories.at(1),
