@@ -189,7 +189,8 @@ public:
     }
 };
 
-// A category's name, ending before its row's counter however wide that is.
+// A category's name; the layout ends it before its row's counter, however
+// wide that is.
 class MovieLayoutCategoryName : public OrvTextRenderItem
 {
 public:
@@ -199,31 +200,10 @@ public:
         setTextElidingEnabled(true);
     }
 
-    void setCounter(const MovieLayoutCounter *counter, int spacing)
-    {
-        m_counter = counter;
-        m_spacing = spacing;
-    }
-
     int textWidth(const QString &text, const QFont &font) const
     {
         return QFontMetrics(customizedFont(font)).horizontalAdvance(text);
     }
-
-    void drawElidedText(QPainter *painter, const OrvRenderOption &option, const QRect &box, const QString &text) const override
-    {
-        QRect room = box;
-        if (m_counter) {
-            const QRect badge = m_counter->badgeRect(option, painter->font());
-            if (!badge.isNull())
-                room.setRight(qMin(room.right(), badge.left() - m_spacing - 1));
-        }
-        OrvTextRenderItem::drawElidedText(painter, option, room, text);
-    }
-
-private:
-    const MovieLayoutCounter *m_counter = nullptr;
-    int m_spacing = 0;
 };
 
 QRect movieLayoutCoverRect(OrvItemRender *render)
@@ -472,7 +452,6 @@ void initCategoryRender(OrvItemRender *render)
         auto *count =
             new MovieLayoutCounter(MovieRoleSecondCover, CatalogueLayouts::styleImage(propertyAsString(render, "countIconPath")));
         render->addItem(QStringLiteral("count"), count);
-        name->setCounter(count, propertyAsInt(render, "counterSpacing"));
     }
     Renders::addScrollAnimation(render, QStringLiteral("name"));
     render->setLayoutFunction(relayoutCategoryRender);
@@ -495,10 +474,20 @@ void relayoutCategoryRender(OrvItemRender *render, const OrvRenderOption &option
     if (render->property("no-counter").toBool() || !count)
         return;
     const QRect row(0, 0, option.rect.width(), option.rect.height());
-    bounds.setRight(row.right() - count->rect().width() - propertyAsInt(render, "counterSpacing"));
+    const int spacing = propertyAsInt(render, "counterSpacing");
+    bounds.setRight(row.right() - count->rect().width() - spacing);
     bounds.moveTop(row.top() + (row.height() - bounds.height()) / 2);
-    name->setRect(bounds);
     count->setRect(alignedRect(QRect(QPoint(0, 0), count->rect().size()), row, Qt::AlignRight | Qt::AlignVCenter));
+    // A number wider than the badge's picture widens the badge to the left:
+    // the row's name, and its scrolling on the current row, end before it.
+    if (const auto *counter = dynamic_cast<const MovieLayoutCounter *>(count)) {
+        OrvRenderOption inRow = option;
+        inRow.rect = row;
+        const QRect badge = counter->badgeRect(inRow, option.font);
+        if (!badge.isNull())
+            bounds.setRight(qMin(bounds.right(), badge.left() - spacing - 1));
+    }
+    name->setRect(bounds);
 }
 
 void initCheckboxFilterRender(OrvItemRender *render)

@@ -76,11 +76,25 @@ OrvIconSetRenderItem *programLayoutsSigns(OrvItemRender *render)
     signs->setBackground(background);
     return signs;
 }
+
+void programLayoutsCentreTimeName(OrvItemRender *render, const OrvRenderOption &option)
+{
+    // The line of time and title sits in the middle of the row, where the
+    // row's focus bar has its middle, not at the row's top.
+    OrvRenderItem *name = programLayoutsItem(render, "name");
+    if (!name)
+        return;
+    name->setRect(0, 0, 0, 0);
+    const int line = name->boundingRect(option).height();
+    name->setRect(0, qMax(0, (option.rect.height() - line) / 2), 0, line);
+}
+
 } // namespace
 
 void initProgramRender(OrvItemRender *render)
 {
     addProgramLayoutsTimeName(render);
+    render->setLayoutFunction(programLayoutsCentreTimeName);
 }
 
 void initProgramGroupRender(OrvItemRender *render)

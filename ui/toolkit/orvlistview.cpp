@@ -296,7 +296,9 @@ QRect OrvListViewPrivate::visualRectForSelectionFrame() const
 
 void OrvListViewPrivate::prepareToItemAnimation(const OrvRenderOption &option)
 {
-    if (uniformItemSizes)
+    // A render laid out per row is laid out for the animated one, as for
+    // its painting.
+    if (uniformItemSizes && !(render && render->relayoutBeforePaint()))
         return;
     OrvRenderOption copy = option;
     relayoutRender(copy);
@@ -305,6 +307,17 @@ void OrvListViewPrivate::prepareToItemAnimation(const OrvRenderOption &option)
 QRect OrvListViewPrivate::visualSelectionRect(const QModelIndex &index) const
 {
     return q_func()->visualRect(index);
+}
+
+// A list scrolled a row at a time shows no row lying wholly in its top or
+// bottom margin: with a margin wider than the spacing, the rows before and
+// after the whole rows shown begin there.
+bool OrvListViewPrivate::showsRow(const QRect &visual) const
+{
+    if (verticalScrollMode != OrvAbstractItemView::ScrollPerItem)
+        return true;
+    const QRect area = itemsBoundRect();
+    return visual.bottom() >= area.top() && visual.top() <= area.bottom();
 }
 
 // Scrolling.
@@ -425,7 +438,7 @@ void OrvListViewPrivate::drawBackground(QPainter *painter, QPaintEvent *event, c
         while (iterator.hasNext()) {
             const QModelIndex index = iterator.next();
             const QRect r = q->visualRect(index);
-            if (r.isValid() && region.intersects(r)) {
+            if (r.isValid() && region.intersects(r) && showsRow(r)) {
                 copy.rect = r;
                 copy.index = index;
                 backgroundDecorator->paint(painter, copy);
@@ -1043,6 +1056,52 @@ QSize OrvListView::sizeHint() const
     return QSize(d->layoutBounds.width() + m.left() + m.right(), d->layoutBounds.height() + m.top() + m.bottom());
 }
 
+int OrvListView::wholeRowsHeight(int height, WholeRowsTrim trim) const
+{
+    Q_D(const OrvListView);
+    const bool column = d->flow == TopToBottom && !d->wrapping;
+    const bool grid = d->flow == LeftToRight && d->wrapping;
+    if (!d->render || !d->uniformItemSizes || d->expandTreeModel || (!column && !grid) || d->verticalScrollMode != ScrollPerItem)
+        return height;
+    const_cast<OrvListViewPrivate *>(d)->executePostedLayout();
+    const int rows = d->rowCount();
+    // The rows' height and pitch: the laid-out rows', else the render's.
+    int rowHeight = 0;
+    int pitch = 0;
+    int lines = rows;
+    if (rows > 0) {
+        const QRect first = d->itemRects.value(d->modelIndex(0));
+        rowHeight = first.height();
+        pitch = d->gridSize.isValid() ? d->gridSize.height() : rowHeight + d->spacing;
+        if (grid) {
+            // A grid's rows are its lines: the tiles up to the first one lower down.
+            int perLine = 1;
+            while (perLine < rows) {
+                const QRect next = d->itemRects.value(d->modelIndex(perLine));
+                if (next.top() > first.top()) {
+                    pitch = next.top() - first.top();
+                    break;
+                }
+                ++perLine;
+            }
+            lines = (rows + perLine - 1) / perLine;
+        }
+    } else {
+        rowHeight = d->gridSize.isValid() ? d->gridSize.height() : d->uniformItemSize().height();
+        pitch = d->gridSize.isValid() ? d->gridSize.height() : rowHeight + d->spacing;
+    }
+    if (rowHeight <= 0 || pitch <= 0)
+        return height;
+    // The rows start below the frame and the margin, and end above them.
+    const QMargins frame = contentsMargins();
+    const int margins = frame.top() + frame.bottom() + 2 * d->layoutMargin();
+    const int gap = pitch - rowHeight;
+    const int fitting = (height - margins + gap) / pitch;
+    if (fitting < 1 || (trim == TrimWhenRowsOverflow && lines <= fitting))
+        return height;
+    return qMin(height, margins + fitting * pitch - gap);
+}
+
 void OrvListView::emitViewSelected()
 {
     Q_EMIT viewSelected();
@@ -1227,7 +1286,7 @@ void OrvListView::paintEvent(QPaintEvent *event)
         while (iterator.hasNext()) {
             const QModelIndex index = iterator.next();
             const QRect r = visualRect(index);
-            if (r.isValid() && region.intersects(r)) {
+            if (r.isValid() && region.intersects(r) && d->showsRow(r)) {
                 option.rect = r;
                 option.index = index;
                 option.state = state;

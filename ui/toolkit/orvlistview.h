@@ -103,6 +103,18 @@ public:
     QModelIndex firstVisibleIndex() const;
     QModelIndex lastVisibleIndex() const;
     QSize sizeHint() const override;
+    enum WholeRowsTrim {
+        TrimAlways = 0,
+        TrimWhenRowsOverflow = 1
+    };
+    // The height, at most the one given, at which the list shows only whole
+    // rows between its margins: a column of rows, or a grid of tiles that
+    // fills lines left to right, of one size and scrolled a row at a time.
+    // The rows' pitch comes from the laid-out rows or, before any row
+    // arrives, from the item render. Other lists, a height short of one row
+    // and, with TrimWhenRowsOverflow, a list whose rows all fit keep the
+    // height.
+    int wholeRowsHeight(int height, WholeRowsTrim trim = TrimAlways) const;
     void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
     void emitViewSelected();
 

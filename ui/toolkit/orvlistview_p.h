@@ -56,6 +56,7 @@ public:
     QPoint scrollOffset(const QModelIndex &index, OrvAbstractItemView::ScrollHint hint) const;
     int verticalScrollOffset(const QRect &r, const QRect &area, OrvAbstractItemView::ScrollHint hint) const;
     int horizontalScrollOffset(const QRect &r, const QRect &area, OrvAbstractItemView::ScrollHint hint) const;
+    bool showsRow(const QRect &visual) const;
     void drawSelectorIfNeeded(QPainter *painter);
     void drawGrid(QPainter *painter, int firstRow, int lastRow);
 

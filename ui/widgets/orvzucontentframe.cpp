@@ -238,45 +238,19 @@ QRect OrvZuContentFrame::wholeRowsGeometry(QRect rect) const
 {
     const OrvListView *list = listView();
     const QAbstractItemModel *model = list ? list->model() : nullptr;
-    // A list of rows, or a grid whose tiles fill lines left to right.
-    const bool grid = list && list->isWrapping() && list->flow() == OrvListView::LeftToRight;
-    if (!model || model->rowCount() < 1
-        || (!grid && (list->isWrapping() || list->flow() != OrvListView::TopToBottom))
-        || list->verticalScrollMode() != OrvAbstractItemView::ScrollPerItem)
+    if (!model || model->rowCount() < 1)
         return rect;
-    if (!list->uniformItemSizes())
+    // Rows of their own sizes have no one pitch: the laid-out lines tell
+    // where a list of rows, or a grid filling lines left to right, ends.
+    const bool grid = list->isWrapping() && list->flow() == OrvListView::LeftToRight;
+    const bool column = !list->isWrapping() && list->flow() == OrvListView::TopToBottom;
+    if (!list->uniformItemSizes() && (grid || column)
+        && list->verticalScrollMode() == OrvAbstractItemView::ScrollPerItem)
         return wholeLinesGeometry(rect);
-    // Lays the rows out if a change is pending.
-    list->sizeHint();
-    const int column = list->modelColumn();
-    const QRect first = list->rectForIndex(model->index(0, column));
-    int step = list->gridSize().isValid() ? list->gridSize().height() : first.height() + list->spacing();
-    int lines = model->rowCount();
-    if (grid) {
-        // The grid's rows are its lines: the tiles up to the first one lower down.
-        int perLine = 1;
-        while (perLine < model->rowCount()) {
-            const QRect next = list->rectForIndex(model->index(perLine, column));
-            if (next.top() > first.top()) {
-                step = next.top() - first.top();
-                break;
-            }
-            ++perLine;
-        }
-        lines = (model->rowCount() + perLine - 1) / perLine;
-    }
-    if (first.isEmpty() || step <= 0)
-        return rect;
-    // The list's height is the frame's, less the frame's own margins; the
-    // rows start below a margin that the list keeps below them too.
+    // The list takes the frame's height less the frame's own margins.
     const QMargins margins = contentsMargins();
     const int listHeight = rect.height() - margins.top() - margins.bottom();
-    const int room = listHeight - 2 * qMax(0, first.top()) + (step - first.height());
-    const int rows = room / step;
-    const int excess = room - rows * step;
-    if (rows < 1 || excess <= 0 || lines <= rows)
-        return rect;
-    rect.setBottom(rect.bottom() - excess);
+    rect.setBottom(rect.bottom() - (listHeight - list->wholeRowsHeight(listHeight, OrvListView::TrimWhenRowsOverflow)));
     return rect;
 }
 

@@ -16,6 +16,7 @@
 
 #include <QtCore/QDateTime>
 #include <QtCore/QLocale>
+#include <QtCore/QSet>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTranslator>
 #include <QtGui/QImage>
@@ -105,6 +106,8 @@ private Q_SLOTS:
     void badgesKeepTheirColourOnFocus();
     void counterFitsItsNumber_data();
     void counterFitsItsNumber();
+    void scrollingNameEndsBeforeTheCounter_data();
+    void scrollingNameEndsBeforeTheCounter();
     void emptyValuesPaintNothing_data();
     void emptyValuesPaintNothing();
     void priceFitsItsCover_data();
@@ -152,8 +155,10 @@ void tst_LayoutContent::badges_data()
     const QVariantMap countIcon{{QStringLiteral("countIconPath"), QStringLiteral(":/style/pix/categorypanel/count-icon.png")}};
     QTest::newRow("category counter") << "initCategoryRender" << movie << countIcon << "count" << QRect(356, 6, 44, 28);
     const int L = lines(1);
+    // Its number widens the badge to 52: the name ends "counterSpacing" (8)
+    // before the badge, not before the picture's place.
     QTest::newRow("category name up to the counter")
-        << "initCategoryRender" << movie << countIcon << "name" << QRect(0, (40 - L) / 2, 400 - 44 - 8, L);
+        << "initCategoryRender" << movie << countIcon << "name" << QRect(0, (40 - L) / 2, 400 - 52 - 8, L);
     QTest::newRow("filter counter") << "initCheckboxFilterRender" << Row{{0, QStringLiteral("HD")}, {34, 3}} << QVariantMap()
                                     << "count" << QRect(256, 6, 44, 28);
     // A long filter name ends "checkboxSpacing" (10) before the counter;
@@ -254,6 +259,59 @@ void tst_LayoutContent::counterFitsItsNumber()
         const QRect painted = rig.paintedRect(QStringLiteral("name"));
         QVERIFY(!painted.isEmpty());
         QVERIFY2(painted.right() < badge.left(), qPrintable(QStringLiteral("name to %1").arg(painted.right())));
+    }
+}
+
+void tst_LayoutContent::scrollingNameEndsBeforeTheCounter_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::newRow("two digits") << 12;
+    QTest::newRow("all films") << 14300;
+    QTest::newRow("seven digits") << 1234567;
+}
+
+// The current row scrolls a long category name within the name's own room:
+// the scrolling text is clipped the counter's spacing before the badge,
+// however wide the number makes the badge, at every step of its scroll.
+void tst_LayoutContent::scrollingNameEndsBeforeTheCounter()
+{
+    QFETCH(int, count);
+    const QString name = QStringLiteral("Все фильмы, сериалы и передачи каталога, без исключения, полностью");
+    const QVariantMap countIcon{{QStringLiteral("countIconPath"), QStringLiteral(":/style/pix/categorypanel/count-icon.png")}};
+    LayoutContentRig rig(QStringLiteral("initCategoryRender"), Row{{0, name}, {33, count}}, countIcon);
+    QRectF badge;
+    QSet<qint64> badgePictures;
+    for (const PaintCommand &picture : rig.pictures(QStringLiteral("count"))) {
+        badge |= picture.rect;
+        badgePictures << picture.pictureKey;
+    }
+    QVERIFY(!badge.isEmpty());
+    OrvRenderOption option = rig.option;
+    option.flags |= OrvRenderOption::Animated | OrvRenderOption::CurrentItem;
+    option.state |= QStyle::State_Selected | QStyle::State_HasFocus;
+    QVERIFY(rig.render->isAnimated(option, option.index));
+    const int spacing = rig.layout.style.value(QStringLiteral("counterSpacing")).toInt();
+    for (int frame : {0, 60, 300}) {
+        option.frame = frame;
+        PaintRecorder recorder(rig.layout.rowSize);
+        {
+            QPainter painter(&recorder);
+            painter.setFont(option.font);
+            rig.render->paint(&painter, option, option.index);
+        }
+        int scrolled = 0;
+        for (const PaintCommand &picture : recorder.commands(PaintCommand::Picture)) {
+            if (badgePictures.contains(picture.pictureKey))
+                continue;
+            ++scrolled;
+            QVERIFY2(!picture.clip.isNull() && picture.clip.left() >= 0 && picture.clip.right() <= badge.left() - spacing,
+                     qPrintable(QStringLiteral("frame %1: text clipped to %2..%3, badge from %4")
+                                    .arg(frame)
+                                    .arg(picture.clip.left())
+                                    .arg(picture.clip.right())
+                                    .arg(badge.left())));
+        }
+        QVERIFY2(scrolled > 0, qPrintable(QStringLiteral("frame %1: no scrolling text").arg(frame)));
     }
 }
 

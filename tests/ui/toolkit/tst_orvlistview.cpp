@@ -5,6 +5,7 @@
 #include "toolkit/orvlistview.h"
 #include "toolkit/orvlistview_p.h"
 #include "toolkit/orvrender.h"
+#include "toolkit/orvrectdecorator.h"
 #include "toolkit/orvrenderoption.h"
 #include "toolkit/orvviewscontext.h"
 
@@ -68,6 +69,7 @@ class TestListView : public OrvListView
 public:
     using OrvListView::fetchMoreForVisibleItems;
     using OrvListView::moveCursor;
+    using OrvListView::viewOptions;
     int layouts = 0;
     OrvListViewPrivate *priv() { return static_cast<OrvListViewPrivate *>(d_ptr.get()); }
     void doItemsLayout() override
@@ -641,6 +643,116 @@ private Q_SLOTS:
         QTRY_COMPARE(rig.window.keys, (QList<int>{Qt::Key_Up, Qt::Key_Down, Qt::Key_Return}));
         OrvAbstractItemView::setContext(nullptr);
         delete context;
+    }
+
+    // A list of rows, or a grid of tiles, of one height is trimmed to the
+    // rows that fit whole between its margins: before any row arrives (from
+    // the render), with rows, and only when they overflow if asked so.
+    void wholeRowsHeight_data()
+    {
+        QTest::addColumn<bool>("grid");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("trim");
+        QTest::addColumn<int>("scrollMode");
+        QTest::addColumn<int>("expected");
+        const int always = OrvListView::TrimAlways;
+        const int overflow = OrvListView::TrimWhenRowsOverflow;
+        const int perItem = OrvAbstractItemView::ScrollPerItem;
+        // Rows 40 high, 4 apart, 8 from the edges: 4 rows take 188.
+        for (bool grid : {false, true}) {
+            const char *kind = grid ? "grid" : "list";
+            QTest::addRow("%s without rows", kind) << grid << 0 << 200 << always << perItem << 188;
+            QTest::addRow("%s, rows overflow", kind) << grid << 60 << 200 << overflow << perItem << 188;
+            QTest::addRow("%s, rows fit", kind) << grid << 4 << 200 << overflow << perItem << 200;
+            QTest::addRow("%s, rows fit, trimmed anyway", kind) << grid << 4 << 200 << always << perItem << 188;
+            QTest::addRow("%s, whole rows already", kind) << grid << 60 << 188 << always << perItem << 188;
+            QTest::addRow("%s, one row just fits", kind) << grid << 60 << 56 << always << perItem << 56;
+            QTest::addRow("%s, short of one row", kind) << grid << 60 << 55 << always << perItem << 55;
+            QTest::addRow("%s scrolled by pixels", kind)
+                << grid << 60 << 200 << always << int(OrvAbstractItemView::ScrollPerPixel) << 200;
+        }
+    }
+    void wholeRowsHeight()
+    {
+        QFETCH(bool, grid);
+        QFETCH(int, rows);
+        QFETCH(int, height);
+        QFETCH(int, trim);
+        QFETCH(int, scrollMode);
+        QFETCH(int, expected);
+        Rig rig(rows, QSize(320, height));
+        rig.view->setSpacing(4);
+        rig.view->setMargin(8);
+        if (grid)
+            rig.view->setViewMode(OrvListView::IconMode);
+        rig.view->setVerticalScrollMode(OrvAbstractItemView::ScrollMode(scrollMode));
+        QCOMPARE(rig.view->wholeRowsHeight(height, OrvListView::WholeRowsTrim(trim)), expected);
+        if (rows == 0 || expected == height || scrollMode != OrvAbstractItemView::ScrollPerItem)
+            return;
+        // Trimmed, the list shows whole rows only, nothing of the next in
+        // its margins, at the top and scrolled down a row at a time.
+        rig.view->resize(320, expected);
+        rig.window.resize(320, expected);
+        QVERIFY(rig.showFocused());
+        for (int row : {0, 13, 35, 59}) {
+            if (row >= rows)
+                break;
+            rig.view->setCurrentIndex(rig.row(row));
+            rig.render->paintedRects.clear();
+            rig.view->repaint();
+            QVERIFY(!rig.render->paintedRects.isEmpty());
+            for (const QRect &r : std::as_const(rig.render->paintedRects))
+                QVERIFY2(rig.view->rect().contains(r), qPrintable(QStringLiteral("row %1: a row painted at %2..%3 of %4")
+                                                                      .arg(row)
+                                                                      .arg(r.top())
+                                                                      .arg(r.bottom())
+                                                                      .arg(expected)));
+        }
+    }
+
+    // The focus bar lies on its row, as painted, at the guide's row sizes,
+    // before and after the list scrolls a row at a time.
+    void focusFrameLiesOnItsRow_data()
+    {
+        QTest::addColumn<int>("rowHeight");
+        QTest::addColumn<int>("spacing");
+        QTest::addColumn<int>("margin");
+        QTest::addColumn<int>("outline");
+        QTest::newRow("1280x720 guide") << 48 << 4 << 8 << 3;
+        QTest::newRow("720x576 guide") << 40 << 3 << 6 << 2;
+    }
+    void focusFrameLiesOnItsRow()
+    {
+        QFETCH(int, rowHeight);
+        QFETCH(int, spacing);
+        QFETCH(int, margin);
+        QFETCH(int, outline);
+        // The view does not own its frame: it must outlive the view.
+        OrvRectDecorator frame;
+        frame.setOutlineWidth(outline);
+        frame.setFillingRole(QPalette::Highlight);
+        Rig rig(30, QSize(400, 300));
+        rig.render->hint = QSize(100, rowHeight);
+        rig.view->setSpacing(spacing);
+        rig.view->setMargin(margin);
+        rig.view->setSelectionFrame(&frame);
+        QVERIFY(rig.showFocused());
+        for (int row : {0, 3, 20, 29}) {
+            rig.view->setCurrentIndex(rig.row(row));
+            rig.render->painted.clear();
+            rig.render->paintedRects.clear();
+            rig.view->repaint();
+            const int at = rig.render->painted.indexOf(row);
+            QVERIFY(at >= 0);
+            const QRect painted = rig.render->paintedRects.at(at);
+            QCOMPARE(painted.height(), rowHeight);
+            QVERIFY(rig.view->rect().contains(painted));
+            OrvRenderOption option = rig.view->viewOptions();
+            option.rect = rig.view->priv()->visualRectForSelectionFrame();
+            option.index = rig.row(row);
+            QCOMPARE(frame.boundingRect(option), painted.adjusted(-outline, -outline, outline, outline));
+        }
     }
 
     void animatedMoveTakesAndReleasesTheLock()

@@ -1,8 +1,6 @@
 #include "widgets/composites/searchframeparts.h"
 
 #include "toolkit/orvlistview.h"
-#include "toolkit/orvrender.h"
-#include "toolkit/orvrenderoption.h"
 #include "toolkit/orvstylemanager.h"
 #include "toolkit/orvsubwindowmanager.h"
 #include "tvscreens/widgets/orvzukeyboardpanel.h"
@@ -24,31 +22,6 @@ QLabel *createInfoLabel(QWidget *frame, const char *objectName)
     label->hide();
     return label;
 }
-
-namespace {
-// The height of the whole rows of list that fit in height: a list whose
-// last row would be cut ends with the row before.
-int wholeRowsHeight(QWidget *list, int height)
-{
-    auto *view = qobject_cast<OrvListView *>(list);
-    if (!view || !view->itemRender() || view->isWrapping())
-        return height;
-    OrvRenderOption option;
-    option.initFrom(view);
-    const int spacing = view->gridSize().isValid() ? 0 : view->spacing();
-    const int rowHeight =
-        view->gridSize().isValid() ? view->gridSize().height() : view->itemRender()->sizeHint(option, QModelIndex()).height();
-    if (rowHeight <= 0)
-        return height;
-    const int margin = view->margin() == -1 ? spacing : view->margin();
-    const QMargins frame = view->contentsMargins();
-    const int room = height - frame.top() - frame.bottom() - 2 * margin;
-    const int rows = (room + spacing) / (rowHeight + spacing);
-    if (rows < 1)
-        return height;
-    return rows * (rowHeight + spacing) - spacing + 2 * margin + frame.top() + frame.bottom();
-}
-} // namespace
 
 void place(const QRect &area, int spacing, QWidget *panel, QWidget *list, QWidget *info, bool infoVisible)
 {
@@ -75,7 +48,9 @@ void place(const QRect &area, int spacing, QWidget *panel, QWidget *list, QWidge
         text = area.adjusted(0, qMin(keys.height(), area.height()), 0, 0);
     }
     if (list) {
-        results.setHeight(wholeRowsHeight(list, results.height()));
+        // Whole rows, before the first result arrives too.
+        if (auto *view = qobject_cast<OrvListView *>(list))
+            results.setHeight(view->wholeRowsHeight(results.height()));
         list->setGeometry(results);
         list->setVisible(!infoVisible);
     }

@@ -4,6 +4,7 @@
 #include "catalogue/movielayouts.h"
 
 #include <QtCore/QPoint>
+#include <QtGui/QFontMetrics>
 
 namespace {
 using namespace LayoutCases;
@@ -353,21 +354,24 @@ void movieLayoutCases(Catalogue &catalogue)
                              at(QStringLiteral("name"), kMovieText, point(58, 0)),
                              at(QStringLiteral("description"), kMovieText, point(58, 2 * L))}};
 
-    // Categories: the counter at the right edge, the name up to it.
+    // Categories: the counter at the right edge, the name up to its badge,
+    // which its number widens (the badge picture is missing here).
     const int nameTop = (40 - L) / 2;
-    catalogue.cases << Case{QStringLiteral("name beside the counter"),
-                            QStringLiteral("initCategoryRender"),
-                            categories.at(0),
-                            std::nullopt,
-                            QSize(),
-                            {at(QStringLiteral("name"), kMovieLine, QRect(0, nameTop, 392, L)),
-                             at(QStringLiteral("count"), kMovieText, QRect(400, 20, 0, 0))}};
+    const auto badge = [](const QString &number) { return textWidth(number) + QFontMetrics(rowFont()).height(); };
+    catalogue.cases << Case{
+        QStringLiteral("name beside the counter"),
+        QStringLiteral("initCategoryRender"),
+        categories.at(0),
+        std::nullopt,
+        QSize(),
+        {at(QStringLiteral("name"), kMovieLine, QRect(0, nameTop, 400 - badge(QStringLiteral("1204")) - 8, L)),
+         at(QStringLiteral("count"), kMovieText, QRect(400, 20, 0, 0))}};
     catalogue.cases << Case{QStringLiteral("subcategory indented"),
                             QStringLiteral("initCategoryRender"),
                             categories.at(1),
                             std::nullopt,
                             QSize(),
-                            {at(QStringLiteral("name"), kMovieLine, QRect(20, nameTop, 372, L)),
+                            {at(QStringLiteral("name"), kMovieLine, QRect(20, nameTop, 380 - badge(QStringLiteral("7")) - 8, L)),
                              at(QStringLiteral("count"), kMovieText, QRect(400, 20, 0, 0))}};
     QVariantMap noCounter = categoryStyle;
     noCounter.insert(QStringLiteral("no-counter"), true);

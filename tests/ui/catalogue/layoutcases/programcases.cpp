@@ -160,8 +160,9 @@ void programLayoutCases(Catalogue &catalogue)
     const Row future = samples.at(1);
     const Row recorded = samples.at(2);
 
+    // One line in the middle of the row.
     catalogue.cases << Case{QStringLiteral("time and name"), QStringLiteral("initProgramRender"), running, std::nullopt,
-                            QSize(), {at(QStringLiteral("name"), kLine, QRect())}};
+                            QSize(), {at(QStringLiteral("name"), kLine, QRect(0, (40 - L) / 2, 0, L))}};
     catalogue.cases << Case{QStringLiteral("day header"), QStringLiteral("initProgramGroupRender"),
                             Row{{33, QDateTime(QDate(2026, 3, 15), QTime(0, 0))}, {FlagsRole, 0}}, std::nullopt,
                             QSize(), {at(QString(), kLine, QRect())}};

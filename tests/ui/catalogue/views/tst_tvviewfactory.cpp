@@ -13,6 +13,7 @@
 #include "toolkit/orvcompoundrender.h"
 #include "toolkit/orvitemrender.h"
 #include "toolkit/orvlistview.h"
+#include "toolkit/orvrectdecorator.h"
 #include "toolkit/orvrenderbuttonwidget.h"
 #include "toolkit/orvrenderitem.h"
 #include "toolkit/orvrenderoption.h"
@@ -30,6 +31,8 @@
 #include <QtCore/QResource>
 #include <QtCore/QScopeGuard>
 #include <QtGui/QFont>
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
 #include <QtGui/QStandardItemModel>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
@@ -193,6 +196,78 @@ private Q_SLOTS:
 
     // With the program's styles an empty channel list says so in light
     // type on the list's dark ground, at both resolutions.
+    // A programme row's line of time and title sits in the middle of the
+    // row, and the focus bar lies on the row: the bar is not low against
+    // the text, at either screen's style, also scrolled down the list.
+    void programmeTextSitsInItsFocusBar_data()
+    {
+        QTest::addColumn<bool>("highDefinition");
+        QTest::newRow("1280x720") << true;
+        QTest::newRow("720x576") << false;
+    }
+    void programmeTextSitsInItsFocusBar()
+    {
+        QFETCH(bool, highDefinition);
+        const QString hd = QStringLiteral(ORV_UI_BUILD_DIR "/") + OrvResourcePaths::localBundleFileName(true);
+        const QString bundle = QStringLiteral(ORV_UI_BUILD_DIR "/") + OrvResourcePaths::localBundleFileName(highDefinition);
+        if (!highDefinition) {
+            QVERIFY(QResource::unregisterResource(hd));
+            QVERIFY(QResource::registerResource(bundle));
+        }
+        const auto restore = qScopeGuard([&] {
+            if (!highDefinition) {
+                QResource::unregisterResource(bundle);
+                QResource::registerResource(hd);
+            }
+        });
+        // The view does not own its frame: it must outlive the view.
+        OrvRectDecorator bar;
+        bar.setOutlineWidth(3);
+        bar.setFillingRole(QPalette::Highlight);
+        QWidget parent;
+        parent.resize(highDefinition ? QSize(1280, 720) : QSize(720, 576));
+        OrvZuContentInfoFrame *frame = createProgramView(&parent);
+        QString failed;
+        QVERIFY2(applyProgramStyles(&parent, highDefinition, &failed), qPrintable(failed));
+        QCoreApplication::sendPostedEvents();
+        QStandardItemModel model;
+        for (int i = 0; i < 30; ++i) {
+            auto *item = new QStandardItem(i % 2 ? QStringLiteral("Пусть говорят") : QStringLiteral("Время покажет"));
+            item->setData(QDateTime(QDate(2024, 3, 1), QTime(6, 0)).addSecs(i * 1800), 33);
+            model.appendRow(item);
+        }
+        frame->setSelectionFrame(&bar);
+        frame->setModel(&model);
+        frame->setGeometry(parent.rect());
+        parent.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&parent));
+        OrvListView *list = frame->listView();
+        for (int row : {0, 4, 25}) {
+            frame->setCurrentIndex(model.index(row, 0));
+            const QRect rowRect = list->currentItemRect();
+            QVERIFY(list->rect().contains(rowRect));
+            OrvRenderOption option;
+            option.initFrom(list);
+            option.font = list->font();
+            option.rect = rowRect;
+            option.index = model.index(row, 0);
+            QCOMPARE(bar.boundingRect(option), rowRect.adjusted(-3, -3, 3, 3));
+            QImage canvas(list->size(), QImage::Format_ARGB32_Premultiplied);
+            QRect text;
+            {
+                QPainter painter(&canvas);
+                painter.setFont(option.font);
+                option.paintedRect = &text;
+                list->itemRender()->paint(&painter, option, option.index);
+            }
+            QVERIFY(!text.isEmpty());
+            const int above = text.top() - rowRect.top();
+            const int below = rowRect.bottom() - text.bottom();
+            QVERIFY2(above >= 0 && below >= 0 && qAbs(above - below) <= 1,
+                     qPrintable(QStringLiteral("row %1: %2 px above the text, %3 below").arg(row).arg(above).arg(below)));
+        }
+    }
+
     void emptyChannelListIsReadable_data()
     {
         QTest::addColumn<bool>("highDefinition");
