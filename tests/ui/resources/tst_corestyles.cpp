@@ -398,7 +398,10 @@ private Q_SLOTS:
         QTest::addColumn<bool>("hd");
         QTest::addColumn<QString>("path");
         for (const bool hd : {true, false}) {
-            for (const char *path : {":/style/pix/standardbuttons/About_off.png", ":/style/pix/standardbuttons/About_on.png"})
+            for (const char *path : {":/style/pix/standardbuttons/About_off.png", ":/style/pix/standardbuttons/About_on.png",
+                                     ":/style/pix/mainmenu/profile_user_icon.png", ":/style/pix/internet/twitter_icon.png",
+                                     ":/style/pix/internet/facebook_icon.png", ":/style/pix/internet/vkontakte_icon.png",
+                                     ":/style/pix/internet/mailru_icon.png"})
                 QTest::addRow("%s %s", hd ? "hd" : "sd", path) << hd << QString::fromLatin1(path);
         }
     }

@@ -450,6 +450,22 @@ void textBadge(QPainter &p, int s, int bars, const QColor &fill, const QColor &i
         p.drawRect(QRectF(s * 0.2 + i * width, s * 0.4, width * 0.7, s * 0.2));
 }
 
+// A social network's mark beside its posts and contacts: a speech bubble
+// on a tile of the network's colour.
+void networkMark(QPainter &p, int s, const QColor &colour)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawRoundedRect(QRectF(s * 0.06, s * 0.06, s * 0.88, s * 0.88), s * 0.18, s * 0.18);
+    QPainterPath bubble;
+    bubble.addRoundedRect(QRectF(s * 0.22, s * 0.26, s * 0.56, s * 0.38), s * 0.12, s * 0.12);
+    QPolygonF tail;
+    tail << QPointF(s * 0.32, s * 0.6) << QPointF(s * 0.28, s * 0.78) << QPointF(s * 0.48, s * 0.62);
+    bubble.addPolygon(tail);
+    p.setBrush(Qt::white);
+    p.drawPath(bubble.simplified());
+}
+
 // The help button's "i" in a ring: light when selected, grey otherwise.
 void aboutMark(QPainter &p, int s, bool selected)
 {
@@ -1095,6 +1111,11 @@ int main(int argc, char **argv)
         {"currency/rate_of_exchange_up", [](QPainter &p, int s) { rateMark(p, s, 1); }},
         {"currency/rate_of_exchange_down", [](QPainter &p, int s) { rateMark(p, s, -1); }},
         {"currency/rate_of_exchange_stable", [](QPainter &p, int s) { rateMark(p, s, 0); }},
+        // internet/<network>_icon.png: the social networks' marks.
+        {"internet/twitter_icon", [](QPainter &p, int s) { networkMark(p, s, QColor(0x2a, 0x9d, 0xe0)); }},
+        {"internet/facebook_icon", [](QPainter &p, int s) { networkMark(p, s, QColor(0x3b, 0x58, 0x98)); }},
+        {"internet/vkontakte_icon", [](QPainter &p, int s) { networkMark(p, s, QColor(0x4a, 0x76, 0xa8)); }},
+        {"internet/mailru_icon", [](QPainter &p, int s) { networkMark(p, s, QColor(0xf0, 0x8c, 0x1e)); }},
     };
     std::vector<Icon> all(std::begin(icons), std::end(icons));
     // internet/<entry>.png and <entry>_selected.png: the internet services menu;
