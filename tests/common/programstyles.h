@@ -11,6 +11,7 @@
 #include "resources/orvresourcepaths.h"
 #include "toolkit/orvstylemanager.h"
 
+#include <QtCore/QResource>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <QtWidgets/QApplication>
@@ -44,5 +45,33 @@ inline bool applyProgramStyles(QObject *root, bool hd, QString *failedFile = nul
     manager.clear();
     return true;
 }
+
+// The wanted style bundle in place of the registered one for as long as
+// it lives; nothing changes when both are the same file.
+class StyleBundleSwap
+{
+public:
+    StyleBundleSwap(const QString &registered, const QString &wanted) : m_registered(registered), m_wanted(wanted)
+    {
+        if (m_registered != m_wanted)
+            m_swapped = QResource::unregisterResource(m_registered) && QResource::registerResource(m_wanted);
+    }
+    ~StyleBundleSwap()
+    {
+        if (m_registered == m_wanted)
+            return;
+        QResource::unregisterResource(m_wanted);
+        QResource::registerResource(m_registered);
+    }
+    StyleBundleSwap(const StyleBundleSwap &) = delete;
+    StyleBundleSwap &operator=(const StyleBundleSwap &) = delete;
+
+    bool isInPlace() const { return m_registered == m_wanted || m_swapped; }
+
+private:
+    const QString m_registered;
+    const QString m_wanted;
+    bool m_swapped = false;
+};
 
 #endif // PROGRAMSTYLES_H

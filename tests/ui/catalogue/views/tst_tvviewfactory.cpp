@@ -29,7 +29,6 @@
 #include <QtCore/QFile>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QResource>
-#include <QtCore/QScopeGuard>
 #include <QtGui/QFont>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
@@ -208,18 +207,9 @@ private Q_SLOTS:
     void programmeTextSitsInItsFocusBar()
     {
         QFETCH(bool, highDefinition);
-        const QString hd = QStringLiteral(ORV_UI_BUILD_DIR "/") + OrvResourcePaths::localBundleFileName(true);
-        const QString bundle = QStringLiteral(ORV_UI_BUILD_DIR "/") + OrvResourcePaths::localBundleFileName(highDefinition);
-        if (!highDefinition) {
-            QVERIFY(QResource::unregisterResource(hd));
-            QVERIFY(QResource::registerResource(bundle));
-        }
-        const auto restore = qScopeGuard([&] {
-            if (!highDefinition) {
-                QResource::unregisterResource(bundle);
-                QResource::registerResource(hd);
-            }
-        });
+        const StyleBundleSwap bundle(QStringLiteral(ORV_UI_BUILD_DIR "/") + OrvResourcePaths::localBundleFileName(true),
+                                     QStringLiteral(ORV_UI_BUILD_DIR "/") + OrvResourcePaths::localBundleFileName(highDefinition));
+        QVERIFY(bundle.isInPlace());
         // The view does not own its frame: it must outlive the view.
         OrvRectDecorator bar;
         bar.setOutlineWidth(3);
@@ -277,18 +267,9 @@ private Q_SLOTS:
     void emptyChannelListIsReadable()
     {
         QFETCH(bool, highDefinition);
-        const QString hd = QStringLiteral(ORV_UI_BUILD_DIR "/") + OrvResourcePaths::localBundleFileName(true);
-        const QString bundle = QStringLiteral(ORV_UI_BUILD_DIR "/") + OrvResourcePaths::localBundleFileName(highDefinition);
-        if (!highDefinition) {
-            QVERIFY(QResource::unregisterResource(hd));
-            QVERIFY(QResource::registerResource(bundle));
-        }
-        const auto restore = qScopeGuard([&] {
-            if (!highDefinition) {
-                QResource::unregisterResource(bundle);
-                QResource::registerResource(hd);
-            }
-        });
+        const StyleBundleSwap bundle(QStringLiteral(ORV_UI_BUILD_DIR "/") + OrvResourcePaths::localBundleFileName(true),
+                                     QStringLiteral(ORV_UI_BUILD_DIR "/") + OrvResourcePaths::localBundleFileName(highDefinition));
+        QVERIFY(bundle.isInPlace());
         QWidget parent;
         parent.resize(highDefinition ? QSize(1280, 720) : QSize(720, 576));
         OrvZuContentInfoFrame *frame = createChannelView(&parent);

@@ -32,7 +32,6 @@
 #include "widgets/windows/zuselectorwidget.h"
 
 #include <QtCore/QResource>
-#include <QtCore/QScopeGuard>
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
 #include <QtWidgets/QLabel>
@@ -371,18 +370,9 @@ private Q_SLOTS:
     void episodeStripShowsWholeEpisodes()
     {
         QFETCH(bool, highDefinition);
-        const QString hd = QStringLiteral(ORV_STYLE_BUNDLE);
-        const QString bundle = QStringLiteral(ORV_UI_BUILD_DIR "/") + OrvResourcePaths::localBundleFileName(highDefinition);
-        if (!highDefinition) {
-            QVERIFY(QResource::unregisterResource(hd));
-            QVERIFY(QResource::registerResource(bundle));
-        }
-        const auto restore = qScopeGuard([&] {
-            if (!highDefinition) {
-                QResource::unregisterResource(bundle);
-                QResource::registerResource(hd);
-            }
-        });
+        const StyleBundleSwap bundle(QStringLiteral(ORV_STYLE_BUNDLE),
+                                     QStringLiteral(ORV_UI_BUILD_DIR "/") + OrvResourcePaths::localBundleFileName(highDefinition));
+        QVERIFY(bundle.isInPlace());
         QWidget parent;
         parent.resize(highDefinition ? QSize(1280, 720) : QSize(720, 576));
         Zu::EpisodeInfoWidget *strip = createEpisodeInfoWidget(&parent);
