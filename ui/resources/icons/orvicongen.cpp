@@ -1,5 +1,7 @@
 // Draws the plain icons of the style bundles at build time: one PNG per
 // icon, sized for the screen class. Usage: orvicongen <output dir> <size>
+#include "orvicongen.h"
+
 #include <QtCore/QByteArray>
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
@@ -833,10 +835,23 @@ struct Icon
 
 } // namespace
 
-// The list-item layouts' pictures (orvicongenlayouts.cpp).
-bool drawListItemLayoutPictures(const QString &dir, int size);
-// The side screens' pictures (orvicongenside.cpp).
-bool drawSideScreenPictures(const QString &dir, int size);
+bool writeGeneratedPicture(const QString &dir, const char *name, const QSize &pixels,
+                           const std::function<void(QPainter &, const QSizeF &)> &draw)
+{
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        draw(painter, QSizeF(pixels));
+    }
+    const QString path = dir + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png");
+    if (!QDir().mkpath(QFileInfo(path).path()) || !image.save(path, "PNG")) {
+        std::fprintf(stderr, "orvicongen: cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    return true;
+}
 
 int main(int argc, char **argv)
 {
@@ -1228,18 +1243,9 @@ int main(int argc, char **argv)
     }
     for (const Icon &icon : all) {
         const int side = size * icon.scale;
-        QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        {
-            QPainter painter(&image);
-            painter.setRenderHint(QPainter::Antialiasing);
-            icon.draw(painter, side);
-        }
-        const QString path = dir + QLatin1Char('/') + QLatin1String(icon.name) + QStringLiteral(".png");
-        if (!QDir().mkpath(QFileInfo(path).path()) || !image.save(path, "PNG")) {
-            std::fprintf(stderr, "orvicongen: cannot write %s\n", qPrintable(path));
+        const auto draw = [&icon, side](QPainter &painter, const QSizeF &) { icon.draw(painter, side); };
+        if (!writeGeneratedPicture(dir, icon.name, QSize(side, side), draw))
             return 1;
-        }
     }
     // A banner of 480 by 120 on a 720-line screen, 320 by 80 on a 576-line one.
     const Picture pictures[] = {
@@ -1253,18 +1259,8 @@ int main(int argc, char **argv)
     };
     for (const Picture &picture : pictures) {
         const QSize pixels(qRound(size * picture.width), qRound(size * picture.height));
-        QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        {
-            QPainter painter(&image);
-            painter.setRenderHint(QPainter::Antialiasing);
-            picture.draw(painter, QSizeF(pixels));
-        }
-        const QString path = dir + QLatin1Char('/') + QLatin1String(picture.name) + QStringLiteral(".png");
-        if (!QDir().mkpath(QFileInfo(path).path()) || !image.save(path, "PNG")) {
-            std::fprintf(stderr, "orvicongen: cannot write %s\n", qPrintable(path));
+        if (!writeGeneratedPicture(dir, picture.name, pixels, picture.draw))
             return 1;
-        }
     }
     if (!drawListItemLayoutPictures(dir, size))
         return 1;

@@ -2,17 +2,15 @@
 // list-item layouts: badges, marks and small signs. Each is drawn at its own
 // width and height in icon sizes; the generator runs without fonts, so
 // words are stood in for by short bars.
-#include <QtCore/QDir>
-#include <QtCore/QFileInfo>
+#include "orvicongen.h"
+
 #include <QtCore/QList>
 #include <QtCore/QString>
-#include <QtGui/QImage>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
 #include <QtGui/QPolygonF>
 
 #include <cmath>
-#include <cstdio>
 #include <functional>
 
 namespace {
@@ -376,19 +374,7 @@ const LayoutPicture layoutPictures[] = {
 bool layoutPicturesWrite(const QString &dir, int size, const LayoutPicture &picture)
 {
     const QSize pixels(qMax(1, qRound(size * picture.width)), qMax(1, qRound(size * picture.height)));
-    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    {
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        picture.draw(painter, QSizeF(pixels));
-    }
-    const QString path = dir + QLatin1Char('/') + QLatin1String(picture.name) + QStringLiteral(".png");
-    if (!QDir().mkpath(QFileInfo(path).path()) || !image.save(path, "PNG")) {
-        std::fprintf(stderr, "orvicongen: cannot write %s\n", qPrintable(path));
-        return false;
-    }
-    return true;
+    return writeGeneratedPicture(dir, picture.name, pixels, picture.draw);
 }
 
 // The forecast's sky pictures: a sun, a cloud and what falls from it.

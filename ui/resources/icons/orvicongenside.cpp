@@ -3,17 +3,15 @@
 // partner logo of the sports screen's information header. The backgrounds
 // are drawn at the screen's size (1280 by 720 for 48-pixel icons, 720 by
 // 576 otherwise), as the window paints them from its top left corner.
-#include <QtCore/QDir>
-#include <QtCore/QFileInfo>
+#include "orvicongen.h"
+
 #include <QtCore/QString>
-#include <QtGui/QImage>
 #include <QtGui/QLinearGradient>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
 #include <QtGui/QPolygonF>
 #include <QtGui/QRadialGradient>
 
-#include <cstdio>
 #include <functional>
 
 namespace {
@@ -122,19 +120,8 @@ bool drawSideScreenPictures(const QString &dir, int size)
         {"plim/status_error", [](QPainter &p, const QSizeF &s) { statusMark(p, s, false); }, QSize(size * 3, size * 3)},
         {"olympic/partner_logo", partnerLogo, QSize(size * 4, size * 3 / 2)},
     };
-    for (const SidePicture &picture : pictures) {
-        QImage image(picture.pixels, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        {
-            QPainter painter(&image);
-            painter.setRenderHint(QPainter::Antialiasing);
-            picture.draw(painter, QSizeF(picture.pixels));
-        }
-        const QString path = dir + QLatin1Char('/') + QLatin1String(picture.name) + QStringLiteral(".png");
-        if (!QDir().mkpath(QFileInfo(path).path()) || !image.save(path, "PNG")) {
-            std::fprintf(stderr, "orvicongen: cannot write %s\n", qPrintable(path));
+    for (const SidePicture &picture : pictures)
+        if (!writeGeneratedPicture(dir, picture.name, picture.pixels, picture.draw))
             return false;
-        }
-    }
     return true;
 }
