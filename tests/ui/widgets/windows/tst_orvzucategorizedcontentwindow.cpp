@@ -182,14 +182,21 @@ private Q_SLOTS:
         QCOMPARE(QSet<QString>(drawn.cbegin(), drawn.cend()).size(), names.size());
     }
 
-    // The services' sections on the small screen, with the program's
-    // styles: every name drawn whole, sub-sections too, while the packages
-    // beside them keep a third of the screen's safe width next to the
-    // account number's panel.
+    void servicesSectionNamesAreWhole_data()
+    {
+        QTest::addColumn<bool>("highDefinition");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("1280x720") << true << QSize(1280, 720);
+        QTest::newRow("720x576") << false << QSize(720, 576);
+    }
+    // The services' sections, with the program's styles: every name drawn
+    // whole, sub-sections too, while the packages beside them keep a third
+    // of the screen's safe width next to the account number's panel.
     void servicesSectionNamesAreWhole()
     {
-        const QSize size(720, 576);
-        const QString bundle = QStringLiteral(ORV_UI_BUILD_DIR "/") + OrvResourcePaths::localBundleFileName(false);
+        QFETCH(bool, highDefinition);
+        QFETCH(QSize, size);
+        const QString bundle = QStringLiteral(ORV_UI_BUILD_DIR "/") + OrvResourcePaths::localBundleFileName(highDefinition);
         QVERIFY(QResource::registerResource(bundle));
         const auto unregister = qScopeGuard([&bundle] { QResource::unregisterResource(bundle); });
         QWidget screen;
@@ -222,7 +229,7 @@ private Q_SLOTS:
         categorized->setContentModel(0, contentRows(&screen, 5));
         categorized->setActiveViewIndex(0);
         QString failed;
-        QVERIFY2(applyProgramStyles(&screen, false, &failed), qPrintable(failed));
+        QVERIFY2(applyProgramStyles(&screen, highDefinition, &failed), qPrintable(failed));
         QCoreApplication::sendPostedEvents();
         screen.show();
         QWidget *list = categorized->categoryPanel()->listView();
