@@ -465,6 +465,14 @@ void relayoutCategoryRender(OrvItemRender *render, const OrvRenderOption &option
     OrvRenderItem *name = render->item(QStringLiteral("name"));
     if (!name)
         return;
+    // A screen may give its names more lines: a long name wraps at its
+    // word ends before it is elided.
+    if (auto *text = dynamic_cast<OrvTextRenderItem *>(name)) {
+        const int lines = qMax(1, render->property("nameLineCount").toInt());
+        const int flags = text->textFlags() & ~Qt::TextWordWrap;
+        text->setLineCount(lines);
+        text->setTextFlags(lines > 1 ? flags | Qt::TextWordWrap : flags);
+    }
     const QPoint origin = option.rect.topLeft();
     QRect bounds = name->boundingRect(option).translated(-origin);
     const bool subcategory = option.index.isValid() && option.index.data(MovieRoleSubcategory).toBool();

@@ -10,6 +10,7 @@
 #include "models/zucitymodel.h"
 #include "widgets/orvzucontentframe.h"
 #include "widgets/windows/orvzucategorizedcontentwindow.h"
+#include "widgets/windows/orvzucategorypanel.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDebug>
@@ -76,6 +77,9 @@ void OrvZuWeatherModule::onInitView(QWidget *parent)
 {
     d->window = new OrvZuCategorizedContentWindow(parent);
     d->window->setObjectName(QStringLiteral("WeatherWindow"));
+    // The cities count nothing; the style gives their names room.
+    d->window->setObjectNameToCategoryPanel(QStringLiteral("Weather_CategoryPanel"));
+    d->window->categoryPanel()->setCounterEnabled(false);
     d->window->setRightKeyAvailable(false);
     d->window->setView(0, createContentListFrame(d->window, initWeatherRender, QStringLiteral("WeatherRender")));
     d->window->setActiveViewIndex(0);

@@ -83,6 +83,23 @@ void OrvZuCategoryPanel::setCounterEnabled(bool enabled)
     Q_EMIT widthForNamesChanged();
 }
 
+void OrvZuCategoryPanel::setNameLineCount(int lines)
+{
+    m_nameLines = qMax(1, lines);
+    // On the renders, as the counter: a style pass builds their items anew.
+    const QVariant nameLines(m_nameLines);
+    m_render->setProperty("nameLineCount", nameLines);
+    for (QObject *child : m_render->findChildren<QObject *>())
+        child->setProperty("nameLineCount", nameLines);
+    m_list->doItemsLayout();
+    Q_EMIT widthForNamesChanged();
+}
+
+int OrvZuCategoryPanel::nameLineCount() const
+{
+    return m_nameLines;
+}
+
 int OrvZuCategoryPanel::widthForNames() const
 {
     int rows = 0;

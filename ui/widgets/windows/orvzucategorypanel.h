@@ -19,6 +19,7 @@ class QAbstractItemModel;
 class OrvZuCategoryPanel : public QWidget
 {
     Q_OBJECT
+    Q_PROPERTY(int nameLineCount READ nameLineCount WRITE setNameLineCount)
 public:
     explicit OrvZuCategoryPanel(QWidget *parent = nullptr);
     ~OrvZuCategoryPanel() override;
@@ -38,6 +39,10 @@ public:
     bool isCounterEnabled() const;
     void setSkipSeparators(bool skip);
     bool skipSeparators() const;
+    // The lines a row gives its name (1 by default): a longer name wraps at
+    // its word ends before it is elided. Every row takes the lines.
+    void setNameLineCount(int lines);
+    int nameLineCount() const;
 
     void enableAlphabeticSelector();
     OrvCenteredItemView *alphabeticSelector() const;
@@ -71,6 +76,7 @@ private:
     QList<QMetaObject::Connection> m_modelConnections;
     int m_alphabetCategory = -1;
     bool m_alphabetVisible = false;
+    int m_nameLines = 1;
     bool m_counter = true;
     bool m_skipSeparators = false;
 };

@@ -182,14 +182,21 @@ private Q_SLOTS:
         QCOMPARE(QSet<QString>(drawn.cbegin(), drawn.cend()).size(), names.size());
     }
 
-    // The services' sections on the small screen, with the program's
-    // styles: every name drawn whole, sub-sections too, while the packages
-    // beside them keep a third of the screen's safe width next to the
-    // account number's panel.
+    void servicesSectionNamesAreWhole_data()
+    {
+        QTest::addColumn<bool>("highDefinition");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("1280x720") << true << QSize(1280, 720);
+        QTest::newRow("720x576") << false << QSize(720, 576);
+    }
+    // The services' sections, with the program's styles: every name drawn
+    // whole, sub-sections too, while the packages beside them keep a third
+    // of the screen's safe width next to the account number's panel.
     void servicesSectionNamesAreWhole()
     {
-        const QSize size(720, 576);
-        const QString bundle = QStringLiteral(ORV_UI_BUILD_DIR "/") + OrvResourcePaths::localBundleFileName(false);
+        QFETCH(bool, highDefinition);
+        QFETCH(QSize, size);
+        const QString bundle = QStringLiteral(ORV_UI_BUILD_DIR "/") + OrvResourcePaths::localBundleFileName(highDefinition);
         QVERIFY(QResource::registerResource(bundle));
         const auto unregister = qScopeGuard([&bundle] { QResource::unregisterResource(bundle); });
         QWidget screen;
@@ -222,7 +229,7 @@ private Q_SLOTS:
         categorized->setContentModel(0, contentRows(&screen, 5));
         categorized->setActiveViewIndex(0);
         QString failed;
-        QVERIFY2(applyProgramStyles(&screen, false, &failed), qPrintable(failed));
+        QVERIFY2(applyProgramStyles(&screen, highDefinition, &failed), qPrintable(failed));
         QCoreApplication::sendPostedEvents();
         screen.show();
         QWidget *list = categorized->categoryPanel()->listView();
@@ -239,6 +246,67 @@ private Q_SLOTS:
         QVERIFY(frame->infoWidget()->isVisible());
         const int safeWidth = safeContentsRect(categorized).width();
         QVERIFY2(frame->listView()->width() >= safeWidth / 3, qPrintable(QString::number(frame->listView()->width())));
+    }
+
+    void weatherCityNamesAreWhole_data()
+    {
+        QTest::addColumn<bool>("highDefinition");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("1280x720") << true << QSize(1280, 720);
+        QTest::newRow("720x576") << false << QSize(720, 576);
+    }
+    // The weather's cities, with the program's styles: a long name wraps at
+    // its word ends onto the row's second line, never elided, and the
+    // column stays within its share beside the forecast.
+    void weatherCityNamesAreWhole()
+    {
+        QFETCH(bool, highDefinition);
+        QFETCH(QSize, size);
+        const QString bundle = QStringLiteral(ORV_UI_BUILD_DIR "/") + OrvResourcePaths::localBundleFileName(highDefinition);
+        QVERIFY(QResource::registerResource(bundle));
+        const auto unregister = qScopeGuard([&bundle] { QResource::unregisterResource(bundle); });
+        QWidget screen;
+        screen.resize(size);
+        auto *categorized = new OrvZuCategorizedContentWindow(&screen);
+        categorized->setObjectName(QStringLiteral("WeatherWindow"));
+        categorized->setObjectNameToCategoryPanel(QStringLiteral("Weather_CategoryPanel"));
+        categorized->categoryPanel()->setCounterEnabled(false);
+        categorized->resize(size);
+        const QStringList cities{QStringLiteral("Москва"), QStringLiteral("Санкт-Петербург"),
+                                 QStringLiteral("Петропавловск-Камчатский"), QStringLiteral("Йошкар-Ола"),
+                                 QStringLiteral("Нижний Новгород")};
+        auto *names = new QStandardItemModel(&screen);
+        int id = 1;
+        for (const QString &city : cities) {
+            auto *item = new QStandardItem(city);
+            item->setData(id++, OrvZuCategoryPanel::CategoryIdRole);
+            names->appendRow(item);
+        }
+        auto *frame = new OrvZuContentFrame;
+        frame->listView()->setItemRender(new CategorizedRowRender(&screen));
+        categorized->setView(0, frame);
+        categorized->setCategoryModel(names);
+        categorized->setContentModel(0, contentRows(&screen, 5));
+        categorized->setActiveViewIndex(0);
+        QString failed;
+        QVERIFY2(applyProgramStyles(&screen, highDefinition, &failed), qPrintable(failed));
+        QCoreApplication::sendPostedEvents();
+        screen.show();
+        auto *list = categorized->categoryPanel()->listView();
+        QTRY_VERIFY(list->width() > 0);
+        PaintRecorder recorder(list->size());
+        list->render(&recorder);
+        QString drawn;
+        for (const PaintCommand &text : recorder.commands(PaintCommand::Text))
+            drawn += text.text;
+        const auto letters = [](QString text) { return text.remove(QLatin1Char(' ')).remove(QLatin1Char('\n')); };
+        QCOMPARE(letters(drawn), letters(cities.join(QString())));
+        // Every row whole in the list.
+        for (int row = 0; row < names->rowCount(); ++row)
+            QVERIFY(list->rect().contains(list->visualRect(names->index(row, 0))));
+        const int safeWidth = safeContentsRect(categorized).width();
+        QVERIFY2(categorized->categoryPanel()->width() <= safeWidth * categorized->categoryColumnMaximum() / 100 + 1,
+                 qPrintable(QString::number(categorized->categoryPanel()->width())));
     }
 
     void states_data()
