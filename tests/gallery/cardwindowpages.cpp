@@ -199,10 +199,14 @@ void multiScreenActivationPage(QWidget *page, const Screen &)
     entry->setActivationText(QStringLiteral("Номер активации"));
     entry->setPasswordText(QStringLiteral("Код активации"));
     Gallery::programClientOnSimulator(view);
-    entry->setDeviceImageUrl(galleryDevicePicture("stb"));
+    // The tablet's picture and its activation screen, as the module sets them.
+    entry->setDeviceImageUrl(galleryDevicePicture("ipad"));
+    entry->setActivationImageUrl(galleryDevicePicture("screenshot_devices_ipad"));
+    entry->setArrowImageUrl(QStringLiteral(":/style/pix/multiscreen/device_arrow.png"));
     entry->setButtons({OrvZuStandardButtons::CONNECT, OrvZuStandardButtons::CANCEL});
     enterMultiScreenPage(view, entry);
-    Gallery::afterStyles([entry] {
+    Gallery::afterStyles([page, entry] {
+        Gallery::loadListPictures(page);
         entry->activationNumberLineEdit()->setText(QStringLiteral("770098765432"));
         entry->activationCodeLineEdit()->setText(QStringLiteral("1234"));
         entry->activationCodeLineEdit()->setFocus();

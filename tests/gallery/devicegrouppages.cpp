@@ -173,9 +173,10 @@ void activationPage(QWidget *page, const Screen &)
     // What would lead to the device kinds: a row of type 0.
     Zu::MyDevicesModel *model = rig->module->devicesModel();
     model->addFixedItem(QStringLiteral("MOVE_DEVICE_HEADER"), 0, QStringLiteral(":/style/pix/multiscreen/stb"));
-    Gallery::afterStyles([rig, model] {
+    Gallery::afterStyles([page, rig, model] {
         rig->choose(model->index(model->fixedItemCount() - 1, 0));
         rig->choose(rig->view()->listDeviceWidget()->model()->index(1, 0));
+        Gallery::loadListPictures(page);
     });
 }
 

@@ -218,6 +218,7 @@ void initEpisodePopupRender(OrvItemRender *render)
 {
     auto *image = new OrvImageRenderItem(EpisodeRolePicture);
     image->setAspectRatioMode(Qt::KeepAspectRatio);
+    image->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     render->addImageItem(QStringLiteral("image"), image);
     auto *name = new OrvTextRenderItem(EpisodeRoleName, Qt::AlignVCenter, QPalette::WindowText);
     name->setPattern(QCoreApplication::translate("EpisodePopup", "NEXT: %1"));
@@ -239,6 +240,16 @@ void relayoutEpisodePopupRender(OrvItemRender *render, const OrvRenderOption &op
 {
     Renders::alignInFixedSizedRender(QStringLiteral("image"), Qt::AlignLeft | Qt::AlignVCenter, render, 0);
     Renders::moveItem(QStringLiteral("name"), Renders::After, QStringLiteral("image"), render, option, "nameSpacing");
+    // A portrait poster fills only the left of its landscape box: the name
+    // follows the picture as drawn, not the box.
+    auto *image = dynamic_cast<OrvImageRenderItem *>(render->item(QStringLiteral("image")));
+    OrvRenderItem *name = render->item(QStringLiteral("name"));
+    if (!image || !name || !option.index.isValid())
+        return;
+    if (QImage *picture = image->itemImage(option, option.index)) {
+        const QRect drawn = image->imageRect(option, picture);
+        name->moveTopLeft(QPoint(drawn.right() + 1 + propertyAsInt(render, "nameSpacing"), name->rect().top()));
+    }
 }
 
 void initMovieNameDetailsRender(OrvItemRender *render)

@@ -135,6 +135,8 @@ private Q_SLOTS:
     void purchaseCardFitsItsLine();
     void promoCaptionKeepsToThePoster_data();
     void promoCaptionKeepsToThePoster();
+    void nextEpisodeNameFollowsThePicture_data();
+    void nextEpisodeNameFollowsThePicture();
     void postHeadsItsComments();
 };
 
@@ -953,4 +955,50 @@ void tst_LayoutContent::postHeadsItsComments()
 }
 
 QTEST_MAIN(tst_LayoutContent)
+
+// The next-episode popup's picture keeps to the left of its 160x90 box, and
+// the name starts one spacing after the picture as drawn: a portrait poster
+// leaves no gap, a wide one or none keeps the box's width.
+void tst_LayoutContent::nextEpisodeNameFollowsThePicture_data()
+{
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<QRect>("drawn");
+    QTest::addColumn<int>("nameLeft");
+    QTest::newRow("portrait poster") << QSize(120, 180) << QRect(0, 5, 60, 90) << 72;
+    QTest::newRow("landscape still") << QSize(320, 180) << QRect(0, 5, 160, 90) << 172;
+    QTest::newRow("small square") << QSize(40, 40) << QRect(0, 30, 40, 40) << 52;
+    QTest::newRow("wide banner") << QSize(640, 120) << QRect(0, 35, 160, 30) << 172;
+    QTest::newRow("no picture") << QSize() << QRect() << 172;
+}
+
+void tst_LayoutContent::nextEpisodeNameFollowsThePicture()
+{
+    QFETCH(QSize, picture);
+    QFETCH(QRect, drawn);
+    QFETCH(int, nameLeft);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    Row row{{0, QStringLiteral("Зима близко")}};
+    if (!picture.isEmpty()) {
+        QImage image(picture, QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        const QString path = folder.filePath(QStringLiteral("episode.png"));
+        QVERIFY(image.save(path));
+        row.insert(33, QStringLiteral("file://") + path);
+    }
+    LayoutContentRig rig(QStringLiteral("initEpisodePopupRender"), row);
+    rig.option.flags = 0; // the picture is read from its file here
+    auto *image = static_cast<OrvImageRenderItem *>(rig.item(QStringLiteral("image")));
+    if (!picture.isEmpty()) {
+        image->fetchMore(rig.option, rig.option.index);
+        QTRY_VERIFY(image->itemImage(rig.option, rig.option.index));
+    }
+    rig.render->relayout(rig.option);
+    QCOMPARE(rig.paintedRect(QStringLiteral("image")), drawn);
+    const QRect name = rig.paintedRect(QStringLiteral("name"));
+    QCOMPARE(name.left(), nameLeft);
+    QVERIFY(name.right() < rig.layout.rowSize.width());
+    QCOMPARE(rig.item(QStringLiteral("name"))->rect().height(), 90);
+}
+
 #include "tst_layoutcontent.moc"

@@ -24,26 +24,22 @@ void ActivationImageWidget::setContentsSpacing(int spacing)
     relayout();
 }
 
-QSize ActivationImageWidget::deviceImageSize() const
-{
-    return m_deviceRect.size();
-}
-
 void ActivationImageWidget::setDeviceImageSize(const QSize &size)
 {
-    m_deviceRect.setSize(size.expandedTo(QSize(0, 0)));
+    m_deviceSize = size.expandedTo(QSize(0, 0));
     relayout();
-}
-
-QSize ActivationImageWidget::activationImageSize() const
-{
-    return m_activationRect.size();
 }
 
 void ActivationImageWidget::setActivationImageSize(const QSize &size)
 {
-    m_activationRect.setSize(size.expandedTo(QSize(0, 0)));
+    m_activationSize = size.expandedTo(QSize(0, 0));
     relayout();
+}
+
+void ActivationImageWidget::setPlaceholder(const QString &url)
+{
+    m_placeholderUrl = url;
+    update();
 }
 
 void ActivationImageWidget::setArrowIcon(const QPixmap &icon)
@@ -64,8 +60,8 @@ void ActivationImageWidget::setActivationImageUrl(const QString &url)
 
 QSize ActivationImageWidget::sizeHint() const
 {
-    return QSize(m_deviceRect.width() + m_arrow->sizeHint().width() + m_activationRect.width() + 2 * m_contentsSpacing,
-                 qMax(m_deviceRect.height(), m_activationRect.height()));
+    return QSize(m_deviceSize.width() + m_arrow->sizeHint().width() + m_activationSize.width() + 2 * m_contentsSpacing,
+                 qMax(m_deviceSize.height(), m_activationSize.height()));
 }
 
 void ActivationImageWidget::paintEvent(QPaintEvent *)
@@ -84,26 +80,47 @@ void ActivationImageWidget::resizeEvent(QResizeEvent *event)
 void ActivationImageWidget::relayout()
 {
     const QRect r = contentsRect();
-    m_deviceRect.moveTo(r.left(), (r.height() - m_deviceRect.height()) / 2);
     m_arrow->adjustSize();
-    m_arrow->move(m_deviceRect.right() + 1 + m_contentsSpacing, (r.height() - m_arrow->height()) / 2);
+    // A layout short of room gives less height than the places ask for: both
+    // pictures shrink alike, and the strip keeps its middle.
+    const int tallest = qMax(m_deviceSize.height(), m_activationSize.height());
+    const qreal scale = tallest > r.height() && tallest > 0 ? qMax(0, r.height()) / qreal(tallest) : 1.0;
+    m_deviceRect.setSize((QSizeF(m_deviceSize) * scale).toSize());
+    m_activationRect.setSize((QSizeF(m_activationSize) * scale).toSize());
+    const int full = m_deviceSize.width() + m_arrow->width() + m_activationSize.width() + 2 * m_contentsSpacing;
+    const int used = m_deviceRect.width() + m_arrow->width() + m_activationRect.width() + 2 * m_contentsSpacing;
+    const int left = r.left() + qMax(0, qMin(r.width(), full) - used) / 2;
+    m_deviceRect.moveTo(left, r.top() + (r.height() - m_deviceRect.height()) / 2);
+    m_arrow->move(m_deviceRect.right() + 1 + m_contentsSpacing, r.top() + (r.height() - m_arrow->height()) / 2);
     m_activationRect.moveTo(m_arrow->geometry().right() + 1 + m_contentsSpacing,
-                            (r.height() - m_activationRect.height()) / 2);
+                            r.top() + (r.height() - m_activationRect.height()) / 2);
     update();
 }
 
 void ActivationImageWidget::drawImage(QPainter *painter, const QString &url, const QRect &place)
 {
-    if (url.isEmpty() || place.isEmpty())
+    if (place.isEmpty())
         return;
+    const QImage *image = nullptr;
     // Not there yet: the listener repaints once it is.
-    const QImage *image = OrvImageStorage::instance()->getImage(
-        url, OrvImageRequest::Builder().url(url).listener(new UpdateWidgetWhenImageReady(this)).build());
+    if (!url.isEmpty())
+        image = OrvImageStorage::instance()->getImage(
+            url, OrvImageRequest::Builder().url(url).listener(new UpdateWidgetWhenImageReady(this)).build());
+    const bool missing = !image || image->isNull();
+    if (missing && !m_placeholderUrl.isEmpty())
+        image = OrvImageStorage::instance()->getImage(
+            m_placeholderUrl,
+            OrvImageRequest::Builder().url(m_placeholderUrl).listener(new UpdateWidgetWhenImageReady(this)).build());
     if (!image || image->isNull())
         return;
-    QRect target(QPoint(0, 0), image->size());
+    // The placeholder stands for the whole place; a picture is never enlarged.
+    QSize size = image->size();
+    if (missing || size.width() > place.width() || size.height() > place.height())
+        size.scale(place.size(), Qt::KeepAspectRatio);
+    QRect target(QPoint(0, 0), size);
     target.moveCenter(place.center());
-    painter->drawImage(target.topLeft(), *image);
+    painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    painter->drawImage(target, *image);
 }
 
 } // namespace Zu
