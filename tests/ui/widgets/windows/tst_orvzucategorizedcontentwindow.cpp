@@ -17,7 +17,6 @@
 #include "widgets/windows/orvzuheaderwidget.h"
 
 #include <QtCore/QResource>
-#include <QtCore/QScopeGuard>
 #include <QtGui/QFont>
 #include <QtGui/QStandardItemModel>
 #include <QtWidgets/QLabel>
@@ -71,6 +70,80 @@ static QStandardItemModel *contentRows(QObject *parent, int count)
     for (int i = 0; i < count; ++i)
         model->appendRow(new QStandardItem(QStringLiteral("Фильм %1").arg(i + 1)));
     return model;
+}
+
+// The sections as category rows with their ids; each row also answers the
+// role with its value, where one is given.
+static QStandardItemModel *sectionRows(QObject *parent, const QStringList &names, int role = -1,
+                                       const QVariantList &values = {})
+{
+    auto *model = new QStandardItemModel(parent);
+    for (int row = 0; row < names.size(); ++row) {
+        auto *item = new QStandardItem(names.at(row));
+        item->setData(row + 1, OrvZuCategoryPanel::CategoryIdRole);
+        if (role >= 0)
+            item->setData(values.value(row), role);
+        model->appendRow(item);
+    }
+    return model;
+}
+
+// The window on the screen with its sections beside five rows of the
+// frame, styled as the program styles the screen's resolution; false when
+// the styles fail or the sections are never laid out.
+static bool showStyledSections(QWidget *screen, OrvZuCategorizedContentWindow *categorized, OrvZuContentFrame *frame,
+                               QAbstractItemModel *sections, bool highDefinition)
+{
+    frame->listView()->setItemRender(new CategorizedRowRender(screen));
+    categorized->setView(0, frame);
+    categorized->setCategoryModel(sections);
+    categorized->setContentModel(0, contentRows(screen, 5));
+    categorized->setActiveViewIndex(0);
+    QString failed;
+    if (!applyProgramStyles(screen, highDefinition, &failed)) {
+        qWarning("cannot apply %s", qPrintable(failed));
+        return false;
+    }
+    QCoreApplication::sendPostedEvents();
+    screen->show();
+    return QTest::qWaitFor([categorized] { return categorized->categoryPanel()->listView()->width() > 0; });
+}
+
+// A screen of either resolution, its style bundle registered while it
+// lives, under a categorized window of the given name.
+struct StyledScreen
+{
+    StyledScreen(bool highDefinition, const QSize &size, const QString &windowName)
+        : bundle(QStringLiteral(ORV_UI_BUILD_DIR "/") + OrvResourcePaths::localBundleFileName(highDefinition))
+        , registered(QResource::registerResource(bundle))
+        , window(new OrvZuCategorizedContentWindow(&screen))
+    {
+        screen.resize(size);
+        window->setObjectName(windowName);
+    }
+    ~StyledScreen()
+    {
+        if (registered)
+            QResource::unregisterResource(bundle);
+    }
+    StyledScreen(const StyledScreen &) = delete;
+    StyledScreen &operator=(const StyledScreen &) = delete;
+
+    const QString bundle;
+    const bool registered;
+    QWidget screen;
+    OrvZuCategorizedContentWindow *window;
+};
+
+// The texts the widget draws, in order.
+static QStringList drawnTexts(QWidget *widget)
+{
+    PaintRecorder recorder(widget->size());
+    widget->render(&recorder);
+    QStringList texts;
+    for (const PaintCommand &text : recorder.commands(PaintCommand::Text))
+        texts << text.text;
+    return texts;
 }
 
 class tst_OrvZuCategorizedContentWindow : public QObject
@@ -143,41 +216,15 @@ private Q_SLOTS:
         QFETCH(QSize, size);
         QFETCH(QString, window);
         QFETCH(QStringList, names);
-        const QString bundle = QStringLiteral(ORV_UI_BUILD_DIR "/") + OrvResourcePaths::localBundleFileName(highDefinition);
-        QVERIFY(QResource::registerResource(bundle));
-        const auto unregister = qScopeGuard([&bundle] { QResource::unregisterResource(bundle); });
-        QWidget screen;
-        screen.resize(size);
-        auto *categorized = new OrvZuCategorizedContentWindow(&screen);
-        categorized->setObjectName(window);
+        StyledScreen styled(highDefinition, size, window);
+        QVERIFY(styled.registered);
+        QWidget &screen = styled.screen;
+        OrvZuCategorizedContentWindow *categorized = styled.window;
         categorized->resize(size);
-        auto *sections = new QStandardItemModel(&screen);
-        int id = 1;
-        for (const QString &name : std::as_const(names)) {
-            auto *item = new QStandardItem(name);
-            item->setData(id++, OrvZuCategoryPanel::CategoryIdRole);
-            item->setData(12, 33);
-            sections->appendRow(item);
-        }
-        auto *frame = new OrvZuContentFrame;
-        frame->listView()->setItemRender(new CategorizedRowRender(&screen));
-        categorized->setView(0, frame);
-        categorized->setCategoryModel(sections);
-        categorized->setContentModel(0, contentRows(&screen, 5));
-        categorized->setActiveViewIndex(0);
-        QString failed;
-        QVERIFY2(applyProgramStyles(&screen, highDefinition, &failed), qPrintable(failed));
-        QCoreApplication::sendPostedEvents();
-        screen.show();
-        QWidget *list = categorized->categoryPanel()->listView();
-        QTRY_VERIFY(list->width() > 0);
-        PaintRecorder recorder(list->size());
-        list->render(&recorder);
-        QStringList drawn;
-        for (const PaintCommand &text : recorder.commands(PaintCommand::Text)) {
-            if (text.text != QLatin1String("12"))
-                drawn << text.text;
-        }
+        auto *sections = sectionRows(&screen, names, 33, QVariantList(names.size(), 12));
+        QVERIFY(showStyledSections(&screen, categorized, new OrvZuContentFrame, sections, highDefinition));
+        QStringList drawn = drawnTexts(categorized->categoryPanel()->listView());
+        drawn.removeAll(QStringLiteral("12"));
         QCOMPARE(drawn.size(), names.size());
         QCOMPARE(QSet<QString>(drawn.cbegin(), drawn.cend()).size(), names.size());
     }
@@ -196,53 +243,26 @@ private Q_SLOTS:
     {
         QFETCH(bool, highDefinition);
         QFETCH(QSize, size);
-        const QString bundle = QStringLiteral(ORV_UI_BUILD_DIR "/") + OrvResourcePaths::localBundleFileName(highDefinition);
-        QVERIFY(QResource::registerResource(bundle));
-        const auto unregister = qScopeGuard([&bundle] { QResource::unregisterResource(bundle); });
-        QWidget screen;
-        screen.resize(size);
-        auto *categorized = new OrvZuCategorizedContentWindow(&screen);
-        categorized->setObjectName(QStringLiteral("ServicesWindow"));
+        StyledScreen styled(highDefinition, size, QStringLiteral("ServicesWindow"));
+        QVERIFY(styled.registered);
+        QWidget &screen = styled.screen;
+        OrvZuCategorizedContentWindow *categorized = styled.window;
         categorized->setObjectNameToCategoryPanel(QStringLiteral("Services_CategoryPanel"));
         // The services count nothing in their sections.
         categorized->categoryPanel()->setCounterEnabled(false);
         categorized->resize(size);
-        const QList<QPair<QString, bool>> sections{
-            {QStringLiteral("Подключённые пакеты"), false}, {QStringLiteral("Базовые пакеты"), true},
-            {QStringLiteral("Подключённые услуги"), true},  {QStringLiteral("Пакеты каналов"), false},
-            {QStringLiteral("Дополнительные пакеты"), true}, {QStringLiteral("История покупок"), false},
-            {QStringLiteral("Дополнительные услуги"), false}, {QStringLiteral("Бонусная программа"), false}};
-        auto *names = new QStandardItemModel(&screen);
-        int id = 1;
-        for (const auto &section : sections) {
-            auto *item = new QStandardItem(section.first);
-            item->setData(id++, OrvZuCategoryPanel::CategoryIdRole);
-            item->setData(section.second, 36);
-            names->appendRow(item);
-        }
+        const QStringList sections{QStringLiteral("Подключённые пакеты"), QStringLiteral("Базовые пакеты"),
+                                   QStringLiteral("Подключённые услуги"), QStringLiteral("Пакеты каналов"),
+                                   QStringLiteral("Дополнительные пакеты"), QStringLiteral("История покупок"),
+                                   QStringLiteral("Дополнительные услуги"), QStringLiteral("Бонусная программа")};
+        // Sub-sections are indented.
+        const QVariantList subsections{false, true, true, false, true, false, false, false};
         auto *frame = new OrvZuContentInfoFrame;
         frame->setObjectName(QStringLiteral("SubscribedServicesFrame"));
-        frame->listView()->setItemRender(new CategorizedRowRender(&screen));
         frame->setInfoWidget(new QWidget);
-        categorized->setView(0, frame);
-        categorized->setCategoryModel(names);
-        categorized->setContentModel(0, contentRows(&screen, 5));
-        categorized->setActiveViewIndex(0);
-        QString failed;
-        QVERIFY2(applyProgramStyles(&screen, highDefinition, &failed), qPrintable(failed));
-        QCoreApplication::sendPostedEvents();
-        screen.show();
-        QWidget *list = categorized->categoryPanel()->listView();
-        QTRY_VERIFY(list->width() > 0);
-        PaintRecorder recorder(list->size());
-        list->render(&recorder);
-        QStringList drawn;
-        for (const PaintCommand &text : recorder.commands(PaintCommand::Text))
-            drawn << text.text;
-        QStringList expected;
-        for (const auto &section : sections)
-            expected << section.first;
-        QCOMPARE(drawn, expected);
+        QVERIFY(showStyledSections(&screen, categorized, frame, sectionRows(&screen, sections, 36, subsections),
+                                   highDefinition));
+        QCOMPARE(drawnTexts(categorized->categoryPanel()->listView()), sections);
         QVERIFY(frame->infoWidget()->isVisible());
         const int safeWidth = safeContentsRect(categorized).width();
         QVERIFY2(frame->listView()->width() >= safeWidth / 3, qPrintable(QString::number(frame->listView()->width())));
@@ -262,43 +282,20 @@ private Q_SLOTS:
     {
         QFETCH(bool, highDefinition);
         QFETCH(QSize, size);
-        const QString bundle = QStringLiteral(ORV_UI_BUILD_DIR "/") + OrvResourcePaths::localBundleFileName(highDefinition);
-        QVERIFY(QResource::registerResource(bundle));
-        const auto unregister = qScopeGuard([&bundle] { QResource::unregisterResource(bundle); });
-        QWidget screen;
-        screen.resize(size);
-        auto *categorized = new OrvZuCategorizedContentWindow(&screen);
-        categorized->setObjectName(QStringLiteral("WeatherWindow"));
+        StyledScreen styled(highDefinition, size, QStringLiteral("WeatherWindow"));
+        QVERIFY(styled.registered);
+        QWidget &screen = styled.screen;
+        OrvZuCategorizedContentWindow *categorized = styled.window;
         categorized->setObjectNameToCategoryPanel(QStringLiteral("Weather_CategoryPanel"));
         categorized->categoryPanel()->setCounterEnabled(false);
         categorized->resize(size);
         const QStringList cities{QStringLiteral("Москва"), QStringLiteral("Санкт-Петербург"),
                                  QStringLiteral("Петропавловск-Камчатский"), QStringLiteral("Йошкар-Ола"),
                                  QStringLiteral("Нижний Новгород")};
-        auto *names = new QStandardItemModel(&screen);
-        int id = 1;
-        for (const QString &city : cities) {
-            auto *item = new QStandardItem(city);
-            item->setData(id++, OrvZuCategoryPanel::CategoryIdRole);
-            names->appendRow(item);
-        }
-        auto *frame = new OrvZuContentFrame;
-        frame->listView()->setItemRender(new CategorizedRowRender(&screen));
-        categorized->setView(0, frame);
-        categorized->setCategoryModel(names);
-        categorized->setContentModel(0, contentRows(&screen, 5));
-        categorized->setActiveViewIndex(0);
-        QString failed;
-        QVERIFY2(applyProgramStyles(&screen, highDefinition, &failed), qPrintable(failed));
-        QCoreApplication::sendPostedEvents();
-        screen.show();
+        QStandardItemModel *names = sectionRows(&screen, cities);
+        QVERIFY(showStyledSections(&screen, categorized, new OrvZuContentFrame, names, highDefinition));
         auto *list = categorized->categoryPanel()->listView();
-        QTRY_VERIFY(list->width() > 0);
-        PaintRecorder recorder(list->size());
-        list->render(&recorder);
-        QString drawn;
-        for (const PaintCommand &text : recorder.commands(PaintCommand::Text))
-            drawn += text.text;
+        const QString drawn = drawnTexts(list).join(QString());
         const auto letters = [](QString text) { return text.remove(QLatin1Char(' ')).remove(QLatin1Char('\n')); };
         QCOMPARE(letters(drawn), letters(cities.join(QString())));
         // Every row whole in the list.
