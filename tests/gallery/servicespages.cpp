@@ -152,7 +152,10 @@ public:
         module.setBanner(servicesBanner(this, QStringLiteral("Как пользоваться приставкой"),
                                         QStringLiteral("Пятиминутное видео: пульт, телегид, пауза в прямом эфире "
                                                        "и прокат фильмов.")));
-        servicesOpen(&module, page);
+        // Opened once styled, as the program opens it: the window fits
+        // its styled buttons.
+        module.initView(page);
+        module.view()->show();
     }
     ~TutorialPagesRig() override { delete module.view(); }
     Zu::TutorialBannerModule module;
@@ -644,7 +647,10 @@ void popupPage(QWidget *page, const Screen &)
 void tutorialPage(QWidget *page, const Screen &)
 {
     auto *rig = new TutorialPagesRig(page);
-    Gallery::afterStyles([rig] { rig->module.window()->setFocus(); });
+    Gallery::afterStyles([rig] {
+        rig->module.activate();
+        rig->module.window()->setFocus();
+    });
 }
 void languagePage(QWidget *page, const Screen &screen)
 {

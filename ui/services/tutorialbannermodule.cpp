@@ -75,8 +75,10 @@ void TutorialBannerModule::onInitView(QWidget *parent)
 void TutorialBannerModule::onActivate()
 {
     insertBannerIntoModel(&d->banner, &d->model);
-    fitBannerWindow(d->window);
     d->window->setStandardButtons({OrvZuStandardButtons::VIEW, OrvZuStandardButtons::CLOSE, OrvZuStandardButtons::NOT_SHOW_AGAIN}, 0);
+    // The three captions whole on one row.
+    const QMargins margins = d->window->contentsMargins();
+    fitBannerWindow(d->window, d->window->buttonBox(0)->sizeHint().width() + margins.left() + margins.right());
     d->window->setContentIndex(d->model.index(0, 0));
     setFocusInSubWindow(d->window);
 }
