@@ -3,6 +3,7 @@
 // registry flag, the three buttons and the link "VIEW" follows.
 
 #include "services/tutorialbannermodule.h"
+#include "services/bannerwindowsize.h"
 
 #include "../commerce/promoplatform.h"
 #include "memoryregistry.h"
@@ -108,6 +109,33 @@ private Q_SLOTS:
             registry.persistent.insert(QLatin1String(s_flag), stored);
         Zu::TutorialBannerModule module;
         QCOMPARE(module.tutorialOfferRequired(), required);
+    }
+
+    // The banner window takes three quarters of the screen, more where its
+    // buttons' captions need it, and never leaves the safe area.
+    void windowWidthFitsItsButtons_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<int>("needed");
+        QTest::addColumn<int>("width");
+        QTest::newRow("720x576, room enough") << QSize(720, 576) << 500 << 540;
+        QTest::newRow("720x576, wider captions") << QSize(720, 576) << 600 << 600;
+        QTest::newRow("720x576, wider than the safe area") << QSize(720, 576) << 900 << 648;
+        QTest::newRow("1280x720, room enough") << QSize(1280, 720) << 900 << 960;
+        QTest::newRow("1280x720, wider than the safe area") << QSize(1280, 720) << 1300 << 1152;
+    }
+    void windowWidthFitsItsButtons()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(int, needed);
+        QFETCH(int, width);
+        QWidget parent;
+        parent.resize(screen);
+        QWidget window(&parent);
+        fitBannerWindow(&window, needed);
+        QCOMPARE(window.width(), width);
+        QCOMPARE(window.height(), screen.height() * 8 / 9);
+        QCOMPARE(window.geometry().center().x(), parent.rect().center().x());
     }
 
     // The buttons in order; what each does to the registry and where it
