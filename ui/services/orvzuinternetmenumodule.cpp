@@ -7,7 +7,6 @@
 #include "platform/client/orvsdpservicecontrol.h"
 #include "widgets/orvzumenuwindow.h"
 
-#include <QtWidgets/QListView>
 
 namespace {
 
@@ -29,12 +28,7 @@ OrvZuInternetMenuModule::~OrvZuInternetMenuModule() = default;
 void OrvZuInternetMenuModule::onInitView(QWidget *parent)
 {
     OrvZuMenuModule::onInitView(parent);
-    // The entries are tiles side by side, wrapping into rows: each shows
-    // whole, with only its tile marked.
-    QListView *list = menuWindow()->listView();
-    list->setFlow(QListView::LeftToRight);
-    list->setWrapping(true);
-    list->setResizeMode(QListView::Adjust);
+    menuWindow()->setEntriesAsTiles();
 }
 
 void OrvZuInternetMenuModule::initMenuModel()

@@ -142,6 +142,13 @@ QListView *OrvZuMenuWindow::listView() const
     return m_list;
 }
 
+void OrvZuMenuWindow::setEntriesAsTiles()
+{
+    m_list->setFlow(QListView::LeftToRight);
+    m_list->setWrapping(true);
+    m_list->setResizeMode(QListView::Adjust);
+}
+
 void OrvZuMenuWindow::setItemRender(OrvRender *render)
 {
     // The list keeps a delegate at all times; the one replaced was its own.

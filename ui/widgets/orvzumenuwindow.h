@@ -28,6 +28,9 @@ public:
     QModelIndex currentIndex() const;
     void setCurrentIndex(const QModelIndex &index);
     QListView *listView() const;
+    // The entries as tiles side by side, wrapping into rows: each shows
+    // whole, with only its tile marked.
+    void setEntriesAsTiles();
     // The render that draws and sizes the entries; null draws them plainly.
     // Not owned.
     void setItemRender(OrvRender *render);

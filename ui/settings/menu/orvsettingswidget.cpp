@@ -64,10 +64,7 @@ void OrvSettingsWidgetPrivate::init()
     // A plain list asks the entries' size before any drawing builds the render.
     entries->reInit();
     startPage->setItemRender(entries);
-    // The entries stand side by side as icons.
-    startPage->listView()->setFlow(QListView::LeftToRight);
-    startPage->listView()->setWrapping(true);
-    startPage->listView()->setResizeMode(QListView::Adjust);
+    startPage->setEntriesAsTiles();
     // Home leaves the screen from any entry, not only from the first.
     startPage->listView()->installEventFilter(owner);
     QObject::connect(startPage, &OrvZuMenuWindow::activated, owner, &OrvSettingsWidget::onStartPageActivated);

@@ -6,7 +6,6 @@
 #include "platform/client/orvsdp.h"
 #include "widgets/orvzumenuwindow.h"
 
-#include <QtWidgets/QListView>
 
 namespace Zu {
 
@@ -20,12 +19,7 @@ DevicesMenuModule::~DevicesMenuModule() = default;
 void DevicesMenuModule::onInitView(QWidget *parent)
 {
     OrvZuMenuModule::onInitView(parent);
-    // The entries are tiles side by side, wrapping into rows: each shows
-    // whole, with only its tile marked.
-    QListView *list = menuWindow()->listView();
-    list->setFlow(QListView::LeftToRight);
-    list->setWrapping(true);
-    list->setResizeMode(QListView::Adjust);
+    menuWindow()->setEntriesAsTiles();
 }
 
 void DevicesMenuModule::initMenuModel()
