@@ -532,6 +532,10 @@ private Q_SLOTS:
         QVERIFY(view->listView()->model()->rowCount() > 0);
         const QModelIndex first = view->listView()->model()->index(0, 0);
         QVERIFY(view->listView()->visualRect(first).isValid());
+        // Its entries are tiles side by side.
+        const QRect second = view->listView()->visualRect(view->listView()->model()->index(1, 0));
+        QCOMPARE(second.top(), view->listView()->visualRect(first).top());
+        QVERIFY(second.left() > view->listView()->visualRect(first).right());
         // The first entry stands on the highlight from the start: OK opens it.
         QCOMPARE(view->currentIndex(), first);
         press(Qt::Key_Return);

@@ -25,12 +25,6 @@ OrvZuInternetMenuModule::OrvZuInternetMenuModule(OrvSDP *sdp, QObject *parent) :
 
 OrvZuInternetMenuModule::~OrvZuInternetMenuModule() = default;
 
-void OrvZuInternetMenuModule::onInitView(QWidget *parent)
-{
-    OrvZuMenuModule::onInitView(parent);
-    menuWindow()->setEntriesAsTiles();
-}
-
 void OrvZuInternetMenuModule::initMenuModel()
 {
     const OrvZuAppConfig features(OrvConfig::instance(), OrvStb::instance(), m_sdp);

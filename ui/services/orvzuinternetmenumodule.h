@@ -20,7 +20,6 @@ public:
     ~OrvZuInternetMenuModule() override;
 
 protected:
-    void onInitView(QWidget *parent) override;
     void initMenuModel() override;
     void updateTranslatedText() override;
 

@@ -6,6 +6,7 @@
 
 #include <QtCore/QItemSelectionModel>
 #include <QtCore/QPointer>
+#include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QAbstractItemDelegate>
 #include <QtWidgets/QLabel>
@@ -147,6 +148,29 @@ void OrvZuMenuWindow::setEntriesAsTiles()
     m_list->setFlow(QListView::LeftToRight);
     m_list->setWrapping(true);
     m_list->setResizeMode(QListView::Adjust);
+    // A list that may show a scroll bar keeps its width free on every row,
+    // which would send the last tile that fits to the next row. The keys
+    // scroll the rows; the bar is not needed.
+    m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_list->installEventFilter(this);
+}
+
+bool OrvZuMenuWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // Left and right step through the tiles in their order, on from the
+    // end of a row to the start of the next and back: every entry is in
+    // reach of the two keys, whatever the rows the screen's width makes.
+    if (watched == m_list && event->type() == QEvent::KeyPress && m_list->model()) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Left || key == Qt::Key_Right) {
+            const QModelIndex current = m_list->currentIndex();
+            const int row = current.isValid() ? current.row() + (key == Qt::Key_Right ? 1 : -1) : 0;
+            if (row >= 0 && row < m_list->model()->rowCount(m_list->rootIndex()))
+                m_list->setCurrentIndex(m_list->model()->index(row, m_list->modelColumn(), m_list->rootIndex()));
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void OrvZuMenuWindow::setItemRender(OrvRender *render)
@@ -166,21 +190,30 @@ OrvRender *OrvZuMenuWindow::itemRender() const
     return own ? own->render() : nullptr;
 }
 
-void OrvZuMenuWindow::resizeEvent(QResizeEvent *event)
+QMargins OrvZuMenuWindow::entryMargins() const
 {
     // A window over the whole screen keeps its header and entries inside
     // the screen's safe area; a smaller one keeps its own margins.
-    if (QLayout *box = layout()) {
-        const QRect contents = contentsRect();
-        const QRect safe = safeContentsRect(this);
-        QMargins margins = m_layoutMargins;
-        if (!safe.isEmpty())
-            margins =
-                QMargins(qMax(margins.left(), safe.left() - contents.left()), qMax(margins.top(), safe.top() - contents.top()),
-                         qMax(margins.right(), contents.right() - safe.right()),
-                         qMax(margins.bottom(), contents.bottom() - safe.bottom()));
-        box->setContentsMargins(margins);
-    }
+    const QRect contents = contentsRect();
+    const QRect safe = safeContentsRect(this);
+    if (safe.isEmpty())
+        return m_layoutMargins;
+    return QMargins(qMax(m_layoutMargins.left(), safe.left() - contents.left()),
+                    qMax(m_layoutMargins.top(), safe.top() - contents.top()),
+                    qMax(m_layoutMargins.right(), contents.right() - safe.right()),
+                    qMax(m_layoutMargins.bottom(), contents.bottom() - safe.bottom()));
+}
+
+int OrvZuMenuWindow::entriesWidth() const
+{
+    const QMargins margins = entryMargins();
+    return qMax(0, contentsRect().width() - margins.left() - margins.right() - m_list->frameWidth() * 2);
+}
+
+void OrvZuMenuWindow::resizeEvent(QResizeEvent *event)
+{
+    if (QLayout *box = layout())
+        box->setContentsMargins(entryMargins());
     QWidget::resizeEvent(event);
 }
 

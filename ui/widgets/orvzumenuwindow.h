@@ -29,12 +29,16 @@ public:
     void setCurrentIndex(const QModelIndex &index);
     QListView *listView() const;
     // The entries as tiles side by side, wrapping into rows: each shows
-    // whole, with only its tile marked.
+    // whole, with only its tile marked. As many tiles share a row as its
+    // width holds; left and right step through them in order, across rows.
     void setEntriesAsTiles();
     // The render that draws and sizes the entries; null draws them plainly.
     // Not owned.
     void setItemRender(OrvRender *render);
     OrvRender *itemRender() const;
+    // The width the entries are laid out in at the window's present size,
+    // known before the list itself is resized.
+    int entriesWidth() const;
 
 Q_SIGNALS:
     // OK on an entry.
@@ -42,8 +46,11 @@ Q_SIGNALS:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    QMargins entryMargins() const;
+
     QLabel *m_header;
     QListView *m_list;
     QMargins m_layoutMargins;

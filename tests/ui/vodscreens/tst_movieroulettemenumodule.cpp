@@ -55,18 +55,18 @@ private Q_SLOTS:
 
     void okOpensTheCurrentEntry_data()
     {
-        QTest::addColumn<int>("downs");
+        QTest::addColumn<int>("rights");
         QTest::addColumn<QString>("action");
         QTest::newRow("random movie") << 0 << "openModule?name=MovieRoulette";
         QTest::newRow("by mood") << 1 << "openModule?name=MoodList";
     }
     void okOpensTheCurrentEntry()
     {
-        QFETCH(int, downs);
+        QFETCH(int, rights);
         QFETCH(QString, action);
         QSignalSpy actions(m_module.get(), &OrvApplicationModule::requestAction);
-        for (int i = 0; i < downs; ++i)
-            press(Qt::Key_Down);
+        for (int i = 0; i < rights; ++i)
+            press(Qt::Key_Right);
         press(Qt::Key_Return);
         QCOMPARE(actions.size(), 1);
         QCOMPARE(actions.first().first().toString(), action);

@@ -66,16 +66,16 @@ class tst_OrvZuMovieMenuModule : public QObject
         QVERIFY(rig->modules()->activateModule(QStringLiteral("VideoMenu")));
         QTRY_VERIFY(menu()->menuWindow()->isAncestorOf(QApplication::focusWidget()));
     }
-    // Moves to the row by keys and presses OK.
+    // Moves to the tile by keys and presses OK.
     void choose(const QString &link)
     {
         const int row = links().indexOf(link);
         QVERIFY2(row >= 0, qPrintable(link));
         int current = menu()->menuWindow()->currentIndex().row();
         for (; current < row; ++current)
-            rig->press(Qt::Key_Down);
+            rig->press(Qt::Key_Right);
         for (; current > row; --current)
-            rig->press(Qt::Key_Up);
+            rig->press(Qt::Key_Left);
         QCOMPARE(menu()->menuWindow()->currentIndex().row(), row);
         rig->press(Qt::Key_Return);
     }

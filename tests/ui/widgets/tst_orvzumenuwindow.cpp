@@ -102,6 +102,86 @@ private Q_SLOTS:
         QCOMPARE(second.height(), 40);
         QCOMPARE(second.top(), 40);
     }
+
+    // Tiles share a row as far as its width holds them, to the last pixel:
+    // no room is kept for a scroll bar. The next tile starts a new row.
+    void tilesFillTheirRow_data()
+    {
+        QTest::addColumn<QSize>("tile");
+        QTest::addColumn<int>("listWidth");
+        QTest::addColumn<int>("perRow");
+        QTest::newRow("small screen") << QSize(160, 148) << 648 << 4;
+        QTest::newRow("large screen, five") << QSize(200, 184) << 1152 << 5;
+        QTest::newRow("one pixel short") << QSize(200, 184) << 999 << 4;
+    }
+    void tilesFillTheirRow()
+    {
+        QFETCH(QSize, tile);
+        QFETCH(int, listWidth);
+        QFETCH(int, perRow);
+        QStandardItemModel model;
+        OrvZuMenuWindow window;
+        showTiles(window, model, 12, tile, listWidth);
+        const QListView *list = window.listView();
+        QCOMPARE(list->visualRect(model.index(perRow - 1, 0)).top(), 0);
+        QCOMPARE(list->visualRect(model.index(perRow - 1, 0)).left(), (perRow - 1) * tile.width());
+        QCOMPARE(list->visualRect(model.index(perRow, 0)).topLeft(), QPoint(0, tile.height()));
+    }
+
+    // Right at the end of a row goes on to the next row's first tile, left
+    // comes back; the first and the last tile stay where they are.
+    void leftAndRightCrossRows()
+    {
+        QStandardItemModel model;
+        OrvZuMenuWindow window;
+        showTiles(window, model, 6, QSize(160, 148), 648);
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        window.setFocus();
+        QTRY_VERIFY(window.listView()->hasFocus());
+        const auto press = [&window](int key) {
+            QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(
+                window.windowHandle(), QEvent::KeyPress, key, Qt::NoModifier);
+            QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(
+                window.windowHandle(), QEvent::KeyRelease, key, Qt::NoModifier);
+            return window.currentIndex().row();
+        };
+        QCOMPARE(press(Qt::Key_Left), 0);
+        for (int row = 1; row <= 5; ++row)
+            QCOMPARE(press(Qt::Key_Right), row);
+        QCOMPARE(press(Qt::Key_Right), 5);
+        QCOMPARE(press(Qt::Key_Up), 1);
+        QCOMPARE(press(Qt::Key_Right), 2);
+        QCOMPARE(press(Qt::Key_Right), 3);
+        QCOMPARE(press(Qt::Key_Right), 4);
+        QCOMPARE(press(Qt::Key_Left), 3);
+    }
+
+private:
+    // Tiles of the given size, unframed as styled, in a list of the given
+    // width and two rows high.
+    static void showTiles(OrvZuMenuWindow &window, QStandardItemModel &model, int count, QSize tile, int listWidth)
+    {
+        for (int i = 0; i < count; ++i)
+            model.appendRow(new QStandardItem(QString::number(i)));
+        auto *render = new OrvItemRender(&window);
+        static QSize s_tile;
+        s_tile = tile;
+        render->setInitFunction([](OrvItemRender *built) {
+            built->setSize(s_tile);
+            built->addItem(QStringLiteral("name"),
+                           new OrvTextRenderItem(Qt::DisplayRole, Qt::AlignCenter, QPalette::WindowText));
+        });
+        window.setItemRender(render);
+        window.setEntriesAsTiles();
+        window.setModel(&model);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.listView()->setFrameShape(QFrame::NoFrame);
+        window.listView()->setFixedSize(listWidth, tile.height() * 2);
+        QTRY_COMPARE(window.listView()->viewport()->width(), listWidth);
+        window.listView()->doItemsLayout();
+    }
 };
 
 QTEST_MAIN(tst_OrvZuMenuWindow)

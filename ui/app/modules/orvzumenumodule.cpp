@@ -76,6 +76,8 @@ void OrvZuMenuModule::onInitView(QWidget *parent)
 {
     m_menuWindow = new OrvZuMenuWindow(parent, Qt::SubWindow);
     initMenuRender();
+    // Every menu shows its entries as icon tiles.
+    m_menuWindow->setEntriesAsTiles();
     setView(m_menuWindow);
     enableController();
     // The plain list would take Home for itself: the menu's keys go first.

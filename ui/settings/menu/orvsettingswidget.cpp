@@ -21,7 +21,6 @@
 #include <QtGui/QPalette>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QListView>
-#include <QtWidgets/QScrollBar>
 
 namespace {
 
@@ -119,7 +118,7 @@ void OrvSettingsWidgetPrivate::sizeStartPageEntries()
     QListView *list = startPage->listView();
     const int entries = startPage->model() ? qMax(1, startPage->model()->rowCount()) : 1;
     // The list itself is sized later, by its window's layout.
-    const int room = startPage->contentsRect().width() - list->frameWidth() * 2 - list->verticalScrollBar()->sizeHint().width();
+    const int room = startPage->entriesWidth();
     const int width = qBound(icon.width() + 32, (room - 24) / entries, icon.width() * 3);
     const QFontMetrics metrics(list->font());
     const int height = icon.height() + render->property("imageSpacing").toInt() + render->property("textSpacing").toInt()

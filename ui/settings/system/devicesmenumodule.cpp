@@ -16,12 +16,6 @@ DevicesMenuModule::DevicesMenuModule(QObject *parent) : OrvZuMenuModule(parent)
 
 DevicesMenuModule::~DevicesMenuModule() = default;
 
-void DevicesMenuModule::onInitView(QWidget *parent)
-{
-    OrvZuMenuModule::onInitView(parent);
-    menuWindow()->setEntriesAsTiles();
-}
-
 void DevicesMenuModule::initMenuModel()
 {
     addModelItem(QStringLiteral("FILES"), QStringLiteral("FileBrowser"), QStringLiteral("usb"));

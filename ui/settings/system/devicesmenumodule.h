@@ -17,7 +17,6 @@ public:
     ~DevicesMenuModule() override;
 
 protected:
-    void onInitView(QWidget *parent) override;
     void initMenuModel() override;
     void updateTranslatedText() override;
 };

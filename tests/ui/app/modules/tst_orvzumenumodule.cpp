@@ -43,7 +43,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("exits");
         QTest::newRow("OK opens the entry's module")
             << 0 << QList<int>{Qt::Key_Return} << QStringList{"openModule?name=FileBrowser"} << 0;
-        QTest::newRow("down then OK") << 0 << QList<int>{Qt::Key_Down, Qt::Key_Return}
+        QTest::newRow("right then OK") << 0 << QList<int>{Qt::Key_Right, Qt::Key_Return}
                                       << QStringList{"openModule?name=DlnaBrowser"} << 0;
         QTest::newRow("no current entry") << -1 << QList<int>{Qt::Key_Return} << QStringList{"openModule?name="} << 0;
         QTest::newRow("back leaves") << 0 << QList<int>{int(Orv::Key_Back)} << QStringList() << 1;

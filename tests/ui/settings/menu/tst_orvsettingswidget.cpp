@@ -62,6 +62,10 @@ private Q_SLOTS:
         const QRect second = start->listView()->visualRect(rig->find({"SYSTEM_SETTINGS"}));
         QVERIFY2(second.left() >= first.right() && second.top() == first.top(),
                  qPrintable(QStringLiteral("%1,%2 %3,%4").arg(first.left()).arg(first.top()).arg(second.left()).arg(second.top())));
+        // All four share the row the screen's safe width gives them.
+        const QRect last = start->listView()->visualRect(start->model()->index(3, 0));
+        QCOMPARE(last.top(), first.top());
+        QVERIFY(start->listView()->viewport()->rect().contains(last));
         QVERIFY(start->listView()->hasFocus());
         // The chosen entry's name takes the focus text colour on its highlight,
         // not the light text of the entries at rest.
