@@ -317,7 +317,11 @@ void initBillRender(OrvItemRender *render)
 void initPaymentCardRender(OrvItemRender *render)
 {
     render->addItem(QStringLiteral("image"), new OrvImageRenderItem(ServiceRoleIcon));
-    serviceLayoutLine(render, "name", ServiceRoleName);
+    // A long way of paying goes on to a second line beside its picture and
+    // ends in an ellipsis at the list's edge.
+    OrvTextRenderItem *name = serviceLayoutLine(render, "name", ServiceRoleName, Qt::TextWordWrap);
+    name->setTextElidingEnabled(true);
+    name->setLineCount(2);
     initGeometryOfPaymentCardRender(render);
     render->setLayoutFunction(relayoutPaymentCardRender);
 }

@@ -587,6 +587,8 @@ void tst_LayoutContent::longLinesAreElided_data()
                               << "description" << Row{{0, longLine}};
     QTest::newRow("account number") << "initAccountNumberRender"
                                     << "account-number" << Row{{54, longLine}};
+    QTest::newRow("way of paying") << "initPaymentCardRender"
+                                   << "name" << Row{{0, longLine}};
     QTest::newRow("package name") << "initChannelPackagesRender"
                                   << "name" << Row{{0, longLine}};
     QTest::newRow("recommended package price") << "initRecommendedServicesRender"

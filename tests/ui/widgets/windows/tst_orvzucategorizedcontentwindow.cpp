@@ -237,7 +237,7 @@ private Q_SLOTS:
         QTest::newRow("720x576") << false << QSize(720, 576);
     }
     // The services' sections, with the program's styles: every name drawn
-    // whole, sub-sections too, while the packages beside them keep a third
+    // whole, sub-sections too, while the packages beside them keep two fifths
     // of the screen's safe width next to the account number's panel.
     void servicesSectionNamesAreWhole()
     {
@@ -264,8 +264,10 @@ private Q_SLOTS:
                                    highDefinition));
         QCOMPARE(drawnTexts(categorized->categoryPanel()->listView()), sections);
         QVERIFY(frame->infoWidget()->isVisible());
+        // Two fifths of the safe width hold a package's description words
+        // whole at 720x576 ("Радиостанции" in the row beside its icon).
         const int safeWidth = safeContentsRect(categorized).width();
-        QVERIFY2(frame->listView()->width() >= safeWidth / 3, qPrintable(QString::number(frame->listView()->width())));
+        QVERIFY2(frame->listView()->width() >= safeWidth * 2 / 5, qPrintable(QString::number(frame->listView()->width())));
     }
 
     void weatherCityNamesAreWhole_data()
