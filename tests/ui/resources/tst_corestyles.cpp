@@ -1,4 +1,6 @@
+#include "infrastructure/helpers/orvwidgethelpers.h"
 #include "resources/orvresourcepaths.h"
+#include "settings/account/arbitrarycardpaymentwindow.h"
 #include "toolkit/orvabstractslider.h"
 #include "toolkit/orvbuttonbox.h"
 #include "toolkit/orvcentereditemview.h"
@@ -36,6 +38,8 @@
 #include "widgets/orvzuiconhint.h"
 #include "widgets/orvzumenuwindow.h"
 #include "widgets/windows/activationimagewidget.h"
+#include "widgets/windows/backbankcardwidget.h"
+#include "widgets/windows/frontbankcardwidget.h"
 #include "widgets/windows/multiscreeninputactivationwidget.h"
 #include "widgets/windows/multiscreenview.h"
 #include "widgets/windows/orvzucategorizedcontentwindow.h"
@@ -440,6 +444,38 @@ private Q_SLOTS:
         QVERIFY(view->contentsRect().contains(buttons));
         const QRect strip(pictures->mapTo(view, QPoint(0, 0)), pictures->size());
         QVERIFY(view->contentsRect().contains(strip));
+    }
+
+    // The card entry of a payment by any card, sized by its styled
+    // contents: its frame and both card sides inside the safe area.
+    void cardEntryKeepsTheSafeArea_data()
+    {
+        QTest::addColumn<bool>("hd");
+        QTest::newRow("hd") << true;
+        QTest::newRow("sd") << false;
+    }
+    void cardEntryKeepsTheSafeArea()
+    {
+        QFETCH(bool, hd);
+        QWidget root;
+        root.resize(hd ? 1280 : 720, hd ? 720 : 576);
+        auto *window = new Zu::ArbitraryCardPaymentWindow(&root);
+        QVERIFY(applyInStartupOrder(&root, hd));
+        root.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&root));
+        window->resize(window->sizeHint());
+        alignWidget(window, Qt::AlignCenter);
+        QCoreApplication::sendPostedEvents();
+        const QRect safe = hd ? QRect(64, 36, 1152, 648) : QRect(36, 29, 648, 518);
+        QVERIFY2(safe.contains(window->geometry()),
+                 qPrintable(
+                     QStringLiteral("%1,%2 %3x%4").arg(window->x()).arg(window->y()).arg(window->width()).arg(window->height())));
+        for (const QWidget *side :
+             {static_cast<QWidget *>(window->frontCardWidget()), static_cast<QWidget *>(window->backCardWidget())}) {
+            const QRect place(side->mapTo(window, QPoint(0, 0)), side->size());
+            QVERIFY(window->contentsRect().contains(place));
+            QVERIFY(side->width() >= side->minimumSizeHint().width());
+        }
     }
 
     // Pictures the screens name by their bundle path are in both bundles.
