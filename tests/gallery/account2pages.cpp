@@ -98,7 +98,10 @@ Zu::CardPaymentWindow *account2TopUpWindow(QWidget *page, const QList<int> &inpu
     for (int input : inputs)
         module->controller()->processKey(input);
     auto *window = qobject_cast<Zu::CardPaymentWindow *>(view);
+    // As typed: the module checks an edited text and enables its button.
     window->lineEdit()->setText(typed);
+    if (!typed.isEmpty())
+        Q_EMIT window->lineEdit()->textEdited(typed);
     Gallery::afterStyles([window] { window->setFocus(); });
     return window;
 }

@@ -189,9 +189,13 @@ void imageViewerPage(QWidget *page, const Screen &screen)
     QObject::connect(viewer, &OrvZuImageViewer::imageLoaded, chart, &OrvZuImageNavigationChart::setImageSize);
     QObject::connect(viewer, &OrvZuImageViewer::sourceRectChanged, chart, &OrvZuImageNavigationChart::setImageSourceRect);
     viewer->setFocus();
-    Gallery::afterStyles([viewer, zoom] {
+    Gallery::afterStyles([viewer, zoom, chart] {
         viewer->zoomIn();
         zoom->setText(QStringLiteral("x%1").arg(viewer->currentZoomFactor()));
+        // As the file browser does: a picture already decoded was reported
+        // before the chart listened.
+        chart->setImageSize(viewer->imageSize());
+        chart->setImageSourceRect(viewer->sourceRect());
     });
 }
 

@@ -3,6 +3,7 @@
 
 #include "gallery.h"
 
+#include "infrastructure/helpers/orvwidgethelpers.h"
 #include "toolkit/orvbuttonbox.h"
 #include "toolkit/orvlineedit.h"
 #include "widgets/facebookdialog.h"
@@ -116,12 +117,13 @@ void toolTipPage(QWidget *page, const Screen &)
     Gallery::afterStyles([tip] { tip->orvShow(); });
 }
 
-void detailsWindowPage(QWidget *page, const Screen &screen)
+void detailsWindowPage(QWidget *page, const Screen &)
 {
     auto *model = new QStandardItemModel(page);
     model->appendRow(new QStandardItem(Gallery::sampleTitles().at(4)));
     auto *window = new OrvZuDetailsWindow(page);
-    window->setGeometry(screen.px(40), screen.px(40), page->width() - 2 * screen.px(40), page->height() - 2 * screen.px(40));
+    // A screen's window keeps to the safe area, its frame included.
+    window->setGeometry(safeContentsRect(page));
     window->setContentIndex(model->index(0, 0));
     window->setLocked(true, QStringLiteral("18+"));
     setStandardButtons(window->mainButtonBox(), {OrvZuStandardButtons::VIEW, OrvZuStandardButtons::VIEW_TRAILER});

@@ -1,4 +1,6 @@
+#include "infrastructure/helpers/orvwidgethelpers.h"
 #include "resources/orvresourcepaths.h"
+#include "settings/account/arbitrarycardpaymentwindow.h"
 #include "toolkit/orvabstractslider.h"
 #include "toolkit/orvbuttonbox.h"
 #include "toolkit/orvcentereditemview.h"
@@ -35,6 +37,11 @@
 #include "widgets/zulisteditor.h"
 #include "widgets/orvzuiconhint.h"
 #include "widgets/orvzumenuwindow.h"
+#include "widgets/windows/activationimagewidget.h"
+#include "widgets/windows/backbankcardwidget.h"
+#include "widgets/windows/frontbankcardwidget.h"
+#include "widgets/windows/multiscreeninputactivationwidget.h"
+#include "widgets/windows/multiscreenview.h"
 #include "widgets/windows/orvzucategorizedcontentwindow.h"
 #include "widgets/windows/orvzuheaderwidget.h"
 #include "widgets/windows/orvzuimagenavigationchart.h"
@@ -390,6 +397,85 @@ private Q_SLOTS:
                  qPrintable(QStringLiteral("%1 of %2").arg(frame->listView()->width()).arg(frame->width())));
         QVERIFY(info->width() >= poster.width());
         QVERIFY(info->mapTo(window, info->rect().bottomRight()).x() < window->width());
+    }
+
+    // The multiscreen activation page on a full screen: the device's and its
+    // activation screen's pictures at their styled size, the form with its
+    // buttons inside the panel, the panel inside the safe area.
+    void multiScreenActivationPicturesKeepTheirSize_data()
+    {
+        QTest::addColumn<bool>("hd");
+        QTest::newRow("hd") << true;
+        QTest::newRow("sd") << false;
+    }
+    void multiScreenActivationPicturesKeepTheirSize()
+    {
+        QFETCH(bool, hd);
+        QWidget root;
+        root.resize(hd ? 1280 : 720, hd ? 720 : 576);
+        auto *view = new Zu::MultiScreenView(&root);
+        view->setProperty("custom_alignment", int(Qt::AlignCenter));
+        view->setHeaderText(QStringLiteral("Мультискрин"));
+        view->setSubHeaderText(QStringLiteral("Мои устройства / Гостиная / Перенос в другую группу"));
+        Zu::MultiScreenInputActivationWidget *entry = view->activationWidget();
+        entry->setDescription(QStringLiteral("Номер и код активации показаны на планшете в разделе «Настройки»"));
+        entry->setInformationText(QStringLiteral("Введите номер и код активации аккаунта, к которому переходит приставка"));
+        entry->setActivationText(QStringLiteral("Номер активации"));
+        entry->setPasswordText(QStringLiteral("Код активации"));
+        entry->setDeviceImageUrl(QStringLiteral(":/no/such/device.png"));
+        entry->setActivationImageUrl(QStringLiteral(":/no/such/screen.png"));
+        entry->setButtons({OrvZuStandardButtons::CONNECT, OrvZuStandardButtons::CANCEL});
+        QVERIFY(applyInStartupOrder(&root, hd));
+        root.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&root));
+        view->hideCurrentWidget();
+        view->setCurrentWidget(entry);
+        view->showCurrentWidget();
+        QCoreApplication::sendPostedEvents();
+
+        const Zu::ActivationImageWidget *pictures = entry->pictures();
+        QVERIFY(pictures->deviceImageSize().height() >= (hd ? 120 : 100));
+        QCOMPARE(pictures->deviceImageRect().size(), pictures->deviceImageSize());
+        QCOMPARE(pictures->activationImageRect().size(), pictures->activationImageSize());
+        const QRect safe = hd ? QRect(64, 36, 1152, 648) : QRect(36, 29, 648, 518);
+        QVERIFY2(safe.contains(view->geometry()),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4").arg(view->x()).arg(view->y()).arg(view->width()).arg(view->height())));
+        const QRect buttons(entry->buttonBox()->mapTo(view, QPoint(0, 0)), entry->buttonBox()->size());
+        QVERIFY(view->contentsRect().contains(buttons));
+        const QRect strip(pictures->mapTo(view, QPoint(0, 0)), pictures->size());
+        QVERIFY(view->contentsRect().contains(strip));
+    }
+
+    // The card entry of a payment by any card, sized by its styled
+    // contents: its frame and both card sides inside the safe area.
+    void cardEntryKeepsTheSafeArea_data()
+    {
+        QTest::addColumn<bool>("hd");
+        QTest::newRow("hd") << true;
+        QTest::newRow("sd") << false;
+    }
+    void cardEntryKeepsTheSafeArea()
+    {
+        QFETCH(bool, hd);
+        QWidget root;
+        root.resize(hd ? 1280 : 720, hd ? 720 : 576);
+        auto *window = new Zu::ArbitraryCardPaymentWindow(&root);
+        QVERIFY(applyInStartupOrder(&root, hd));
+        root.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&root));
+        window->resize(window->sizeHint());
+        alignWidget(window, Qt::AlignCenter);
+        QCoreApplication::sendPostedEvents();
+        const QRect safe = hd ? QRect(64, 36, 1152, 648) : QRect(36, 29, 648, 518);
+        QVERIFY2(safe.contains(window->geometry()),
+                 qPrintable(
+                     QStringLiteral("%1,%2 %3x%4").arg(window->x()).arg(window->y()).arg(window->width()).arg(window->height())));
+        for (const QWidget *side :
+             {static_cast<QWidget *>(window->frontCardWidget()), static_cast<QWidget *>(window->backCardWidget())}) {
+            const QRect place(side->mapTo(window, QPoint(0, 0)), side->size());
+            QVERIFY(window->contentsRect().contains(place));
+            QVERIFY(side->width() >= side->minimumSizeHint().width());
+        }
     }
 
     // Pictures the screens name by their bundle path are in both bundles.

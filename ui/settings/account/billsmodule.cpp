@@ -154,6 +154,12 @@ void BillsModulePrivate::rebuildPeriods()
     if (rows.isEmpty())
         billsModel.setItems({});
     updateEmptyText();
+    // An empty column cannot show the focus: the FAQ button, the one thing
+    // left to press, takes it.
+    QWidget *focus = window ? window->focusWidget() : nullptr;
+    if (rows.isEmpty() && focus && faqButtonBox && faqButtonBox->isVisibleTo(window) && focus != faqButtonBox
+        && !faqButtonBox->isAncestorOf(focus))
+        faqButtonBox->setFocus();
 }
 
 void BillsModulePrivate::rebuildBills(int period)
@@ -408,11 +414,15 @@ int BillsModule::inputForController(int state, int key)
         QWidget *focus = QApplication::focusWidget();
         const bool inBox = focus && (focus == d->faqButtonBox || d->faqButtonBox->isAncestorOf(focus));
         const QModelIndex period = d->window->currentCategoryIndex();
-        const bool lastPeriod = period.isValid() && period.row() == d->periodsModel.rowCount() - 1;
+        const bool noPeriods = d->periodsModel.rowCount() == 0;
+        const bool lastPeriod = noPeriods || (period.isValid() && period.row() == d->periodsModel.rowCount() - 1);
         if (state == CategoryState && key == Qt::Key_Down && !inBox && lastPeriod && d->faqButtonBox->isVisible()) {
             d->faqButtonBox->setFocus();
             return FocusMovedInput;
         }
+        // Nothing above the button to take the focus.
+        if (key == Qt::Key_Up && inBox && noPeriods)
+            return FocusMovedInput;
         if (key == Qt::Key_Up && inBox)
             d->window->setState(CategoryState);
     }

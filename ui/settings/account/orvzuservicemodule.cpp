@@ -477,8 +477,11 @@ void OrvZuServiceModulePrivate::showCategory(int id)
     case Balance: updateBalanceList(); break;
     default: serviceModel.setCategoryId(id); break;
     }
-    if (window)
+    if (window) {
+        // The balance list names the balance and bonuses itself.
+        window->setInfoHeaderVisible(id != Balance);
         window->setActiveViewIndex(viewForCategory(id));
+    }
     updateEmptyText();
 }
 

@@ -9,6 +9,7 @@
 #include <QtGui/QKeyEvent>
 #include <QtGui/QPixmap>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QVBoxLayout>
 
 namespace {
@@ -53,12 +54,21 @@ MultiScreenInputActivationWidget::MultiScreenInputActivationWidget(QWidget *pare
     m_pictures->hide();
     m_code->setPasswordMode(true);
     m_buttons->setObjectName(QStringLiteral("MultiScreenInputActivationWidget_ButtonBox"));
-    contentLayout()->addWidget(m_pictures, 0, Qt::AlignHCenter);
+    // The pictures stand beside the fields: above them they would leave the
+    // form no height to show them at their size.
+    auto *fields = new QVBoxLayout;
+    fields->setContentsMargins(0, 0, 0, 0);
+    fields->addWidget(m_numberCaption);
+    fields->addWidget(m_number);
+    fields->addWidget(m_codeCaption);
+    fields->addWidget(m_code);
+    fields->addStretch(1);
+    auto *row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addLayout(fields, 1);
+    row->addWidget(m_pictures, 0, Qt::AlignVCenter);
     contentLayout()->addWidget(m_information);
-    contentLayout()->addWidget(m_numberCaption);
-    contentLayout()->addWidget(m_number);
-    contentLayout()->addWidget(m_codeCaption);
-    contentLayout()->addWidget(m_code);
+    contentLayout()->addLayout(row);
     contentLayout()->addWidget(m_buttons, 0, Qt::AlignHCenter);
     contentLayout()->addStretch(1);
     setTabOrder(m_number, m_code);

@@ -16,9 +16,9 @@ namespace Zu {
 class ActivationImageWidget;
 
 // The page on which the user types another account's activation number
-// and code: pictures of the device, an arrow and where that device shows
-// its activation data, an information text, the two fields under their
-// captions and a row of standard buttons. Up and Down walk the fields and
+// and code: an information text, the two fields under their captions with,
+// beside them, pictures of the device, an arrow and where that device shows
+// its activation data, and a row of standard buttons. Up and Down walk the fields and
 // the buttons; Return in a field moves on. The code field is masked; both
 // fields are emptied when the page is hidden and never logged. Pictures
 // come through the image storage; the arrow is bounded in size.

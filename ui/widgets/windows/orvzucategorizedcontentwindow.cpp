@@ -284,8 +284,11 @@ void OrvZuCategorizedContentWindow::setPixmapToInfoHeader(const QPixmap &pixmap)
 
 void OrvZuCategorizedContentWindow::setInfoHeaderVisible(bool visible)
 {
-    if (m_infoHeader)
-        m_infoHeader->setVisible(visible);
+    if (!m_infoHeader || m_infoHeader->isHidden() == !visible)
+        return;
+    m_infoHeader->setVisible(visible);
+    // The content takes the header's room, or gives it back.
+    layoutContents();
 }
 
 void OrvZuCategorizedContentWindow::enableAlphabeticSelector()

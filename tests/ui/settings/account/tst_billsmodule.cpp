@@ -406,6 +406,25 @@ private Q_SLOTS:
         QVERIFY(!faqButton()->hasFocus());
     }
 
+    // Without periods the empty column cannot show the focus: the FAQ
+    // button holds it, Up keeps it there, and it comes back from the page.
+    void noBillsFocusFaq()
+    {
+        infoAnswers << QByteArray("<root><unls>1</unls></root>");
+        open(0);
+        QTRY_VERIFY(faqButton()->hasFocus());
+        QVERIFY(window()->isInfoTextVisible());
+        key(Qt::Key_Up);
+        QVERIFY(faqButton()->hasFocus());
+        key(Qt::Key_Down);
+        QVERIFY(faqButton()->hasFocus());
+        key(Qt::Key_Return);
+        QVERIFY(faqPage()->isVisible());
+        key(Orv::Key_Back);
+        QVERIFY(!faqPage()->isVisible());
+        QVERIFY(faqButton()->hasFocus());
+    }
+
     // A language chosen after the screen was built: the FAQ button and page
     // follow it.
     void faqFollowsTheLanguage()

@@ -593,6 +593,16 @@ private Q_SLOTS:
         QVERIFY(module->passInstructions(QStringLiteral("linkTo?categoryId=25")));
         QCOMPARE(contentTexts(7), (QStringList{balance, QStringLiteral("OSS_ACCOUNT_NUMBER_TEXT_OSS-77"),
                                                QStringLiteral("ACCOUNT_STATE_TEXT_ACTIVE")}));
+        // The list names the balance: the header above it would repeat it,
+        // and its room goes to the list. Another category has it back.
+        const auto *header = window()->findChild<QLabel *>(QStringLiteral("InfoHeader"));
+        QVERIFY(header && header->isHidden());
+        const int listTop = window()->view(7)->geometry().top();
+        QVERIFY(module->passInstructions(QStringLiteral("linkTo?categoryId=24")));
+        QVERIFY(!header->isHidden());
+        QCOMPARE(header->text().section(QLatin1Char('\n'), 0, 0), balance);
+        QCOMPARE(header->geometry().top(), listTop);
+        QVERIFY(window()->view(2)->geometry().top() > header->geometry().bottom());
     }
 
     // The top-up ways: the payment system's, any bank card's, neither on a

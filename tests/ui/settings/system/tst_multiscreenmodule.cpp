@@ -483,10 +483,10 @@ private Q_SLOTS:
         QCOMPARE(view()->currentWidget(), entry);
         QCOMPARE(entry->description(), QStringLiteral("INPUT_ACTIVATION_DESCRIPTION_FOR_STB_MULTISCREEN_STB"));
         QTRY_VERIFY(entry->activationNumberLineEdit()->hasFocus());
-        // The device and its activation pictures above the fields.
+        // The device and its activation pictures beside the fields.
         QVERIFY(entry->pictures()->isVisible());
         QVERIFY(entry->rect().contains(entry->pictures()->geometry()));
-        QVERIFY(entry->pictures()->geometry().bottom() < entry->activationNumberLineEdit()->geometry().top());
+        QVERIFY(entry->pictures()->geometry().left() > entry->activationNumberLineEdit()->geometry().right());
         key(BackKey);
         QCOMPARE(state(), int(Zu::MultiScreenModule::DeviceKindListState));
         QCOMPARE(list->currentIndex().row(), 1);

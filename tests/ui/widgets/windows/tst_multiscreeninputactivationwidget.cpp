@@ -75,15 +75,63 @@ private Q_SLOTS:
         QCOMPARE(pressed.count(), 1);
         QCOMPARE(pressed.first().first().toInt(), int(OrvZuStandardButtons::CANCEL));
         QVERIFY(page->pictures()->isVisible());
-        QVERIFY(
-            page->pictures()->geometry().bottom()
-            < page->findChild<QLabel *>(QStringLiteral("MultiScreenInputActivationWidget_InformationLabel"))->geometry().top());
         const auto *information = page->findChild<QLabel *>(QStringLiteral("MultiScreenInputActivationWidget_InformationLabel"));
+        QVERIFY(page->pictures()->geometry().top() > information->geometry().bottom());
         QCOMPARE(information->textFormat(), Qt::PlainText);
         QVERIFY(page->rect().contains(page->buttonBox()->geometry()));
         page->hide();
         QCOMPARE(page->activationNumber(), QString());
         QCOMPARE(page->activationCode(), QString());
+    }
+
+    // The pictures stand beside the fields at their styled size, in the
+    // room the multiscreen panel leaves the page at each resolution; the
+    // fields keep the rest of the width, and nothing leaves the page.
+    void picturesBesideTheFields_data()
+    {
+        QTest::addColumn<QSize>("room");
+        QTest::addColumn<QSize>("device");
+        QTest::addColumn<QSize>("code");
+        QTest::addColumn<int>("spacing");
+        QTest::newRow("hd") << QSize(936, 480) << QSize(240, 160) << QSize(200, 200) << 24;
+        QTest::newRow("sd") << QSize(620, 380) << QSize(192, 128) << QSize(160, 160) << 19;
+    }
+    void picturesBesideTheFields()
+    {
+        QFETCH(QSize, room);
+        QFETCH(QSize, device);
+        QFETCH(QSize, code);
+        QFETCH(int, spacing);
+        QWidget top;
+        top.resize(room);
+        auto *page = new Zu::MultiScreenInputActivationWidget(&top);
+        page->setDescription(QStringLiteral("Номер и код активации показаны на планшете в разделе «Настройки»"));
+        page->setInformationText(QStringLiteral("Введите номер и код активации аккаунта, к которому переходит приставка"));
+        page->setActivationText(QStringLiteral("Номер активации"));
+        page->setPasswordText(QStringLiteral("Код активации"));
+        page->pictures()->setContentsSpacing(spacing);
+        page->pictures()->setDeviceImageSize(device);
+        page->pictures()->setActivationImageSize(code);
+        page->setDeviceImageUrl(QStringLiteral(":/no/such/device.png"));
+        page->setActivationImageUrl(QStringLiteral(":/no/such/screen.png"));
+        page->setButtons({OrvZuStandardButtons::CONNECT, OrvZuStandardButtons::CANCEL});
+        page->setGeometry(top.rect());
+        top.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&top));
+        const Zu::ActivationImageWidget *pictures = page->pictures();
+        QCOMPARE(pictures->deviceImageRect().size(), device);
+        QCOMPARE(pictures->activationImageRect().size(), code);
+        const QRect strip = pictures->geometry();
+        const QRect number = page->activationNumberLineEdit()->geometry();
+        const QRect code2 = page->activationCodeLineEdit()->geometry();
+        QVERIFY(strip.left() > number.right());
+        QVERIFY(strip.left() > code2.right());
+        QVERIFY(number.width() >= room.width() / 4);
+        QVERIFY(strip.top() <= code2.bottom() && strip.bottom() >= number.top());
+        QVERIFY(page->buttonBox()->geometry().top() > qMax(strip.bottom(), code2.bottom()));
+        for (const QWidget *child : page->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (child->isVisible())
+                QVERIFY2(page->rect().contains(child->geometry()), qPrintable(child->objectName()));
     }
 };
 
