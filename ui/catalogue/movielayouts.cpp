@@ -55,6 +55,14 @@ OrvImageRenderItem *movieLayoutCover(OrvItemRender *render, int role)
     return image;
 }
 
+// One line of the role that ends in an ellipsis where the row does.
+void movieLayoutElidedLine(OrvItemRender *render, const char *name, int role)
+{
+    OrvTextRenderItem *line = OrvTextRenderItem::createSinglelineItem(role, 0, QPalette::WindowText);
+    line->setTextElidingEnabled(true);
+    render->addItem(QLatin1String(name), line);
+}
+
 // A text of the role on the picture's badge.
 OrvTextRenderItem *movieLayoutBadge(int role, const QImage &picture, int flags)
 {
@@ -354,7 +362,8 @@ void initGeometryOfMovieSerialSearchRender(OrvItemRender *render)
 void initPurchasedRender(OrvItemRender *render)
 {
     render->addImageItem(QStringLiteral("image"), movieLayoutCover(render, MovieRoleCover));
-    Renders::addSingleline(render, QStringLiteral("name"), MovieRoleName);
+    // A long title ends in an ellipsis at the row's edge, not cut there.
+    movieLayoutElidedLine(render, "name", MovieRoleName);
     auto *rent = new OrvTextRenderItem(MovieRoleRentExpiration, 0, QPalette::WindowText);
     rent->setLineCount(2);
     render->addItem(QStringLiteral("date-or-est"), rent);
@@ -364,7 +373,7 @@ void initPurchasedRender(OrvItemRender *render)
     giverLabel->setLineCount(1);
     giverLabel->setEnablingRole(MovieRoleGiver);
     render->addItem(QStringLiteral("giver-label"), giverLabel);
-    Renders::addSingleline(render, QStringLiteral("giver-name"), MovieRoleGiver);
+    movieLayoutElidedLine(render, "giver-name", MovieRoleGiver);
     render->setLayoutFunction(relayoutPurchasedRender);
 }
 
@@ -384,7 +393,7 @@ void relayoutPurchasedRender(OrvItemRender *render, const OrvRenderOption &optio
 void initWatchQueueRender(OrvItemRender *render)
 {
     render->addImageItem(QStringLiteral("image"), movieLayoutCover(render, MovieRoleCover));
-    Renders::addSingleline(render, QStringLiteral("name"), MovieRoleName);
+    movieLayoutElidedLine(render, "name", MovieRoleName);
     addMovieCoverLock(render);
     Renders::addImageDecorator(render, QStringLiteral("expiredIcon"), MovieRoleExpiresSoon, true,
                                CatalogueLayouts::stylePix("files/MovieExpiredSoon.png"));

@@ -309,6 +309,8 @@ void initProgramInfoPanelRender(OrvItemRender *render)
     render->addItem(QStringLiteral("previous-program-desc"), previousDescription);
 
     auto *previousCover = new OrvImageRenderItem(92);
+    // An archived programme without a picture shows the style's, as the running one does.
+    previousCover->setPlaceholder(createPlaceholderDecorator(render, "programCoverPlaceholder"));
     previousCover->setCornerRadius(radius);
     previousCover->setEnablingValue(44, true);
     render->addItem(QStringLiteral("previous-program-cover"), previousCover);

@@ -480,7 +480,11 @@ void OrvTextRenderItem::drawElidedText(QPainter *painter, const OrvRenderOption 
         return;
     }
     m_staticText.move(box.topLeft());
-    m_staticText.setText(text);
+    // A text's own line breaks stay breaks, as drawText keeps them; a text
+    // layout would run the lines together.
+    QString lines = text;
+    lines.replace(QLatin1Char('\n'), QChar(QChar::LineSeparator));
+    m_staticText.setText(lines);
     m_staticText.draw(painter);
     saveBoundingRect(box, option);
 }

@@ -292,6 +292,9 @@ void EpgModule::onInitView(QWidget *parent)
 {
     auto *window = new OrvZuCategorizedContentWindow(parent);
     d->window = window;
+    // The style gives the categories' long names their room.
+    window->setObjectName(QStringLiteral("GuideWindow"));
+    window->setObjectNameToCategoryPanel(QStringLiteral("Guide_CategoryPanel"));
 
     OrvZuContentInfoFrame *channels = createChannelView(window);
     if (OrvListView *list = channels->listView()) {

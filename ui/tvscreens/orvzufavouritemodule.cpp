@@ -525,6 +525,8 @@ void OrvZuFavouriteModule::onInitView(QWidget *parent)
     if (parent)
         window->setGeometry(parent->rect());
     window->setShowCategoryInHeader(false);
+    // The style gives the sections' long names their room.
+    window->setObjectNameToCategoryPanel(QStringLiteral("Favourites_CategoryPanel"));
     window->setRightKeyAvailable(false);
     window->setSkipCategorySeparators(true);
 

@@ -611,6 +611,12 @@ void tst_LayoutContent::longLinesAreElided_data()
                                   << "name" << Row{{0, longLine}};
     QTest::newRow("medal table country") << "initOlympicResultsRender"
                                          << "country" << Row{{0, longLine}, {2, 1}, {6, 3}};
+    QTest::newRow("purchased movie title") << "initPurchasedRender"
+                                           << "name" << Row{{0, longLine}};
+    QTest::newRow("gift giver") << "initPurchasedRender"
+                                << "giver-name" << Row{{0, QStringLiteral("x")}, {63, longLine}};
+    QTest::newRow("queued movie title") << "initWatchQueueRender"
+                                        << "name" << Row{{0, longLine}};
 }
 
 // A line longer than its row ends in an ellipsis inside the row.
@@ -707,8 +713,8 @@ void tst_LayoutContent::contactWithoutPictureShowsThePlaceholder()
     QVERIFY(unstyled.pictures(QStringLiteral("image")).isEmpty());
 }
 
-// A device tile and a forecast day whose picture is missing (no address, or
-// one that does not load) paint the style's placeholder inside the
+// A device tile, a forecast day and an archived programme whose picture is
+// missing (no address, or one that does not load) paint the style's placeholder inside the
 // picture's place; a style without one leaves the place empty.
 void tst_LayoutContent::missingPictureShowsTheStylePlaceholder_data()
 {
@@ -717,14 +723,18 @@ void tst_LayoutContent::missingPictureShowsTheStylePlaceholder_data()
     QTest::addColumn<QString>("property");
     QTest::addColumn<int>("role");
     QTest::addColumn<QString>("picture");
+    QTest::addColumn<Row>("extra");
     QTest::newRow("device, no picture") << QStringLiteral("initDeviceMenuRender") << QStringLiteral("image")
-                                        << QStringLiteral("devicePlaceHolder") << 1 << QString();
+                                        << QStringLiteral("devicePlaceHolder") << 1 << QString() << Row();
     QTest::newRow("device, picture missing") << QStringLiteral("initDeviceMenuRender") << QStringLiteral("image")
                                              << QStringLiteral("devicePlaceHolder") << 1
-                                             << QStringLiteral(":/nowhere/groupDevices/fridge.png");
+                                             << QStringLiteral(":/nowhere/groupDevices/fridge.png") << Row();
     QTest::newRow("sky missing") << QStringLiteral("initWeatherRender") << QStringLiteral("weather-icon")
                                  << QStringLiteral("weatherIconPlaceHolder") << 1
-                                 << QStringLiteral(":/nowhere/big-icon/hail.png");
+                                 << QStringLiteral(":/nowhere/big-icon/hail.png") << Row();
+    QTest::newRow("archived programme, no picture")
+        << QStringLiteral("initProgramInfoPanelRender") << QStringLiteral("previous-program-cover")
+        << QStringLiteral("programCoverPlaceholder") << 92 << QString() << Row{{44, true}};
 }
 
 void tst_LayoutContent::missingPictureShowsTheStylePlaceholder()
@@ -734,7 +744,10 @@ void tst_LayoutContent::missingPictureShowsTheStylePlaceholder()
     QFETCH(QString, property);
     QFETCH(int, role);
     QFETCH(QString, picture);
+    QFETCH(Row, extra);
     Row row{{0, QStringLiteral("Гостиная")}};
+    for (auto it = extra.cbegin(); it != extra.cend(); ++it)
+        row.insert(it.key(), it.value());
     if (!picture.isEmpty())
         row.insert(role, picture);
     const QVariantMap placeholder{{property, QStringLiteral(":/style/pix/epginfo/Lock.png")}};

@@ -108,6 +108,7 @@ private Q_SLOTS:
     void lineCountGivesBoxHeight();
     void emptyTextWithIndexDependentBounds();
     void multilineElidingThroughStaticText();
+    void multilineElidingKeepsLineBreaks();
     void keptLinesDrawAsDrawText_data();
     void keptLinesDrawAsDrawText();
     void staticTextItemShowsFixedText();
@@ -384,6 +385,31 @@ void tst_OrvTextRenderItem::multilineElidingThroughStaticText()
     QCOMPARE(item.staticText().lineCount(), 2);
     QVERIFY(item.staticText().layoutText().endsWith(QChar(0x2026)));
     QCOMPARE(item.staticText().wrapMode(), QTextOption::WordWrap);
+}
+
+// A quota's caption, blank line and value each stand on their own line;
+// the value is never broken at its decimal comma.
+void tst_OrvTextRenderItem::multilineElidingKeepsLineBreaks()
+{
+    Rig rig;
+    rig.option.rect = QRect(0, 0, 280, 200);
+    const QStringList lines{QStringLiteral("Место для записей"), QString(), QStringLiteral("Сетевые записи:"),
+                            QStringLiteral("12,3 ГБ из 50,0 ГБ")};
+    rig.set(TitleRole, lines.join(QLatin1Char('\n')));
+    OrvTextRenderItem item(TitleRole, QRect(), 0, QPalette::WindowText);
+    item.setLineCount(4);
+    item.setTextElidingEnabled(true);
+    item.relayout(rig.option);
+    QVERIFY(!rig.paint(item).isNull());
+    const OrvStaticText &text = item.staticText();
+    QCOMPARE(text.lineCount(), lines.size());
+    const QString laidOut = text.layoutText();
+    for (int i = 0; i < lines.size(); ++i) {
+        const QTextLine line = text.lineAt(i);
+        QString shown = laidOut.mid(line.textStart(), line.textLength());
+        shown.remove(QChar(QChar::LineSeparator));
+        QCOMPARE(shown, lines.at(i));
+    }
 }
 
 void tst_OrvTextRenderItem::staticTextItemShowsFixedText()

@@ -130,6 +130,8 @@ OrvZuContentSearchFrame *createMovieSerialSearchView(QWidget *parent, Zu::Keyboa
 OrvZuContentInfoFrame *createPurchasedView(QWidget *parent, QWidget *detailWidget)
 {
     OrvZuContentInfoFrame *frame = createContentInfoFrame(parent, initPurchasedRender, QStringLiteral("PurchasedRender"));
+    // Named for the style: a small screen puts the panel away for the titles.
+    frame->setObjectName(QStringLiteral("PurchasedFrame"));
     frame->setDetailWidget(detailWidget);
     addMovieInfoWidget(frame);
     return frame;
@@ -138,6 +140,7 @@ OrvZuContentInfoFrame *createPurchasedView(QWidget *parent, QWidget *detailWidge
 OrvZuContentInfoFrame *createWatchQueueView(QWidget *parent, QWidget *detailWidget)
 {
     OrvZuContentInfoFrame *frame = createContentInfoFrame(parent, initWatchQueueRender, QStringLiteral("WatchQueueRender"));
+    frame->setObjectName(QStringLiteral("WatchQueueFrame"));
     frame->setDetailWidget(detailWidget);
     addMovieInfoWidget(frame);
     return frame;

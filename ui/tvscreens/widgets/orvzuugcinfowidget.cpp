@@ -65,8 +65,11 @@ bool OrvZuUGCInfoWidgetPrivate::updateContent()
     changed |= ugcInfoAssign(&usedValue, quota ? ugcInfoSizeText(contentIndex.data(UgcInfoUsedQuotaRole)) : QString());
     changed |= ugcInfoAssign(&totalHeader, quota ? OrvZuUGCInfoWidget::tr("TOTAL_QUOTA:") : QString(), header);
     changed |= ugcInfoAssign(&usedHeader, quota ? OrvZuUGCInfoWidget::tr("USED_QUOTA:") : QString(), header);
-    changed |= ugcInfoAssign(&description, contentIndex.data(UgcInfoDescriptionRole).toString());
-    changed |= ugcInfoAssign(&descriptionHeader, OrvZuUGCInfoWidget::tr("DESCRIPTION:"), header);
+    const QString text = contentIndex.data(UgcInfoDescriptionRole).toString();
+    changed |= ugcInfoAssign(&description, text);
+    // A file without a description shows no heading over nothing.
+    changed |= ugcInfoAssign(&descriptionHeader, text.isEmpty() ? QString() : OrvZuUGCInfoWidget::tr("DESCRIPTION:"),
+                             header);
     return changed;
 }
 

@@ -1,7 +1,7 @@
 // The upload info block: the quota and the description are read from the
 // index only when painting, the six texts are stacked under each other (the
-// quota ones only when there is a quota) and the description is cut to whole
-// lines above the bottom.
+// quota ones only when there is a quota, the description's heading only over
+// a description) and the description is cut to whole lines above the bottom.
 
 #include "tvscreens/widgets/orvzuugcinfowidget.h"
 #include "tvscreens/widgets/orvzuugcinfowidget_p.h"
@@ -121,14 +121,15 @@ private Q_SLOTS:
         QCOMPARE(d->usedValue.text(), QStringLiteral("5.0 MB"));
 
         // A negative quota, a missing one, and then no index at all: no
-        // quota lines, not "0 bytes" of a quota; the description moves up.
+        // quota lines, not "0 bytes" of a quota; the description moves up,
+        // and without a description no heading stands over nothing.
         const int descriptionHeaderY = d->descriptionHeader.y();
         info->setContentIndex(model.index(1, 0));
         info->grab();
         for (const OrvMultilineText *text : {&d->totalHeader, &d->totalValue, &d->usedHeader, &d->usedValue})
             QCOMPARE(text->text(), QString());
         QCOMPARE(d->description.text(), QString());
-        QCOMPARE(d->descriptionHeader.text(), QStringLiteral("DESCRIPTION:"));
+        QCOMPARE(d->descriptionHeader.text(), QString());
         QCOMPARE(d->descriptionHeader.pos(), info->contentsRect().topLeft());
         QVERIFY(descriptionHeaderY > d->descriptionHeader.y());
         model.removeRow(1);
