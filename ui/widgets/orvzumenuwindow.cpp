@@ -65,12 +65,31 @@ private:
     QPointer<OrvRender> m_render;
 };
 
+// The menu list: a picture that arrives after its entry was drawn asks the
+// list by name to draw the entry again.
+class MenuListView : public QListView
+{
+    Q_OBJECT
+public:
+    using QListView::QListView;
+
+public Q_SLOTS:
+    void updateImageRect(const QModelIndex &index)
+    {
+        if (!index.isValid() || index.model() != model())
+            return;
+        if (auto *own = dynamic_cast<RenderDelegate *>(itemDelegate()); own && own->render())
+            own->render()->clearCache(index);
+        update(index);
+    }
+};
+
 } // namespace
 
 OrvZuMenuWindow::OrvZuMenuWindow(QWidget *parent, Qt::WindowFlags flags)
     : QWidget(parent, flags)
     , m_header(new QLabel(this))
-    , m_list(new QListView(this))
+    , m_list(new MenuListView(this))
 {
     m_header->setObjectName(QStringLiteral("OrvZuMenuWindow_Header"));
     m_list->setObjectName(QStringLiteral("OrvZuMenuWindow_List"));
@@ -218,3 +237,4 @@ void OrvZuMenuWindow::resizeEvent(QResizeEvent *event)
 }
 
 #include "moc_orvzumenuwindow.cpp"
+#include "orvzumenuwindow.moc"

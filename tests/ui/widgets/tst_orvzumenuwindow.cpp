@@ -4,6 +4,7 @@
 #include "toolkit/orvtextrenderitem.h"
 
 #include <QtCore/QItemSelectionModel>
+#include <QtGui/QPaintEvent>
 #include <QtGui/QStandardItemModel>
 #include <QtGui/qpa/qwindowsysteminterface.h>
 #include <QtTest/QSignalSpy>
@@ -157,7 +158,41 @@ private Q_SLOTS:
         QCOMPARE(press(Qt::Key_Left), 3);
     }
 
+    // A picture arriving after its entry was drawn: the image store calls
+    // the list back by name, and the entry is drawn again.
+    void arrivingPictureRedrawsItsEntry()
+    {
+        QStandardItemModel model;
+        OrvZuMenuWindow window;
+        showTiles(window, model, 3, QSize(160, 148), 648);
+        QListView *list = window.listView();
+        QRegion painted;
+        PaintSpy spy(list->viewport(), &painted);
+        QCoreApplication::processEvents();
+        painted = QRegion();
+        const QModelIndex second = model.index(1, 0);
+        QVERIFY(QMetaObject::invokeMethod(list, "updateImageRect", Qt::DirectConnection, Q_ARG(QModelIndex, second)));
+        QTRY_VERIFY(!painted.isEmpty());
+        QVERIFY(painted.intersects(list->visualRect(second)));
+    }
+
 private:
+    // Collects the region of the paint events a widget gets.
+    class PaintSpy : public QObject
+    {
+    public:
+        PaintSpy(QWidget *widget, QRegion *painted) : m_painted(painted) { widget->installEventFilter(this); }
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint)
+                *m_painted += static_cast<QPaintEvent *>(event)->region();
+            return false;
+        }
+
+    private:
+        QRegion *m_painted;
+    };
+
     // Tiles of the given size, unframed as styled, in a list of the given
     // width and two rows high.
     static void showTiles(OrvZuMenuWindow &window, QStandardItemModel &model, int count, QSize tile, int listWidth)
