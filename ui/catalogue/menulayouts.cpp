@@ -338,7 +338,9 @@ void initRadioPointRender(OrvItemRender *render)
         image->moveTopLeft(spacing, (height - image->rect().height()) / 2);
         const int left = image->rect().right() + 1 + spacing;
         text->setWidth(qMax(0, width - left - spacing));
-        text->moveTopLeft(left, (height - text->rect().height()) / 2);
+        // The name's line, not its item's rect (no height of its own),
+        // stands level with the logo.
+        text->moveTopLeft(left, (height - text->boundingRect(option).height()) / 2);
     });
 }
 

@@ -8,6 +8,7 @@
 #include "models/orvstandarditem.h"
 #include "widgets/orvzucontentframe.h"
 #include "widgets/windows/orvzucategorizedcontentwindow.h"
+#include "widgets/windows/orvzucategorypanel.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDebug>
@@ -62,6 +63,8 @@ void OrvZuCurrencyModule::onInitView(QWidget *parent)
     d->window = new OrvZuCategorizedContentWindow(parent);
     d->window->setObjectName(QStringLiteral("CurrencyWindow"));
     d->window->setRightKeyAvailable(false);
+    // The currencies count nothing: their names take the whole row.
+    d->window->categoryPanel()->setCounterEnabled(false);
     d->window->setView(0, createContentListFrame(d->window, initCurrencyRender, QStringLiteral("CurrencyRender")));
     d->window->setActiveViewIndex(0);
     setView(d->window);

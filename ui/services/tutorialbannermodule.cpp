@@ -66,6 +66,8 @@ void TutorialBannerModule::onInitView(QWidget *parent)
     d->window = createPopupBannerWindow(parent, QStringLiteral("PopupBannerRender"));
     d->window->setObjectName(QStringLiteral("TutorialBannerWindow"));
     d->window->setButtonMode(OrvButtonBox::Mode_TextOnly);
+    // Its three captions have a style of their own, to share one row.
+    d->window->buttonBox(0)->setObjectName(QStringLiteral("TutorialBannerWindow_ButtonBox"));
     d->window->connectToModel(&d->model);
     setFocusInSubWindow(d->window);
     connect(d->window, qOverload<int>(&OrvTextBrowserWindow::buttonClicked), this, &TutorialBannerModule::onButtonPressed);

@@ -114,6 +114,8 @@ private Q_SLOTS:
         QCOMPARE(rig.window()->activeViewIndex(), 0);
         QCOMPARE(rig.window()->categoryPanel()->headerWidget()->headerText(), QStringLiteral("Currency"));
         QCOMPARE(rig.window()->categoryPanel()->headerWidget()->subHeaderText(), QStringLiteral("CURRENCIES"));
+        // The currencies count nothing: no badge's room is kept from their names.
+        QVERIFY(!rig.window()->categoryPanel()->isCounterEnabled());
         QCOMPARE(ServicesHost::hintTexts(rig.module->tooltip()), QStringList{"TOOLTIP_BACK"});
         QCOMPARE(exited.count(), exits);
     }

@@ -7,15 +7,21 @@
 
 #include "../commerce/promoplatform.h"
 #include "memoryregistry.h"
+#include "paintrecorder.h"
+#include "programstyles.h"
 #include "servicesrig.h"
 #include "windowkeys.h"
 
 #include "core/orvconfig.h"
+#include "infrastructure/helpers/orvwidgethelpers.h"
 #include "models/orvstandarditemmodel.h"
 #include "toolkit/orvbuttonbox.h"
 #include "widgets/windows/orvtextbrowserwindow.h"
 
 #include <QtCore/QBuffer>
+#include <QtCore/QResource>
+#include <QtCore/QScopeGuard>
+#include <QtCore/QTranslator>
 #include <QtCore/QUrl>
 #include <QtCore/QUrlQuery>
 #include <QtTest/QSignalSpy>
@@ -136,6 +142,54 @@ private Q_SLOTS:
         QCOMPARE(window.width(), width);
         QCOMPARE(window.height(), screen.height() * 8 / 9);
         QCOMPARE(window.geometry().center().x(), parent.rect().center().x());
+    }
+
+    void captionsWholeWithProgramStyles_data()
+    {
+        QTest::addColumn<bool>("highDefinition");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("1280x720") << true << QSize(1280, 720);
+        QTest::newRow("720x576") << false << QSize(720, 576);
+    }
+    // With the program's styles and Russian captions, the longest of them
+    // "Больше не показывать", the three buttons stand whole on one row
+    // inside the window, and the window inside the safe area.
+    void captionsWholeWithProgramStyles()
+    {
+        QFETCH(bool, highDefinition);
+        QFETCH(QSize, size);
+        QTranslator russian;
+        QVERIFY(russian.load(QStringLiteral(":/core/ZuUI_lang_ru.qm")));
+        QVERIFY(QCoreApplication::installTranslator(&russian));
+        const auto removeRussian = qScopeGuard([&russian] { QCoreApplication::removeTranslator(&russian); });
+        const QString bundle = QStringLiteral(ORV_UI_BUILD_DIR "/") + OrvResourcePaths::localBundleFileName(highDefinition);
+        QVERIFY(QResource::registerResource(bundle));
+        const auto unregister = qScopeGuard([&bundle] { QResource::unregisterResource(bundle); });
+        const OrvSdpBanner banner = tutorialBanner({71, "VideoMovie", "930", "", ""});
+        QWidget screen;
+        screen.resize(size);
+        Zu::TutorialBannerModule module;
+        module.setBanner(banner);
+        module.initView(&screen);
+        QString failed;
+        QVERIFY2(applyProgramStyles(&screen, highDefinition, &failed), qPrintable(failed));
+        module.view()->show();
+        module.activate();
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        OrvButtonBox *box = module.window()->buttonBox(0);
+        const QStringList captions = box->buttonCaptions();
+        QCOMPARE(captions.size(), 3);
+        QVERIFY2(captions.last().startsWith(QStringLiteral("Больше")), qPrintable(captions.last()));
+        PaintRecorder recorder(box->size());
+        box->render(&recorder);
+        QStringList drawn;
+        for (const PaintCommand &text : recorder.commands(PaintCommand::Text))
+            drawn << text.text;
+        QCOMPARE(drawn, captions);
+        QVERIFY(box->contentsRect().contains(box->buttonRect(2)));
+        QVERIFY(module.window()->geometry().contains(box->geometry().translated(module.window()->pos())));
+        QVERIFY(safeAreaRect(size).contains(module.window()->geometry()));
     }
 
     // The buttons in order; what each does to the registry and where it

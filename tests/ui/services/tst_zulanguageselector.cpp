@@ -90,6 +90,10 @@ private Q_SLOTS:
         QCOMPARE(box->indexOfButton(OrvZuStandardButtons::RUSSIAN), 0);
         QCOMPARE(box->indexOfButton(OrvZuStandardButtons::ENGLISH), 1);
         QCOMPARE(window->text(), QStringLiteral("SELECT_LANGUAGE"));
+        // The buttons stand in the middle under the centred question.
+        for (int index = 0; index < 2; ++index)
+            QVERIFY2(qAbs(box->buttonRect(index).center().x() - box->contentsRect().center().x()) <= 1,
+                     qPrintable(QString::number(box->buttonRect(index).center().x())));
         for (int key : keys)
             WindowKeys::press(host.focusOrHost(), key);
         QCOMPARE(chosen.size(), 1);

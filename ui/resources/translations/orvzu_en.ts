@@ -4065,7 +4065,7 @@ Finish sends the form.</translation>
     </message>
     <message>
         <source>MESSAGES...</source>
-        <translation>News...</translation>
+        <translation>Messages</translation>
     </message>
     <message>
         <source>SEARCH</source>

@@ -4075,7 +4075,7 @@ OK на ответе отмечает его; «Далее» ведёт к сл�
     </message>
     <message>
         <source>MESSAGES...</source>
-        <translation>Новости...</translation>
+        <translation>Сообщения</translation>
     </message>
     <message>
         <source>SEARCH</source>

@@ -63,12 +63,12 @@ void OrvZuContentSearchFrame::setText(const QString &text)
 
 void OrvZuContentSearchFrame::setInfoText(const QString &text)
 {
-    d->info->setText(text);
+    SearchFrameParts::setInfoText(d->info, text);
 }
 
 QString OrvZuContentSearchFrame::infoText() const
 {
-    return d->info->text();
+    return SearchFrameParts::infoText(d->info);
 }
 
 void OrvZuContentSearchFrame::setInfoVisible(bool visible)

@@ -1,19 +1,95 @@
 #include "widgets/composites/searchframeparts.h"
 
+#include "infrastructure/helpers/orvwidgethelpers.h"
 #include "toolkit/orvlistview.h"
 #include "toolkit/orvstylemanager.h"
 #include "toolkit/orvsubwindowmanager.h"
 #include "tvscreens/widgets/orvzukeyboardpanel.h"
 
+#include <QtGui/QFontMetrics>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLayout>
 
 namespace SearchFrameParts {
 
+namespace {
+// Keeps the whole text and shows what fits its height.
+class InfoLabel : public QLabel
+{
+public:
+    using QLabel::QLabel;
+
+    void setWholeText(const QString &text)
+    {
+        m_whole = text;
+        fit();
+    }
+    QString wholeText() const { return m_whole; }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QLabel::resizeEvent(event);
+        fit();
+    }
+    void changeEvent(QEvent *event) override
+    {
+        QLabel::changeEvent(event);
+        if (event->type() == QEvent::FontChange)
+            fit();
+    }
+
+private:
+    int heightOf(const QString &text, int width) const
+    {
+        return fontMetrics().boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, text).height();
+    }
+    void fit()
+    {
+        const QRect room = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+        QString shown = m_whole;
+        // Before its first layout the whole text shows.
+        if (room.width() > 0 && room.height() > 0 && heightOf(m_whole, room.width()) > room.height()) {
+            // The longest start of the text that fits with an ellipsis,
+            // cut at a word's end where there is one.
+            const QString ellipsis(QChar(0x2026));
+            int fits = 0;
+            for (int low = 0, high = int(m_whole.size()); low <= high;) {
+                const int middle = (low + high) / 2;
+                if (heightOf(m_whole.left(middle) + ellipsis, room.width()) <= room.height()) {
+                    fits = middle;
+                    low = middle + 1;
+                } else {
+                    high = middle - 1;
+                }
+            }
+            if (fits < m_whole.size() && !m_whole.at(fits).isSpace()) {
+                int space = fits - 1;
+                while (space > 0 && !m_whole.at(space).isSpace())
+                    --space;
+                if (space > 0)
+                    fits = space;
+            }
+            // Cut between paragraphs, the ones shown are whole: no ellipsis.
+            int next = fits;
+            while (next < m_whole.size() && m_whole.at(next).isSpace())
+                ++next;
+            shown = m_whole.left(fits).trimmed();
+            if (!m_whole.mid(fits, next - fits).contains(QLatin1Char('\n')))
+                shown += ellipsis;
+        }
+        if (shown != text())
+            setText(shown);
+    }
+
+    QString m_whole;
+};
+} // namespace
+
 QLabel *createInfoLabel(QWidget *frame, const char *objectName)
 {
-    auto *label = new QLabel(frame);
+    auto *label = new InfoLabel(frame);
     label->setObjectName(QLatin1String(objectName));
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -21,6 +97,21 @@ QLabel *createInfoLabel(QWidget *frame, const char *objectName)
     label->setTextFormat(Qt::PlainText);
     label->hide();
     return label;
+}
+
+void setInfoText(QLabel *info, const QString &text)
+{
+    if (auto *label = dynamic_cast<InfoLabel *>(info))
+        label->setWholeText(text);
+    else if (info)
+        info->setText(text);
+}
+
+QString infoText(const QLabel *info)
+{
+    if (const auto *label = dynamic_cast<const InfoLabel *>(info))
+        return label->wholeText();
+    return info ? info->text() : QString();
 }
 
 void place(const QRect &area, int spacing, QWidget *panel, QWidget *list, QWidget *info, bool infoVisible)

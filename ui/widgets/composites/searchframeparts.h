@@ -4,6 +4,7 @@
 #include <functional>
 
 #include <QtCore/QRect>
+#include <QtCore/QString>
 
 class QEvent;
 class QKeyEvent;
@@ -17,8 +18,14 @@ class OrvZuKeyboardPanel;
 // back to the panel.
 namespace SearchFrameParts {
 
-// The information text: wrapped, at the top left of its place.
+// The information text: wrapped, at the top left of its place. A text
+// taller than its place shows the lines that fit whole, the last one
+// ending in an ellipsis, or the paragraphs that fit where it ends
+// between two.
 QLabel *createInfoLabel(QWidget *frame, const char *objectName);
+// The whole text of a label made above, whatever part of it is shown.
+void setInfoText(QLabel *info, const QString &text);
+QString infoText(const QLabel *info);
 
 // The panel takes its own width, at most three fifths of the area, and the
 // height of its parts, at most the area's; the results the rest of the

@@ -25,12 +25,12 @@ ZuKaraokeSearchFrame::~ZuKaraokeSearchFrame() = default;
 
 void ZuKaraokeSearchFrame::setInfoText(const QString &text)
 {
-    m_info->setText(text);
+    SearchFrameParts::setInfoText(m_info, text);
 }
 
 QString ZuKaraokeSearchFrame::infoText() const
 {
-    return m_info->text();
+    return SearchFrameParts::infoText(m_info);
 }
 
 void ZuKaraokeSearchFrame::setMode(int mode)

@@ -5,6 +5,7 @@
 #include <QtCore/QAbstractItemModel>
 #include <QtCore/QEvent>
 #include <QtGui/QFontMetrics>
+#include <QtGui/QTextLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QVBoxLayout>
 
@@ -44,13 +45,64 @@ QString OrvZuHeaderWidget::headerText() const
     return m_headerText;
 }
 
+int OrvZuHeaderWidget::titleLineCount() const
+{
+    return m_titleLines;
+}
+
+void OrvZuHeaderWidget::setTitleLineCount(int lines)
+{
+    m_titleLines = qMax(1, lines);
+    showHeaderText();
+    updateGeometry();
+}
+
+int OrvZuHeaderWidget::titleHeight(const QString &shown) const
+{
+    // The label's height with the title shown now, a line's spacing more
+    // or less for each line more or less.
+    const int lineSpacing = m_header->fontMetrics().lineSpacing();
+    const int extra = int(shown.count(QLatin1Char('\n'))) - int(m_header->text().count(QLatin1Char('\n')));
+    return m_header->sizeHint().height() + extra * lineSpacing;
+}
+
+QString OrvZuHeaderWidget::titleForWidth(int width) const
+{
+    const QFontMetrics metrics = m_header->fontMetrics();
+    if (m_titleLines == 1 || metrics.horizontalAdvance(m_headerText) <= width)
+        return elidedToWidth(metrics, m_headerText, Qt::ElideRight, width);
+    QTextLayout layout(m_headerText, m_header->font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        // The last line takes the rest of the title.
+        const bool last = lines.size() == m_titleLines - 1;
+        const QString text = last ? m_headerText.mid(line.textStart()) : m_headerText.mid(line.textStart(), line.textLength());
+        // A word wider than the line ends in an ellipsis too.
+        lines << elidedToWidth(metrics, text.trimmed(), Qt::ElideRight, width);
+        if (last)
+            break;
+    }
+    layout.endLayout();
+    return lines.join(QLatin1Char('\n'));
+}
+
 void OrvZuHeaderWidget::showHeaderText()
 {
     const int width = m_header->contentsRect().width();
     // Before the first layout the whole title shows.
-    const QString shown = width > 0 ? elidedToWidth(m_header->fontMetrics(), m_headerText, Qt::ElideRight, width) : m_headerText;
-    if (shown != m_header->text())
+    const QString shown = width > 0 ? titleForWidth(width) : m_headerText;
+    if (shown != m_header->text()) {
+        const bool linesChanged = shown.count(QLatin1Char('\n')) != m_header->text().count(QLatin1Char('\n'));
         m_header->setText(shown);
+        // A title on more or fewer lines asks its owner for another height.
+        if (linesChanged)
+            updateGeometry();
+    }
 }
 
 bool OrvZuHeaderWidget::eventFilter(QObject *watched, QEvent *event)
@@ -112,9 +164,13 @@ QSize OrvZuHeaderWidget::sizeHint() const
 {
     const QMargins m = contentsMargins();
     QSize h = m_header->sizeHint();
-    // The room the whole title asks, not the elided one shown now.
+    // The room the whole title asks on one line, not the elided or
+    // wrapped one shown now.
     const QFontMetrics metrics = m_header->fontMetrics();
-    h.rwidth() += metrics.horizontalAdvance(m_headerText) - metrics.horizontalAdvance(m_header->text());
+    int shownWidth = 0;
+    for (const QString &line : m_header->text().split(QLatin1Char('\n')))
+        shownWidth = qMax(shownWidth, metrics.horizontalAdvance(line));
+    h.rwidth() += metrics.horizontalAdvance(m_headerText) - shownWidth;
     const QSize s = m_subHeader->sizeHint();
     return QSize(qMax(h.width(), s.width()) + m.left() + m.right(),
                  h.height() + s.height() + m.top() + m.bottom());
@@ -130,7 +186,9 @@ int OrvZuHeaderWidget::heightForWidth(int width) const
     const QMargins m = contentsMargins();
     const int inner = qMax(1, width - m.left() - m.right());
     const int sub = m_subHeader->text().isEmpty() ? m_subHeader->sizeHint().height() : m_subHeader->heightForWidth(inner);
-    return m_header->sizeHint().height() + sub + m.top() + m.bottom();
+    const QMargins title = m_header->contentsMargins();
+    const int titleWidth = inner - title.left() - title.right() - 2 * m_header->margin();
+    return titleHeight(titleWidth > 0 ? titleForWidth(titleWidth) : m_headerText) + sub + m.top() + m.bottom();
 }
 
 void OrvZuHeaderWidget::updateSubHeader()

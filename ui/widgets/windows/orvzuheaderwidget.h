@@ -10,10 +10,12 @@ class QLabel;
 // set directly or follows a current index: in mode 1 it shows a role of
 // that index, in mode 2 "%1 of %2", the index's place among the enabled
 // rows of its model. The prefix goes before a sub-header made from the index.
-// A title wider than the header ends in an ellipsis.
+// A title wider than the header goes on to up to titleLineCount lines,
+// broken between words, the last ending in an ellipsis.
 class OrvZuHeaderWidget : public QWidget
 {
     Q_OBJECT
+    Q_PROPERTY(int titleLineCount READ titleLineCount WRITE setTitleLineCount)
 public:
     enum SubHeaderMode { NoSubHeader = 0, RoleSubHeader = 1, CounterSubHeader = 2 };
     Q_ENUM(SubHeaderMode)
@@ -23,6 +25,8 @@ public:
 
     void setHeaderText(const QString &text);
     QString headerText() const;
+    int titleLineCount() const;
+    void setTitleLineCount(int lines);
     void setSubHeaderText(const QString &text);
     QString subHeaderText() const;
 
@@ -46,9 +50,12 @@ protected:
 private:
     void updateSubHeader();
     void showHeaderText();
+    QString titleForWidth(int width) const;
+    int titleHeight(const QString &shown) const;
 
     QLabel *m_header;
     QString m_headerText;
+    int m_titleLines = 1;
     QLabel *m_subHeader;
     QString m_prefix;
     QPersistentModelIndex m_current;

@@ -184,13 +184,18 @@ void menuLayoutCases(Catalogue &catalogue)
                             std::nullopt, QSize(), {at(QStringLiteral("name"), kLine, QRect())}};
     catalogue.cases << Case{QStringLiteral("letter"), QStringLiteral("initAlphabetRender"), Row{{0, QStringLiteral("Б")}},
                             std::nullopt, QSize(), {at(QStringLiteral("text"), kLine, QRect())}};
-    // The logo keeps its place without a picture; the name follows it.
+    // The logo keeps its place without a picture; the name follows it,
+    // its line level with the logo in the middle of the row.
+    const QRect stationName(76, (48 - L) / 2, 316, 0);
     catalogue.cases << Case{QStringLiteral("station"), QStringLiteral("initRadioPointRender"), samples.at(0),
                             std::nullopt, QSize(),
-                            {at(QStringLiteral("image"), kImage, QRect(8, 4, 60, 40)), anywhere(QStringLiteral("text"), kLine)}};
+                            {at(QStringLiteral("image"), kImage, QRect(8, 4, 60, 40)),
+                             at(QStringLiteral("text"), kLine, stationName)}};
     catalogue.cases << Case{QStringLiteral("station with logo"), QStringLiteral("initRadioPointRender"),
                             Row{{1, QStringLiteral("Rock & Roll = FM")}, {32, QStringLiteral("logo.png")}}, std::nullopt,
-                            QSize(), {at(QStringLiteral("image"), kImage, QRect(8, 4, 60, 40)), anywhere(QStringLiteral("text"), kLine)}};
+                            QSize(),
+                            {at(QStringLiteral("image"), kImage, QRect(8, 4, 60, 40)),
+                             at(QStringLiteral("text"), kLine, stationName)}};
     // Without its picture the badge has no size of its own and is not
     // drawn: it would take the whole tile, over the logo.
     catalogue.cases << Case{QStringLiteral("logo and counter"), QStringLiteral("initMainMenuRender"),

@@ -20,6 +20,7 @@
 #include <QtGui/QStandardItemModel>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
+#include <QtGui/QFontMetrics>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLayout>
 
@@ -201,6 +202,39 @@ private Q_SLOTS:
         QVERIFY(rig.frame->contentsRect().bottom() - list->geometry().bottom() < pitch);
         rig.frame->setInfoVisible(true);
         QCOMPARE(rig.frame->infoLabel()->geometry().bottom(), rig.frame->contentsRect().bottom());
+    }
+
+    // A help text taller than the room under the keys shows the lines that
+    // fit whole, the last ending in an ellipsis after a whole word, or the
+    // paragraphs that fit; the frame keeps the whole text, and a text that
+    // fits shows whole.
+    void longInfoTextEndsInAnEllipsis()
+    {
+        SearchRig rig;
+        rig.frame->keyboardPanel()->setMinimumWidth(250);
+        rig.frame->resize(260, 700);
+        QString help;
+        for (int n = 1; n <= 20; ++n)
+            help += QStringLiteral("%1. Начните набирать имя человека на экранной клавиатуре или пульте. ").arg(n);
+        rig.frame->setInfoText(help);
+        rig.frame->setInfoVisible(true);
+        QVERIFY(rig.show());
+        QLabel *info = rig.frame->infoLabel();
+        QTRY_VERIFY(info->geometry().top() > rig.frame->keyboardPanel()->geometry().bottom());
+        QTRY_VERIFY(info->text().endsWith(QChar(0x2026)));
+        const QFontMetrics metrics(info->font());
+        const QRect room(0, 0, info->contentsRect().width(), 1 << 20);
+        QVERIFY(metrics.boundingRect(room, Qt::TextWordWrap, info->text()).height() <= info->contentsRect().height());
+        const QString shown = info->text().chopped(1);
+        QVERIFY2(help.startsWith(shown) && help.at(shown.size()).isSpace(), qPrintable(shown));
+        QCOMPARE(rig.frame->infoText(), help);
+        // Paragraphs: the ones that fit, whole.
+        const QString paragraphs = help.replace(QStringLiteral(". "), QStringLiteral(".\n\n"));
+        rig.frame->setInfoText(paragraphs);
+        QVERIFY2(paragraphs.startsWith(info->text() + QLatin1Char('\n')), qPrintable(info->text()));
+        QVERIFY(metrics.boundingRect(room, Qt::TextWordWrap, info->text()).height() <= info->contentsRect().height());
+        rig.frame->setInfoText(QStringLiteral("Результаты поиска будут выводиться по мере ввода."));
+        QCOMPARE(info->text(), rig.frame->infoText());
     }
 
     void announcing_data()

@@ -308,6 +308,55 @@ private Q_SLOTS:
                  qPrintable(QString::number(categorized->categoryPanel()->width())));
     }
 
+    void sportsTitleAndSectionsAreWhole_data()
+    {
+        QTest::addColumn<bool>("highDefinition");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("1280x720") << true << QSize(1280, 720);
+        QTest::newRow("720x576") << false << QSize(720, 576);
+    }
+    // The olympic sections beside their counts and a long title over them,
+    // with the program's styles: the title goes on to a second line and the
+    // names wrap, every letter drawn, none elided, the column in its share.
+    void sportsTitleAndSectionsAreWhole()
+    {
+        QFETCH(bool, highDefinition);
+        QFETCH(QSize, size);
+        StyledScreen styled(highDefinition, size, QStringLiteral("OlympicsWindow"));
+        QVERIFY(styled.registered);
+        QWidget &screen = styled.screen;
+        OrvZuCategorizedContentWindow *categorized = styled.window;
+        categorized->setObjectNameToCategoryPanel(QStringLiteral("OlympicsWindow_CategoryPanel"));
+        const QString title = QStringLiteral("Чемпионат Европы по футболу");
+        categorized->setCategoryHeader(title, QStringLiteral("Категории"));
+        categorized->resize(size);
+        const QStringList sections{QStringLiteral("Передачи"), QStringLiteral("Медальный зачет"),
+                                   QStringLiteral("Новости"), QStringLiteral("Дневник олимпиады")};
+        auto *names = sectionRows(&screen, sections, 33, QVariantList{8, 3, 5, 0});
+        QVERIFY(showStyledSections(&screen, categorized, new OrvZuContentFrame, names, highDefinition));
+        const auto letters = [](QString text) { return text.remove(QLatin1Char(' ')).remove(QLatin1Char('\n')); };
+        auto *list = categorized->categoryPanel()->listView();
+        const auto drawnNames = [list] {
+            QStringList drawn = drawnTexts(list);
+            for (const char *count : {"8", "3", "5", "0"})
+                drawn.removeOne(QLatin1String(count));
+            return drawn.join(QString());
+        };
+        QTRY_COMPARE(letters(drawnNames()), letters(sections.join(QString())));
+        for (int row = 0; row < names->rowCount(); ++row)
+            QVERIFY(list->rect().contains(list->visualRect(names->index(row, 0))));
+        const auto *header = categorized->categoryPanel()->headerWidget()->findChild<QLabel *>(
+            QStringLiteral("OrvZuHeaderWidget_Header"));
+        QVERIFY(header);
+        QTRY_COMPARE(letters(header->text()), letters(title));
+        QVERIFY(header->height() >= header->sizeHint().height());
+        const QRect headerRect(header->mapTo(categorized, QPoint(0, 0)), header->size());
+        QVERIFY(categorized->categoryPanel()->geometry().contains(headerRect));
+        const int safeWidth = safeContentsRect(categorized).width();
+        QVERIFY2(categorized->categoryPanel()->width() <= safeWidth * categorized->categoryColumnMaximum() / 100 + 1,
+                 qPrintable(QString::number(categorized->categoryPanel()->width())));
+    }
+
     void states_data()
     {
         QTest::addColumn<int>("view");

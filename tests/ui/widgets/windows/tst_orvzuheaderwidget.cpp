@@ -84,6 +84,59 @@ private Q_SLOTS:
         header.resize(label->fontMetrics().horizontalAdvance(title) + 40, 60);
         QTRY_COMPARE(label->text(), title);
     }
+
+    // With room for two lines a long title breaks between words: whole
+    // where two lines hold it, else its second line ends in an ellipsis;
+    // every line within the header and the height a line more.
+    void titleOnTwoLines_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("fits one line") << QStringLiteral("Радио") << QStringList{QStringLiteral("Радио")};
+        QTest::newRow("two lines whole") << QStringLiteral("Чемпионат Европы по футболу")
+                                         << QStringList{QStringLiteral("Чемпионат Европы"), QStringLiteral("по футболу")};
+        // The expected last line is the rest of the title, shown up to its ellipsis.
+        QTest::newRow("second line elided")
+            << QStringLiteral("Чемпионат Европы по футболу среди молодёжных команд")
+            << QStringList{QStringLiteral("Чемпионат Европы"), QStringLiteral("по футболу среди молодёжных команд…")};
+    }
+    void titleOnTwoLines()
+    {
+        QFETCH(QString, title);
+        QFETCH(QStringList, expected);
+        OrvZuHeaderWidget header;
+        header.setTitleLineCount(2);
+        header.setSubHeaderText(QStringLiteral("Категории"));
+        header.setHeaderText(title);
+        const auto *label = header.findChild<QLabel *>(QStringLiteral("OrvZuHeaderWidget_Header"));
+        QVERIFY(label);
+        const QFontMetrics metrics = label->fontMetrics();
+        // The header as wide as the first line of the longer titles.
+        const int width = metrics.horizontalAdvance(QStringLiteral("Чемпионат Европы по")) - 1;
+        const int oneLine = header.heightForWidth(metrics.horizontalAdvance(title) + 10);
+        header.resize(width, header.heightForWidth(width));
+        header.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&header));
+        QTRY_COMPARE(label->text().count(QLatin1Char('\n')), expected.size() - 1);
+        const QStringList lines = label->text().split(QLatin1Char('\n'));
+        for (int n = 0; n < lines.size(); ++n) {
+            if (expected.at(n).endsWith(QChar(0x2026))) {
+                QVERIFY2(lines.at(n).endsWith(QChar(0x2026)), qPrintable(lines.at(n)));
+                QVERIFY2(expected.at(n).startsWith(lines.at(n).chopped(1)), qPrintable(lines.at(n)));
+            } else {
+                QCOMPARE(lines.at(n), expected.at(n));
+            }
+        }
+        for (const QString &line : label->text().split(QLatin1Char('\n')))
+            QVERIFY2(metrics.horizontalAdvance(line) <= label->contentsRect().width(), qPrintable(line));
+        QCOMPARE(header.heightForWidth(width), oneLine + (expected.size() - 1) * metrics.lineSpacing());
+        QVERIFY(label->height() >= label->sizeHint().height());
+        QCOMPARE(header.headerText(), title);
+        // One line allowed: the title ends in an ellipsis on it.
+        header.setTitleLineCount(1);
+        QTRY_VERIFY(!label->text().contains(QLatin1Char('\n')));
+        QCOMPARE(header.heightForWidth(width), oneLine);
+    }
 };
 
 QTEST_MAIN(tst_OrvZuHeaderWidget)
