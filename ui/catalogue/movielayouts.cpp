@@ -351,10 +351,20 @@ void initGeometryOfMovieSerialSearchRender(OrvItemRender *render)
     }
 }
 
+namespace {
+// A line that ends in "…" at the row's right edge rather than cut there.
+void movieLayoutAddElidedLine(OrvItemRender *render, const QString &name, int role)
+{
+    OrvTextRenderItem *line = OrvTextRenderItem::createSinglelineItem(role, 0, QPalette::WindowText);
+    line->setTextElidingEnabled(true);
+    render->addItem(name, line);
+}
+} // namespace
+
 void initPurchasedRender(OrvItemRender *render)
 {
     render->addImageItem(QStringLiteral("image"), movieLayoutCover(render, MovieRoleCover));
-    Renders::addSingleline(render, QStringLiteral("name"), MovieRoleName);
+    movieLayoutAddElidedLine(render, QStringLiteral("name"), MovieRoleName);
     auto *rent = new OrvTextRenderItem(MovieRoleRentExpiration, 0, QPalette::WindowText);
     rent->setLineCount(2);
     render->addItem(QStringLiteral("date-or-est"), rent);
@@ -364,7 +374,7 @@ void initPurchasedRender(OrvItemRender *render)
     giverLabel->setLineCount(1);
     giverLabel->setEnablingRole(MovieRoleGiver);
     render->addItem(QStringLiteral("giver-label"), giverLabel);
-    Renders::addSingleline(render, QStringLiteral("giver-name"), MovieRoleGiver);
+    movieLayoutAddElidedLine(render, QStringLiteral("giver-name"), MovieRoleGiver);
     render->setLayoutFunction(relayoutPurchasedRender);
 }
 
@@ -384,7 +394,7 @@ void relayoutPurchasedRender(OrvItemRender *render, const OrvRenderOption &optio
 void initWatchQueueRender(OrvItemRender *render)
 {
     render->addImageItem(QStringLiteral("image"), movieLayoutCover(render, MovieRoleCover));
-    Renders::addSingleline(render, QStringLiteral("name"), MovieRoleName);
+    movieLayoutAddElidedLine(render, QStringLiteral("name"), MovieRoleName);
     addMovieCoverLock(render);
     Renders::addImageDecorator(render, QStringLiteral("expiredIcon"), MovieRoleExpiresSoon, true,
                                CatalogueLayouts::stylePix("files/MovieExpiredSoon.png"));

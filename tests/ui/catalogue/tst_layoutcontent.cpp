@@ -108,6 +108,8 @@ private Q_SLOTS:
     void counterFitsItsNumber();
     void scrollingNameEndsBeforeTheCounter_data();
     void scrollingNameEndsBeforeTheCounter();
+    void purchasedLinesEndAtTheRowEdge_data();
+    void purchasedLinesEndAtTheRowEdge();
     void emptyValuesPaintNothing_data();
     void emptyValuesPaintNothing();
     void priceFitsItsCover_data();
@@ -262,6 +264,38 @@ void tst_LayoutContent::counterFitsItsNumber()
         QVERIFY(!painted.isEmpty());
         QVERIFY2(painted.right() < badge.left(), qPrintable(QStringLiteral("name to %1").arg(painted.right())));
     }
+}
+
+void tst_LayoutContent::purchasedLinesEndAtTheRowEdge_data()
+{
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<int>("role");
+
+    QTest::newRow("purchased name") << "initPurchasedRender"
+                                    << "name" << 0;
+    QTest::newRow("purchased giver") << "initPurchasedRender"
+                                     << "giver-name" << 63;
+    QTest::newRow("watch queue name") << "initWatchQueueRender"
+                                      << "name" << 0;
+}
+
+// A bought film's name or its giver wider than the row ends in "…" at the
+// row's right edge instead of being cut there.
+void tst_LayoutContent::purchasedLinesEndAtTheRowEdge()
+{
+    QFETCH(QString, layout);
+    QFETCH(QString, item);
+    QFETCH(int, role);
+    const QString longText = QStringLiteral("Северная музыка: история одного хора, рассказанная через сорок лет");
+    Row row{{0, QStringLiteral("Фильм")}};
+    row.insert(role, longText);
+    const LayoutContentRig rig(layout, row);
+    const QRect painted = rig.paintedRect(item);
+    QVERIFY(!painted.isEmpty());
+    QVERIFY2(painted.right() < rig.layout.rowSize.width(),
+             qPrintable(QStringLiteral("%1 to %2 in a row %3 wide").arg(item).arg(painted.right()).arg(rig.layout.rowSize.width())));
+    QVERIFY2(painted.left() > 0, qPrintable(QStringLiteral("%1 from %2").arg(item).arg(painted.left())));
 }
 
 void tst_LayoutContent::scrollingNameEndsBeforeTheCounter_data()
