@@ -110,6 +110,8 @@ private Q_SLOTS:
     void scrollingNameEndsBeforeTheCounter();
     void purchasedLinesEndAtTheRowEdge_data();
     void purchasedLinesEndAtTheRowEdge();
+    void episodeNameInTheMiddleOfItsRow_data();
+    void episodeNameInTheMiddleOfItsRow();
     void emptyValuesPaintNothing_data();
     void emptyValuesPaintNothing();
     void priceFitsItsCover_data();
@@ -296,6 +298,41 @@ void tst_LayoutContent::purchasedLinesEndAtTheRowEdge()
     QVERIFY2(painted.right() < rig.layout.rowSize.width(),
              qPrintable(QStringLiteral("%1 to %2 in a row %3 wide").arg(item).arg(painted.right()).arg(rig.layout.rowSize.width())));
     QVERIFY2(painted.left() > 0, qPrintable(QStringLiteral("%1 from %2").arg(item).arg(painted.left())));
+}
+
+void tst_LayoutContent::episodeNameInTheMiddleOfItsRow_data()
+{
+    QTest::addColumn<QSize>("rowSize");
+    QTest::addColumn<int>("barHeight");
+    QTest::newRow("1280x720") << QSize(360, 48) << 6;
+    QTest::newRow("720x576") << QSize(270, 38) << 5;
+    QTest::newRow("row only a line high") << QSize(270, 20) << 5;
+}
+
+// The strip's arrows stand in the middle of its row: the episode's name is
+// there too, the played share under it and inside the row.
+void tst_LayoutContent::episodeNameInTheMiddleOfItsRow()
+{
+    QFETCH(QSize, rowSize);
+    QFETCH(int, barHeight);
+    const Layout &layout = *findLayout(QStringLiteral("initEpisodeListRender"));
+    // The episode's name and the share played (role 88).
+    RowModel model({Row{{0, QStringLiteral("Зима близко")}, {88, 0.4}}});
+    QVariantMap style = layout.style;
+    style.insert(QStringLiteral("progressBarHeight"), barHeight);
+    std::unique_ptr<OrvItemRender> render(createRender(layout, style));
+    const OrvRenderOption option = rowOption(rowSize, model.index(0));
+    render->relayout(option);
+    const int line = QFontMetrics(option.font).lineSpacing();
+    const QRect name = render->item(QStringLiteral("name"))->rect();
+    QVERIFY(name.top() >= 0);
+    if (rowSize.height() >= line + barHeight)
+        QVERIFY2(qAbs(2 * name.top() + line - rowSize.height()) <= 1,
+                 qPrintable(QStringLiteral("name at %1, line %2, row %3").arg(name.top()).arg(line).arg(rowSize.height())));
+    const QRect progress = render->item(QStringLiteral("progress"))->rect();
+    QCOMPARE(progress.top(), name.top() + line);
+    if (rowSize.height() >= line + barHeight)
+        QVERIFY(progress.top() + barHeight <= rowSize.height());
 }
 
 void tst_LayoutContent::scrollingNameEndsBeforeTheCounter_data()
