@@ -44,8 +44,12 @@ struct VodOptionsData
 VodOptionsData *vodOptionsData()
 {
     static VodOptionsData *data = nullptr;
-    if (data)
+    if (data) {
+        // The options' dates are the catalogue's day, whatever clock other
+        // pages left behind.
+        orv_freezeTime(VodModuleRig::now());
         return data;
+    }
     data = new VodOptionsData;
     VodModuleRig &rig = data->rig;
     if (!rig.start()) {

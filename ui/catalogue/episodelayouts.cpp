@@ -199,10 +199,15 @@ void initEpisodeListRender(OrvItemRender *render)
     render->setLayoutFunction(relayoutEpisodeListRender);
 }
 
+// The name's line stands in the middle of the row, where the strip's arrows
+// point, with the played share under it.
 void relayoutEpisodeListRender(OrvItemRender *render, const OrvRenderOption &option)
 {
+    const int line = QFontMetrics(option.font).lineSpacing();
+    const int below = propertyAsInt(render, "progressBarHeight");
+    const int top = qMax(0, qMin((option.rect.height() - line) / 2, option.rect.height() - line - below));
     if (OrvRenderItem *name = render->item(QStringLiteral("name")))
-        name->moveTopLeft(0, 0);
+        name->moveTopLeft(0, top);
     Renders::moveItem(QStringLiteral("progress"), Renders::Below, QStringLiteral("name"), render, option, 0);
 }
 

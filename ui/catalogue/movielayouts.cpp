@@ -14,6 +14,7 @@
 #include "toolkit/renders.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QFile>
 #include <QtCore/QModelIndex>
 #include <QtCore/QVariant>
 #include <QtGui/QFontMetrics>
@@ -436,8 +437,12 @@ void initPurchaseOptionRender(OrvItemRender *render)
 
 void relayoutPurchaseOptionRender(OrvItemRender *render, const OrvRenderOption &option)
 {
-    const int iconWidth = propertyAsInt(render, "iconWidth");
-    movieLayoutMove(render, "name", iconWidth + propertyAsInt(render, "nameSpacing"), 0);
+    // An option without a picture, or whose picture the style set lacks, has
+    // no icon column: its text starts at the row's edge, not after a gap.
+    const QString picture = option.index.isValid() ? option.index.data(MovieRoleCover).toString() : QString();
+    const bool pictured = !picture.isEmpty() && (!picture.startsWith(QLatin1Char(':')) || QFile::exists(picture));
+    const int iconWidth = pictured ? propertyAsInt(render, "iconWidth") : 0;
+    movieLayoutMove(render, "name", pictured ? iconWidth + propertyAsInt(render, "nameSpacing") : 0, 0);
     Renders::moveItem(QStringLiteral("description"), Renders::Below, QStringLiteral("name"), render, option, 0);
     OrvRenderItem *icon = render->item(QStringLiteral("icon"));
     const OrvRenderItem *description = render->item(QStringLiteral("description"));

@@ -142,10 +142,14 @@ void OrvZuPlayerWidgetPrivate::onStateChanged(int state)
 
 void OrvZuPlayerWidgetPrivate::onProgress(float newPosition, float newDuration, float pauseLive, float begin)
 {
+    const bool hadRecord = !q->recordText().isEmpty();
     position = newPosition;
     duration = newDuration;
     pauseLiveDuration = pauseLive;
     availableBegin = begin;
+    // The behind-live text came or went: the buttons make or give back its room.
+    if (hadRecord == q->recordText().isEmpty())
+        relayout();
     q->update(timeline | currentTime | totalTime | recordTime);
 }
 
@@ -202,6 +206,14 @@ void OrvZuPlayerWidgetPrivate::relayout()
     recordFormat = OrvZuPlayerWidget::tr("Record: (- %1)");
 
     const QFontMetrics metrics(q->font());
+    // The behind-live text ends the buttons' row on the right: the buttons
+    // move left to leave it room, never past the row's start.
+    const QString record = q->recordText();
+    if (mode != OrvZuPlayerWidget::Mode_NoButtons && !record.isEmpty() && (recordTimeAlignment & Qt::AlignRight)) {
+        const int free = contents.right() - metrics.horizontalAdvance(record) - timeSpacing;
+        if (buttonBox->geometry().right() > free)
+            buttonBox->move(qMax(contents.left(), free - buttonBox->width()), buttonBox->y());
+    }
     totalTime = metrics.boundingRect(q->endTime());
     totalTime.moveRight(contents.right());
     totalTime.moveTop(contents.top());

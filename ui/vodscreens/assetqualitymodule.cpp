@@ -138,8 +138,9 @@ bool AssetQualityModule::onInstructionReceived(const QString &instructions)
 
 void AssetQualityModule::updateTranslatedText()
 {
+    // The question heads the grades it asks for.
     if (d->selector)
-        d->selector->setInfoText(tr("INFO_TEXT"));
+        d->selector->setHeaderText(tr("INFO_TEXT"));
 }
 
 bool AssetQualityModule::eventFilter(QObject *watched, QEvent *event)

@@ -108,6 +108,10 @@ private Q_SLOTS:
     void counterFitsItsNumber();
     void scrollingNameEndsBeforeTheCounter_data();
     void scrollingNameEndsBeforeTheCounter();
+    void purchasedLinesEndAtTheRowEdge_data();
+    void purchasedLinesEndAtTheRowEdge();
+    void episodeNameInTheMiddleOfItsRow_data();
+    void episodeNameInTheMiddleOfItsRow();
     void emptyValuesPaintNothing_data();
     void emptyValuesPaintNothing();
     void priceFitsItsCover_data();
@@ -262,6 +266,73 @@ void tst_LayoutContent::counterFitsItsNumber()
         QVERIFY(!painted.isEmpty());
         QVERIFY2(painted.right() < badge.left(), qPrintable(QStringLiteral("name to %1").arg(painted.right())));
     }
+}
+
+void tst_LayoutContent::purchasedLinesEndAtTheRowEdge_data()
+{
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<int>("role");
+
+    QTest::newRow("purchased name") << "initPurchasedRender"
+                                    << "name" << 0;
+    QTest::newRow("purchased giver") << "initPurchasedRender"
+                                     << "giver-name" << 63;
+    QTest::newRow("watch queue name") << "initWatchQueueRender"
+                                      << "name" << 0;
+}
+
+// A bought film's name or its giver wider than the row ends in "…" at the
+// row's right edge instead of being cut there.
+void tst_LayoutContent::purchasedLinesEndAtTheRowEdge()
+{
+    QFETCH(QString, layout);
+    QFETCH(QString, item);
+    QFETCH(int, role);
+    const QString longText = QStringLiteral("Северная музыка: история одного хора, рассказанная через сорок лет");
+    Row row{{0, QStringLiteral("Фильм")}};
+    row.insert(role, longText);
+    const LayoutContentRig rig(layout, row);
+    const QRect painted = rig.paintedRect(item);
+    QVERIFY(!painted.isEmpty());
+    QVERIFY2(painted.right() < rig.layout.rowSize.width(),
+             qPrintable(QStringLiteral("%1 to %2 in a row %3 wide").arg(item).arg(painted.right()).arg(rig.layout.rowSize.width())));
+    QVERIFY2(painted.left() > 0, qPrintable(QStringLiteral("%1 from %2").arg(item).arg(painted.left())));
+}
+
+void tst_LayoutContent::episodeNameInTheMiddleOfItsRow_data()
+{
+    QTest::addColumn<QSize>("rowSize");
+    QTest::addColumn<int>("barHeight");
+    QTest::newRow("1280x720") << QSize(360, 48) << 6;
+    QTest::newRow("720x576") << QSize(270, 38) << 5;
+    QTest::newRow("row only a line high") << QSize(270, 20) << 5;
+}
+
+// The strip's arrows stand in the middle of its row: the episode's name is
+// there too, the played share under it and inside the row.
+void tst_LayoutContent::episodeNameInTheMiddleOfItsRow()
+{
+    QFETCH(QSize, rowSize);
+    QFETCH(int, barHeight);
+    const Layout &layout = *findLayout(QStringLiteral("initEpisodeListRender"));
+    // The episode's name and the share played (role 88).
+    RowModel model({Row{{0, QStringLiteral("Зима близко")}, {88, 0.4}}});
+    QVariantMap style = layout.style;
+    style.insert(QStringLiteral("progressBarHeight"), barHeight);
+    std::unique_ptr<OrvItemRender> render(createRender(layout, style));
+    const OrvRenderOption option = rowOption(rowSize, model.index(0));
+    render->relayout(option);
+    const int line = QFontMetrics(option.font).lineSpacing();
+    const QRect name = render->item(QStringLiteral("name"))->rect();
+    QVERIFY(name.top() >= 0);
+    if (rowSize.height() >= line + barHeight)
+        QVERIFY2(qAbs(2 * name.top() + line - rowSize.height()) <= 1,
+                 qPrintable(QStringLiteral("name at %1, line %2, row %3").arg(name.top()).arg(line).arg(rowSize.height())));
+    const QRect progress = render->item(QStringLiteral("progress"))->rect();
+    QCOMPARE(progress.top(), name.top() + line);
+    if (rowSize.height() >= line + barHeight)
+        QVERIFY(progress.top() + barHeight <= rowSize.height());
 }
 
 void tst_LayoutContent::scrollingNameEndsBeforeTheCounter_data()

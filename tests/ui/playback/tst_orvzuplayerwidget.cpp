@@ -187,6 +187,50 @@ private Q_SLOTS:
         QVERIFY(qAbs(offset.x()) <= 1 && qAbs(offset.y()) <= 1);
     }
 
+    void recordTextBesideTheButtons_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("margin");
+        QTest::addColumn<int>("fontPixels");
+        QTest::addColumn<int>("buttonWidth");
+        QTest::newRow("1280") << 1280 << 64 << 24 << 60;
+        QTest::newRow("720") << 720 << 36 << 22 << 50;
+    }
+    // The behind-live text shares the buttons' row: the buttons leave it
+    // room on the right instead of being drawn over it.
+    void recordTextBesideTheButtons()
+    {
+        QFETCH(int, width);
+        QFETCH(int, margin);
+        QFETCH(int, fontPixels);
+        QFETCH(int, buttonWidth);
+        PlayerWidgetAccount account(true);
+        bar->buttonBox()->setButtonWidth(buttonWidth);
+        bar->buttonBox()->setButtonHeight(45);
+        bar->buttonBox()->setButtonSpacing(8);
+        QFont font = bar->font();
+        font.setPixelSize(fontPixels);
+        bar->setFont(font);
+        bar->setGeometry(0, 0, width, 160);
+        bar->setContentsMargins(margin, 10, margin, 10);
+        bar->setMode(OrvZuPlayerWidget::Mode_Normal);
+        bar->newBeginTime(QDateTime(QDate(2026, 12, 15), QTime(20, 0)));
+        bar->mediaStateChangeEvent(OrvPlayerManager::Paused);
+        bar->mediaProgressEvent(600, 3600, 2100, 0);
+        const QString record = bar->recordText();
+        QVERIFY(!record.isEmpty());
+        const int recordLeft = bar->contentsRect().right() + 1 - QFontMetrics(bar->font()).horizontalAdvance(record);
+        const QRect buttons = bar->buttonBox()->geometry();
+        QVERIFY(buttons.width() >= 5 * buttonWidth);
+        QVERIFY2(buttons.right() < recordLeft,
+                 qPrintable(QStringLiteral("buttons to %1, text from %2").arg(buttons.right()).arg(recordLeft)));
+        QVERIFY(buttons.left() >= bar->contentsRect().left());
+        // Back at the live edge the row centres its buttons again.
+        bar->mediaProgressEvent(2100, 3600, 2100, 0);
+        QVERIFY(bar->recordText().isEmpty());
+        QVERIFY(qAbs(bar->buttonBox()->geometry().center().x() - bar->contentsRect().center().x()) <= 1);
+    }
+
     void rewindEnabling_data()
     {
         QTest::addColumn<int>("mode");

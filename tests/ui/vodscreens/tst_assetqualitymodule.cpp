@@ -18,6 +18,7 @@
 #include <QtTest/QAbstractItemModelTester>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
+#include <QtWidgets/QLabel>
 
 #include <memory>
 
@@ -127,6 +128,14 @@ void tst_AssetQualityModule::gradesFromThePlatform()
     }
     QCOMPARE(m_module->selector()->objectName(), QStringLiteral("AssetQualityModule_ZuSelectorWidget"));
     QCOMPARE(m_module->selector()->currentIndex().row(), 0);
+    // The question heads the grades; no text is left below them.
+    ZuSelectorWidget *selector = m_module->selector();
+    QVERIFY(!selector->headerText().isEmpty());
+    QVERIFY(selector->infoText().isEmpty());
+    const QLabel *header = selector->findChild<QLabel *>(QStringLiteral("ZuSelectorWidget_Header"));
+    QVERIFY(header);
+    QCOMPARE(header->text(), selector->headerText());
+    QCOMPARE(selector->listView()->geometry().top(), header->geometry().bottom() + 1);
     // A reload that brings nothing new keeps the rows.
     QSignalSpy resets(model, &QAbstractItemModel::modelReset);
     model->reload();

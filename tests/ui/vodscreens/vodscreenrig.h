@@ -132,9 +132,12 @@ public:
     }
 
     // Installs the rig's program-wide objects again once another rig of the
-    // same process took their places (pages of several rigs drawn in turns).
+    // same process took their places (pages of several rigs drawn in turns),
+    // and stops the clock again at the catalogue's day: another rig may have
+    // let it run.
     void makeCurrent()
     {
+        orv_freezeTime(VodModuleRig::now());
         Zu::ApplicationServices::setInstance(&services);
         OrvVodModelSource::setInstance(source.get());
     }

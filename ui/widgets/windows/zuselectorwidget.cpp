@@ -136,7 +136,8 @@ void ZuSelectorWidget::resizeEvent(QResizeEvent *event)
 void ZuSelectorWidget::layoutContents()
 {
     const QRect area = contentsRect();
-    const int headerHeight = m_header->sizeHint().height();
+    // A selector without a header starts with its rows.
+    const int headerHeight = m_header->text().isEmpty() ? 0 : m_header->sizeHint().height();
     m_header->setGeometry(area.x(), area.y(), area.width(), headerHeight);
     int bottom = area.bottom();
     if (!m_info->isHidden()) {

@@ -150,9 +150,9 @@ void movieLayoutCases(Catalogue &catalogue)
                                 purchases};
 
     const QList<Row> options{Row{{0, QStringLiteral("Аренда на 48 часов")},
-                                 {1, QStringLiteral(":/style/pix/package_vod.png")},
+                                 {1, QStringLiteral("options/package_vod.png")},
                                  {32, QStringLiteral("Смотрите фильм в HD-качестве в течение двух суток после оплаты")}},
-                             Row{{0, QStringLiteral("Купить навсегда")}, {1, QStringLiteral(":/style/pix/package_tv.png")}}};
+                             Row{{0, QStringLiteral("Купить навсегда")}, {1, QStringLiteral("options/package_tv.png")}}};
     const QVariantMap optionStyle{{QStringLiteral("iconWidth"), 48}, {QStringLiteral("nameSpacing"), 10}};
     catalogue.layouts << Layout{QStringLiteral("initPurchaseOptionRender"),
                                 initPurchaseOptionRender,
@@ -334,6 +334,15 @@ void movieLayoutCases(Catalogue &catalogue)
                             {at(QStringLiteral("icon"), kMovieImage, QRect(0, 0, 48, 3 * L - 1)),
                              at(QStringLiteral("name"), kMovieText, point(58, 0)),
                              at(QStringLiteral("description"), kMovieText, point(58, L))}};
+    // A picture the style set does not hold: no empty icon column either.
+    catalogue.cases << Case{QStringLiteral("picture missing from the style"),
+                            QStringLiteral("initPurchaseOptionRender"),
+                            Row{{0, QStringLiteral("Купить в коллекцию")}, {1, QStringLiteral(":/style/pix/no-such-icon.png")}},
+                            std::nullopt,
+                            QSize(),
+                            {at(QStringLiteral("icon"), kMovieImage, QRect(0, 0, 0, L - 1)),
+                             at(QStringLiteral("name"), kMovieText, point(0, 0)),
+                             at(QStringLiteral("description"), kMovieText, point(0, L))}};
     catalogue.cases << Case{QStringLiteral("no description"),
                             QStringLiteral("initPurchaseOptionRender"),
                             options.at(1),
@@ -343,16 +352,17 @@ void movieLayoutCases(Catalogue &catalogue)
                              at(QStringLiteral("name"), kMovieText, point(58, 0)),
                              at(QStringLiteral("description"), kMovieText, point(58, L))}};
     // A preorder with both dates and the price on a narrow window: the
-    // name takes a second line, the description goes below it.
+    // name takes a second line, the description goes below it. Without a
+    // picture there is no icon column: the text starts at the row's edge.
     catalogue.cases << Case{QStringLiteral("long option on two lines"),
                             QStringLiteral("initPurchaseOptionRender"),
                             Row{{0, QStringLiteral("Купить на 48 часов HD с 01.04.2026 по 07.04.2026 (199 руб.)")},
                                 {32, QStringLiteral("Отмена до начала показа")}},
-                            std::nullopt,
-                            QSize(),
-                            {at(QStringLiteral("icon"), kMovieImage, QRect(0, 0, 48, 3 * L - 1)),
-                             at(QStringLiteral("name"), kMovieText, point(58, 0)),
-                             at(QStringLiteral("description"), kMovieText, point(58, 2 * L))}};
+                            QVariantMap{{QStringLiteral("iconWidth"), 48}, {QStringLiteral("nameSpacing"), 10}},
+                            QSize(380, 3 * L),
+                            {at(QStringLiteral("icon"), kMovieImage, QRect(0, 0, 0, 3 * L - 1)),
+                             at(QStringLiteral("name"), kMovieText, point(0, 0)),
+                             at(QStringLiteral("description"), kMovieText, point(0, 2 * L))}};
 
     // Categories: the counter at the right edge, the name up to its badge,
     // which its number widens (the badge picture is missing here).

@@ -308,6 +308,14 @@ private Q_SLOTS:
         QCOMPARE(window->listView()->objectName(), QStringLiteral("PurchaseOptionsListView"));
         QCOMPARE(window->listView()->itemRender()->objectName(), QStringLiteral("PurchaseOptionRender"));
         QVERIFY(!window->listView()->uniformItemSizes());
+        // Without a header the options start at the top; a header comes
+        // before them.
+        window->setContentsMargins(16, 16, 16, 16);
+        window->resize(window->sizeHint());
+        window->setHeaderText(QString());
+        QCOMPARE(window->listView()->geometry().top(), 16);
+        window->setHeaderText(QStringLiteral("Варианты предзаказа"));
+        QVERIFY(window->listView()->geometry().top() > 16);
     }
 
     // The frame takes the given keyboard with its filters.
