@@ -229,6 +229,14 @@ void movieLayoutMove(OrvItemRender *render, const char *name, int x, int y)
         item->moveTopLeft(x, y);
 }
 
+// A long title ends in "…" at the row's edge.
+void addMovieListName(OrvItemRender *render)
+{
+    OrvTextRenderItem *name = OrvTextRenderItem::createSinglelineItem(MovieRoleName, 0, QPalette::WindowText);
+    name->setTextElidingEnabled(true);
+    render->addItem(QStringLiteral("name"), name);
+}
+
 } // namespace
 
 void addMovieCoverLock(OrvItemRender *render)
@@ -354,7 +362,7 @@ void initGeometryOfMovieSerialSearchRender(OrvItemRender *render)
 void initPurchasedRender(OrvItemRender *render)
 {
     render->addImageItem(QStringLiteral("image"), movieLayoutCover(render, MovieRoleCover));
-    Renders::addSingleline(render, QStringLiteral("name"), MovieRoleName);
+    addMovieListName(render);
     auto *rent = new OrvTextRenderItem(MovieRoleRentExpiration, 0, QPalette::WindowText);
     rent->setLineCount(2);
     render->addItem(QStringLiteral("date-or-est"), rent);
@@ -384,7 +392,7 @@ void relayoutPurchasedRender(OrvItemRender *render, const OrvRenderOption &optio
 void initWatchQueueRender(OrvItemRender *render)
 {
     render->addImageItem(QStringLiteral("image"), movieLayoutCover(render, MovieRoleCover));
-    Renders::addSingleline(render, QStringLiteral("name"), MovieRoleName);
+    addMovieListName(render);
     addMovieCoverLock(render);
     Renders::addImageDecorator(render, QStringLiteral("expiredIcon"), MovieRoleExpiresSoon, true,
                                CatalogueLayouts::stylePix("files/MovieExpiredSoon.png"));
