@@ -82,10 +82,15 @@ void menuLayoutCases(Catalogue &catalogue)
     catalogue.layouts << Layout{QStringLiteral("initAlphabetRender"), initAlphabetRender, QString(), QVariantMap(),
                                 QSize(48, 48),
                                 {Row{{0, QStringLiteral("А")}}, Row{{0, QStringLiteral("W")}}, Row{{0, QStringLiteral("123")}}}};
+    // As the radio model answers: the station's name (1) and logo (32).
+    const QList<Row> stations{Row{{1, QStringLiteral("Радио Маяк")}, {32, QStringLiteral("radio/mayak.png")}},
+                              Row{{1, QStringLiteral("Русское Радио — лучшие хиты девяностых и нулевых")},
+                                  {32, QStringLiteral("radio/russkoe.png")}},
+                              Row{{1, QStringLiteral("Jazz FM")}}};
     catalogue.layouts << Layout{QStringLiteral("initRadioPointRender"), initRadioPointRender,
                                 QStringLiteral("RadioPointRender"),
                                 QVariantMap{{QStringLiteral("logoSize"), QSize(60, 40)}, {QStringLiteral("logoSpacing"), 8}},
-                                QSize(400, 48), samples};
+                                QSize(400, 48), stations};
     catalogue.layouts << Layout{QStringLiteral("initMainMenuRender"),
                                 initMainMenuRender,
                                 QStringLiteral("MainMenuRender"),
@@ -185,7 +190,7 @@ void menuLayoutCases(Catalogue &catalogue)
     catalogue.cases << Case{QStringLiteral("letter"), QStringLiteral("initAlphabetRender"), Row{{0, QStringLiteral("Б")}},
                             std::nullopt, QSize(), {at(QStringLiteral("text"), kLine, QRect())}};
     // The logo keeps its place without a picture; the name follows it.
-    catalogue.cases << Case{QStringLiteral("station"), QStringLiteral("initRadioPointRender"), samples.at(0),
+    catalogue.cases << Case{QStringLiteral("station"), QStringLiteral("initRadioPointRender"), stations.at(2),
                             std::nullopt, QSize(),
                             {at(QStringLiteral("image"), kImage, QRect(8, 4, 60, 40)), anywhere(QStringLiteral("text"), kLine)}};
     catalogue.cases << Case{QStringLiteral("station with logo"), QStringLiteral("initRadioPointRender"),

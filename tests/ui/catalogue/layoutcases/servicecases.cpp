@@ -160,8 +160,8 @@ void serviceLayoutCases(Catalogue &catalogue)
         {Row{{0, QStringLiteral("Выйти из видеоаккаунта")}}}};
     const QVariantMap bannerStyle{{QStringLiteral("nameFontSize"), 20}, {QStringLiteral("imageSize"), QSize(400, 225)}};
     const QList<Row> banners{
-        Row{{0, QStringLiteral("Смотрите премьеры месяца")}, {1, QStringLiteral(":/style/pix/getshoptv/banner.png")}},
-        Row{{1, QStringLiteral(":/style/pix/getshoptv/banner.png")}}};
+        Row{{0, QStringLiteral("Смотрите премьеры месяца")}, {1, QStringLiteral("promo/banner.png")}},
+        Row{{1, QStringLiteral("promo/banner.png")}}};
     catalogue.layouts << Layout{QStringLiteral("initPopupBannerRender"),
                                 initPopupBannerRender,
                                 QStringLiteral("PopupBannerRender"),
@@ -179,8 +179,8 @@ void serviceLayoutCases(Catalogue &catalogue)
                                  {QStringLiteral("descriptionSpacing"), 20}};
     const QDateTime promoTime(QDate(2026, 3, 14), QTime(21, 0));
     const QList<Row> promos{Row{{0, QStringLiteral("Премьера: «Мастер и Маргарита»")},
-                                {1, QStringLiteral(":/style/pix/getshoptv/banner.png")},
-                                {33, QStringLiteral(":/style/pix/getshoptv/banner.png")},
+                                {1, QStringLiteral("promo/banner.png")},
+                                {33, QStringLiteral("promo/banner.png")},
                                 {34, QStringLiteral("14 марта, 21:00")},
                                 {44, QStringLiteral("Экранизация романа Михаила Булгакова о визите дьявола в Москву 1930-х")}},
                             Row{{0, QStringLiteral("Очень длинное название акции, которое совсем не помещается в одну карточку")}}};
