@@ -1,6 +1,6 @@
-// One page per list-item layout ("layouts" draws them all): every sample
-// row of the layout under its sample style, the second row focused, with
-// the style's pictures in place of the platform's.
+// One page per list-item layout ("layouts" draws them all): the sample rows
+// of the layout that fit the screen whole, under its sample style, the
+// second row focused, with the demo operator's pictures.
 #include "gallery.h"
 
 #include "layoutcases/layoutcases.h"
@@ -83,7 +83,13 @@ public:
         const int widest = qMax(1, (room.width() - 2 + Spacing) / (m_rowSize.width() + Spacing));
         const int capacity = fitting * widest;
         if (capacity == 1 && rows.size() > 1) {
-            m_shownRows = {1};
+            // A blank sample says nothing alone: the first row stands in.
+            const Row &focused = rows.at(1);
+            const bool blank = std::all_of(focused.cbegin(), focused.cend(), [](const QVariant &value) {
+                return value.isNull() || (value.typeId() == QMetaType::QString && value.toString().isEmpty());
+            });
+            m_focusedRow = blank ? 0 : 1;
+            m_shownRows = {m_focusedRow};
         } else {
             for (int row = 0; row < qMin(count, capacity); ++row)
                 m_shownRows.append(row);
@@ -111,7 +117,7 @@ protected:
             const QPoint corner(1 + column * (m_rowSize.width() + Spacing), 1 + line * (m_rowSize.height() + Spacing));
             option.rect = QRect(corner, m_rowSize);
             option.state = QStyle::State_Enabled;
-            if (row == 1)
+            if (row == m_focusedRow)
                 option.state |= QStyle::State_HasFocus | QStyle::State_Selected;
             // The row's outline, to show where the layout may draw.
             painter.save();
@@ -187,8 +193,9 @@ private:
     // Narrower than the layout's sample on a small screen.
     QSize m_rowSize;
     int m_rowsPerColumn = 1;
-    // The model rows drawn, in their order.
+    // The model rows drawn, in their order, and the focused one.
     QList<int> m_shownRows;
+    int m_focusedRow = 1;
     std::unique_ptr<RowModel> m_model;
     std::unique_ptr<OrvItemRender> m_render;
 };
