@@ -15,13 +15,13 @@ const QString kImage = QStringLiteral("image");
 QList<Row> menuSamples()
 {
     return {Row{{0, QStringLiteral("Телеканалы")},
-                {1, QStringLiteral(":/style/pix/package_tv.png")},
-                {540, QStringLiteral(":/style/pix/package_tv.png")},
+                {1, QStringLiteral(":/style/pix/mainmenu/tv.png")},
+                {540, QStringLiteral(":/style/pix/mainmenu/tv_selected.png")},
                 {2, QStringLiteral("DHCP")},
                 {32, QStringLiteral("Автоматически")}},
             Row{{0, QStringLiteral("Видео по запросу и очень длинный пункт меню, который не помещается")},
-                {1, QStringLiteral(":/style/pix/package_vod.png")},
-                {540, QStringLiteral(":/style/pix/package_vod.png")},
+                {1, QStringLiteral(":/style/pix/mainmenu/video.png")},
+                {540, QStringLiteral(":/style/pix/mainmenu/video_selected.png")},
                 {2, QStringLiteral("192.168.100.254")},
                 {32, QStringLiteral("English")}},
             Row{{0, QString()}}};
@@ -99,7 +99,7 @@ void menuLayoutCases(Catalogue &catalogue)
                                             {QStringLiteral("newsCountFontSize"), 12},
                                             {QStringLiteral("inactiveItemOpacity"), 0.5}},
                                 QSize(200, 120),
-                                {Row{{25000, QStringLiteral(":/style/pix/package_tv.png")}, {25003, 12}},
+                                {Row{{25000, QStringLiteral(":/style/pix/mainmenu/tv.png")}, {25003, 12}},
                                  Row{{25000, QStringLiteral(":/style/pix/message_unread.png")},
                                      {25001, QStringLiteral(":/style/pix/message_read.png")},
                                      {25003, 999}},

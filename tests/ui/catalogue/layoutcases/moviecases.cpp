@@ -150,9 +150,9 @@ void movieLayoutCases(Catalogue &catalogue)
                                 purchases};
 
     const QList<Row> options{Row{{0, QStringLiteral("Аренда на 48 часов")},
-                                 {1, QStringLiteral(":/style/pix/package_vod.png")},
+                                 {1, QStringLiteral(":/style/pix/services/package_vod.png")},
                                  {32, QStringLiteral("Смотрите фильм в HD-качестве в течение двух суток после оплаты")}},
-                             Row{{0, QStringLiteral("Купить навсегда")}, {1, QStringLiteral(":/style/pix/package_tv.png")}}};
+                             Row{{0, QStringLiteral("Купить навсегда")}, {1, QStringLiteral(":/style/pix/services/package_tv.png")}}};
     const QVariantMap optionStyle{{QStringLiteral("iconWidth"), 48}, {QStringLiteral("nameSpacing"), 10}};
     catalogue.layouts << Layout{QStringLiteral("initPurchaseOptionRender"),
                                 initPurchaseOptionRender,
