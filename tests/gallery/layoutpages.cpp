@@ -25,13 +25,16 @@ namespace {
 using namespace LayoutCases;
 
 // The demo operator's pictures on the simulator stand for the samples'
-// picture names, as the program's lists show them; the style's own
-// pictures (":/...") stay.
+// picture paths ("channel/logo.png"), as the program's lists show them;
+// the style's own pictures (":/...") and file names shown as text
+// ("birthday.jpg") stay. The operator has no pictures of people: an avatar
+// stays missing and shows the style's placeholder.
 Row layoutPagesRow(Row row, int id)
 {
     for (auto it = row.begin(); it != row.end(); ++it) {
-        if (it.value().typeId() == QMetaType::QString)
-            it.value() = Gallery::demoPictureFor(it.value().toString(), id);
+        const QString text = it.value().typeId() == QMetaType::QString ? it.value().toString() : QString();
+        if (text.contains(QLatin1Char('/')) && !text.startsWith(QLatin1String("avatars/")))
+            it.value() = Gallery::demoPictureFor(text, id);
     }
     return row;
 }

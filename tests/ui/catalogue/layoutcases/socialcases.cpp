@@ -33,6 +33,7 @@ void socialLayoutCases(Catalogue &catalogue)
     const QVariantMap postStyle{{QStringLiteral("textLineCount"), 2},
                                 {QStringLiteral("networkIconSize"), QSize(24, 24)},
                                 {QStringLiteral("logoSize"), QSize(48, 48)},
+                                {QStringLiteral("avatarPlaceHolder"), QStringLiteral(":/style/pix/mainmenu/profile_user_icon.png")},
                                 {QStringLiteral("imageSpacing"), 10},
                                 {QStringLiteral("networkIconSpacing"), 6},
                                 {QStringLiteral("textSpacing"), 4},
