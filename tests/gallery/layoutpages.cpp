@@ -1,29 +1,40 @@
-// One page per list-item layout ("layouts" draws them all): every sample
-// row of the layout under its sample style, the second row focused, with
-// the style's pictures in place of the platform's.
+// One page per list-item layout ("layouts" draws them all): the sample rows
+// of the layout that fit the screen whole, under its sample style, the
+// second row focused, with the demo operator's pictures.
 #include "gallery.h"
 
 #include "layoutcases/layoutcases.h"
 
 #include "infrastructure/helpers/orvwidgethelpers.h"
+#include "toolkit/orvimagecache.h"
+#include "toolkit/orvimagestorage.h"
 #include "toolkit/orvrenderoption.h"
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDeadlineTimer>
+#include <QtCore/QSet>
+#include <QtGui/QImage>
 #include <QtGui/QPainter>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QWidget>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
 using namespace LayoutCases;
 
-// Platform pictures are not at hand here: the style's placeholder stands in.
-Row layoutPagesRow(Row row)
+// The demo operator's pictures on the simulator stand for the samples'
+// picture paths ("channel/logo.png"), as the program's lists show them;
+// the style's own pictures (":/...") and file names shown as text
+// ("birthday.jpg") stay. The operator has no pictures of people: an avatar
+// stays missing and shows the style's placeholder.
+Row layoutPagesRow(Row row, int id)
 {
     for (auto it = row.begin(); it != row.end(); ++it) {
         const QString text = it.value().typeId() == QMetaType::QString ? it.value().toString() : QString();
-        if (text.endsWith(QLatin1String(".png")) && !text.startsWith(QLatin1Char(':')))
-            it.value() = QStringLiteral(":/style/pix/placeholder.png");
+        if (text.contains(QLatin1Char('/')) && !text.startsWith(QLatin1String("avatars/")))
+            it.value() = Gallery::demoPictureFor(text, id);
     }
     return row;
 }
@@ -55,7 +66,7 @@ public:
     {
         QList<Row> rows;
         for (const Row &row : layout.samples)
-            rows << layoutPagesRow(row);
+            rows << layoutPagesRow(row, int(rows.size()) + 1);
         m_model = std::make_unique<RowModel>(rows);
         m_render.reset(createRender(layout, layout.style));
         QPalette palette = layoutPagesPalette();
@@ -67,31 +78,49 @@ public:
             palette.setColor(QPalette::Text, QColor(0x10, 0x14, 0x18));
         setPalette(palette);
         // Rows that would run past the bottom of the room go on in a
-        // column beside, as far as the room is wide.
+        // column beside, as far as the room is wide; rows beyond that are
+        // left out whole rather than cut at the room's edge. Where a
+        // single row fits, it is the focused one.
         const int count = qMax(1, int(rows.size()));
         const int fitting = qMax(1, (room.height() - 2 + Spacing) / (m_rowSize.height() + Spacing));
         const int widest = qMax(1, (room.width() - 2 + Spacing) / (m_rowSize.width() + Spacing));
-        m_rowsPerColumn = qMax(fitting, (count + widest - 1) / widest);
-        const int columns = (count + m_rowsPerColumn - 1) / m_rowsPerColumn;
-        const int shown = qMin(count, m_rowsPerColumn);
+        const int capacity = fitting * widest;
+        if (capacity == 1 && rows.size() > 1) {
+            // A blank sample says nothing alone: the first row stands in.
+            const Row &focused = rows.at(1);
+            const bool blank = std::all_of(focused.cbegin(), focused.cend(), [](const QVariant &value) {
+                return value.isNull() || (value.typeId() == QMetaType::QString && value.toString().isEmpty());
+            });
+            m_focusedRow = blank ? 0 : 1;
+            m_shownRows = {m_focusedRow};
+        } else {
+            for (int row = 0; row < qMin(count, capacity); ++row)
+                m_shownRows.append(row);
+        }
+        const int drawn = int(m_shownRows.size());
+        m_rowsPerColumn = qMax(1, qMin(fitting, drawn));
+        const int columns = (drawn + m_rowsPerColumn - 1) / m_rowsPerColumn;
+        const int shown = qMin(drawn, m_rowsPerColumn);
         setFixedSize(columns * (m_rowSize.width() + Spacing) - Spacing + 2, shown * (m_rowSize.height() + Spacing) - Spacing + 2);
+        loadPictures(rows);
     }
 
 protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter painter(this);
-        for (int row = 0; row < m_model->rowCount(); ++row) {
+        for (int place = 0; place < m_shownRows.size(); ++place) {
+            const int row = m_shownRows.at(place);
             OrvRenderOption option;
             option.initFrom(this);
             option.font = rowFont();
             option.index = m_model->index(row);
-            const int column = row / m_rowsPerColumn;
-            const int line = row % m_rowsPerColumn;
+            const int column = place / m_rowsPerColumn;
+            const int line = place % m_rowsPerColumn;
             const QPoint corner(1 + column * (m_rowSize.width() + Spacing), 1 + line * (m_rowSize.height() + Spacing));
             option.rect = QRect(corner, m_rowSize);
             option.state = QStyle::State_Enabled;
-            if (row == 1)
+            if (row == m_focusedRow)
                 option.state |= QStyle::State_HasFocus | QStyle::State_Selected;
             // The row's outline, to show where the layout may draw.
             painter.save();
@@ -125,11 +154,51 @@ protected:
     }
 
 private:
+    // The pictures the simulator serves are asked for by drawing the rows
+    // once, and waited for (bounded), so that the page shows them.
+    void loadPictures(const QList<Row> &rows)
+    {
+        OrvImageStorage *images = OrvImageStorage::instance();
+        QSet<QString> wanted;
+        for (const Row &row : rows) {
+            for (const QVariant &value : row) {
+                if (value.typeId() == QMetaType::QString && value.toString().startsWith(QLatin1String("http")))
+                    wanted.insert(value.toString());
+            }
+        }
+        if (!images || wanted.isEmpty())
+            return;
+        QSet<QString> answered;
+        const auto downloaded = connect(images, qOverload<const QString &>(&OrvImageStorage::downloaded), this,
+                                        [&answered](const QString &path) { answered.insert(path); });
+        const auto failed = connect(images, &OrvImageStorage::readerError, this,
+                                    [&answered](const QString &path, int) { answered.insert(path); });
+        // Loaded pictures are cached under their address (and a size).
+        const auto cached = [images](const QString &url) {
+            const QStringList keys = images->getLoadedCache().keys();
+            return std::any_of(keys.cbegin(), keys.cend(), [&url](const QString &key) { return key.startsWith(url); });
+        };
+        const auto waiting = [&] {
+            return std::any_of(wanted.cbegin(), wanted.cend(),
+                               [&](const QString &url) { return !answered.contains(url) && !cached(url); });
+        };
+        QImage scratch(size(), QImage::Format_ARGB32_Premultiplied);
+        render(&scratch);
+        const QDeadlineTimer deadline(2000);
+        while (waiting() && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        disconnect(downloaded);
+        disconnect(failed);
+    }
+
     static constexpr int Spacing = 12;
     static constexpr int FocusFrameWidth = 3;
     // Narrower than the layout's sample on a small screen.
     QSize m_rowSize;
     int m_rowsPerColumn = 1;
+    // The model rows drawn, in their order, and the focused one.
+    QList<int> m_shownRows;
+    int m_focusedRow = 1;
     std::unique_ptr<RowModel> m_model;
     std::unique_ptr<OrvItemRender> m_render;
 };

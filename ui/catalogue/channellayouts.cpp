@@ -193,6 +193,8 @@ void initChannelPopupRender(OrvItemRender *render)
     timeName->setDataRoleSeparator(QStringLiteral("  "));
     timeName->setDateTimeFormat(QStringLiteral("hh:mm"));
     timeName->setFontWeight(75);
+    // A long programme name ends in "…" before the age disc.
+    timeName->setTextElidingEnabled(true);
     render->addItem(QStringLiteral("program-time-name"), timeName);
 
     addProgressItem(render, 36, QPalette::Mid);

@@ -294,6 +294,8 @@ void initSearchResultRender(OrvItemRender *render)
     render->addDecoratorItem(QStringLiteral("decorator"), column);
     auto *image = new OrvImageRenderItem(SearchRoleImage);
     image->setSelectedDataRole(SearchRoleImage);
+    // A result without a picture shows the style's placeholder in its place.
+    image->setPlaceHolder(propertyAsString(render, "placeHolder"));
     render->addItem(QStringLiteral("image"), image);
     // Results stand beside the keyboard: long names and descriptions end
     // in an ellipsis.

@@ -185,7 +185,9 @@ void addAccessLevelName(OrvItemRender *render, int role, const QVariant &value, 
                                          propertyAsInt(render, "accessLevelVOffset"));
     item->setFontSize(propertyAsInt(render, "accessLevelFontSize"));
     // In the text colour, like the lock above it: black sinks into the
-    // darkened cover.
+    // darkened cover. The cover stays dark on a focused row, and so does
+    // the mark's colour stay light.
+    item->setHighlightColorRole(QPalette::WindowText);
     item->setEnablingValue(role, value);
     render->addItem(QStringLiteral("al"), item);
 }

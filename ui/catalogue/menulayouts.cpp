@@ -1,5 +1,6 @@
 #include "catalogue/menulayouts.h"
 
+#include "catalogue/layoutsupport_p.h"
 #include "catalogue/listitemlayouts.h"
 #include "infrastructure/helpers/orvwidgethelpers.h"
 #include "toolkit/orvcompoundrender.h"
@@ -326,7 +327,10 @@ void initRadioPointRender(OrvItemRender *render)
     logo->setAspectRatioMode(Qt::KeepAspectRatio);
     logo->setAlignment(Qt::AlignCenter);
     render->addItem(kMenuLayoutsImage, logo);
-    render->addItem(kMenuLayoutsText, menuLayoutsLine(Qt::DecorationRole, Qt::AlignVCenter));
+    // A long name ends in "…" at the row's edge.
+    OrvTextRenderItem *name = menuLayoutsLine(Qt::DecorationRole, Qt::AlignVCenter);
+    name->setTextElidingEnabled(true);
+    render->addItem(kMenuLayoutsText, name);
     render->setLayoutFunction([](OrvItemRender *station, const OrvRenderOption &option) {
         OrvRenderItem *image = station->item(kMenuLayoutsImage);
         OrvRenderItem *text = station->item(kMenuLayoutsText);
@@ -337,10 +341,8 @@ void initRadioPointRender(OrvItemRender *render)
         const int height = station->size().height() > 0 ? station->size().height() : option.rect.height();
         image->moveTopLeft(spacing, (height - image->rect().height()) / 2);
         const int left = image->rect().right() + 1 + spacing;
-        text->setWidth(qMax(0, width - left - spacing));
-        // The name's line, not its item's rect (no height of its own),
-        // stands level with the logo.
-        text->moveTopLeft(left, (height - text->boundingRect(option).height()) / 2);
+        // The name's line in the middle of the row, level with the logo.
+        CatalogueLayouts::centreInRoom(text, option, QRect(left, 0, qMax(0, width - left - spacing), height));
     });
 }
 
@@ -372,4 +374,7 @@ void initMainMenuRender(OrvItemRender *render)
 void initSeparatorTextRender(OrvItemRender *render)
 {
     Renders::addSingleline(render, QStringLiteral("separator"), Qt::DisplayRole, "fontSize", 0);
+    // A long heading ends in "…" at the row's edge, not mid-letter.
+    if (auto *separator = dynamic_cast<OrvTextRenderItem *>(render->item(QStringLiteral("separator"))))
+        separator->setTextElidingEnabled(true);
 }

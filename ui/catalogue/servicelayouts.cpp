@@ -455,6 +455,8 @@ void initPromoInfoRender(OrvItemRender *render)
     OrvTextRenderItem *name = serviceLayoutLine(render, "name", ServiceRoleName);
     name->setUppercase(true);
     name->setFontWeight(75);
+    // A long name ends in an ellipsis at its field's edge; it scrolls whole.
+    name->setTextElidingEnabled(true);
     serviceLayoutLine(render, "time", PromoRoleTime);
     auto *description = new OrvTextRenderItem(PromoRoleDescription, 0, QPalette::WindowText);
     description->setTextElidingEnabled(true);

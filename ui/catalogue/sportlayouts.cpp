@@ -69,6 +69,13 @@ void sportLayoutsAddMedal(OrvItemRender *render, const char *name, const char *p
 }
 // The settings rows are taller than their line: the name keeps to their
 // middle, not to their top.
+// A long setting's name ends in "…" at the row's edge.
+void sportLayoutsElideName(OrvItemRender *render)
+{
+    if (auto *name = dynamic_cast<OrvTextRenderItem *>(render->item(QStringLiteral("name"))))
+        name->setTextElidingEnabled(true);
+}
+
 void relayoutPlayerSettingsCategoryRender(OrvItemRender *render, const OrvRenderOption &option)
 {
     CatalogueLayouts::centreInRoom(render->item(QStringLiteral("name")), option, QRect(QPoint(0, 0), option.rect.size()));
@@ -264,6 +271,7 @@ void relayoutBarkerPanelRender(OrvItemRender *render, const OrvRenderOption &opt
 void initPlayerSettingsCategoryRender(OrvItemRender *render)
 {
     Renders::addSingleline(render, QStringLiteral("name"), Qt::DisplayRole, "fontSize", Qt::AlignLeft | Qt::AlignVCenter);
+    sportLayoutsElideName(render);
     render->setLayoutFunction(relayoutPlayerSettingsCategoryRender);
 }
 
@@ -273,6 +281,7 @@ void initPlayerSettingsSubMenuRender(OrvItemRender *render)
     image->setAspectRatioMode(Qt::KeepAspectRatio);
     render->addImageItem(QStringLiteral("image"), image);
     Renders::addSingleline(render, QStringLiteral("name"), Qt::DisplayRole, "fontSize", Qt::AlignLeft | Qt::AlignVCenter);
+    sportLayoutsElideName(render);
     render->setLayoutFunction(relayoutPlayerSettingsSubMenuRender);
 }
 

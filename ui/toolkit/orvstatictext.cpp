@@ -141,10 +141,14 @@ void OrvStaticText::clearAdditionalFormats()
 
 void OrvStaticText::relayout()
 {
+    // A text layout breaks lines only at a line separator: a text's own
+    // line breaks ("\n" from a model or a translation) become one.
+    QString text = m_text;
+    text.replace(QLatin1Char('\n'), QChar::LineSeparator);
     if (m_elided) {
-        elidedMultilineText(m_text, m_maximumWidth, actualMaximumHeight(), &m_layout);
+        elidedMultilineText(text, m_maximumWidth, actualMaximumHeight(), &m_layout);
     } else {
-        m_layout.setText(m_text);
+        m_layout.setText(text);
         layoutMultilineText(&m_layout, m_maximumWidth, actualMaximumHeight());
     }
     m_relayoutPending = false;

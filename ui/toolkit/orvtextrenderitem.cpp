@@ -321,7 +321,8 @@ QColor OrvTextRenderItem::color(const OrvRenderOption &option, const QModelIndex
     }
     if (m_color.isValid())
         return m_color;
-    return Orv::paletteBrush(option.palette, option.palette.currentColorGroup(), colorRole(option)).color();
+    const QPalette::ColorRole role = ownBackground ? m_colorRole : colorRole(option);
+    return Orv::paletteBrush(option.palette, option.palette.currentColorGroup(), role).color();
 }
 
 QPalette::ColorRole OrvTextRenderItem::colorRole(const OrvRenderOption &option) const

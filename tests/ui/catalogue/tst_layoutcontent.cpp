@@ -118,6 +118,8 @@ private Q_SLOTS:
     void priceFitsItsCover();
     void ageMarkClearsThePadlock_data();
     void ageMarkClearsThePadlock();
+    void ageMarkKeepsItsColourOnFocus_data();
+    void ageMarkKeepsItsColourOnFocus();
     void ratingsCloseUp_data();
     void ratingsCloseUp();
     void durationRowSkipsMissingDuration();
@@ -142,6 +144,7 @@ private Q_SLOTS:
     void nextEpisodeNameFollowsThePicture_data();
     void nextEpisodeNameFollowsThePicture();
     void postHeadsItsComments();
+    void stationNameLevelWithItsLogo();
 };
 
 void tst_LayoutContent::badges_data()
@@ -526,6 +529,33 @@ void tst_LayoutContent::ageMarkClearsThePadlock()
     QCOMPARE(mark.center().x(), padlock.center().x());
 }
 
+void tst_LayoutContent::ageMarkKeepsItsColourOnFocus_data()
+{
+    ageMarkClearsThePadlock_data();
+}
+
+// The mark stands on the padlock's darkened cover, not on the focus bar: on
+// a focused row it keeps the light text colour instead of the bar's dark one.
+void tst_LayoutContent::ageMarkKeepsItsColourOnFocus()
+{
+    QFETCH(QString, layout);
+    QFETCH(Row, row);
+    LayoutContentRig rig(layout, row);
+    OrvRenderOption option = rig.option;
+    option.state |= QStyle::State_HasFocus | QStyle::State_Selected;
+    option.palette.setColor(QPalette::WindowText, QColor(Qt::white));
+    option.palette.setColor(QPalette::HighlightedText, QColor(16, 20, 24));
+    PaintRecorder recorder(rig.layout.rowSize);
+    {
+        QPainter painter(&recorder);
+        painter.setFont(option.font);
+        rig.item(QStringLiteral("al"))->paint(&painter, option, option.index);
+    }
+    const QList<PaintCommand> texts = recorder.commands(PaintCommand::Text);
+    QCOMPARE(texts.size(), 1);
+    QCOMPARE(texts.first().pen, QColor(Qt::white));
+}
+
 void tst_LayoutContent::ratingsCloseUp_data()
 {
     QTest::addColumn<Row>("row");
@@ -688,6 +718,18 @@ void tst_LayoutContent::longLinesAreElided_data()
                                 << "giver-name" << Row{{0, QStringLiteral("x")}, {63, longLine}};
     QTest::newRow("queued movie title") << "initWatchQueueRender"
                                         << "name" << Row{{0, longLine}};
+    QTest::newRow("player setting") << "initPlayerSettingsCategoryRender"
+                                    << "name" << Row{{0, longLine}};
+    QTest::newRow("player setting before its icon") << "initPlayerSettingsSubMenuRender"
+                                                    << "name" << Row{{0, longLine}};
+    QTest::newRow("separator heading") << "initSeparatorTextRender"
+                                       << "separator" << Row{{0, longLine}};
+    QTest::newRow("promotion name") << "initPromoInfoRender"
+                                    << "name" << Row{{0, longLine}};
+    QTest::newRow("radio station") << "initRadioPointRender"
+                                   << "text" << Row{{1, longLine}};
+    QTest::newRow("popup programme") << "initChannelPopupRender"
+                                     << "program-time-name" << Row{{33, QStringLiteral("19:00")}, {0, longLine}};
 }
 
 // A line longer than its row ends in an ellipsis inside the row.
@@ -806,6 +848,8 @@ void tst_LayoutContent::missingPictureShowsTheStylePlaceholder_data()
     QTest::newRow("archived programme, no picture")
         << QStringLiteral("initProgramInfoPanelRender") << QStringLiteral("previous-program-cover")
         << QStringLiteral("programCoverPlaceholder") << 92 << QString() << Row{{44, true}};
+    QTest::newRow("search result, no picture") << QStringLiteral("initSearchResultRender") << QStringLiteral("image")
+                                               << QStringLiteral("placeHolder") << 1033 << QString() << Row();
 }
 
 void tst_LayoutContent::missingPictureShowsTheStylePlaceholder()
@@ -1038,6 +1082,21 @@ void tst_LayoutContent::postHeadsItsComments()
     OrvItemRender *bills = createBillRender(&owner);
     QCOMPARE(bills->objectName(), QStringLiteral("BillRender"));
     QCOMPARE(bills->parent(), &owner);
+}
+
+// A station's name stands in the middle of its row, level with the logo,
+// not from the row's middle down.
+void tst_LayoutContent::stationNameLevelWithItsLogo()
+{
+    LayoutContentRig rig(QStringLiteral("initRadioPointRender"),
+                         Row{{1, QStringLiteral("Радио Маяк")}, {32, QStringLiteral("logo.png")}});
+    const QRect logo = rig.item(QStringLiteral("image"))->rect();
+    const QRect name = rig.paintedRect(QStringLiteral("text"));
+    QVERIFY(!name.isNull());
+    QVERIFY(QRect(QPoint(0, 0), rig.layout.rowSize).contains(name));
+    QVERIFY2(qAbs(name.center().y() - logo.center().y()) <= 1,
+             qPrintable(QStringLiteral("name at %1, logo at %2").arg(name.center().y()).arg(logo.center().y())));
+    QVERIFY(name.left() > logo.right());
 }
 
 QTEST_MAIN(tst_LayoutContent)

@@ -86,6 +86,8 @@ private Q_SLOTS:
     void fiveLinesIntoThree_data();
     void fiveLinesIntoThree();
     void unelidedTextKeepsOverflowingLine();
+    void lineBreakStartsALine_data();
+    void lineBreakStartsALine();
     void narrowWidthLaysOutNothing();
     void lineLimitHeightOfThatManyLines();
     void bottomAlignmentOffset();
@@ -161,6 +163,30 @@ void tst_OrvTextLayout::unelidedTextKeepsOverflowingLine()
     const QStringList shown = lines(staticText);
     QCOMPARE(shown, natural.mid(0, 4));
     QCOMPARE(staticText.layoutText(), text);
+}
+
+void tst_OrvTextLayout::lineBreakStartsALine_data()
+{
+    QTest::addColumn<bool>("elided");
+    QTest::newRow("elided") << true;
+    QTest::newRow("not elided") << false;
+}
+
+// A label and its value on lines of their own, as a model's text puts them,
+// not run together on one.
+void tst_OrvTextLayout::lineBreakStartsALine()
+{
+    QFETCH(bool, elided);
+    OrvStaticText staticText;
+    staticText.setFont(testFont());
+    staticText.setElided(elided);
+    staticText.setMaximumSize(Width, 1000);
+    staticText.setMaximumLinesCount(4);
+    staticText.setText(QStringLiteral("\nДиск:\n12 ГБ"));
+    QStringList shown = lines(staticText);
+    for (QString &line : shown)
+        line = line.trimmed(); // each line but the last ends in its break
+    QCOMPARE(shown, (QStringList{QString(), QStringLiteral("Диск:"), QStringLiteral("12 ГБ")}));
 }
 
 void tst_OrvTextLayout::narrowWidthLaysOutNothing()

@@ -245,22 +245,27 @@ void tst_OrvTextRenderItem::colours_data()
     QTest::addColumn<QVariant>("foreground");
     QTest::addColumn<QColor>("fixed");
     QTest::addColumn<bool>("focused");
+    QTest::addColumn<bool>("background");
     QTest::addColumn<QColor>("expected");
 
     QTest::newRow("appearance role beats fixed colour")
-        << true << QVariant::fromValue(QBrush(Qt::red)) << QColor(Qt::blue) << false << QColor(Qt::red);
+        << true << QVariant::fromValue(QBrush(Qt::red)) << QColor(Qt::blue) << false << false << QColor(Qt::red);
     QTest::newRow("appearance role as colour")
-        << true << QVariant::fromValue(QColor(Qt::cyan)) << QColor() << false << QColor(Qt::cyan);
+        << true << QVariant::fromValue(QColor(Qt::cyan)) << QColor() << false << false << QColor(Qt::cyan);
     QTest::newRow("appearance role of no colour")
-        << true << QVariant(QStringLiteral("not a colour")) << QColor(Qt::blue) << false << QColor(Qt::blue);
+        << true << QVariant(QStringLiteral("not a colour")) << QColor(Qt::blue) << false << false << QColor(Qt::blue);
     QTest::newRow("appearance off") << false << QVariant::fromValue(QBrush(Qt::red)) << QColor(Qt::blue) << false
-                                    << QColor(Qt::blue);
-    QTest::newRow("palette role") << false << QVariant() << QColor() << false << QColor(Qt::darkGreen);
-    QTest::newRow("focused highlight role") << false << QVariant() << QColor() << true << QColor(Qt::yellow);
+                                    << false << QColor(Qt::blue);
+    QTest::newRow("palette role") << false << QVariant() << QColor() << false << false << QColor(Qt::darkGreen);
+    QTest::newRow("focused highlight role") << false << QVariant() << QColor() << true << false << QColor(Qt::yellow);
     // The focus bar's text colour wins over colours meant for rows at rest.
     QTest::newRow("focused over appearance role")
-        << true << QVariant::fromValue(QBrush(Qt::red)) << QColor() << true << QColor(Qt::yellow);
-    QTest::newRow("focused over fixed colour") << false << QVariant() << QColor(Qt::blue) << true << QColor(Qt::yellow);
+        << true << QVariant::fromValue(QBrush(Qt::red)) << QColor() << true << false << QColor(Qt::yellow);
+    QTest::newRow("focused over fixed colour")
+        << false << QVariant() << QColor(Qt::blue) << true << false << QColor(Qt::yellow);
+    // A text on its own background (a badge) is not on the focus bar.
+    QTest::newRow("focused on its own background")
+        << false << QVariant() << QColor() << true << true << QColor(Qt::darkGreen);
 }
 
 void tst_OrvTextRenderItem::colours()
@@ -269,6 +274,7 @@ void tst_OrvTextRenderItem::colours()
     QFETCH(QVariant, foreground);
     QFETCH(QColor, fixed);
     QFETCH(bool, focused);
+    QFETCH(bool, background);
     QFETCH(QColor, expected);
 
     Rig rig;
@@ -278,6 +284,8 @@ void tst_OrvTextRenderItem::colours()
     OrvTextRenderItem item(TitleRole, QRect());
     item.setUseAppearanceRoles(appearance);
     item.setColor(fixed);
+    if (background)
+        item.setBackgroundBrush(QBrush(Qt::darkRed));
     QCOMPARE(item.color(rig.option, rig.index()), expected);
 
     // A colour role outside the palette's roles reads a default brush.

@@ -136,6 +136,7 @@ void episodeLayoutCases(Catalogue &catalogue)
                                 {Row{{0, QStringLiteral("Весёлое")}}, Row{{0, QStringLiteral("Вдумчивое")}},
                                  Row{{0, QStringLiteral("Неспешное и вдумчивое, для долгого зимнего вечера")}}}};
     const QVariantMap searchStyle{{QStringLiteral("margins"), QVariant::fromValue(OrvMargins(10, 8, 10, 8))},
+                                  {QStringLiteral("placeHolder"), QStringLiteral(":/style/pix/placeholder.png")},
                                   {QStringLiteral("imageSize"), QSize(120, 68)},
                                   {QStringLiteral("spacing"), 12}};
     const QList<Row> results{Row{{1032, QStringLiteral("Первый канал")},

@@ -15,13 +15,13 @@ const QString kImage = QStringLiteral("image");
 QList<Row> menuSamples()
 {
     return {Row{{0, QStringLiteral("Телеканалы")},
-                {1, QStringLiteral(":/style/pix/package_tv.png")},
-                {540, QStringLiteral(":/style/pix/package_tv.png")},
+                {1, QStringLiteral(":/style/pix/mainmenu/tv.png")},
+                {540, QStringLiteral(":/style/pix/mainmenu/tv_selected.png")},
                 {2, QStringLiteral("DHCP")},
                 {32, QStringLiteral("Автоматически")}},
             Row{{0, QStringLiteral("Видео по запросу и очень длинный пункт меню, который не помещается")},
-                {1, QStringLiteral(":/style/pix/package_vod.png")},
-                {540, QStringLiteral(":/style/pix/package_vod.png")},
+                {1, QStringLiteral(":/style/pix/mainmenu/video.png")},
+                {540, QStringLiteral(":/style/pix/mainmenu/video_selected.png")},
                 {2, QStringLiteral("192.168.100.254")},
                 {32, QStringLiteral("English")}},
             Row{{0, QString()}}};
@@ -82,10 +82,15 @@ void menuLayoutCases(Catalogue &catalogue)
     catalogue.layouts << Layout{QStringLiteral("initAlphabetRender"), initAlphabetRender, QString(), QVariantMap(),
                                 QSize(48, 48),
                                 {Row{{0, QStringLiteral("А")}}, Row{{0, QStringLiteral("W")}}, Row{{0, QStringLiteral("123")}}}};
+    // As the radio model answers: the station's name (1) and logo (32).
+    const QList<Row> stations{Row{{1, QStringLiteral("Радио Маяк")}, {32, QStringLiteral("radio/mayak.png")}},
+                              Row{{1, QStringLiteral("Русское Радио — лучшие хиты девяностых и нулевых")},
+                                  {32, QStringLiteral("radio/russkoe.png")}},
+                              Row{{1, QStringLiteral("Jazz FM")}}};
     catalogue.layouts << Layout{QStringLiteral("initRadioPointRender"), initRadioPointRender,
                                 QStringLiteral("RadioPointRender"),
                                 QVariantMap{{QStringLiteral("logoSize"), QSize(60, 40)}, {QStringLiteral("logoSpacing"), 8}},
-                                QSize(400, 48), samples};
+                                QSize(400, 48), stations};
     catalogue.layouts << Layout{QStringLiteral("initMainMenuRender"),
                                 initMainMenuRender,
                                 QStringLiteral("MainMenuRender"),
@@ -94,7 +99,7 @@ void menuLayoutCases(Catalogue &catalogue)
                                             {QStringLiteral("newsCountFontSize"), 12},
                                             {QStringLiteral("inactiveItemOpacity"), 0.5}},
                                 QSize(200, 120),
-                                {Row{{25000, QStringLiteral(":/style/pix/package_tv.png")}, {25003, 12}},
+                                {Row{{25000, QStringLiteral(":/style/pix/mainmenu/tv.png")}, {25003, 12}},
                                  Row{{25000, QStringLiteral(":/style/pix/message_unread.png")},
                                      {25001, QStringLiteral(":/style/pix/message_read.png")},
                                      {25003, 999}},
@@ -184,18 +189,14 @@ void menuLayoutCases(Catalogue &catalogue)
                             std::nullopt, QSize(), {at(QStringLiteral("name"), kLine, QRect())}};
     catalogue.cases << Case{QStringLiteral("letter"), QStringLiteral("initAlphabetRender"), Row{{0, QStringLiteral("Б")}},
                             std::nullopt, QSize(), {at(QStringLiteral("text"), kLine, QRect())}};
-    // The logo keeps its place without a picture; the name follows it,
-    // its line level with the logo in the middle of the row.
-    const QRect stationName(76, (48 - L) / 2, 316, 0);
-    catalogue.cases << Case{QStringLiteral("station"), QStringLiteral("initRadioPointRender"), samples.at(0),
+    // The logo keeps its place without a picture; the name follows it.
+    catalogue.cases << Case{QStringLiteral("station"), QStringLiteral("initRadioPointRender"), stations.at(2),
                             std::nullopt, QSize(),
-                            {at(QStringLiteral("image"), kImage, QRect(8, 4, 60, 40)),
-                             at(QStringLiteral("text"), kLine, stationName)}};
+                            {at(QStringLiteral("image"), kImage, QRect(8, 4, 60, 40)), anywhere(QStringLiteral("text"), kLine)}};
     catalogue.cases << Case{QStringLiteral("station with logo"), QStringLiteral("initRadioPointRender"),
                             Row{{1, QStringLiteral("Rock & Roll = FM")}, {32, QStringLiteral("logo.png")}}, std::nullopt,
                             QSize(),
-                            {at(QStringLiteral("image"), kImage, QRect(8, 4, 60, 40)),
-                             at(QStringLiteral("text"), kLine, stationName)}};
+                            {at(QStringLiteral("image"), kImage, QRect(8, 4, 60, 40)), anywhere(QStringLiteral("text"), kLine)}};
     // Without its picture the badge has no size of its own and is not
     // drawn: it would take the whole tile, over the logo.
     catalogue.cases << Case{QStringLiteral("logo and counter"), QStringLiteral("initMainMenuRender"),

@@ -22,7 +22,7 @@ void messageLayoutCases(Catalogue &catalogue)
         Row{{0, QStringLiteral("Плановые работы 16 марта")},
             {1, QStringLiteral(":/style/pix/message_unread.png")},
             {33, QStringLiteral("16 марта с 02:00 до 05:00 возможны перерывы в вещании отдельных каналов. Приносим извинения.")},
-            {39, QStringLiteral(":/style/pix/getshoptv/banner.png")},
+            {39, QStringLiteral("promo/banner.png")},
             {43, created}},
         Row{{0, QStringLiteral("Новый пакет фильмов уже доступен вам по специальной цене")},
             {1, QStringLiteral(":/style/pix/message_read.png")},
@@ -45,7 +45,7 @@ void messageLayoutCases(Catalogue &catalogue)
                                 QSize(500, 60),
                                 messages};
     const QList<Row> notifications{
-        Row{{0, QStringLiteral("Оплата прошла успешно")}, {35, QStringLiteral("14 марта at 09:30")}},
+        Row{{0, QStringLiteral("Оплата прошла успешно")}, {35, QStringLiteral("14 марта в 09:30")}},
         Row{{0, QStringLiteral("Ваша подписка заканчивается завтра")}, {35, QStringLiteral("1 апреля в 00:00")}}};
     catalogue.layouts << Layout{QStringLiteral("initNotificationFeedRender"),
                                 initNotificationFeedRender,

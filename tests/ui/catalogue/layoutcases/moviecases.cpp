@@ -36,8 +36,8 @@ QList<Row> movieSamples()
     serial.insert(93, 6);
     serial.insert(95, QStringLiteral(":/style/pix/movies/new_series_2.png"));
     serial.insert(76, false);
+    // The VOD list model answers no mark role (94): no sample has one.
     Row fresh = movieRow(QStringLiteral("Interstellar"), 0, true);
-    fresh.insert(94, QStringLiteral(":/style/pix/movies/news.png"));
     fresh.insert(76, true);
     return {fresh, serial, movieRow(QStringLiteral("Сияние"), 2, false), Row{{0, QString()}}};
 }

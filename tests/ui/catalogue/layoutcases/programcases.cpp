@@ -151,7 +151,9 @@ void programLayoutCases(Catalogue &catalogue)
                                 QStringLiteral("PidsSignsRender"),
                                 QVariantMap{{QStringLiteral("iconMargins"), QVariant::fromValue(OrvMargins(4, 4, 4, 4))},
                                             {QStringLiteral("iconBackgroundRadius"), 4}},
-                                QSize(120, 40), samples};
+                                // As tall as its icons on their background: the
+                                // details window sizes the signs to them.
+                                QSize(120, 52), samples};
 
     const int L = lines(1);
     const int L18 = lines(1, 18);

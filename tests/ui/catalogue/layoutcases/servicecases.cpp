@@ -25,12 +25,12 @@ void initPromoInfoWithRelayout(OrvItemRender *render)
 Row serviceRow(const QString &name, const QString &price, bool active)
 {
     return Row{{0, name},
-               {1, QStringLiteral(":/style/pix/package_tv.png")},
+               {1, QStringLiteral(":/style/pix/services/package_tv.png")},
                {33, QStringLiteral("Более 200 каналов, из них 40 в HD-качестве; архив эфира за семь дней и пауза")},
                {36, price + QStringLiteral(" в месяц")},
                {38, price},
                {39, active},
-               {44, QStringLiteral(":/style/pix/package_vod.png")},
+               {44, QStringLiteral(":/style/pix/services/package_vod.png")},
                {49, QStringLiteral("Занято: 12,4 ГБ")},
                {50, QStringLiteral("Свободно: 7,6 ГБ")},
                {54, QStringLiteral("Лицевой счёт 0012 3456 7890")}};
@@ -47,12 +47,12 @@ QList<Row> purchaseSamples()
 {
     const QDateTime time(QDate(2026, 3, 14), QTime(20, 15));
     return {Row{{0, QStringLiteral("Фильм «Левиафан», аренда на 48 часов")},
-                {1, QStringLiteral(":/style/pix/package_vod.png")},
+                {1, QStringLiteral(":/style/pix/services/package_vod.png")},
                 {34, QStringLiteral("149,00 ₽")},
                 {35, time},
                 {38, QStringLiteral(":/style/pix/services/card_bank.png")}},
             Row{{0, QStringLiteral("Подарок: пакет «Премьеры» на месяц")},
-                {1, QStringLiteral(":/style/pix/package_tv.png")},
+                {1, QStringLiteral(":/style/pix/services/package_tv.png")},
                 {34, QStringLiteral("500 бонусов")},
                 {35, time.addDays(-3)},
                 {36, QStringLiteral("Подарок для Мария")}}};
@@ -160,8 +160,8 @@ void serviceLayoutCases(Catalogue &catalogue)
         {Row{{0, QStringLiteral("Выйти из видеоаккаунта")}}}};
     const QVariantMap bannerStyle{{QStringLiteral("nameFontSize"), 20}, {QStringLiteral("imageSize"), QSize(400, 225)}};
     const QList<Row> banners{
-        Row{{0, QStringLiteral("Смотрите премьеры месяца")}, {1, QStringLiteral(":/style/pix/getshoptv/banner.png")}},
-        Row{{1, QStringLiteral(":/style/pix/getshoptv/banner.png")}}};
+        Row{{0, QStringLiteral("Смотрите премьеры месяца")}, {1, QStringLiteral("promo/banner.png")}},
+        Row{{1, QStringLiteral("promo/banner.png")}}};
     catalogue.layouts << Layout{QStringLiteral("initPopupBannerRender"),
                                 initPopupBannerRender,
                                 QStringLiteral("PopupBannerRender"),
@@ -179,8 +179,8 @@ void serviceLayoutCases(Catalogue &catalogue)
                                  {QStringLiteral("descriptionSpacing"), 20}};
     const QDateTime promoTime(QDate(2026, 3, 14), QTime(21, 0));
     const QList<Row> promos{Row{{0, QStringLiteral("Премьера: «Мастер и Маргарита»")},
-                                {1, QStringLiteral(":/style/pix/getshoptv/banner.png")},
-                                {33, QStringLiteral(":/style/pix/getshoptv/banner.png")},
+                                {1, QStringLiteral("promo/banner.png")},
+                                {33, QStringLiteral("promo/banner.png")},
                                 {34, QStringLiteral("14 марта, 21:00")},
                                 {44, QStringLiteral("Экранизация романа Михаила Булгакова о визите дьявола в Москву 1930-х")}},
                             Row{{0, QStringLiteral("Очень длинное название акции, которое совсем не помещается в одну карточку")}}};

@@ -20,7 +20,7 @@ QList<Row> postSamples()
             {1, QStringLiteral("avatars/user.png")},
             {32, QStringLiteral("Посмотрели вчера «Интерстеллар» всей семьёй — дети в восторге, а мы плакали на сцене "
                                 "с видеосообщениями. Кто ещё не видел, обязательно посмотрите в хорошем качестве!")},
-            {33, QStringLiteral(":/style/pix/getshoptv/banner.png")},
+            {33, QStringLiteral("promo/banner.png")},
             {40, QStringLiteral(":/style/pix/rating_on.png")}},
         Row{{0, QStringLiteral("john.smith")}, {32, QStringLiteral("Класс!")}, {40, QStringLiteral(":/style/pix/rating_on.png")}},
         Row{{0, QStringLiteral("Гость")}, {32, QString()}}};
@@ -33,6 +33,7 @@ void socialLayoutCases(Catalogue &catalogue)
     const QVariantMap postStyle{{QStringLiteral("textLineCount"), 2},
                                 {QStringLiteral("networkIconSize"), QSize(24, 24)},
                                 {QStringLiteral("logoSize"), QSize(48, 48)},
+                                {QStringLiteral("avatarPlaceHolder"), QStringLiteral(":/style/pix/mainmenu/profile_user_icon.png")},
                                 {QStringLiteral("imageSpacing"), 10},
                                 {QStringLiteral("networkIconSpacing"), 6},
                                 {QStringLiteral("textSpacing"), 4},
