@@ -246,6 +246,17 @@ void initProgramDescriptionRender(OrvItemRender *render)
 
 void relayoutProgramDescriptionRender(OrvItemRender *render, const OrvRenderOption &option)
 {
+    // A panel lower than the styled lines shows the whole lines it has room
+    // for, the last one elided, rather than half of one more.
+    if (auto *text = dynamic_cast<OrvTextRenderItem *>(programLayoutsItem(render, "text"))) {
+        const int styled = propertyAsInt(render, "textLineCount");
+        QFont font = option.font;
+        if (text->fontSize() > 0)
+            font.setPointSize(text->fontSize());
+        const int lineHeight = QFontMetrics(font).lineSpacing();
+        if (styled > 0 && lineHeight > 0 && option.rect.height() > 0)
+            text->setLineCount(qBound(1, option.rect.height() / lineHeight, styled));
+    }
     programLayoutsMoveTo(render, "text", 0, 0);
     Renders::moveItem(QStringLiteral("logo"), Renders::Below, QStringLiteral("text"), render, option, "logoSpacing");
     Renders::moveItem(kProgramLayoutsName, Renders::After, QStringLiteral("logo"), render, option, "nameSpacing");
