@@ -419,7 +419,9 @@ void scrollAreaPage(QWidget *page, const Screen &screen)
     list->setCurrentIndex(list->model()->index(0, 0));
     list->setFocus();
     Gallery::afterStyles([frame, list] {
-        frame->resize(frame->width(), frame->height() - list->height() + list->wholeRowsHeight(list->height()));
+        // The list fills the frame's contents.
+        const int contents = frame->contentsRect().height();
+        frame->resize(frame->width(), frame->height() - contents + list->wholeRowsHeight(contents));
     });
 }
 ORV_GALLERY_PAGE("scroll-area", scrollAreaPage);
