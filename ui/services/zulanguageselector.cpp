@@ -31,6 +31,8 @@ public:
         box->setMode(OrvButtonBox::Mode_TextOnly);
         box->setButtonAlignment(Qt::AlignCenter);
         box->setOrientation(Qt::Vertical);
+        // The column stands under the centred text.
+        box->setAlignment(Qt::AlignHCenter);
         // The style sets the width on the selector object.
         const int width = q->property("buttonBoxWidth").toInt();
         box->setButtonMinimumWidth(width);

@@ -105,6 +105,31 @@ private Q_SLOTS:
         delete window;
     }
 
+    // The languages stand in a column in the middle of the window, under
+    // its centred text.
+    void buttonsStandInTheMiddle()
+    {
+        Zu::ZuLanguageSelector selector(nullptr);
+        selector.showAvailableLanguages();
+        OrvTextBrowserWindow *window = selector.window();
+        QVERIFY(window);
+        OrvButtonBox *box = window->buttonBox(0);
+        QCOMPARE(box->buttonCount(), 2);
+        const QRect area = window->contentsRect();
+        for (int i = 0; i < box->buttonCount(); ++i) {
+            const QRect button = box->buttonRect(i).translated(box->mapTo(window, QPoint(0, 0)));
+            QVERIFY2(qAbs((button.left() - area.left()) - (area.right() - button.right())) <= 1,
+                     qPrintable(QStringLiteral("button %1 at %2..%3 in %4..%5")
+                                    .arg(i)
+                                    .arg(button.left())
+                                    .arg(button.right())
+                                    .arg(area.left())
+                                    .arg(area.right())));
+        }
+        QCOMPARE(box->buttonRect(0).left(), box->buttonRect(1).left());
+        delete window;
+    }
+
     void unknownButtonGivesEnglish()
     {
         Zu::ZuLanguageSelector selector(nullptr);
