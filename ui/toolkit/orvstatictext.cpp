@@ -141,10 +141,14 @@ void OrvStaticText::clearAdditionalFormats()
 
 void OrvStaticText::relayout()
 {
+    // A line feed starts a new line, as a paragraph break does in the
+    // platform's descriptions; the layout itself breaks at separators only.
+    QString text = m_text;
+    text.replace(QLatin1Char('\n'), QChar(QChar::LineSeparator));
     if (m_elided) {
-        elidedMultilineText(m_text, m_maximumWidth, actualMaximumHeight(), &m_layout);
+        elidedMultilineText(text, m_maximumWidth, actualMaximumHeight(), &m_layout);
     } else {
-        m_layout.setText(m_text);
+        m_layout.setText(text);
         layoutMultilineText(&m_layout, m_maximumWidth, actualMaximumHeight());
     }
     m_relayoutPending = false;

@@ -98,6 +98,8 @@ private Q_SLOTS:
     void lineLimitShowsThatManyLines_data();
     void lineLimitShowsThatManyLines();
     void longWordStaysInTheBox_data();
+    void lineFeedsStartLines_data();
+    void lineFeedsStartLines();
     void longWordStaysInTheBox();
 };
 
@@ -452,6 +454,31 @@ void tst_OrvTextLayout::longWordStaysInTheBox()
     multiline.setMaxSize(width, 10000);
     multiline.setText(text);
     QVERIFY(multiline.boundingRect().width() <= width);
+}
+
+// A line feed starts a line and two leave an empty one between, elided
+// or not; the words after them are never run into the line before.
+void tst_OrvTextLayout::lineFeedsStartLines_data()
+{
+    QTest::addColumn<bool>("elided");
+    QTest::newRow("elided") << true;
+    QTest::newRow("not elided") << false;
+}
+
+void tst_OrvTextLayout::lineFeedsStartLines()
+{
+    QFETCH(bool, elided);
+    OrvStaticText staticText;
+    staticText.setFont(testFont());
+    staticText.setElided(elided);
+    staticText.setMaximumSize(Width, 1000);
+    staticText.setText(QStringLiteral("Ocean.\n\nFilm"));
+    QCOMPARE(staticText.text(), QStringLiteral("Ocean.\n\nFilm"));
+    const QStringList shown = lines(staticText);
+    QCOMPARE(shown.size(), 3);
+    QCOMPARE(shown.at(0).trimmed(), QStringLiteral("Ocean."));
+    QCOMPARE(shown.at(1).trimmed(), QString());
+    QCOMPARE(shown.at(2).trimmed(), QStringLiteral("Film"));
 }
 
 QTEST_MAIN(tst_OrvTextLayout)
