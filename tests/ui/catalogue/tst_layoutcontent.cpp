@@ -19,6 +19,7 @@
 #include <QtCore/QSet>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTranslator>
+#include <QtGui/QFontMetrics>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 #include <QtTest/QTest>
@@ -124,6 +125,7 @@ private Q_SLOTS:
     void recordDateFitsItsRow_data();
     void recordDateFitsItsRow();
     void recordSeparatorElidedInANarrowColumn();
+    void notificationTitleWrapsOntoThreeLines();
     void contactWithoutPictureShowsThePlaceholder();
     void missingPictureShowsTheStylePlaceholder_data();
     void missingPictureShowsTheStylePlaceholder();
@@ -690,6 +692,44 @@ void tst_LayoutContent::recordSeparatorElidedInANarrowColumn()
     QCOMPARE(texts.size(), 1);
     QVERIFY2(texts.first().text.endsWith(QChar(0x2026)), qPrintable(texts.first().text));
     QVERIFY(texts.first().rect.right() <= 60);
+}
+
+// A notification's title that needs three lines in a narrow window shows
+// whole, not cut short after two.
+void tst_LayoutContent::notificationTitleWrapsOntoThreeLines()
+{
+    const QString title = QStringLiteral("Программа «Вечерние новости» начнётся через 5 минут");
+    const Layout &layout = *findLayout(QStringLiteral("initNotificationDetailsRender"));
+    RowModel model({Row{{0, title}}});
+    std::unique_ptr<OrvItemRender> render(createRender(layout, layout.style));
+    OrvRenderOption option = rowOption(layout.rowSize, model.index(0));
+    auto *name = dynamic_cast<OrvTextRenderItem *>(render->item(QStringLiteral("name")));
+    QVERIFY(name);
+    QFont font = option.font;
+    if (name->fontSize() > 0)
+        font.setPointSize(name->fontSize());
+    font.setWeight(QFont::Bold);
+    const QFontMetrics metrics(font);
+    const auto linesAt = [&](int width) {
+        return metrics.boundingRect(QRect(0, 0, width, 10000), Qt::TextWordWrap, title).height() / metrics.lineSpacing();
+    };
+    int width = metrics.horizontalAdvance(title) / 3;
+    while (linesAt(width) > 3)
+        ++width;
+    QCOMPARE(linesAt(width), 3);
+    option = rowOption(QSize(width, 5 * metrics.lineSpacing()), model.index(0));
+    render->relayout(option);
+    PaintRecorder recorder(option.rect.size());
+    {
+        QPainter painter(&recorder);
+        painter.setFont(option.font);
+        name->paint(&painter, option, option.index);
+    }
+    QString painted;
+    for (const PaintCommand &text : recorder.commands(PaintCommand::Text))
+        painted += text.text;
+    QVERIFY2(!painted.contains(QChar(0x2026)), qPrintable(painted));
+    QVERIFY2(painted.endsWith(QStringLiteral("минут")), qPrintable(painted));
 }
 
 // A contact with no picture of its own fills the avatar's place with the
