@@ -178,13 +178,17 @@ void initServerAndHddQuotaRender(OrvItemRender *render)
     auto *server = new OrvTextRenderItem(33, 0, QPalette::WindowText);
     server->setPattern(QCoreApplication::translate("ServerAndHddQuotaRender", "USED_QUOTA\n\nSERVER_QUOTA:\n%1 OF %2"));
     server->addAdditionalDataRole(32);
-    server->setLineCount(4);
+    // A narrow panel wraps the words and the sizes: room for them all, the
+    // box as tall as the lines shown so that the disk's lines follow.
+    server->setLineCount(8);
     server->setTextElidingEnabled(true);
+    server->setBoundingRectDependsOnIndex(true);
     render->addItem(QStringLiteral("server-quota"), server);
 
     auto *hdd = new OrvTextRenderItem(36, 0, QPalette::WindowText);
-    hdd->setLineCount(3);
+    hdd->setLineCount(6);
     hdd->setTextElidingEnabled(true);
+    hdd->setBoundingRectDependsOnIndex(true);
     render->addItem(QStringLiteral("hdd-quota"), hdd);
     render->setLayoutFunction(relayoutServerAndHddQuotaRender);
 }

@@ -126,6 +126,7 @@ private Q_SLOTS:
     void recordDateFitsItsRow();
     void recordSeparatorElidedInANarrowColumn();
     void notificationTitleWrapsOntoThreeLines();
+    void quotaKeepsItsLinesInANarrowPanel();
     void contactWithoutPictureShowsThePlaceholder();
     void missingPictureShowsTheStylePlaceholder_data();
     void missingPictureShowsTheStylePlaceholder();
@@ -730,6 +731,43 @@ void tst_LayoutContent::notificationTitleWrapsOntoThreeLines()
         painted += text.text;
     QVERIFY2(!painted.contains(QChar(0x2026)), qPrintable(painted));
     QVERIFY2(painted.endsWith(QStringLiteral("минут")), qPrintable(painted));
+}
+
+// The recordings' quota beside a list on a small screen wraps its words and
+// sizes onto as many lines as they need, none cut short, the disk's lines
+// below the platform's.
+void tst_LayoutContent::quotaKeepsItsLinesInANarrowPanel()
+{
+    const Layout &layout = *findLayout(QStringLiteral("initServerAndHddQuotaRender"));
+    RowModel model({Row{{32, QStringLiteral("40,0 ГБ")},
+                        {33, QStringLiteral("12,5 ГБ")},
+                        {36, QStringLiteral("\nЖёсткий диск:\n120,0 ГБ из 500,0 ГБ")}}});
+    std::unique_ptr<OrvItemRender> render(createRender(layout, layout.style));
+    const QFontMetrics metrics(rowOption(layout.rowSize, model.index(0)).font);
+    // About a dozen letters a line, as beside the recordings at 720x576.
+    const int width = metrics.horizontalAdvance(QStringLiteral("12,5 ГБ из 40"));
+    const OrvRenderOption option = rowOption(QSize(width, 30 * metrics.lineSpacing()), model.index(0));
+    render->relayout(option);
+    QRect server;
+    for (const QString &name : {QStringLiteral("server-quota"), QStringLiteral("hdd-quota")}) {
+        PaintRecorder recorder(option.rect.size());
+        {
+            QPainter painter(&recorder);
+            painter.setFont(option.font);
+            render->item(name)->paint(&painter, option, option.index);
+        }
+        QString painted;
+        for (const PaintCommand &text : recorder.commands(PaintCommand::Text))
+            painted += text.text;
+        QVERIFY2(!painted.isEmpty(), qPrintable(name));
+        QVERIFY2(!painted.contains(QChar(0x2026)), qPrintable(painted));
+        QVERIFY2(painted.endsWith(QStringLiteral("ГБ")), qPrintable(painted));
+        const QRect box = render->item(name)->boundingRect(option);
+        if (name == QStringLiteral("server-quota"))
+            server = box;
+        else
+            QVERIFY(box.top() > server.bottom());
+    }
 }
 
 // A contact with no picture of its own fills the avatar's place with the
