@@ -6,6 +6,7 @@
 #include "gallery.h"
 
 #include "app/offertext.h"
+#include "infrastructure/helpers/orvwidgethelpers.h"
 #include "catalogue/accountwindowfactory.h"
 #include "sdpsimulator.h"
 #include "teststbbase.h"
@@ -102,7 +103,7 @@ void multilanguageTextWindowPage(QWidget *page, const Screen &screen)
                                    "until cancelled in the account settings."));
     window->setStandardButtons({OrvZuStandardButtons::ACCEPT, OrvZuStandardButtons::CANCEL});
     Gallery::afterStyles([window, page, screen] {
-        const QSize size(qMin(screen.px(1000), page->width() - screen.px(40)), screen.px(560));
+        const QSize size(qMin(screen.px(1000), safeAreaRect(page->size()).width()), screen.px(560));
         window->setGeometry((page->width() - size.width()) / 2, (page->height() - size.height()) / 2, size.width(),
                             size.height());
     });

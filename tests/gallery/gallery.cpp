@@ -6,6 +6,7 @@
 #include "account/orvuserprofile.h"
 #include "account/orvuserprofileengine.h"
 #include "core/orvconfig.h"
+#include "core/orvtime.h"
 #include "infrastructure/helpers/orvrandom.h"
 #include "platform/client/orvsdp.h"
 #include "platform/client/orvsdpaccount.h"
@@ -193,6 +194,10 @@ int reportGeometryFaults(QWidget *page, const QString &name)
 
 const quint32 GalleryRandomSeed = 20240301;
 
+// The gallery's present: the demo operator's today and every page's clock.
+// The VOD pages' catalogue, kept for the process, was loaded at it too.
+const QDateTime GalleryNow(QDate(2026, 3, 14), QTime(12, 0), Qt::UTC);
+
 OrvStb::GraphicResolution resolutionOf(const Screen &screen)
 {
     return screen.hd ? OrvStb::HD720 : OrvStb::SD576;
@@ -215,6 +220,9 @@ bool renderPage(const Page &entry, const Screen &screen, const QString &folder, 
     // The program's shuffles start from the same draw on every page, however
     // many numbers the pages before took.
     Helpers::seedRandomGenerator(GalleryRandomSeed);
+    // And at the same clock: a platform an earlier page made and kept may
+    // have frozen it at its own time or let it run.
+    orv_freezeTime(GalleryNow);
     QWidget page;
     page.setWindowFlags(Qt::FramelessWindowHint);
     page.setFixedSize(screen.size);
@@ -258,7 +266,7 @@ SdpSimulator *simulator()
         started->loadSampleData();
         // The operator the running program meets, with its pictures; the
         // pages set their own answers over it.
-        static DemoOperator demo;
+        static DemoOperator demo(DemoOperator::Size(), GalleryNow);
         demo.install(started);
         DemoMedia::install(started);
         return started;

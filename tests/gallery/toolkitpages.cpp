@@ -142,6 +142,12 @@ void listViewPage(QWidget *page, const Screen &screen)
     OrvListView *empty = channelList(page, channelModel(page, 0), QStringLiteral("GalleryChannelRow"));
     empty->setGeometry(third, top, width, height);
     emptyHint(page, QStringLiteral("Нет записей"), QRect(third, top + height / 2 - screen.px(22), width, screen.px(44)));
+    // The screens end their lists with a whole row once the rows have their
+    // styled height.
+    Gallery::afterStyles([focused, other, empty] {
+        for (OrvListView *view : {focused, other, empty})
+            view->resize(view->width(), view->wholeRowsHeight(view->height()));
+    });
 }
 ORV_GALLERY_PAGE("list-view", listViewPage);
 
@@ -412,6 +418,11 @@ void scrollAreaPage(QWidget *page, const Screen &screen)
     frame->setGeometry(second, top, width, height);
     list->setCurrentIndex(list->model()->index(0, 0));
     list->setFocus();
+    Gallery::afterStyles([frame, list] {
+        // The list fills the frame's contents.
+        const int contents = frame->contentsRect().height();
+        frame->resize(frame->width(), frame->height() - contents + list->wholeRowsHeight(contents));
+    });
 }
 ORV_GALLERY_PAGE("scroll-area", scrollAreaPage);
 

@@ -118,6 +118,10 @@ private Q_SLOTS:
         // The guide's line-up outlives its pages: the pages drawn after it
         // are sized for their own screen still.
         QTest::newRow("window after the guide") << QStringList{"tv-guide-programmes", "views-language-selector"};
+        // The VOD pages' catalogue is kept for the process with its clock:
+        // the guide pages after it are drawn at the gallery's clock still.
+        QTest::newRow("guide views after the catalogue") << QStringList{"vod-options-rouble", "views-programme-view",
+                                                                        "views-epg-info", "home"};
         QTest::newRow("sports services") << QStringList{"services-olympics-programmes", "services-olympics-results",
                                                         "services-olympics-news", "services-football-programmes",
                                                         "services-football-news"};

@@ -203,7 +203,10 @@ void programmeViewPage(QWidget *page, const Screen &)
         const QDateTime start = now.addSecs(3600 * (i - 3) - 1200);
         rows << tvViewProgramme(i, titles.at((i + 3) % titles.size()), start, 60, i == 3);
     }
-    tvViewShow(createProgramView(page), page, rows, 5);
+    OrvZuContentInfoFrame *frame = createProgramView(page);
+    // Named as the guide names its programmes' frame, which the styles reach.
+    frame->setObjectName(QStringLiteral("EpgProgramFrame"));
+    tvViewShow(frame, page, rows, 5);
 }
 
 void recordsViewPage(QWidget *page, const Screen &)

@@ -162,10 +162,11 @@ void initNotificationDetailsRender(OrvItemRender *render)
     OrvTextRenderItem *name = messageLayoutLine(render, "name", MessageRoleTitle);
     name->setFontSize(propertyAsInt(render, "nameFontSize"));
     name->setFontWeight(75);
-    // A long title wraps onto a second line above the text and ends there
-    // in an ellipsis.
+    // A long title wraps onto up to three lines above the text (a narrow
+    // window on a small screen needs them all) and ends there in an
+    // ellipsis.
     name->setTextFlags(Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
-    name->setLineCount(2);
+    name->setLineCount(3);
     name->setTextElidingEnabled(true);
     name->setBoundingRectDependsOnIndex(true);
 }

@@ -178,13 +178,17 @@ void initServerAndHddQuotaRender(OrvItemRender *render)
     auto *server = new OrvTextRenderItem(33, 0, QPalette::WindowText);
     server->setPattern(QCoreApplication::translate("ServerAndHddQuotaRender", "USED_QUOTA\n\nSERVER_QUOTA:\n%1 OF %2"));
     server->addAdditionalDataRole(32);
-    server->setLineCount(4);
+    // A narrow panel wraps the words and the sizes: room for them all, the
+    // box as tall as the lines shown so that the disk's lines follow.
+    server->setLineCount(8);
     server->setTextElidingEnabled(true);
+    server->setBoundingRectDependsOnIndex(true);
     render->addItem(QStringLiteral("server-quota"), server);
 
     auto *hdd = new OrvTextRenderItem(36, 0, QPalette::WindowText);
-    hdd->setLineCount(3);
+    hdd->setLineCount(6);
     hdd->setTextElidingEnabled(true);
+    hdd->setBoundingRectDependsOnIndex(true);
     render->addItem(QStringLiteral("hdd-quota"), hdd);
     render->setLayoutFunction(relayoutServerAndHddQuotaRender);
 }
@@ -246,6 +250,17 @@ void initProgramDescriptionRender(OrvItemRender *render)
 
 void relayoutProgramDescriptionRender(OrvItemRender *render, const OrvRenderOption &option)
 {
+    // A panel lower than the styled lines shows the whole lines it has room
+    // for, the last one elided, rather than half of one more.
+    if (auto *text = dynamic_cast<OrvTextRenderItem *>(programLayoutsItem(render, "text"))) {
+        const int styled = propertyAsInt(render, "textLineCount");
+        QFont font = option.font;
+        if (text->fontSize() > 0)
+            font.setPointSize(text->fontSize());
+        const int lineHeight = QFontMetrics(font).lineSpacing();
+        if (styled > 0 && lineHeight > 0 && option.rect.height() > 0)
+            text->setLineCount(qBound(1, option.rect.height() / lineHeight, styled));
+    }
     programLayoutsMoveTo(render, "text", 0, 0);
     Renders::moveItem(QStringLiteral("logo"), Renders::Below, QStringLiteral("text"), render, option, "logoSpacing");
     Renders::moveItem(kProgramLayoutsName, Renders::After, QStringLiteral("logo"), render, option, "nameSpacing");

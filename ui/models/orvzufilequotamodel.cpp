@@ -21,7 +21,8 @@ QString OrvZuFileQuotaModel::sizeText(qint64 bytes)
     // ("0 байты"): the interface's unit reads right with any number.
     if (bytes < 1024)
         return convertIntSizeToText(qMax<qint64>(bytes, 0), true);
-    return QLocale().formattedDataSize(bytes, 1, QLocale::DataSizeTraditionalFormat);
+    // The unit stays on the number's line in a narrow panel.
+    return QLocale().formattedDataSize(bytes, 1, QLocale::DataSizeTraditionalFormat).replace(QLatin1Char(' '), QChar(QChar::Nbsp));
 }
 
 QVariant OrvZuFileQuotaModel::data(const QModelIndex &index, int role) const

@@ -199,7 +199,9 @@ void OrvLineEdit::updateTextPos()
     const QFontMetrics metrics = fontMetrics();
     const int w = metrics.horizontalAdvance(displayText());
     const QRect contents = contentsRect();
-    const int x = w <= contents.width() ? contents.left() : contents.right() - w + 1;
+    // Too long a text shows its end, where typing goes, while the field has
+    // the focus; without it, its start.
+    const int x = w <= contents.width() || !hasFocus() ? contents.left() : contents.right() - w + 1;
     const int y = qMax(0, metrics.ascent() + (height() - metrics.height()) / 2);
     d->textPos = QPoint(x, y);
 }
@@ -273,12 +275,14 @@ void OrvLineEdit::keyPressEvent(QKeyEvent *event)
 void OrvLineEdit::focusInEvent(QFocusEvent *event)
 {
     startBlink();
+    updateTextPos();
     QWidget::focusInEvent(event);
 }
 
 void OrvLineEdit::focusOutEvent(QFocusEvent *event)
 {
     stopBlink();
+    updateTextPos();
     QWidget::focusOutEvent(event);
 }
 
@@ -312,7 +316,9 @@ void OrvLineEdit::paintEvent(QPaintEvent *)
         painter.save();
         painter.setClipRect(contentsRect());
         painter.setPen(pal.color(QPalette::Text));
-        painter.drawText(d->textPos, shown);
+        // The start of a text too long for the field ends with an ellipsis.
+        const int room = contentsRect().width();
+        painter.drawText(d->textPos, focused ? shown : fontMetrics().elidedText(shown, Qt::ElideRight, room));
         painter.restore();
     } else if (!focused && !d->placeholder.isEmpty()) {
         painter.setPen(pal.color(QPalette::Midlight));

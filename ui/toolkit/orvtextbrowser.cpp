@@ -153,7 +153,11 @@ void OrvTextBrowser::updateRange(const QSize &textSize)
     const int height = contentsRect().height();
     const int lines = spacing > 0 ? height / spacing : 0;
     d->scrollBar->setValue(0);
-    const int maximum = height != 0 ? textSize.height() - spacing * lines : 0;
+    int maximum = height != 0 ? textSize.height() - spacing * lines : 0;
+    // Laid-out lines may be a pixel taller than the font's spacing: a text
+    // no taller than the area has nothing to scroll.
+    if (textSize.height() <= height)
+        maximum = qMin(maximum, 0);
     d->scrollBar->setRange(0, maximum);
     d->scrollBar->setPageStep(spacing * lines);
     d->scrollBar->setSingleStep(spacing);

@@ -83,6 +83,17 @@ int OrvZuContentInfoFrame::minimumListWidth() const
     return m_minimumListWidth;
 }
 
+void OrvZuContentInfoFrame::setInfoWidgetSpacing(int spacing)
+{
+    m_infoSpacing = qMax(0, spacing);
+    layoutContents();
+}
+
+int OrvZuContentInfoFrame::infoWidgetSpacing() const
+{
+    return m_infoSpacing;
+}
+
 void OrvZuContentInfoFrame::setDataToInfoWidget(const QModelIndex &index)
 {
     if (hasSlot(m_info, "setContentIndex(QModelIndex)"))
@@ -105,9 +116,12 @@ void OrvZuContentInfoFrame::layoutContents()
         return;
     }
     const int width = qMin(m_infoWidth, area.width());
-    const bool infoShown = !m_infoCovered && !m_emptyShown && !m_infoHidden && area.width() - width >= m_minimumListWidth;
+    // The gap comes out of the list's side.
+    const int gap = qMin(m_infoSpacing, area.width() - width);
+    const bool infoShown =
+        !m_infoCovered && !m_emptyShown && !m_infoHidden && area.width() - width - gap >= m_minimumListWidth;
     const int infoWidth = infoShown ? width : 0;
-    listView()->setGeometry(area.adjusted(0, 0, -infoWidth, 0));
+    listView()->setGeometry(area.adjusted(0, 0, -infoWidth - (infoShown ? gap : 0), 0));
     m_info->setGeometry(QRect(area.right() - infoWidth + 1, area.top(), infoWidth, area.height()));
     m_info->setVisible(infoShown);
     updateEmptyLabel();

@@ -19,6 +19,8 @@ class OrvZuContentInfoFrame : public OrvZuContentFrame
     // The panel is put away where the list would keep less room than this
     // for its names (0: never); the style gives it for small screens.
     Q_PROPERTY(int minimumListWidth READ minimumListWidth WRITE setMinimumListWidth)
+    // The gap between the list and the panel beside it; the style gives it.
+    Q_PROPERTY(int infoWidgetSpacing READ infoWidgetSpacing WRITE setInfoWidgetSpacing)
 public:
     explicit OrvZuContentInfoFrame(QWidget *parent = nullptr);
     ~OrvZuContentInfoFrame() override;
@@ -32,6 +34,8 @@ public:
     int infoWidgetWidth() const;
     void setMinimumListWidth(int width);
     int minimumListWidth() const;
+    void setInfoWidgetSpacing(int spacing);
+    int infoWidgetSpacing() const;
     void setDataToInfoWidget(const QModelIndex &index);
     // A panel covered by something else (a card beside the list) is put
     // away; the list takes its room meanwhile.
@@ -51,6 +55,7 @@ private:
     QPointer<OrvRenderWidget> m_renderInfo;
     int m_infoWidth = 400;
     int m_minimumListWidth = 0;
+    int m_infoSpacing = 0;
     bool m_infoCovered = false;
     bool m_emptyShown = false;
     bool m_infoHidden = false;

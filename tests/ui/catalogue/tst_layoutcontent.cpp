@@ -19,6 +19,7 @@
 #include <QtCore/QSet>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTranslator>
+#include <QtGui/QFontMetrics>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 #include <QtTest/QTest>
@@ -130,6 +131,8 @@ private Q_SLOTS:
     void recordDateFitsItsRow_data();
     void recordDateFitsItsRow();
     void recordSeparatorElidedInANarrowColumn();
+    void notificationTitleWrapsOntoThreeLines();
+    void quotaKeepsItsLinesInANarrowPanel();
     void contactWithoutPictureShowsThePlaceholder();
     void missingPictureShowsTheStylePlaceholder_data();
     void missingPictureShowsTheStylePlaceholder();
@@ -811,6 +814,81 @@ void tst_LayoutContent::recordSeparatorElidedInANarrowColumn()
     QCOMPARE(texts.size(), 1);
     QVERIFY2(texts.first().text.endsWith(QChar(0x2026)), qPrintable(texts.first().text));
     QVERIFY(texts.first().rect.right() <= 60);
+}
+
+// A notification's title that needs three lines in a narrow window shows
+// whole, not cut short after two.
+void tst_LayoutContent::notificationTitleWrapsOntoThreeLines()
+{
+    const QString title = QStringLiteral("Программа «Вечерние новости» начнётся через 5 минут");
+    const Layout &layout = *findLayout(QStringLiteral("initNotificationDetailsRender"));
+    RowModel model({Row{{0, title}}});
+    std::unique_ptr<OrvItemRender> render(createRender(layout, layout.style));
+    OrvRenderOption option = rowOption(layout.rowSize, model.index(0));
+    auto *name = dynamic_cast<OrvTextRenderItem *>(render->item(QStringLiteral("name")));
+    QVERIFY(name);
+    QFont font = option.font;
+    if (name->fontSize() > 0)
+        font.setPointSize(name->fontSize());
+    font.setWeight(QFont::Bold);
+    const QFontMetrics metrics(font);
+    const auto linesAt = [&](int width) {
+        return metrics.boundingRect(QRect(0, 0, width, 10000), Qt::TextWordWrap, title).height() / metrics.lineSpacing();
+    };
+    int width = metrics.horizontalAdvance(title) / 3;
+    while (linesAt(width) > 3)
+        ++width;
+    QCOMPARE(linesAt(width), 3);
+    option = rowOption(QSize(width, 5 * metrics.lineSpacing()), model.index(0));
+    render->relayout(option);
+    PaintRecorder recorder(option.rect.size());
+    {
+        QPainter painter(&recorder);
+        painter.setFont(option.font);
+        name->paint(&painter, option, option.index);
+    }
+    QString painted;
+    for (const PaintCommand &text : recorder.commands(PaintCommand::Text))
+        painted += text.text;
+    QVERIFY2(!painted.contains(QChar(0x2026)), qPrintable(painted));
+    QVERIFY2(painted.endsWith(QStringLiteral("минут")), qPrintable(painted));
+}
+
+// The recordings' quota beside a list on a small screen wraps its words and
+// sizes onto as many lines as they need, none cut short, the disk's lines
+// below the platform's.
+void tst_LayoutContent::quotaKeepsItsLinesInANarrowPanel()
+{
+    const Layout &layout = *findLayout(QStringLiteral("initServerAndHddQuotaRender"));
+    RowModel model({Row{{32, QStringLiteral("40,0 ГБ")},
+                        {33, QStringLiteral("12,5 ГБ")},
+                        {36, QStringLiteral("\nЖёсткий диск:\n120,0 ГБ из 500,0 ГБ")}}});
+    std::unique_ptr<OrvItemRender> render(createRender(layout, layout.style));
+    const QFontMetrics metrics(rowOption(layout.rowSize, model.index(0)).font);
+    // About a dozen letters a line, as beside the recordings at 720x576.
+    const int width = metrics.horizontalAdvance(QStringLiteral("12,5 ГБ из 40"));
+    const OrvRenderOption option = rowOption(QSize(width, 30 * metrics.lineSpacing()), model.index(0));
+    render->relayout(option);
+    QRect server;
+    for (const QString &name : {QStringLiteral("server-quota"), QStringLiteral("hdd-quota")}) {
+        PaintRecorder recorder(option.rect.size());
+        {
+            QPainter painter(&recorder);
+            painter.setFont(option.font);
+            render->item(name)->paint(&painter, option, option.index);
+        }
+        QString painted;
+        for (const PaintCommand &text : recorder.commands(PaintCommand::Text))
+            painted += text.text;
+        QVERIFY2(!painted.isEmpty(), qPrintable(name));
+        QVERIFY2(!painted.contains(QChar(0x2026)), qPrintable(painted));
+        QVERIFY2(painted.endsWith(QStringLiteral("ГБ")), qPrintable(painted));
+        const QRect box = render->item(name)->boundingRect(option);
+        if (name == QStringLiteral("server-quota"))
+            server = box;
+        else
+            QVERIFY(box.top() > server.bottom());
+    }
 }
 
 // A contact with no picture of its own fills the avatar's place with the

@@ -23,9 +23,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         // No quota at all shows no quota line, not "0 of 0".
         QTest::newRow("zero") << qint64(0) << "";
-        QTest::newRow("under a kilobyte") << qint64(512) << "512 Bytes";
-        QTest::newRow("1.5 GB") << qint64(1610612736) << "1.5 GB";
-        QTest::newRow("beyond 2 TB") << (qint64(3) << 40) << "3.0 TB";
+        QTest::newRow("under a kilobyte") << qint64(512) << QStringLiteral("512\u00a0Bytes");
+        QTest::newRow("1.5 GB") << qint64(1610612736) << QStringLiteral("1.5\u00a0GB");
+        QTest::newRow("beyond 2 TB") << (qint64(3) << 40) << QStringLiteral("3.0\u00a0TB");
         QTest::newRow("negative") << qint64(-5) << "";
     }
     void sizes()
@@ -43,7 +43,7 @@ private Q_SLOTS:
         QCOMPARE(row.data(33).toString(), text);
         // Nothing used of a quota reads as nothing in the interface's unit.
         model.setQuota({bytes, 0, bytes, bytes});
-        QCOMPARE(row.data(33).toString(), bytes > 0 ? QStringLiteral("0 Bytes") : QString());
+        QCOMPARE(row.data(33).toString(), bytes > 0 ? QStringLiteral("0\u00a0Bytes") : QString());
         // No disk of its own (a total of nothing): no disk line at all.
         const QString disk = bytes > 0 ? QStringLiteral("\nHDD_QUOTA:\n%1 OF %1").arg(text) : QString();
         QCOMPARE(row.data(36).toString(), disk);

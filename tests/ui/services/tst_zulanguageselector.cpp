@@ -90,10 +90,6 @@ private Q_SLOTS:
         QCOMPARE(box->indexOfButton(OrvZuStandardButtons::RUSSIAN), 0);
         QCOMPARE(box->indexOfButton(OrvZuStandardButtons::ENGLISH), 1);
         QCOMPARE(window->text(), QStringLiteral("SELECT_LANGUAGE"));
-        // The buttons stand in the middle under the centred question.
-        for (int index = 0; index < 2; ++index)
-            QVERIFY2(qAbs(box->buttonRect(index).center().x() - box->contentsRect().center().x()) <= 1,
-                     qPrintable(QString::number(box->buttonRect(index).center().x())));
         for (int key : keys)
             WindowKeys::press(host.focusOrHost(), key);
         QCOMPARE(chosen.size(), 1);
@@ -106,6 +102,31 @@ private Q_SLOTS:
         QCOMPARE(host.findChildren<OrvTextBrowserWindow *>().size(), 1);
         QVERIFY(window->isVisible());
         QCOMPARE(window->buttonBox(0)->buttonCount(), 2);
+        delete window;
+    }
+
+    // The languages stand in a column in the middle of the window, under
+    // its centred text.
+    void buttonsStandInTheMiddle()
+    {
+        Zu::ZuLanguageSelector selector(nullptr);
+        selector.showAvailableLanguages();
+        OrvTextBrowserWindow *window = selector.window();
+        QVERIFY(window);
+        OrvButtonBox *box = window->buttonBox(0);
+        QCOMPARE(box->buttonCount(), 2);
+        const QRect area = window->contentsRect();
+        for (int i = 0; i < box->buttonCount(); ++i) {
+            const QRect button = box->buttonRect(i).translated(box->mapTo(window, QPoint(0, 0)));
+            QVERIFY2(qAbs((button.left() - area.left()) - (area.right() - button.right())) <= 1,
+                     qPrintable(QStringLiteral("button %1 at %2..%3 in %4..%5")
+                                    .arg(i)
+                                    .arg(button.left())
+                                    .arg(button.right())
+                                    .arg(area.left())
+                                    .arg(area.right())));
+        }
+        QCOMPARE(box->buttonRect(0).left(), box->buttonRect(1).left());
         delete window;
     }
 

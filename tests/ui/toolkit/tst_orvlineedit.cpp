@@ -196,6 +196,7 @@ private Q_SLOTS:
 
     void geometry()
     {
+        QTRY_VERIFY(edit->hasFocus());
         const QFontMetrics fm(edit->font());
         edit->setText(QStringLiteral("ab"));
         QCOMPARE(edit->textPosition(), QPoint(10, qMax(0, fm.ascent() + (40 - fm.height()) / 2)));
@@ -207,6 +208,24 @@ private Q_SLOTS:
         QCOMPARE(edit->textPosition().x(), edit->contentsRect().right() - w + 1);
         QCOMPARE(edit->textPosition().x() + w - 1, edit->contentsRect().right());
         QCOMPARE(edit->cursorRect().left(), edit->contentsRect().right());
+    }
+
+    // Without the focus a text too long for the field shows its start, and
+    // its end again once the focus is back.
+    void unfocusedFieldShowsItsStart()
+    {
+        QTRY_VERIFY(edit->hasFocus());
+        const QFontMetrics fm(edit->font());
+        const QString wide(80, QLatin1Char('w'));
+        edit->setText(wide);
+        edit->clearFocus();
+        QCOMPARE(edit->textPosition().x(), edit->contentsRect().left());
+        const QString wider = wide + QLatin1Char('w');
+        edit->setText(wider);
+        QCOMPARE(edit->textPosition().x(), edit->contentsRect().left());
+        edit->setFocus();
+        QTRY_VERIFY(edit->hasFocus());
+        QCOMPARE(edit->textPosition().x() + fm.horizontalAdvance(wider) - 1, edit->contentsRect().right());
     }
 
     void blinkFollowsFocus()

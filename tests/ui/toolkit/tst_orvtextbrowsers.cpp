@@ -98,6 +98,8 @@ private Q_SLOTS:
     void lineFeedsBecomeSeparators();
     void ranges();
     void shortTextCannotScroll();
+    void textAsTallAsTheAreaCannotScroll_data();
+    void textAsTallAsTheAreaCannotScroll();
     void textEndsOnAWholeLine_data();
     void textEndsOnAWholeLine();
     void pageAndSingleMoves();
@@ -163,6 +165,41 @@ void tst_OrvTextBrowsers::shortTextCannotScroll()
     QTest::keyClick(rig.browser, Qt::Key_PageDown);
     QCOMPARE(rig.parent.keys, (QList<int>{Qt::Key_Down, Qt::Key_PageDown}));
     QVERIFY(!rig.browser->pageDown());
+}
+
+// A text whose laid-out lines fill the area to the pixel shows no bar and
+// does not page, whatever the font's own line spacing says; a pixel less
+// and it scrolls.
+void tst_OrvTextBrowsers::textAsTallAsTheAreaCannotScroll_data()
+{
+    QTest::addColumn<int>("pixelSize");
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<int>("spare");
+    QTest::addColumn<bool>("scrolls");
+    QTest::newRow("three lines of a banner at 1280x720") << 26 << 3 << 0 << false;
+    QTest::newRow("three lines and room to spare") << 26 << 3 << 20 << false;
+    QTest::newRow("five lines at 720x576") << 20 << 5 << 0 << false;
+    QTest::newRow("five lines a pixel short") << 20 << 5 << -1 << true;
+}
+
+void tst_OrvTextBrowsers::textAsTallAsTheAreaCannotScroll()
+{
+    QFETCH(int, pixelSize);
+    QFETCH(int, lines);
+    QFETCH(int, spare);
+    QFETCH(bool, scrolls);
+    Rig rig;
+    QFont font = testFont();
+    font.setPixelSize(pixelSize);
+    rig.browser->setFont(font);
+    rig.browser->textWidget()->setFont(font);
+    rig.browser->resize(400, multilineTextHeight(font, lines) + spare);
+    rig.browser->setText(linesOfText(lines));
+    QCOMPARE(rig.browser->textFullHeight(), multilineTextHeight(font, lines));
+    QVERIFY(rig.showFocused());
+    QCOMPARE(rig.browser->scrollBar()->isVisible(), scrolls);
+    QCOMPARE(rig.browser->scrollBar()->maximum() > 0, scrolls);
+    QCOMPARE(rig.browser->pageDown(), scrolls);
 }
 
 // At any height and in any type the text shows whole lines only, its last

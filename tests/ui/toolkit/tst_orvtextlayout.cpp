@@ -183,6 +183,7 @@ void tst_OrvTextLayout::lineBreakStartsALine()
     staticText.setMaximumSize(Width, 1000);
     staticText.setMaximumLinesCount(4);
     staticText.setText(QStringLiteral("\nДиск:\n12 ГБ"));
+    QCOMPARE(staticText.text(), QStringLiteral("\nДиск:\n12 ГБ"));
     QStringList shown = lines(staticText);
     for (QString &line : shown)
         line = line.trimmed(); // each line but the last ends in its break

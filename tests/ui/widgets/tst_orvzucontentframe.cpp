@@ -150,6 +150,39 @@ private Q_SLOTS:
         QCOMPARE(panel->geometry(), QRect(1100, 0, 300, 400));
     }
 
+    // The gap between the list and its panel comes out of the list's side;
+    // the list's least width counts without it.
+    void infoPanelStandsApartFromTheList_data()
+    {
+        QTest::addColumn<int>("least");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("the list keeps enough") << 684 << true;
+        QTest::newRow("the gap would leave too little") << 685 << false;
+    }
+    void infoPanelStandsApartFromTheList()
+    {
+        QFETCH(int, least);
+        QFETCH(bool, shown);
+        QStandardItemModel model;
+        model.appendRow(new QStandardItem(QStringLiteral("A")));
+        OrvZuContentInfoFrame frame;
+        frame.resize(1000, 400);
+        frame.setModel(&model);
+        auto *panel = new InfoPanel;
+        frame.setInfoWidget(panel);
+        frame.setInfoWidgetWidth(300);
+        frame.setInfoWidgetSpacing(16);
+        frame.setMinimumListWidth(least);
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        QCOMPARE(panel->isVisible(), shown);
+        QCOMPARE(frame.listView()->geometry(), QRect(0, 0, shown ? 684 : 1000, 400));
+        if (shown) {
+            QCOMPARE(panel->geometry(), QRect(700, 0, 300, 400));
+            QCOMPARE(panel->geometry().left() - frame.listView()->geometry().right() - 1, 16);
+        }
+    }
+
     // An empty list says so in its place, the information panel put away;
     // the first row takes the text away again. No text, no label.
     void emptyListSaysSo()

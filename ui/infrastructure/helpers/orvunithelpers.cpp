@@ -44,8 +44,10 @@ QString convertIntSizeToText(long long bytes, bool withUnits)
         // The interface language's decimal mark: "1,5" on Russian screens.
         text = QLocale().toString(double(value), 'f', 1);
     }
+    // A no-break space: a narrow column never puts the unit on a line of
+    // its own.
     if (withUnits)
-        text += QLatin1Char(' ') + dataSizeUnits(bytes);
+        text += QChar(QChar::Nbsp) + dataSizeUnits(bytes);
     return text;
 }
 

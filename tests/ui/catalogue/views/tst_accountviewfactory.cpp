@@ -141,7 +141,7 @@ private Q_SLOTS:
         QCOMPARE(window->text(), QStringLiteral("text of role %1").arg(textRole));
     }
 
-    // The text starts under the title: one line for a short one, two for
+    // The text starts under the title: one line for a short one, three for
     // a long one, which then ends in an ellipsis.
     void textStaysClearOfTheHeader_data()
     {
@@ -149,7 +149,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("lines");
         QTest::newRow("short title") << QString() << 1;
         QTest::newRow("long title") << QStringLiteral("Программа «Вечерние новости» начнётся через 5 минут, ").repeated(4)
-                                    << 2;
+                                    << 3;
     }
     void textStaysClearOfTheHeader()
     {

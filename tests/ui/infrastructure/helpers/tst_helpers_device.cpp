@@ -322,7 +322,7 @@ void TestHelpersDevice::tagValues_data()
     QTest::addColumn<QVariant>("value");
     QTest::newRow("display") << 0 << QVariant(QString("Song"));
     QTest::newRow("type") << 544 << QVariant(int(Orv::MediaAudio));
-    QTest::newRow("size") << 557 << QVariant(QString("1.5 KB"));
+    QTest::newRow("size") << 557 << QVariant(QStringLiteral("1.5\u00a0KB"));
     QTest::newRow("artist") << 562 << QVariant(QString("Artist"));
     QTest::newRow("album") << 563 << QVariant(QString("Album"));
     QTest::newRow("title") << 564 << QVariant(QString("Song"));

@@ -70,7 +70,8 @@ void tst_HelpersText::sizes()
     QFETCH(QString, text);
     QCOMPARE(dataSizeUnits(bytes), unit);
     QCOMPARE(convertIntSizeToText(bytes, false), text);
-    QCOMPARE(convertIntSizeToText(bytes, true), text + ' ' + unit);
+    // The unit stays on the number's line.
+    QCOMPARE(convertIntSizeToText(bytes, true), text + QChar(QChar::Nbsp) + unit);
 }
 
 void tst_HelpersText::sizesInLocale()

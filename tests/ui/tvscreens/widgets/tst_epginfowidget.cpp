@@ -9,10 +9,13 @@
 #include "sizingrender.h"
 #include "toolkit/orvbuttonbox.h"
 #include "toolkit/orvlistview.h"
+#include "toolkit/orvitemrender.h"
 #include "toolkit/orvrenderwidget.h"
+#include "toolkit/orvtextrenderitem.h"
 #include "widgets/orvzustandardbuttons.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtGui/QFontMetrics>
 #include <QtTest/QTest>
 
 namespace {
@@ -66,6 +69,39 @@ private Q_SLOTS:
         QCOMPARE(widget.buttonBox()->mode(), OrvButtonBox::Mode_TextForSelected);
         QCOMPARE(widget.focusProxy(), widget.buttonBox());
         QVERIFY(!widget.isSettingsEnabled());
+    }
+
+    // A description panel lower than its styled lines shows the whole lines
+    // it has room for, the last one elided, never the top of one more; a
+    // tall one keeps the styled count.
+    void descriptionShowsWholeLines_data()
+    {
+        QTest::addColumn<int>("room");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("two and a half lines") << 5 << 2;
+        QTest::newRow("three and a half lines") << 7 << 3;
+        QTest::newRow("exactly the styled lines") << 8 << 4;
+        QTest::newRow("taller than the styled lines") << 13 << 4;
+        QTest::newRow("half a line") << 1 << 1;
+    }
+    void descriptionShowsWholeLines()
+    {
+        QFETCH(int, room);
+        QFETCH(int, lines);
+        Zu::EpgInfoWidget widget;
+        OrvRenderWidget *info = widget.infoWidget();
+        OrvItemRender *render = info->render();
+        render->setProperty("textLineCount", 4);
+        render->reInit();
+        const int lineSpacing = QFontMetrics(info->font()).lineSpacing();
+        // room is in half lines.
+        info->resize(600, room * lineSpacing / 2 + 1);
+        info->relayout();
+        auto *text = dynamic_cast<OrvTextRenderItem *>(render->item(QStringLiteral("text")));
+        QVERIFY(text);
+        QCOMPARE(text->lineCount(), lines);
+        if (room >= 2)
+            QVERIFY(text->lineCount() * lineSpacing <= info->height());
     }
 
     // SETTINGS comes last, as enabled as set, through every rebuild; field

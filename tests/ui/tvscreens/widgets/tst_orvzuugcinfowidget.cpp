@@ -97,8 +97,8 @@ private Q_SLOTS:
         info->grab();
         QVERIFY(model.reads > 0);
         // The number in the interface language's form ("1,024.0" here, "1 024,0" in Russian).
-        QCOMPARE(d->totalValue.text(), QLocale().toString(1024.0, 'f', 1) + QStringLiteral(" GB"));
-        QCOMPARE(d->usedValue.text(), QStringLiteral("0 Bytes"));
+        QCOMPARE(d->totalValue.text(), QLocale().toString(1024.0, 'f', 1) + QStringLiteral("\u00a0GB"));
+        QCOMPARE(d->usedValue.text(), QStringLiteral("0\u00a0Bytes"));
         QCOMPARE(d->description.text(), QStringLiteral("Гроза, %1 кадров"));
         const QColor mid = info->palette().color(QPalette::Mid);
         const QList<std::pair<const OrvMultilineText *, QString>> headers{
@@ -116,9 +116,9 @@ private Q_SLOTS:
 
         // A later change of the upload shows at the next paint, not before.
         model.setData(model.index(0, 0), qint64(5) << 20, UsedRole);
-        QCOMPARE(d->usedValue.text(), QStringLiteral("0 Bytes"));
+        QCOMPARE(d->usedValue.text(), QStringLiteral("0\u00a0Bytes"));
         info->grab();
-        QCOMPARE(d->usedValue.text(), QStringLiteral("5.0 MB"));
+        QCOMPARE(d->usedValue.text(), QStringLiteral("5.0\u00a0MB"));
 
         // A negative quota, a missing one, and then no index at all: no
         // quota lines, not "0 bytes" of a quota; the description moves up,
