@@ -5,6 +5,7 @@
 #include "gallery.h"
 
 #include "catalogue/menulayouts.h"
+#include "catalogue/views/vodviewfactory.h"
 #include "catalogue/widgetfactory.h"
 #include "infrastructure/helpers/orvwidgethelpers.h"
 #include "toolkit/orvlistview.h"
@@ -21,7 +22,6 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QTranslator>
-#include <QtGui/QPainter>
 #include <QtGui/QStandardItemModel>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QWidget>
@@ -34,32 +34,6 @@ QRect editorPagesCentred(const QWidget *page, const QSize &size)
 {
     const QSize bounded = size.boundedTo(page->size());
     return QRect(QPoint((page->width() - bounded.width()) / 2, (page->height() - bounded.height()) / 2), bounded);
-}
-
-// Pictures the style does not ship yet, drawn here in the palette.
-QPixmap editorPagesCircle(int side, const QColor &fill, const QColor &outline)
-{
-    QPixmap pixmap(side, side);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(outline, qMax(1, side / 12)));
-    painter.setBrush(fill);
-    painter.drawEllipse(QRectF(pixmap.rect()).adjusted(side / 12.0, side / 12.0, -side / 12.0, -side / 12.0));
-    return pixmap;
-}
-
-QPixmap editorPagesArrow(int side, const QColor &color)
-{
-    QPixmap pixmap(side, side);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(color);
-    const QPointF points[] = {{side * 0.7, side * 0.15}, {side * 0.25, side * 0.5}, {side * 0.7, side * 0.85}};
-    painter.drawPolygon(points, 3);
-    return pixmap;
 }
 
 void moodListPage(QWidget *page, const Screen &)
@@ -80,18 +54,9 @@ void moodListPage(QWidget *page, const Screen &)
 void ratingEditorPage(QWidget *page, const Screen &screen)
 {
     Gallery::inRussian(page);
-    auto *editor = new Zu::RatingEditor(page, Qt::SubWindow);
-    editor->setObjectName(QStringLiteral("MovieRatingEditor"));
-    const int item = screen.px(32);
-    const QPalette palette = page->palette();
-    editor->setItemIcons(editorPagesCircle(item, palette.color(QPalette::Dark), palette.color(QPalette::Mid)),
-                         editorPagesCircle(item, palette.color(QPalette::Highlight), palette.color(QPalette::Highlight)));
-    editor->setArrowIcons(editorPagesArrow(item, palette.color(QPalette::Mid)),
-                          editorPagesArrow(item, palette.color(QPalette::Highlight)));
-    editor->setMinRating(0);
-    editor->setMaxRating(10);
+    // As the rating module makes it: the style bundle's marks and arrows.
+    Zu::RatingEditor *editor = createMovieRatingEditor(page);
     editor->setRating(7);
-    editor->setButtons({OrvZuStandardButtons::ACCEPT, OrvZuStandardButtons::CANCEL});
     editor->setHeaderText(QStringLiteral("Вам понравился фильм «Телеканал „Культура“: программа передач на неделю»?"));
     editor->show();
     editor->setFocus();

@@ -53,7 +53,9 @@ void pinDialogPage(QWidget *page, const Screen &screen)
 void loginDialogPage(QWidget *page, const Screen &screen)
 {
     auto *dialog = embedded(new OrvZuLoginDialog(page), page, screen, 640);
-    dialog->setHeaderText(QStringLiteral("Вход в аккаунт видеосервиса"));
+    // As the video service's account asks for it: an e-mail address.
+    dialog->setHeaderText(QCoreApplication::translate("Zu::MurlaAuthorization", "HEADER"));
+    dialog->setLoginLabelText(QCoreApplication::translate("Zu::MurlaAuthorization", "LOGIN_EMAIL"));
     dialog->loginEdit()->setText(QStringLiteral("anna.koroleva@example.org"));
     dialog->passwordEdit()->setText(QStringLiteral("secret-words"));
     dialog->passwordEdit()->setFocus();

@@ -165,8 +165,12 @@ OrvImageRenderItem *addPromoImage(OrvItemRender *render, int role)
 
 void initServiceRender(OrvItemRender *render)
 {
-    // Long texts end in an ellipsis, also beside an open card.
-    OrvTextRenderItem *name = serviceLayoutLine(render, "name", ServiceRoleName);
+    // Long texts end in an ellipsis, also beside an open card. A list with
+    // room for them (one way of paying) gives the name more lines.
+    const int nameLines = propertyAsInt(render, "nameLineCount");
+    OrvTextRenderItem *name = serviceLayoutLine(render, "name", ServiceRoleName, nameLines > 1 ? Qt::TextWordWrap : 0);
+    if (nameLines > 1)
+        name->setLineCount(nameLines);
     name->setFontWeight(75);
     name->setTextElidingEnabled(true);
     // Prices and times are secondary, in the lighter grey that stays readable on the dark rows.
@@ -197,9 +201,10 @@ void initServiceDetailsRender(OrvItemRender *render)
     OrvTextRenderItem *name = serviceLayoutLine(render, "name", ServiceRoleName, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
     name->setFontWeight(75);
     name->setFontSize(propertyAsInt(render, "nameFontSize"));
-    // A long name wraps onto up to three lines, the card has room for them
-    // above its description, and ends there in an ellipsis.
-    name->setLineCount(3);
+    // A long name wraps onto the lines the style gives it, the room the card
+    // has above its description, and ends there in an ellipsis.
+    const int nameLines = propertyAsInt(render, "nameLineCount");
+    name->setLineCount(nameLines > 0 ? nameLines : 3);
     name->setTextElidingEnabled(true);
     name->setBoundingRectDependsOnIndex(true);
     auto *image = new OrvImageRenderItem(ServiceRoleLogo, serviceLayoutRectProperty(render, "iconRect"));

@@ -89,7 +89,9 @@ void MurlaAuthorization::notifyDisableAutoPaymentsAndDeleteCard(const QList<Orv:
 
 void MurlaAuthorization::execLoginDialog()
 {
-    OrvZuUIDialogs::execLoginDialog(OrvCallback(this, "bind"), murlaAuthorizationText("HEADER"));
+    // The portal's account is an e-mail address, not the account number.
+    OrvZuUIDialogs::execLoginDialog(OrvCallback(this, "bind"), murlaAuthorizationText("HEADER"),
+                                    murlaAuthorizationText("LOGIN_EMAIL"));
 }
 
 void MurlaAuthorization::bind(const QString &login, const QString &password)

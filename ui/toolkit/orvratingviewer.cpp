@@ -153,6 +153,19 @@ QRect OrvRatingViewer::boundingRect() const
     return QRect(d->x, d->y, width(), height());
 }
 
+QRect OrvRatingViewer::itemRect(int item) const
+{
+    int x = d->x;
+    for (int i = 0; i < d->maxRating; ++i) {
+        const QPixmap icon = d->itemIcon(i);
+        const QSize size = icon.isNull() ? d->defaultItemSize : icon.size();
+        if (i == item)
+            return QRect(QPoint(x, icon.isNull() ? d->y : d->y + d->height / 2 - icon.height() / 2), size);
+        x += size.width() + d->spacing;
+    }
+    return QRect();
+}
+
 void OrvRatingViewer::setSpacing(int spacing)
 {
     d->spacing = spacing;

@@ -36,6 +36,8 @@ public:
     // The first item's picture width stands for every item.
     int width() const;
     QRect boundingRect() const;
+    // Where paint() puts the item; empty outside the rating's items.
+    QRect itemRect(int item) const;
     void setSpacing(int spacing);
 
     void setHighlightedItemIcon(const QPixmap &icon);

@@ -1,9 +1,12 @@
 #include "toolkit/orvsimplescrollarea.h"
 
 #include "toolkit/orvscrollbar.h"
+#include "toolkit/orvtextlayout.h"
 
 #include <QtCore/QPointer>
+#include <QtGui/QFontMetrics>
 #include <QtGui/QKeyEvent>
+#include <QtWidgets/QLabel>
 
 namespace OrvGui {
 
@@ -19,12 +22,15 @@ public:
     int lastVValue = 0;
     QPointer<QWidget> widget;
     OrvSimpleScrollArea *q = nullptr;
+    bool wholeLines = false;
+    int defaultSingleStep = 20;
 
     static bool needed(Qt::ScrollBarPolicy policy, const OrvScrollBar *bar)
     {
         return policy == Qt::ScrollBarAlwaysOn || (policy == Qt::ScrollBarAsNeeded && bar->minimum() < bar->maximum());
     }
     void layoutChildren();
+    int wholeLinesBottom(int bottom, int *step) const;
     void updateScrollBars();
     void updateWidgetPosition();
 };
@@ -37,13 +43,58 @@ void OrvSimpleScrollAreaPrivate::layoutChildren()
     const bool showH = needed(hbarPolicy, hbar);
     const int vWidth = showV ? vbar->sizeHint().width() : 0;
     const int hHeight = showH ? hbar->sizeHint().height() : 0;
+    int portHeight = h - hHeight;
+    if (wholeLines) {
+        int step = defaultSingleStep;
+        portHeight = wholeLinesBottom(portHeight, &step);
+        vbar->setSingleStep(step);
+    }
     if (showV)
-        vbar->setGeometry(w - vWidth, 0, vWidth, h);
+        vbar->setGeometry(w - vWidth, 0, vWidth, portHeight);
     if (showH)
         hbar->setGeometry(0, h - hHeight, w - vWidth, hHeight);
     vbar->setVisible(showV);
     hbar->setVisible(showH);
-    viewport->setGeometry(0, 0, w - vWidth, h - hHeight);
+    viewport->setGeometry(0, 0, w - vWidth, portHeight);
+}
+
+// The highest bottom at or above the given one (in the content, scrolled to
+// its top) that cuts no label's line; the step is the line there.
+int OrvSimpleScrollAreaPrivate::wholeLinesBottom(int bottom, int *step) const
+{
+    if (!widget)
+        return bottom;
+    QList<QLabel *> labels = widget->findChildren<QLabel *>();
+    if (auto *label = qobject_cast<QLabel *>(widget.data()))
+        labels.prepend(label);
+    // Moving above one label's cut line may cut another beside it.
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (const QLabel *label : std::as_const(labels)) {
+            if (label->text().isEmpty() || !label->isVisibleTo(widget))
+                continue;
+            const int m = label->margin();
+            const QRect room = label->contentsRect().adjusted(m, m, -m, -m);
+            const QFontMetrics metrics(label->font());
+            const int flags = int(label->alignment()) | (label->wordWrap() ? int(Qt::TextWordWrap) : 0);
+            const int height = qMin(room.height(), metrics.boundingRect(room, flags, label->text()).height());
+            int top = room.top();
+            if (label->alignment() & Qt::AlignBottom)
+                top = room.bottom() + 1 - height;
+            else if (label->alignment() & Qt::AlignVCenter)
+                top += (room.height() - height) / 2;
+            top += label->mapTo(widget, QPoint(0, 0)).y();
+            if (bottom <= top || bottom >= top + height)
+                continue;
+            const int cut = top + wholeLinesHeight(label->font(), bottom - top);
+            *step = qMax(1, multilineTextHeight(label->font(), 2) - multilineTextHeight(label->font(), 1));
+            if (cut < bottom) {
+                bottom = cut;
+                moved = true;
+            }
+        }
+    }
+    return bottom;
 }
 
 void OrvSimpleScrollAreaPrivate::updateScrollBars()
@@ -200,6 +251,21 @@ void OrvSimpleScrollArea::ensureVisible(int x, int y, int xMargin, int yMargin)
         d->vbar->setValue(qMin(y - portHeight + yMargin, d->vbar->maximum()));
 }
 
+bool OrvSimpleScrollArea::wholeLines() const
+{
+    return d->wholeLines;
+}
+
+void OrvSimpleScrollArea::setWholeLines(bool whole)
+{
+    if (whole == d->wholeLines)
+        return;
+    d->wholeLines = whole;
+    if (!whole)
+        d->vbar->setSingleStep(d->defaultSingleStep);
+    d->layoutChildren();
+}
+
 bool OrvSimpleScrollArea::widgetResizable() const
 {
     qWarning("OrvSimpleScrollArea::widgetResizable: not implemented");
@@ -257,8 +323,12 @@ bool OrvSimpleScrollArea::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == d->viewport)
         return viewportEvent(event);
-    if (watched == d->widget && event->type() == QEvent::Resize)
+    if (watched == d->widget && event->type() == QEvent::Resize) {
+        // The content's lines moved: the viewport's last whole line with them.
+        if (d->wholeLines)
+            d->layoutChildren();
         d->updateScrollBars();
+    }
     return false;
 }
 

@@ -12,7 +12,9 @@ class OrvSimpleScrollAreaPrivate;
 
 // A frame with a viewport showing one content widget, moved by two scroll
 // bars and the arrow keys. Bars appear or disappear one event-loop turn
-// after their range changes.
+// after their range changes. With whole lines on, the viewport ends where
+// no line of the content's labels shows cut at its bottom, and a single
+// step moves by the line there.
 class OrvSimpleScrollArea : public QFrame
 {
     Q_OBJECT
@@ -20,6 +22,7 @@ class OrvSimpleScrollArea : public QFrame
     Q_PROPERTY(Qt::ScrollBarPolicy horizontalScrollBarPolicy READ horizontalScrollBarPolicy WRITE setHorizontalScrollBarPolicy)
     Q_PROPERTY(bool widgetResizable READ widgetResizable WRITE setWidgetResizable)
     Q_PROPERTY(Qt::Alignment alignment READ alignment WRITE setAlignment)
+    Q_PROPERTY(bool wholeLines READ wholeLines WRITE setWholeLines)
 public:
     explicit OrvSimpleScrollArea(QWidget *parent = nullptr);
     ~OrvSimpleScrollArea() override;
@@ -37,6 +40,8 @@ public:
     void setHorizontalScrollBarPolicy(Qt::ScrollBarPolicy policy);
     QSize maximumViewportSize() const;
     void ensureVisible(int x, int y, int xMargin = 50, int yMargin = 50);
+    bool wholeLines() const;
+    void setWholeLines(bool whole);
 
     // Not provided: each warns and changes nothing.
     bool widgetResizable() const;

@@ -268,15 +268,9 @@ void OrvTextBrowser::layoutText()
     d->scrollBar->setGeometry(contents.right() - d->sliderWidth + 1, contents.top(), d->sliderWidth, contents.height());
     // The text ends on its last whole line: none shows cut at the bottom.
     QRect text = contents.adjusted(0, 0, -(d->sliderWidth + 6), 0);
-    const QFont font = d->textWidget->font();
-    const int spacing = QFontMetrics(font).lineSpacing();
-    int lines = spacing > 0 ? text.height() / spacing : 0;
-    while (lines > 0 && multilineTextHeight(font, lines) > text.height())
-        --lines;
-    while (lines > 0 && multilineTextHeight(font, lines + 1) <= text.height())
-        ++lines;
-    if (lines > 0)
-        text.setHeight(multilineTextHeight(font, lines));
+    const int whole = wholeLinesHeight(d->textWidget->font(), text.height());
+    if (whole > 0)
+        text.setHeight(whole);
     d->textWidget->setGeometry(text);
 }
 

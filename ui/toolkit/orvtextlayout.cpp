@@ -83,6 +83,17 @@ int multilineTextHeight(const QFont &font, int lines)
     return qCeil(last.y() + last.height());
 }
 
+int wholeLinesHeight(const QFont &font, int height)
+{
+    const int spacing = QFontMetrics(font).lineSpacing();
+    int lines = spacing > 0 ? height / spacing : 0;
+    while (lines > 0 && multilineTextHeight(font, lines) > height)
+        --lines;
+    while (lines > 0 && multilineTextHeight(font, lines + 1) <= height)
+        ++lines;
+    return multilineTextHeight(font, lines);
+}
+
 QString elidedTextFromLayout(QTextLayout *layout, int width)
 {
     const QString text = layout->text();

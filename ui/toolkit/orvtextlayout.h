@@ -20,6 +20,10 @@ bool layoutMultilineText(QTextLayout *layout, int width, int maxHeight);
 // out as above: the one measure for a limit given in lines.
 int multilineTextHeight(const QFont &font, int lines);
 
+// The height of as many whole lines of the font as fit into the height, as
+// above; 0 when not even one fits.
+int wholeLinesHeight(const QFont &font, int height);
+
 // For a layout whose last line overflowed: every line above the last fitting
 // one unchanged, the rest of the text cut to one line ending in an ellipsis.
 QString elidedTextFromLayout(QTextLayout *layout, int width);

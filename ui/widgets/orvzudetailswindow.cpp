@@ -68,6 +68,8 @@ void OrvZuDetailsWindowPrivate::init()
     scrollArea = new OrvGui::OrvSimpleScrollArea(q);
     scrollArea->setObjectName(QStringLiteral("OrvZuDetailsWindow_ScrollArea"));
     scrollArea->setFocusPolicy(Qt::NoFocus);
+    // The text ends on a whole line, also where it scrolls on.
+    scrollArea->setWholeLines(true);
     for (OrvButtonBox *box : {mainButtonBox, detailButtonBox, scrollButtonBox}) {
         // A caption shorter than the least button width sits in its middle.
         box->setButtonAlignment(Qt::AlignCenter);

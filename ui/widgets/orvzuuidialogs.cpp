@@ -147,12 +147,13 @@ void OrvZuUIDialogs::rejectPinDialogIfVisible()
         s_pinDialog->reject();
 }
 
-int OrvZuUIDialogs::execLoginDialog(const OrvCallback &callback, const QString &header)
+int OrvZuUIDialogs::execLoginDialog(const OrvCallback &callback, const QString &header, const QString &loginLabel)
 {
     if (!s_loginDialog)
         return 0;
     s_loginDialog->reset();
     s_loginDialog->setHeaderText(header);
+    s_loginDialog->setLoginLabelText(loginLabel.isEmpty() ? OrvZuLoginDialog::tr("LOGIN") : loginLabel);
     s_loginDialog->setConfirmCallback(callback);
     return s_loginDialog->exec();
 }

@@ -34,7 +34,9 @@ public:
     static void rejectPinDialogIfVisible();
 
     // The dialog's result; the callback gets every confirmation.
-    static int execLoginDialog(const OrvCallback &callback, const QString &header);
+    // The login's label is the dialog's own (the account number) unless
+    // the caller names what it asks for.
+    static int execLoginDialog(const OrvCallback &callback, const QString &header, const QString &loginLabel = QString());
     static int execFacebookDialog(const OrvCallback &callback);
 
     // The restart countdown with the header and text; its end restarts.

@@ -148,6 +148,8 @@ private Q_SLOTS:
     void nextEpisodeNameFollowsThePicture();
     void postHeadsItsComments();
     void stationNameLevelWithItsLogo();
+    void serviceNameTakesItsStyledLines_data();
+    void serviceNameTakesItsStyledLines();
 };
 
 void tst_LayoutContent::badges_data()
@@ -1222,6 +1224,36 @@ void tst_LayoutContent::nextEpisodeNameFollowsThePicture()
     QCOMPARE(name.left(), nameLeft);
     QVERIFY(name.right() < rig.layout.rowSize.width());
     QCOMPARE(rig.item(QStringLiteral("name"))->rect().height(), 90);
+}
+
+void tst_LayoutContent::serviceNameTakesItsStyledLines_data()
+{
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<int>("styled");
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<int>("fontSize");
+    QTest::newRow("card: five lines") << "initServiceDetailsRender" << 5 << 5 << 22;
+    QTest::newRow("card: three lines") << "initServiceDetailsRender" << 3 << 3 << 22;
+    QTest::newRow("card without the style: three lines") << "initServiceDetailsRender" << 0 << 3 << 22;
+    QTest::newRow("row: two lines") << "initServiceRender" << 2 << 2 << 0;
+    QTest::newRow("row without the style: one line") << "initServiceRender" << 0 << 1 << 0;
+}
+
+// A long service name wraps onto the lines the style gives it and ends in
+// an ellipsis only on the last of them.
+void tst_LayoutContent::serviceNameTakesItsStyledLines()
+{
+    QFETCH(QString, layout);
+    QFETCH(int, styled);
+    QFETCH(int, lines);
+    QFETCH(int, fontSize);
+    const QString name = QStringLiteral("Кино и сериалы: премьеры каждую неделю ").repeated(6);
+    const QVariantMap style{{QStringLiteral("nameLineCount"), styled}};
+    LayoutContentRig rig(layout, Row{{0, name}}, style);
+    const QRect painted = rig.paintedRect(QStringLiteral("name"));
+    const int line = LayoutCases::lines(1, fontSize, 75);
+    QVERIFY2(painted.height() > (lines - 1) * line && painted.height() <= lines * line + 2,
+             qPrintable(QStringLiteral("%1 px for %2 lines of %3 px").arg(painted.height()).arg(lines).arg(line)));
 }
 
 #include "tst_layoutcontent.moc"

@@ -487,7 +487,8 @@ private Q_SLOTS:
             for (const char *path : {":/style/pix/standardbuttons/About_off.png", ":/style/pix/standardbuttons/About_on.png",
                                      ":/style/pix/mainmenu/profile_user_icon.png", ":/style/pix/internet/twitter_icon.png",
                                      ":/style/pix/internet/facebook_icon.png", ":/style/pix/internet/vkontakte_icon.png",
-                                     ":/style/pix/internet/mailru_icon.png"})
+                                     ":/style/pix/internet/mailru_icon.png", ":/style/pix/ratingviewer/Rating_Icon_Off.png",
+                                     ":/style/pix/ratingviewer/Rating_Icon_On.png"})
                 QTest::addRow("%s %s", hd ? "hd" : "sd", path) << hd << QString::fromLatin1(path);
         }
     }

@@ -2,9 +2,11 @@
 #include "toolkit/orvcirclehourglass.h"
 #include "toolkit/orvscrollbar.h"
 #include "toolkit/orvsimplescrollarea.h"
+#include "toolkit/orvtextlayout.h"
 
 #include <QTest>
 #include <QSignalSpy>
+#include <QtWidgets/QLabel>
 
 using OrvGui::OrvAbstractSlider;
 
@@ -149,6 +151,55 @@ private Q_SLOTS:
         QCOMPARE(area.takeWidget(), small);
         QVERIFY(!small->parent());
         delete small;
+    }
+
+    void scrollAreaEndsOnAWholeLine_data()
+    {
+        QTest::addColumn<int>("pixelSize");
+        QTest::addColumn<int>("height");
+        // The message text's type on the large and the small screen.
+        QTest::newRow("large screen") << 26 << 300;
+        QTest::newRow("small screen") << 20 << 250;
+        QTest::newRow("a height between lines") << 26 << 317;
+    }
+
+    // A date over a text of another type: at rest and a line further on,
+    // the viewport ends under a whole line of the text.
+    void scrollAreaEndsOnAWholeLine()
+    {
+        QFETCH(int, pixelSize);
+        QFETCH(int, height);
+        OrvGui::OrvSimpleScrollArea area;
+        area.resize(400, height);
+        area.setWholeLines(true);
+        auto *page = new QWidget;
+        auto *date = new QLabel(QStringLiteral("1 марта в 09:30"), page);
+        QFont small = date->font();
+        small.setPixelSize(pixelSize * 3 / 4);
+        date->setFont(small);
+        date->setGeometry(0, 0, 370, date->sizeHint().height());
+        auto *text = new QLabel(QStringLiteral("Уважаемый абонент! В пакете появились новые каналы. ").repeated(12), page);
+        QFont type = text->font();
+        type.setPixelSize(pixelSize);
+        text->setFont(type);
+        text->setWordWrap(true);
+        text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        text->setGeometry(0, date->height() + 7, 370, text->heightForWidth(370));
+        page->resize(370, text->geometry().bottom() + 1);
+        area.setWidget(page);
+        area.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&area));
+        QTRY_VERIFY(area.verticalScrollBar()->isVisible());
+
+        const int line = multilineTextHeight(type, 2) - multilineTextHeight(type, 1);
+        const int port = area.viewport()->height();
+        QVERIFY2(port <= height && port > height - line, qPrintable(QString::number(port)));
+        const int shownOfText = port - text->y();
+        QCOMPARE(wholeLinesHeight(type, shownOfText), shownOfText);
+        QCOMPARE(area.verticalScrollBar()->height(), port);
+        QCOMPARE(area.verticalScrollBar()->singleStep(), line);
+        QTest::keyClick(&area, Qt::Key_Down);
+        QCOMPARE(page->y(), -line);
     }
 
     void hourglass()

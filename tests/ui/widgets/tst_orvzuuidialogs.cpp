@@ -273,6 +273,24 @@ private Q_SLOTS:
         QCOMPARE(receiver.calls, (QList<QStringList>{{"anna", "12ab"}, {"anna", "34"}}));
     }
 
+    // The login's label names what the caller asks for; the next caller
+    // without one gets the dialog's own label back.
+    void loginDialogLabelFollowsItsCaller()
+    {
+        OrvZuLoginDialog *dialog = OrvZuUIDialogs::s_loginDialog;
+        auto *label = dialog->findChild<QLabel *>(QStringLiteral("OrvZuLoginDialog_LoginLabel"));
+        QVERIFY(label);
+        const QString own = OrvZuLoginDialog::tr("LOGIN");
+        for (const QString &asked : {QStringLiteral("E-mail"), QString()}) {
+            DialogKeys keys(dialog);
+            QString shown;
+            keys.then([&] { shown = label->text(); }).key(Orv::Key_Back);
+            QCOMPARE(OrvZuUIDialogs::execLoginDialog(OrvCallback(), QStringLiteral("H"), asked), int(QDialog::Rejected));
+            QVERIFY(keys.done());
+            QCOMPARE(shown, asked.isEmpty() ? own : asked);
+        }
+    }
+
     void loginDialogRejectKeys_data()
     {
         QTest::addColumn<bool>("enabled");

@@ -2336,6 +2336,10 @@ After authorization these automatic payments will be switched off, and services 
         <translation>You have entered an invalid e-mail address</translation>
     </message>
     <message>
+        <source>LOGIN_EMAIL</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
         <source>OTHER_ERROR</source>
         <translation>Authorization error</translation>
     </message>

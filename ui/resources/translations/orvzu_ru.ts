@@ -2345,6 +2345,10 @@ DNS-серверы: %5</translation>
         <translation>Вы ввели недопустимый адрес электронной почты.</translation>
     </message>
     <message>
+        <source>LOGIN_EMAIL</source>
+        <translation>Электронная почта</translation>
+    </message>
+    <message>
         <source>OTHER_ERROR</source>
         <translation>Ошибка авторизации</translation>
     </message>

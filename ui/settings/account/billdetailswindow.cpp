@@ -266,6 +266,7 @@ void BillDetailsWindow::setData(const Sdp::Bills::DetailsResponse &response)
     area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->setFocusPolicy(Qt::NoFocus);
+    area->setWholeLines(true);
     area->setFrameShape(QFrame::NoFrame);
     area->setBackgroundRole(QPalette::AlternateBase);
     if (area->viewport())

@@ -343,7 +343,8 @@ void OrvZuServiceModulePrivate::createServiceControlWindow(QWidget *parent)
     view->setView(4, createPurchaseHistoryView(view));
     view->setView(3, createSubscribedServiceFrame());
     view->setView(5, createContentListFrame(view, initPaymentCardRender, QStringLiteral("PaymentCardRender")));
-    view->setView(6, createContentListFrame(view, initServiceRender, QStringLiteral("ServiceRender")));
+    // The bank card is the list's one row: its own layout gives it the room.
+    view->setView(6, createContentListFrame(view, initServiceRender, QStringLiteral("BankCardServiceRender")));
     detailsWidget = createServiceDetailWidget(view);
     // The card belongs to every view of services; the window gives a
     // details widget to the active view.

@@ -203,11 +203,26 @@ void RatingEditor::focusOutEvent(QFocusEvent *event)
     update();
 }
 
+QRect RatingEditor::focusFrameRect() const
+{
+    const int item = int(std::ceil(rating())) - 1;
+    return hasFocus() && item >= 0 ? m_viewer->itemRect(item) : QRect();
+}
+
 void RatingEditor::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     m_viewer->paint(&painter);
     const bool selected = hasFocus();
+    if (const QRect frame = focusFrameRect(); !frame.isEmpty()) {
+        const qreal pen = qMax(2, frame.height() / 12);
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(palette().color(QPalette::Active, QPalette::Highlight), pen));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(QRectF(frame).adjusted(pen / 2, pen / 2, -pen / 2, -pen / 2));
+        painter.restore();
+    }
     if (rating() > float(m_minRating))
         painter.drawPixmap(m_leftArrowRect, selected && !m_leftArrowSelected.isNull() ? m_leftArrowSelected : m_leftArrow);
     if (rating() < float(maxRating()))

@@ -48,6 +48,9 @@ public:
     OrvButtonBox *buttonBox() const;
     int spacing() const;
     void setSpacing(int spacing);
+    // The item of the current rating while the rating row has the focus:
+    // framed in the focus colour. Empty otherwise.
+    QRect focusFrameRect() const;
 
     QSize sizeHint() const override;
 

@@ -289,7 +289,7 @@ void serviceLayoutCases(Catalogue &catalogue)
                             std::nullopt,
                             QSize(),
                             {at(QStringLiteral("image"), kServiceImage, QRect(0, 0, 96, 60)),
-                             at(QStringLiteral("name"), kServiceLine, point(108, 0))}};
+                             at(QStringLiteral("name"), kServiceText, point(108, 0))}};
     catalogue.cases << Case{
         QStringLiteral("price below the name"),
         QStringLiteral("initRecommendedServicesRender"),

@@ -150,6 +150,30 @@ private Q_SLOTS:
         QVERIFY(rig.editor->rect().contains(buttons));
     }
 
+    // The rating row's focus frames the item of the current rating; with
+    // the buttons focused, or nothing rated, no item is framed.
+    void focusFramesTheCurrentItem()
+    {
+        RatingEditorRig rig;
+        rig.editor->setRating(7);
+        QVERIFY(rig.show());
+        const int item = 20; // the test pictures' width
+        const QRect frame = rig.editor->focusFrameRect();
+        QCOMPARE(frame.size(), QSize(item, item));
+        QVERIFY(rig.editor->rect().contains(frame));
+        QVERIFY(frame.bottom() < rig.editor->buttonBox()->geometry().top());
+        WindowKeys::press(rig.editor, Qt::Key_Left);
+        QCOMPARE(rig.editor->focusFrameRect(), frame.translated(-item, 0));
+        WindowKeys::press(rig.editor, Qt::Key_Down);
+        QTRY_VERIFY(rig.editor->buttonBox()->hasFocus());
+        QVERIFY(rig.editor->focusFrameRect().isEmpty());
+        WindowKeys::press(rig.editor, Qt::Key_Up);
+        QTRY_VERIFY(rig.editor->hasFocus());
+        QCOMPARE(rig.editor->focusFrameRect(), frame.translated(-item, 0));
+        rig.editor->setRating(0);
+        QVERIFY(rig.editor->focusFrameRect().isEmpty());
+    }
+
     void headerShowsTextAsItIs()
     {
         Zu::RatingEditor editor;
