@@ -8,6 +8,7 @@
 #include "infrastructure/helpers/orvmodelhelpers.h"
 #include "infrastructure/helpers/orvwidgethelpers.h"
 #include "models/orvzubasechannelmodel.h"
+#include "toolkit/orvbuttonbox.h"
 #include "toolkit/orvcompoundrender.h"
 #include "toolkit/orvitemrender.h"
 #include "toolkit/orvlistview.h"
@@ -277,15 +278,19 @@ void OrvZuChannelListPrivate::moveEditorToCurrentRow()
 // preview hidden, moves left as far as they need: no row is hidden.
 void OrvZuChannelListPrivate::placeEditorBesideList()
 {
-    editor->resize(editor->buttonBox()->sizeHint());
+    // Every caption whole, not just the current button's.
+    const OrvButtonBox *box = editor->buttonBox();
+    const QSize size = box->sizeHint().expandedTo(box->minimumSizeHint());
     int x = listRestX >= 0 ? listRestX : listView->x();
     if (editor->state() == ZuListEditor::Editing) {
         const QRect contents = safeContentsRect(window);
-        const int room = contents.left() + contents.width() - previewSpacing - editor->width() - listView->width();
+        const int room = contents.left() + contents.width() - previewSpacing - size.width() - listView->width();
         x = qMax(contents.left(), qMin(x, room));
     }
     listView->move(x, listView->y());
-    editor->move(listView->geometry().right() + previewSpacing, editor->y());
+    // Placed and sized at once: resized where it stood, it could reach
+    // past the screen's edge for a moment.
+    editor->setGeometry(listView->geometry().right() + previewSpacing, editor->y(), size.width(), size.height());
 }
 
 // The moving copy covers just the row it moves, its icon inside the list.
