@@ -450,11 +450,14 @@ OrvZuChannelListWindow::OrvZuChannelListWindow(QWidget *parent) : QWidget(parent
     connect(d->listView, &OrvAbstractItemView::currentChanged, this, &OrvZuChannelListWindow::onCurrentChannelChanged);
     connect(d->editor, &ZuListEditor::buttonPressed, this, &OrvZuChannelListWindow::processEditorButtonPress);
     connect(d->previewDelayTimer, &QTimer::timeout, this, &OrvZuChannelListWindow::onPreviewDelayExpired);
+    // The buttons ask for another size (a style or a font arriving later).
+    d->editor->installEventFilter(this);
 }
 
 OrvZuChannelListWindow::~OrvZuChannelListWindow()
 {
-    // The parts' last signals must not reach a half-destroyed window.
+    // The parts' last signals and events must not reach a half-destroyed window.
+    d->editor->removeEventFilter(this);
     d->controller.disconnect(this);
     d->listView->disconnect(this);
     d->editor->disconnect(this);
@@ -700,6 +703,19 @@ void OrvZuChannelListWindow::customEvent(QEvent *event)
     if (int(event->type()) == OrvAbstractItemView::StylesAppliedEvent)
         d->relayout();
     QWidget::customEvent(event);
+}
+
+bool OrvZuChannelListWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == d->editor && event->type() == QEvent::LayoutRequest && !d->editor->isHidden()
+        && d->editor->state() != ZuListEditor::Moving) {
+        const OrvButtonBox *box = d->editor->buttonBox();
+        if (box->sizeHint().expandedTo(box->minimumSizeHint()) != d->editor->size()) {
+            d->placeEditorBesideList();
+            d->moveEditorToRow(d->current());
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void OrvZuChannelListWindow::keyPressEvent(QKeyEvent *event)
