@@ -19,9 +19,11 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDateTime>
+#include <QtCore/QDeadlineTimer>
 #include <QtCore/QEvent>
 #include <QtCore/QPointer>
 #include <QtCore/QTranslator>
+#include <QtGui/QGuiApplication>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QWidget>
 
@@ -107,9 +109,13 @@ void channelListOn(QWidget *page, int count, const QList<int> &favourites, bool 
         QEvent relayout{QEvent::Type(OrvStyleManager::RelayoutEvent)};
         QCoreApplication::sendEvent(rig->window, &relayout);
         // Shown before the keys, as the list is when the remote reaches it.
+        // Active, as the program's window is when the remote reaches the list.
         QWidget *page = rig->window->window();
         page->show();
-        QCoreApplication::processEvents();
+        page->activateWindow();
+        const QDeadlineTimer deadline(2000);
+        while (!deadline.hasExpired() && QGuiApplication::focusWindow() != page->windowHandle())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         rig->window->listView()->setCurrentIndex(model->index(row, 0, parent));
         rig->window->open();
         for (int key : keys)

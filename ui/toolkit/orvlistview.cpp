@@ -309,15 +309,18 @@ QRect OrvListViewPrivate::visualSelectionRect(const QModelIndex &index) const
     return q_func()->visualRect(index);
 }
 
-// A list scrolled a row at a time shows no row lying wholly in its top or
-// bottom margin: with a margin wider than the spacing, the rows before and
-// after the whole rows shown begin there.
+// A list scrolled a row at a time shows no row lying wholly in its
+// margins: with a margin wider than the spacing, the rows before and after
+// the whole rows shown begin there (above and below a column, left and
+// right of a row of covers).
 bool OrvListViewPrivate::showsRow(const QRect &visual) const
 {
-    if (verticalScrollMode != OrvAbstractItemView::ScrollPerItem)
-        return true;
     const QRect area = itemsBoundRect();
-    return visual.bottom() >= area.top() && visual.top() <= area.bottom();
+    if (verticalScrollMode == OrvAbstractItemView::ScrollPerItem
+        && (visual.bottom() < area.top() || visual.top() > area.bottom()))
+        return false;
+    return horizontalScrollMode != OrvAbstractItemView::ScrollPerItem
+           || (visual.right() >= area.left() && visual.left() <= area.right());
 }
 
 // Scrolling.

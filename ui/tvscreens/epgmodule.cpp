@@ -141,8 +141,10 @@ public:
     void layoutFromStartBox(OrvButtonBox *box) const;
     void showEpg(const QString &channelId);
     void showProgram(int programId);
-    // Half the frame; the frame puts the panel away where its list would keep too little.
-    static int infoPaneWidth(const QWidget *frame) { return frame ? frame->width() / 2 : 0; }
+    // A third of the frame: the list's titles take the larger share, the
+    // panel's picture and line need less. The frame puts the panel away
+    // where its list would keep too little.
+    static int infoPaneWidth(const QWidget *frame) { return frame ? frame->width() / 3 : 0; }
 
     EpgModule *q;
     QPointer<OrvZuCategorizedContentWindow> window;

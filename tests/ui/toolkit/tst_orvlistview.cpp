@@ -306,6 +306,29 @@ private Q_SLOTS:
         QCOMPARE(rig.view->verticalScrollBar()->value, 0);
     }
 
+    // A row of covers as wide as its whole cells and both margins paints
+    // nothing of the covers lying in its margins, before and after it
+    // scrolls a cover at a time.
+    void rowOfCoversPaintsNothingInItsMargins()
+    {
+        Rig rig(20, QSize(3 * 104 + 2 * 3, 140));
+        rig.view->setViewMode(OrvListView::IconMode);
+        rig.view->setWrapping(false);
+        rig.view->setGridSize(QSize(104, 140));
+        rig.view->setSpacing(13);
+        rig.view->setMargin(3);
+        QVERIFY(rig.showFocused());
+        rig.view->setCurrentIndex(rig.row(0));
+        rig.render->painted.clear();
+        rig.view->repaint();
+        QCOMPARE(rig.render->painted, (QList<int>{0, 1, 2}));
+        rig.view->setCurrentIndex(rig.row(5));
+        QTRY_COMPARE(rig.view->visualRect(rig.row(5)).right(), rig.view->width() - 3 - 1);
+        rig.render->painted.clear();
+        rig.view->repaint();
+        QCOMPARE(rig.render->painted, (QList<int>{3, 4, 5}));
+    }
+
     void paintsOnlyVisibleRows()
     {
         Rig rig(100, QSize(300, 200));

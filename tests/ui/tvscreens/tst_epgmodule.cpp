@@ -211,7 +211,9 @@ private Q_SLOTS:
     {
         press(Qt::Key_Right);
         QCOMPARE(window()->headerWidget()->headerText(), window()->currentCategoryName());
-        QCOMPARE(frame(0)->infoWidgetWidth(), frame(0)->width() / 2);
+        // The list, holding the titles, is wider than the panel beside it.
+        QVERIFY(frame(0)->infoWidgetWidth() > 0);
+        QVERIFY(frame(0)->listView()->width() > frame(0)->infoWidgetWidth());
         // Up on the first channel goes to the last.
         press(Qt::Key_Up);
         QCOMPARE(currentChannelId(), QString::number(Channels));
@@ -221,7 +223,9 @@ private Q_SLOTS:
         press(Qt::Key_Right);
         QCOMPARE(window()->activeViewIndex(), 1);
         QCOMPARE(currentProgrammeId(), programmeId(2, 1));
-        QCOMPARE(frame(1)->infoWidgetWidth(), frame(1)->width() / 2);
+        // The list, holding the titles, is wider than the panel beside it.
+        QVERIFY(frame(1)->infoWidgetWidth() > 0);
+        QVERIFY(frame(1)->listView()->width() > frame(1)->infoWidgetWidth());
         press(Qt::Key_Down);
         QCOMPARE(currentProgrammeId(), programmeId(2, 2));
         press(Qt::Key_Return);

@@ -8,6 +8,7 @@
 #include "infrastructure/helpers/orvmodelhelpers.h"
 #include "infrastructure/helpers/orvwidgethelpers.h"
 #include "models/orvzubasechannelmodel.h"
+#include "toolkit/orvbuttonbox.h"
 #include "toolkit/orvcompoundrender.h"
 #include "toolkit/orvitemrender.h"
 #include "toolkit/orvlistview.h"
@@ -53,9 +54,6 @@ protected:
 
 namespace {
 const int OrvZuChannelListPreviewDelay = 600;
-// Editing covers the row and reaches out on both sides.
-const int OrvZuChannelListEditorExtraWidth = 200;
-const int OrvZuChannelListEditorLeftShift = 50;
 // The preview's picture without a style.
 const QSize OrvZuChannelListFallbackImageSize(320, 180);
 
@@ -98,9 +96,8 @@ public:
     int rowCentre(const QModelIndex &index) const;
     void moveEditorToRow(const QModelIndex &index);
     void moveEditorToCurrentRow();
-    void resizeEditorOpened();
-    void resizeEditorMinimized();
-    void setEditorButtonsOrientation(Qt::Orientation orientation);
+    void placeEditorBesideList();
+    void resizeEditorMoving();
     void movePreviewToRow(const QModelIndex &index);
     void movePreviewToCurrentRow();
     void moveCursorWithEditor(OrvListView::CursorAction action);
@@ -119,6 +116,9 @@ public:
     QPointer<OrvZuBaseChannelModel> model;
     int previewScreenMargin = 0;
     int previewSpacing = 0;
+    // The list's place beside the preview (-1 before the first layout);
+    // opened, the editor may move it left.
+    int listRestX = -1;
     OrvZuChannelListView *listView = nullptr;
     ZuListEditor *editor = nullptr;
     OrvZuPipRenderWidget *preview = nullptr;
@@ -149,7 +149,7 @@ OrvZuChannelListPrivate::OrvZuChannelListPrivate(OrvZuChannelListWindow *owner) 
     listView->setBackgroundRole(QPalette::Window);
 
     editor = createListEditor(window);
-    setEditorButtonsOrientation(Qt::Vertical);
+    editor->buttonBox()->setOrientation(Qt::Vertical);
     editor->setRender(Renders::createRender(listView, initChannelListRender, QStringLiteral("ChannelListRender")));
     editor->setBackgroundRole(QPalette::Window);
     editor->hide();
@@ -208,10 +208,17 @@ void OrvZuChannelListPrivate::relayout()
     const int leftmost = contents.left() + size.width() + previewSpacing;
     if (listView->x() < leftmost)
         listView->move(leftmost, listView->y());
+    if (editor->isHidden() || editor->state() == ZuListEditor::Compact)
+        listRestX = listView->x();
     preview->move(listView->x() - previewSpacing - size.width(), preview->y());
     // The editor stays with its row when the list moves.
-    if (!editor->isHidden())
+    if (!editor->isHidden()) {
+        if (editor->state() == ZuListEditor::Moving)
+            resizeEditorMoving();
+        else
+            placeEditorBesideList();
         moveEditorToRow(current());
+    }
     updateEmptyLabel();
 }
 
@@ -239,11 +246,12 @@ int OrvZuChannelListPrivate::rowCentre(const QModelIndex &index) const
     return listView->mapTo(window, row.center()).y();
 }
 
-// The minimized editor is centred on the row; the opened or moving one lays
-// its copy of the row over the row itself (the copy draws the row at its top).
+// Beside the list (minimized or opened) the editor is centred on the row;
+// the moving one lays its copy of the row over the row itself (the copy
+// draws the row at its top).
 void OrvZuChannelListPrivate::moveEditorToRow(const QModelIndex &index)
 {
-    if (editor->state() == ZuListEditor::Compact) {
+    if (editor->state() != ZuListEditor::Moving) {
         // Kept in the safe area beside the first and last rows.
         const QRect contents = safeContentsRect(window);
         const int y = rowCentre(index) - editor->height() / 2;
@@ -264,31 +272,32 @@ void OrvZuChannelListPrivate::moveEditorToCurrentRow()
     previewDelayTimer->start();
 }
 
-void OrvZuChannelListPrivate::resizeEditorOpened()
+// Minimized, the buttons stand in a column beside the list, so that the
+// preview, the list and the buttons share the screen's width. Opened, they
+// lie in a row beside it (Left and Right walk them) and the list, its
+// preview hidden, moves left as far as they need: no row is hidden.
+void OrvZuChannelListPrivate::placeEditorBesideList()
 {
-    // Laid over the row from its top, the editor ends on a row's edge: the
-    // rows under it are hidden whole, never cut in half.
-    int height = editor->sizeHint().height();
-    const QModelIndex row = current();
-    const int pitch = row.isValid() ? listView->visualRect(row).height() + listView->spacing() : 0;
-    if (pitch > listView->spacing())
-        height = (height + listView->spacing() + pitch - 1) / pitch * pitch - listView->spacing();
-    editor->resize(listView->width() + OrvZuChannelListEditorExtraWidth, height);
-    editor->move(listView->x() - OrvZuChannelListEditorLeftShift, editor->y());
+    // Every caption whole, not just the current button's.
+    const OrvButtonBox *box = editor->buttonBox();
+    const QSize size = box->sizeHint().expandedTo(box->minimumSizeHint());
+    int x = listRestX >= 0 ? listRestX : listView->x();
+    if (editor->state() == ZuListEditor::Editing) {
+        const QRect contents = safeContentsRect(window);
+        const int room = contents.left() + contents.width() - previewSpacing - size.width() - listView->width();
+        x = qMax(contents.left(), qMin(x, room));
+    }
+    listView->move(x, listView->y());
+    // Placed and sized at once: resized where it stood, it could reach
+    // past the screen's edge for a moment.
+    editor->setGeometry(listView->geometry().right() + previewSpacing, editor->y(), size.width(), size.height());
 }
 
-// Beside the row the buttons stand in a column, so that the preview, the
-// list and the buttons share the screen's width; opened over the row they
-// lie in a row under its copy.
-void OrvZuChannelListPrivate::setEditorButtonsOrientation(Qt::Orientation orientation)
+// The moving copy covers just the row it moves, its icon inside the list.
+void OrvZuChannelListPrivate::resizeEditorMoving()
 {
-    editor->buttonBox()->setOrientation(orientation);
-}
-
-void OrvZuChannelListPrivate::resizeEditorMinimized()
-{
-    editor->resize(editor->sizeHint().width(), editor->height());
-    editor->move(listView->geometry().right() + previewSpacing, editor->y());
+    const int height = qMax(listView->visualRect(current()).height(), editor->minimumSizeHint().height());
+    editor->setGeometry(listView->x(), editor->y(), listView->width(), height);
 }
 
 void OrvZuChannelListPrivate::movePreviewToRow(const QModelIndex &index)
@@ -349,6 +358,9 @@ void OrvZuChannelListPrivate::setupButtons(const QModelIndex &index)
             buttons << OrvZuStandardButtons::MOVE;
     }
     editor->setButtons(buttons);
+    // Beside the list the editor is as large as its buttons.
+    if (editor->state() != ZuListEditor::Moving)
+        placeEditorBesideList();
 }
 
 void OrvZuChannelListPrivate::addCurrentToFavourites()
@@ -438,11 +450,14 @@ OrvZuChannelListWindow::OrvZuChannelListWindow(QWidget *parent) : QWidget(parent
     connect(d->listView, &OrvAbstractItemView::currentChanged, this, &OrvZuChannelListWindow::onCurrentChannelChanged);
     connect(d->editor, &ZuListEditor::buttonPressed, this, &OrvZuChannelListWindow::processEditorButtonPress);
     connect(d->previewDelayTimer, &QTimer::timeout, this, &OrvZuChannelListWindow::onPreviewDelayExpired);
+    // The buttons ask for another size (a style or a font arriving later).
+    d->editor->installEventFilter(this);
 }
 
 OrvZuChannelListWindow::~OrvZuChannelListWindow()
 {
-    // The parts' last signals must not reach a half-destroyed window.
+    // The parts' last signals and events must not reach a half-destroyed window.
+    d->editor->removeEventFilter(this);
     d->controller.disconnect(this);
     d->listView->disconnect(this);
     d->editor->disconnect(this);
@@ -590,27 +605,30 @@ void OrvZuChannelListWindow::processState(int state)
     case ClosedState:
         d->previewDelayTimer->stop();
         d->editor->hide();
+        d->editor->buttonBox()->setOrientation(Qt::Vertical);
         d->editor->setStateWithoutFocus(ZuListEditor::Compact);
+        d->placeEditorBesideList();
         d->preview->hide();
         d->focusList();
         d->listView->setCurrentItemVisible(true);
         break;
     case EditingState:
-        d->setEditorButtonsOrientation(Qt::Horizontal);
+        d->editor->buttonBox()->setOrientation(Qt::Horizontal);
         d->editor->setState(ZuListEditor::Editing);
+        // Beside the list the row itself stands for the copy.
+        d->editor->renderWidget()->hide();
         // The row's buttons first: the editor is sized for them.
         d->editor->setCurrentIndex(d->current());
-        d->resizeEditorOpened();
+        d->placeEditorBesideList();
         d->preview->hide();
         d->moveEditorToRow(d->current());
-        d->listView->setCurrentItemVisible(false);
+        d->listView->setCurrentItemVisible(true);
         break;
     case MovingState:
         d->editor->setState(ZuListEditor::Moving);
-        // The moving copy covers just the row it moves.
-        d->editor->resize(d->editor->width(), qMax(d->listView->visualRect(d->current()).height(),
-                                                   d->editor->minimumSizeHint().height()));
+        d->resizeEditorMoving();
         d->moveEditorToRow(d->current());
+        d->listView->setCurrentItemVisible(false);
         break;
     default: break;
     }
@@ -626,10 +644,10 @@ void OrvZuChannelListWindow::processControllerOutput(int output)
 {
     switch (output) {
     case 0:
-        d->setEditorButtonsOrientation(Qt::Vertical);
+        d->editor->buttonBox()->setOrientation(Qt::Vertical);
         d->editor->setState(ZuListEditor::Compact);
         d->focusList();
-        d->resizeEditorMinimized();
+        d->placeEditorBesideList();
         d->moveEditorToCurrentRow();
         d->editor->show();
         d->listView->setCurrentItemVisible(true);
@@ -685,6 +703,19 @@ void OrvZuChannelListWindow::customEvent(QEvent *event)
     if (int(event->type()) == OrvAbstractItemView::StylesAppliedEvent)
         d->relayout();
     QWidget::customEvent(event);
+}
+
+bool OrvZuChannelListWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == d->editor && event->type() == QEvent::LayoutRequest && !d->editor->isHidden()
+        && d->editor->state() != ZuListEditor::Moving) {
+        const OrvButtonBox *box = d->editor->buttonBox();
+        if (box->sizeHint().expandedTo(box->minimumSizeHint()) != d->editor->size()) {
+            d->placeEditorBesideList();
+            d->moveEditorToRow(d->current());
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void OrvZuChannelListWindow::keyPressEvent(QKeyEvent *event)

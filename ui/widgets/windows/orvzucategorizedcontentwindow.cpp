@@ -557,9 +557,11 @@ void OrvZuCategorizedContentWindow::layoutContents()
     // (a small screen) takes the column's room while it is shown: the focus
     // is in the detail, and the list beside it keeps more than it would
     // between both.
+    // A detail's least width is its own or the style's (a text read at a
+    // readable measure), whichever is wider.
     const QWidget *shownDetail = m_state == 2 ? detailWidgetOfActiveView() : nullptr;
-    const bool panelGivesWay =
-        shownDetail && panelWidth > 0 && shownDetail->minimumSizeHint().width() > (area.width() - panelWidth) * 2 / 3;
+    const int leastDetailWidth = shownDetail ? qMax(shownDetail->minimumSizeHint().width(), shownDetail->minimumWidth()) : 0;
+    const bool panelGivesWay = shownDetail && panelWidth > 0 && leastDetailWidth > (area.width() - panelWidth) * 2 / 3;
     if (panelGivesWay)
         panelWidth = 0;
     // The actions stand under the list, or under the whole screen where
@@ -604,7 +606,7 @@ void OrvZuCategorizedContentWindow::layoutContents()
     if (detailShown) {
         // A details window asks for its button rows side by side, though it
         // can do with less; any other detail asks for its least width.
-        int wanted = shownDetail->minimumSizeHint().width();
+        int wanted = leastDetailWidth;
         if (qobject_cast<const OrvZuDetailsWindow *>(shownDetail))
             wanted = qMax(wanted, shownDetail->sizeHint().width());
         detailWidth = qBound(detailWidth, wanted, content.width() * 2 / 3);

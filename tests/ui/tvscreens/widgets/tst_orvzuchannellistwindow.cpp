@@ -139,14 +139,14 @@ public:
             press(Qt::Key_Right);
         press(Qt::Key_Return);
     }
-    // Whether the editor stands at the row: the minimized one centred on it,
-    // the opened one with its copy of the row over it.
+    // Whether the editor stands at the row: beside the list centred on it,
+    // or moving with its copy of the row over it.
     bool editorAt(const QModelIndex &index) const
     {
         const ZuListEditor *editor = window->editor();
         OrvListView *list = window->listView();
         const QRect row(list->mapTo(window, list->visualRect(index).topLeft()), list->visualRect(index).size());
-        if (editor->state() == ZuListEditor::Compact)
+        if (editor->state() != ZuListEditor::Moving)
             return qAbs(editor->y() + editor->height() / 2 - row.center().y()) <= 1;
         return editor->y() + editor->renderWidget()->y() == row.top();
     }
@@ -224,7 +224,8 @@ private Q_SLOTS:
         QCOMPARE(rig.window->editor()->isVisible(), state != OrvZuChannelListWindow::ClosedState);
         QCOMPARE(rig.window->editor()->state(), editing ? ZuListEditor::Editing
                                                         : state == 3 ? ZuListEditor::Moving : ZuListEditor::Compact);
-        QCOMPARE(rig.window->listView()->isCurrentItemVisible(), state < 2);
+        // Only the moving copy stands for the row.
+        QCOMPARE(rig.window->listView()->isCurrentItemVisible(), state != OrvZuChannelListWindow::MovingState);
         QCOMPARE(rig.window->listView()->hasFocus(), state < 2);
     }
 
@@ -293,10 +294,10 @@ private Q_SLOTS:
         QCOMPARE(editor->x(), list->geometry().right() + 24);
         QCOMPARE(editor->width(), editor->sizeHint().width());
         QVERIFY(rig.editorAt(rig.channel(3)));
-        // Opened over the row, reaching out on both sides.
+        // Opened beside the row, its buttons in a row.
         rig.press(Qt::Key_Right);
-        QCOMPARE(editor->x(), list->x() - 50);
-        QCOMPARE(editor->width(), list->width() + 200);
+        QCOMPARE(editor->x(), list->geometry().right() + 24);
+        QCOMPARE(editor->buttonBox()->orientation(), Qt::Horizontal);
         QVERIFY(rig.editorAt(rig.channel(3)));
         QVERIFY(!rig.window->preview()->isVisible());
         // Up and Down move the cursor and the editor together.
@@ -445,29 +446,38 @@ private Q_SLOTS:
         }
     }
 
-    // The opened editor lies over the row from its top and ends on a row's
-    // edge, so no row shows cut in half under it.
-    void openedEditorHidesWholeRows_data()
+    // The opened editor stands beside the list and hides none of its rows;
+    // where its buttons would leave the screen the list moves left, into
+    // the hidden preview's room, and back once the editor minimizes.
+    void openedEditorHidesNoRow_data()
     {
-        QTest::addColumn<int>("spacing");
-        QTest::newRow("rows touching") << 0;
-        QTest::newRow("rows apart") << 4;
+        QTest::addColumn<int>("listX");
+        QTest::newRow("room beside the list") << 480;
+        QTest::newRow("list near the right edge") << 880;
     }
-    void openedEditorHidesWholeRows()
+    void openedEditorHidesNoRow()
     {
-        QFETCH(int, spacing);
+        QFETCH(int, listX);
         ChannelListRig rig;
         OrvListView *list = rig.window->listView();
-        list->setSpacing(spacing);
+        // Placed as a style places it.
+        list->move(listX, 0);
+        QEvent styled{QEvent::Type(OrvAbstractItemView::StylesAppliedEvent)};
+        QCoreApplication::sendEvent(rig.window, &styled);
         QVERIFY(rig.openAt(rig.channel(3)));
+        const QRect resting = list->geometry();
+        QCOMPARE(resting.x(), listX);
         rig.press(Qt::Key_Right);
         QCOMPARE(rig.window->state(), int(OrvZuChannelListWindow::EditingState));
         const ZuListEditor *editor = rig.window->editor();
-        const int pitch = list->visualRect(rig.window->currentIndex()).height() + spacing;
-        QVERIFY(pitch > spacing);
         QVERIFY(rig.editorAt(rig.window->currentIndex()));
-        QVERIFY(editor->height() >= editor->sizeHint().height());
-        QCOMPARE((editor->height() + spacing) % pitch, 0);
+        QVERIFY(!editor->geometry().intersects(list->geometry()));
+        QVERIFY(list->isCurrentItemVisible());
+        const QRect safe = safeAreaRect(rig.top.size());
+        QVERIFY(safe.contains(editor->geometry()));
+        QVERIFY(list->x() <= listX && list->x() >= safe.left());
+        rig.press(Qt::Key_Left);
+        QCOMPARE(list->geometry(), resting);
     }
 
     void refusedFavourite()
@@ -756,6 +766,24 @@ private Q_SLOTS:
             // Beside the row, clear of the list.
             QVERIFY(editor->x() > rig.window->listView()->geometry().right());
             QVERIFY(rig.window->preview()->geometry().right() < rig.window->listView()->x());
+
+            // Opened, the editor stays beside the list, hiding none of its
+            // rows, its buttons whole in the safe area.
+            rig.press(Qt::Key_Right);
+            QCOMPARE(rig.window->state(), int(OrvZuChannelListWindow::EditingState));
+            QVERIFY(box->hasFocus());
+            QVERIFY(!editor->geometry().intersects(rig.window->listView()->geometry()));
+            QVERIFY(rig.editorAt(rig.window->currentIndex()));
+            QVERIFY(rig.window->listView()->isCurrentItemVisible());
+            faults.clear();
+            for (int i = 0; i < box->buttonCount(); ++i)
+                faults << outside(box, box->buttonRect(i));
+            faults.removeAll(QString());
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+            QVERIFY(box->minimumSizeHintFor(box->orientation()).width() <= box->width());
+            QVERIFY(box->minimumSizeHintFor(box->orientation()).height() <= box->height());
+            rig.press(Qt::Key_Left);
+            QCOMPARE(rig.window->state(), int(OrvZuChannelListWindow::BrowsingState));
         }
     }
 };

@@ -7,8 +7,12 @@
 
 #include "detailrecords.h"
 #include "fieldmodel.h"
+#include "programstyles.h"
+#include "resources/orvresourcepaths.h"
 #include "toolkit/orvstatictext.h"
 
+#include <QtCore/QResource>
+#include <QtCore/QScopeGuard>
 #include <QtGui/QFontInfo>
 #include <QtGui/QFontMetrics>
 #include <QtTest/QTest>
@@ -138,6 +142,41 @@ private Q_SLOTS:
         QCOMPARE(widget.statusText(), text);
         QCOMPARE(int(widget.status()), int(ZuEpgScrollableWidget::TimeStatus));
         QVERIFY(widget.programDescription().isEmpty());
+    }
+
+    // With the program's styles the status line, the bar and the
+    // description ("no description" too) keep off the panel's edges.
+    void styledInset_data()
+    {
+        QTest::addColumn<bool>("highDefinition");
+        QTest::newRow("1280x720") << true;
+        QTest::newRow("720x576") << false;
+    }
+    void styledInset()
+    {
+        QFETCH(bool, highDefinition);
+        const QString bundle = QStringLiteral(ORV_UI_BUILD_DIR "/") + OrvResourcePaths::localBundleFileName(highDefinition);
+        QVERIFY(QResource::registerResource(bundle));
+        const auto unregister = qScopeGuard([&bundle] { QResource::unregisterResource(bundle); });
+        Guide guide;
+        QWidget top;
+        auto *widget = new ZuEpgScrollableWidget(&top);
+        QString failed;
+        QVERIFY2(applyProgramStyles(&top, highDefinition, &failed), qPrintable(failed));
+        QCoreApplication::sendPostedEvents();
+        widget->resize(highDefinition ? 660 : 360, 300);
+        top.show();
+        for (DetailRecords::GuideRow row : {DetailRecords::FutureRow, DetailRecords::RunningRow}) {
+            widget->setContentIndex(guide.index(row));
+            widget->setProgramDescription(QString(), guide.index(row));
+            QCOMPARE(widget->shownDescription(), QStringLiteral("NO_DESCRIPTION"));
+            const QRect inner = widget->rect().adjusted(4, 4, -4, -4);
+            const QRect status =
+                widget->status() == ZuEpgScrollableWidget::ProgressStatus ? widget->progressBarRect() : widget->statusRect();
+            for (const QRect &r : {widget->descriptionRect(), status})
+                QVERIFY2(inner.contains(r),
+                         qPrintable(QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())));
+        }
     }
 
     // Both texts follow the widget's font; style values below 0 count as 0;

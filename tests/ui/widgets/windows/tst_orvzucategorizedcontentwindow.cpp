@@ -514,24 +514,33 @@ private Q_SLOTS:
     {
         QTest::addColumn<QSize>("screen");
         QTest::addColumn<int>("least");
+        // The least width as the style sets it (a text's readable measure)
+        // rather than as the detail reports it.
+        QTest::addColumn<bool>("styled");
         const QSize hd(1280, 720);
         const QSize sd(720, 576);
-        QTest::newRow("narrow detail: half") << hd << 100;
-        QTest::newRow("wider detail") << hd << 560;
-        QTest::newRow("wider than two thirds") << hd << 580;
-        QTest::newRow("wider than the content") << hd << 2000;
-        QTest::newRow("SD, within two thirds") << sd << 300;
-        QTest::newRow("SD, wider than two thirds") << sd << 340;
+        QTest::newRow("narrow detail: half") << hd << 100 << false;
+        QTest::newRow("wider detail") << hd << 560 << false;
+        QTest::newRow("wider than two thirds") << hd << 580 << false;
+        QTest::newRow("wider than the content") << hd << 2000 << false;
+        QTest::newRow("SD, within two thirds") << sd << 300 << false;
+        QTest::newRow("SD, wider than two thirds") << sd << 340 << false;
+        QTest::newRow("SD, styled wider than two thirds") << sd << 340 << true;
+        QTest::newRow("HD, styled narrow") << hd << 100 << true;
     }
     void detailTakesTheWidthItNeeds()
     {
         QFETCH(QSize, screen);
         QFETCH(int, least);
+        QFETCH(bool, styled);
         Rig rig;
         rig.top.resize(screen);
         rig.window->resize(screen);
         rig.series->appendRow(new QStandardItem(QStringLiteral("Сезон 1")));
-        rig.detail->leastWidth = least;
+        if (styled)
+            rig.detail->setMinimumWidth(least);
+        else
+            rig.detail->leastWidth = least;
         QVERIFY(rig.show());
         rig.window->setActiveViewIndex(1);
         rig.window->setState(1);
