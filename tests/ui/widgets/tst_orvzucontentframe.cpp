@@ -118,17 +118,22 @@ private Q_SLOTS:
     }
 
     // The panel is put away where the list would keep less than its least
-    // width; the list then takes the whole frame.
+    // width; the list then takes the whole frame. A styled gap between the
+    // list and its panel comes out of the list's side.
     void infoPanelLeavesTheListItsLeastWidth_data()
     {
+        QTest::addColumn<int>("spacing");
         QTest::addColumn<int>("least");
         QTest::addColumn<bool>("shown");
-        QTest::newRow("no least width") << 0 << true;
-        QTest::newRow("the list keeps enough") << 700 << true;
-        QTest::newRow("the list would keep too little") << 701 << false;
+        QTest::newRow("no least width") << 0 << 0 << true;
+        QTest::newRow("the list keeps enough") << 0 << 700 << true;
+        QTest::newRow("the list would keep too little") << 0 << 701 << false;
+        QTest::newRow("beside a gap, the list keeps enough") << 16 << 684 << true;
+        QTest::newRow("the gap would leave too little") << 16 << 685 << false;
     }
     void infoPanelLeavesTheListItsLeastWidth()
     {
+        QFETCH(int, spacing);
         QFETCH(int, least);
         QFETCH(bool, shown);
         QStandardItemModel model;
@@ -139,48 +144,18 @@ private Q_SLOTS:
         auto *panel = new InfoPanel;
         frame.setInfoWidget(panel);
         frame.setInfoWidgetWidth(300);
+        frame.setInfoWidgetSpacing(spacing);
         frame.setMinimumListWidth(least);
         frame.show();
         QVERIFY(QTest::qWaitForWindowExposed(&frame));
         QCOMPARE(panel->isVisible(), shown);
-        QCOMPARE(frame.listView()->geometry(), QRect(0, 0, shown ? 700 : 1000, 400));
+        QCOMPARE(frame.listView()->geometry(), QRect(0, 0, shown ? 700 - spacing : 1000, 400));
+        if (shown)
+            QCOMPARE(panel->geometry(), QRect(700, 0, 300, 400));
         // A wider frame gives the panel its room back.
         frame.resize(1400, 400);
         QVERIFY(panel->isVisible());
         QCOMPARE(panel->geometry(), QRect(1100, 0, 300, 400));
-    }
-
-    // The gap between the list and its panel comes out of the list's side;
-    // the list's least width counts without it.
-    void infoPanelStandsApartFromTheList_data()
-    {
-        QTest::addColumn<int>("least");
-        QTest::addColumn<bool>("shown");
-        QTest::newRow("the list keeps enough") << 684 << true;
-        QTest::newRow("the gap would leave too little") << 685 << false;
-    }
-    void infoPanelStandsApartFromTheList()
-    {
-        QFETCH(int, least);
-        QFETCH(bool, shown);
-        QStandardItemModel model;
-        model.appendRow(new QStandardItem(QStringLiteral("A")));
-        OrvZuContentInfoFrame frame;
-        frame.resize(1000, 400);
-        frame.setModel(&model);
-        auto *panel = new InfoPanel;
-        frame.setInfoWidget(panel);
-        frame.setInfoWidgetWidth(300);
-        frame.setInfoWidgetSpacing(16);
-        frame.setMinimumListWidth(least);
-        frame.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&frame));
-        QCOMPARE(panel->isVisible(), shown);
-        QCOMPARE(frame.listView()->geometry(), QRect(0, 0, shown ? 684 : 1000, 400));
-        if (shown) {
-            QCOMPARE(panel->geometry(), QRect(700, 0, 300, 400));
-            QCOMPARE(panel->geometry().left() - frame.listView()->geometry().right() - 1, 16);
-        }
     }
 
     // An empty list says so in its place, the information panel put away;
