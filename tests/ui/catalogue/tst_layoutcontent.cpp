@@ -691,6 +691,8 @@ void tst_LayoutContent::longLinesAreElided_data()
                                    << "price" << Row{{0, QStringLiteral("x")}, {38, longLine}};
     QTest::newRow("purchase") << "initPurchaseHistoryRender"
                               << "description" << Row{{0, longLine}};
+    QTest::newRow("purchase price") << "initPurchaseHistoryRender"
+                                    << "priceDate" << Row{{0, QStringLiteral("x")}, {34, longLine}};
     QTest::newRow("account number") << "initAccountNumberRender"
                                     << "account-number" << Row{{54, longLine}};
     QTest::newRow("way of paying") << "initPaymentCardRender"
