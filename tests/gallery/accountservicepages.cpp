@@ -11,6 +11,7 @@
 #include "platform/typed/orvbonusoption.h"
 #include "platform/typed/orvsdpbonuses.h"
 #include "platform/client/orvsdptypedlayer.h"
+#include "platform/typed/sdppurchasehistory.h"
 #include "platform/typed/sdppurchasemodule.h"
 #include "platform/typed/sdpclienttypedlayer.h"
 #include "settings/account/billsmodule.h"
@@ -195,8 +196,8 @@ public:
     std::unique_ptr<OrvApplicationModule> module;
 };
 
-void accountServicesPage(QWidget *page, const Screen &screen, const QString &instruction, bool ott = false,
-                         bool financial = true)
+AccountServicesRig *accountServicesPage(QWidget *page, const Screen &screen, const QString &instruction,
+                                        bool ott = false, bool financial = true)
 {
     auto *rig = new AccountServicesRig(page, screen, ott, financial);
     auto *module = rig->show(new OrvZuServiceModule(rig->client(), rig->bonuses.get(), nullptr), page);
@@ -210,6 +211,7 @@ void accountServicesPage(QWidget *page, const Screen &screen, const QString &ins
         else
             view->setFocus();
     });
+    return rig;
 }
 
 void accountServicesPackagesPage(QWidget *page, const Screen &screen)
@@ -229,7 +231,12 @@ void accountServicesBalancePage(QWidget *page, const Screen &screen)
 
 void accountServicesHistoryPage(QWidget *page, const Screen &screen)
 {
-    accountServicesPage(page, screen, QStringLiteral("linkTo?categoryId=26"));
+    AccountServicesRig *rig = accountServicesPage(page, screen, QStringLiteral("linkTo?categoryId=26"));
+    // Until the purchases are in, as they are by the time a viewer opens the list.
+    Sdp::PurchaseHistory *history = rig && rig->purchases ? rig->purchases->history() : nullptr;
+    const QDeadlineTimer deadline(10000);
+    while (history && history->all().isEmpty() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
 }
 
 void accountServicesActionsPage(QWidget *page, const Screen &screen)

@@ -295,7 +295,7 @@ void initSearchResultRender(OrvItemRender *render)
     auto *image = new OrvImageRenderItem(SearchRoleImage);
     image->setSelectedDataRole(SearchRoleImage);
     // A result without a picture shows the style's placeholder in its place.
-    image->setPlaceHolder(propertyAsString(render, "placeHolder"));
+    image->setPlaceholder(createPlaceholderDecorator(render, "placeHolder"));
     render->addItem(QStringLiteral("image"), image);
     // Results stand beside the keyboard: long names and descriptions end
     // in an ellipsis.

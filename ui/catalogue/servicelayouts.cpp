@@ -273,7 +273,10 @@ void initPurchaseHistoryRender(OrvItemRender *render)
     serviceLayoutLine(render, "description", ServiceRoleName)->setTextElidingEnabled(true);
     auto *priceDate = new OrvRenderLinearLayout;
     priceDate->setSpacing(10);
-    priceDate->add(OrvTextRenderItem::createSinglelineItem(PurchaseRolePrice, 0, QPalette::WindowText));
+    // On a narrow list the price line ends in an ellipsis at the row's edge.
+    OrvTextRenderItem *price = OrvTextRenderItem::createSinglelineItem(PurchaseRolePrice, 0, QPalette::WindowText);
+    price->setTextElidingEnabled(true);
+    priceDate->add(price);
     // The bank card's picture is no taller than the price beside it.
     auto *card = new OrvImageRenderItem(PurchaseRoleCardIcon);
     card->setAspectRatioMode(Qt::KeepAspectRatio);
@@ -283,6 +286,7 @@ void initPurchaseHistoryRender(OrvItemRender *render)
     OrvTextRenderItem *time = OrvTextRenderItem::createSinglelineItem(PurchaseRoleTime, 0, QPalette::Midlight);
     time->setPattern(QStringLiteral("(%1)"));
     time->setDateTimeFormat(QStringLiteral("dd/MM/yyyy hh:mm"));
+    time->setTextElidingEnabled(true);
     priceDate->add(time);
     render->addItem(QStringLiteral("priceDate"), priceDate);
     serviceLayoutLine(render, "donee", PurchaseRoleDonee)->setTextElidingEnabled(true);

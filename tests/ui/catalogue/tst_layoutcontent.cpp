@@ -691,6 +691,8 @@ void tst_LayoutContent::longLinesAreElided_data()
                                    << "price" << Row{{0, QStringLiteral("x")}, {38, longLine}};
     QTest::newRow("purchase") << "initPurchaseHistoryRender"
                               << "description" << Row{{0, longLine}};
+    QTest::newRow("purchase price") << "initPurchaseHistoryRender"
+                                    << "priceDate" << Row{{0, QStringLiteral("x")}, {34, longLine}};
     QTest::newRow("account number") << "initAccountNumberRender"
                                     << "account-number" << Row{{54, longLine}};
     QTest::newRow("way of paying") << "initPaymentCardRender"
@@ -955,19 +957,22 @@ void tst_LayoutContent::missingPictureShowsTheStylePlaceholder()
     QVERIFY(unstyled.pictures(item).isEmpty());
 }
 
-// A recommendation tile whose picture is missing shows the style's
-// placeholder in the picture's place, not a bare card.
+// A recommendation tile or a search result whose picture is missing shows
+// the style's placeholder in the picture's place, not a bare card.
 void tst_LayoutContent::recommendationWithoutPictureShowsThePlaceholder_data()
 {
     QTest::addColumn<QString>("layout");
-    QTest::newRow("programme") << QStringLiteral("initRecommendedProgramRender");
-    QTest::newRow("content") << QStringLiteral("initRecommendedVodRender");
+    QTest::addColumn<QString>("property");
+    QTest::newRow("programme") << QStringLiteral("initRecommendedProgramRender") << QStringLiteral("coverPlaceholder");
+    QTest::newRow("content") << QStringLiteral("initRecommendedVodRender") << QStringLiteral("coverPlaceholder");
+    QTest::newRow("search result") << QStringLiteral("initSearchResultRender") << QStringLiteral("placeHolder");
 }
 
 void tst_LayoutContent::recommendationWithoutPictureShowsThePlaceholder()
 {
     QFETCH(QString, layout);
-    const QVariantMap placeholder{{QStringLiteral("coverPlaceholder"), QStringLiteral(":/style/pix/placeholder.png")}};
+    QFETCH(QString, property);
+    const QVariantMap placeholder{{property, QStringLiteral(":/style/pix/placeholder.png")}};
     LayoutContentRig rig(layout, Row{{0, QStringLiteral("Вечерние новости")}}, placeholder);
     auto *image = dynamic_cast<OrvImageRenderItem *>(rig.item(QStringLiteral("image")));
     QVERIFY(image);
@@ -975,8 +980,7 @@ void tst_LayoutContent::recommendationWithoutPictureShowsThePlaceholder()
     QVERIFY(shown);
     QVERIFY(!image->rect().isEmpty());
     QCOMPARE(shown->rect(), image->rect());
-    QCOMPARE(static_cast<const OrvImageDecorator *>(shown)->imageUrl(),
-             placeholder.value(QStringLiteral("coverPlaceholder")).toString());
+    QCOMPARE(static_cast<const OrvImageDecorator *>(shown)->imageUrl(), placeholder.value(property).toString());
 }
 
 // A long network name ends in an ellipsis inside its column, and on the

@@ -1,6 +1,8 @@
 #include "widgets/composites/searchframeparts.h"
 
 #include "infrastructure/helpers/orvwidgethelpers.h"
+#include "toolkit/orvrender.h"
+#include "toolkit/orvrenderoption.h"
 #include "toolkit/orvlistview.h"
 #include "toolkit/orvstylemanager.h"
 #include "toolkit/orvsubwindowmanager.h"
@@ -114,6 +116,20 @@ QString infoText(const QLabel *info)
     return info ? info->text() : QString();
 }
 
+namespace {
+// A result row's height as the list's render gives it; 0 without a render.
+int resultRowHeight(const QWidget *list)
+{
+    const auto *view = qobject_cast<const OrvListView *>(list);
+    if (!view || !view->itemRender())
+        return 0;
+    OrvRenderOption option;
+    option.rect = QRect(QPoint(0, 0), view->size());
+    option.font = view->font();
+    return qMax(0, view->itemRender()->sizeHint(option, QModelIndex()).height());
+}
+} // namespace
+
 void place(const QRect &area, int spacing, QWidget *panel, QWidget *list, QWidget *info, bool infoVisible)
 {
     const int panelWidth = qMin(panel->sizeHint().width(), area.width() * 3 / 5);
@@ -132,7 +148,12 @@ void place(const QRect &area, int spacing, QWidget *panel, QWidget *list, QWidge
     const int leastWidth = qMax(area.width() / 3, shown->fontMetrics().averageCharWidth() * 20);
     QRect text = results;
     const bool roomBelow = area.bottom() - keys.bottom() >= area.height() / 4;
-    if (results.width() < leastWidth && roomBelow) {
+    // Beside keys that take more than half the frame, names read better
+    // across the whole frame under them, where three rows or more fit.
+    const int rowHeight = resultRowHeight(list);
+    const bool rowsFitBelow = results.width() < area.width() / 2 && rowHeight > 0
+                              && area.bottom() - keys.bottom() - qMax(0, spacing) >= 3 * rowHeight;
+    if ((results.width() < leastWidth && roomBelow) || rowsFitBelow) {
         results = area.adjusted(0, qMin(keys.height() + qMax(0, spacing), area.height()), 0, 0);
         // The text keeps its own margins: under the keys it takes every
         // line the frame has left.

@@ -204,6 +204,43 @@ private Q_SLOTS:
         QCOMPARE(rig.frame->infoLabel()->geometry().bottom(), rig.frame->contentsRect().bottom());
     }
 
+    // Beside keys wider than half the frame, the results take the frame's
+    // whole width under them where three rows fit there; taller rows stay
+    // beside the keys.
+    void resultsTakeTheWidthUnderWideKeys_data()
+    {
+        QTest::addColumn<int>("keysWidth");
+        QTest::addColumn<int>("rowHeight");
+        QTest::addColumn<bool>("below");
+        QTest::newRow("narrow keys") << 250 << 60 << false;
+        QTest::newRow("wide keys, rows fit under") << 600 << 60 << true;
+        QTest::newRow("wide keys, tall rows") << 600 << 240 << false;
+    }
+
+    void resultsTakeTheWidthUnderWideKeys()
+    {
+        QFETCH(int, keysWidth);
+        QFETCH(int, rowHeight);
+        QFETCH(bool, below);
+        SearchRig rig;
+        static_cast<SizingRender *>(rig.frame->listView()->itemRender())->hint = QSize(400, rowHeight);
+        rig.frame->keyboardPanel()->setMinimumWidth(keysWidth);
+        rig.frame->resize(980, 700);
+        QVERIFY(rig.show());
+        const QRect keys = rig.frame->keyboardPanel()->geometry();
+        // Under the keys: room for three short rows, not for three tall ones.
+        const int under = rig.frame->contentsRect().bottom() - keys.bottom();
+        QVERIFY2(under >= 3 * 60 && under < 3 * 240, qPrintable(QString::number(under)));
+        OrvListView *list = rig.frame->listView();
+        QTRY_COMPARE(list->geometry().top() > keys.bottom(), below);
+        if (below) {
+            QCOMPARE(list->geometry().left(), rig.frame->contentsRect().left());
+            QCOMPARE(list->geometry().right(), rig.frame->contentsRect().right());
+        } else {
+            QVERIFY(list->geometry().left() > keys.right());
+        }
+    }
+
     // A help text taller than the room under the keys shows the lines that
     // fit whole, the last ending in an ellipsis after a whole word, or the
     // paragraphs that fit; the frame keeps the whole text, and a text that
