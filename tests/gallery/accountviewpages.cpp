@@ -3,11 +3,6 @@
 // pop-up banner and language selector, in the "views" group.
 
 #include "gallery.h"
-#include "teststbbase.h"
-
-#include "app/core/applicationcontext.h"
-#include "app/core/applicationcontrollerinterface.h"
-#include "services/zulanguageselector.h"
 
 #include "catalogue/views/accountviewfactory.h"
 #include "infrastructure/helpers/orvwidgethelpers.h"
@@ -281,47 +276,6 @@ void popupBannerPage(QWidget *page, const Screen &screen)
     accountPagesOpenTextWindow(window, model, {OrvZuStandardButtons::VIEW_NOW, OrvZuStandardButtons::CLOSE});
 }
 
-// The program's window is the page.
-class LanguageSelectorController : public Zu::ApplicationControllerInterface
-{
-public:
-    QWidget *window = nullptr;
-    QWidget *view() const override { return window; }
-    Zu::DataModules *dataModules() override { return nullptr; }
-    bool activateModuleForResult(const QString &, const OrvCallback &, const QString &) override { return false; }
-};
-
-// The window as the language selector builds it on the first start: its
-// own text and the two languages in a column.
-class LanguageSelectorRig : public QObject
-{
-public:
-    LanguageSelectorRig(QWidget *page, const Screen &screen) : QObject(page), selector(nullptr)
-    {
-        Gallery::inRussian(this);
-        auto *stb = new TestStbBase(this);
-        stb->resolution = screen.hd ? OrvStb::HD720 : OrvStb::SD576;
-        controller.window = page;
-        context.setAppController(&controller);
-        setGlobalApplicationContext(&context);
-        selector.showAvailableLanguages();
-        setGlobalApplicationContext(nullptr);
-    }
-    ~LanguageSelectorRig() override
-    {
-        delete selector.window();
-        context.setAppController(nullptr);
-    }
-    LanguageSelectorController controller;
-    Zu::ApplicationContext context;
-    Zu::ZuLanguageSelector selector;
-};
-
-void languageSelectorPage(QWidget *page, const Screen &screen)
-{
-    new LanguageSelectorRig(page, screen);
-}
-
 Gallery::GroupPages accountViewPages()
 {
     return {
@@ -333,7 +287,7 @@ Gallery::GroupPages accountViewPages()
         {QStringLiteral("views-news-details"), newsDetailsPage},
         {QStringLiteral("views-service-details"), serviceDetailsPage},
         {QStringLiteral("views-popup-banner"), popupBannerPage},
-        {QStringLiteral("views-language-selector"), languageSelectorPage},
+        {QStringLiteral("views-language-selector"), Gallery::languageSelectorPage},
     };
 }
 

@@ -155,6 +155,10 @@ QString sampleArticle();
 // authorized on the simulator once; null when that failed.
 OrvSDP *authorizedProgramClient();
 
+// The language selector's window as the program opens it on the first
+// start, its languages focused.
+void languageSelectorPage(QWidget *page, const Screen &screen);
+
 // The picture of a playing film behind overlays: a dim evening landscape.
 QWidget *createVideoStill(QWidget *parent);
 

@@ -652,18 +652,22 @@ void tutorialPage(QWidget *page, const Screen &)
         rig->module.window()->setFocus();
     });
 }
-void languagePage(QWidget *page, const Screen &screen)
+} // namespace
+
+void Gallery::languageSelectorPage(QWidget *page, const Screen &screen)
 {
     auto *rig = new LanguagePagesRig(page, screen);
     Gallery::afterStyles([rig] { rig->selector.window()->setFocus(); });
 }
+
+namespace {
 
 Gallery::GroupPages servicesPages()
 {
     Gallery::GroupPages pages{
         {QStringLiteral("services-popup-banner"), popupPage},
         {QStringLiteral("services-tutorial-banner"), tutorialPage},
-        {QStringLiteral("services-language"), languagePage},
+        {QStringLiteral("services-language"), Gallery::languageSelectorPage},
         {QStringLiteral("services-radio"),
          [](QWidget *page, const Screen &) {
              auto *rig = new RadioPagesRig(page);
