@@ -1158,8 +1158,15 @@ void OrvListView::scrollToBottom()
 void OrvListView::updateImageRect(const QModelIndex &index)
 {
     Q_D(OrvListView);
-    if (!index.isValid() || index.model() != d->model)
+    if (!index.isValid() || index.model() != d->model) {
+        // The rows were reset while the picture loaded: the row it belongs
+        // to may stand anywhere now, drawn with the placeholder.
+        if (d->render)
+            d->render->clearCache();
+        if (isVisible())
+            update();
         return;
+    }
     if (d->render)
         d->render->clearCache(index);
     if (!isVisible())

@@ -408,6 +408,19 @@ private Q_SLOTS:
         QTRY_VERIFY(!painted.isEmpty());
         QCOMPARE(painted.boundingRect(), QRect(0, 199, 1, 1));
         QCOMPARE(rig.render->cleared, (QList<int>{1, 2}));
+
+        // The rows reset while a picture loaded: its row may stand anywhere,
+        // so the whole view is drawn again from a cleared cache.
+        const QPersistentModelIndex stale(rig.row(1));
+        rig.model->setRowCount(0);
+        rig.model->setRowCount(3);
+        QVERIFY(!stale.isValid());
+        const int clearedAll = rig.render->clearAll;
+        painted = QRegion();
+        rig.view->updateImageRect(stale);
+        QTRY_VERIFY(!painted.isEmpty());
+        QCOMPARE(painted.boundingRect(), rig.view->rect());
+        QVERIFY(rig.render->clearAll > clearedAll);
     }
 
     void resizesAreCoalesced()
