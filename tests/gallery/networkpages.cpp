@@ -122,8 +122,8 @@ void networkDialogPage(QWidget *page, const QString &ssid)
     if (ssid.isEmpty())
         dialog->setLogin(QStringLiteral("Дача"));
     dialog->show();
-    Gallery::afterStyles([dialog] {
-        alignWidget(dialog, Qt::AlignCenter);
+    Gallery::afterStyles([view, dialog] {
+        view->placeWifiDialog();
         dialog->raise();
         if (dialog->loginEdit()->isVisible())
             (dialog->loginEdit()->text() == QStringLiteral("Дача") ? dialog->passwordEdit() : dialog->loginEdit())->setFocus();
