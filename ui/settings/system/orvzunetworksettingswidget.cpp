@@ -148,7 +148,7 @@ void OrvZuNetworkSettingsWidget::placeWifiDialog()
     QRect rect(QPoint(), QSize(dialog->width(), dialog->sizeHint().height()));
     rect.moveCenter(area->contentsRect().center());
     QAbstractItemModel *model = d->wifiView->model();
-    if (d->wifiView->isVisible() && model) {
+    if (d->wifiView->isVisibleTo(area) && model) {
         // Up to the top of the row under the dialog's top, down to the
         // bottom of the row under its bottom.
         const QRect list(d->wifiView->mapTo(area, QPoint()), d->wifiView->size());
