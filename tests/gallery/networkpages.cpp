@@ -16,6 +16,7 @@
 #include "widgets/windows/orvactionitem.h"
 #include "widgets/windows/orvmenuitem.h"
 
+#include <QtCore/QTimer>
 #include <QtWidgets/QWidget>
 
 namespace {
@@ -122,11 +123,14 @@ void networkDialogPage(QWidget *page, const QString &ssid)
     if (ssid.isEmpty())
         dialog->setLogin(QStringLiteral("Дача"));
     dialog->show();
-    Gallery::afterStyles([dialog] {
-        alignWidget(dialog, Qt::AlignCenter);
-        dialog->raise();
-        if (dialog->loginEdit()->isVisible())
-            (dialog->loginEdit()->text() == QStringLiteral("Дача") ? dialog->passwordEdit() : dialog->loginEdit())->setFocus();
+    Gallery::afterStyles([view, dialog] {
+        // Once the view has laid its rows out, as it has when a row opens the dialog.
+        QTimer::singleShot(0, view, [view, dialog] {
+            view->placeWifiDialog();
+            dialog->raise();
+            if (dialog->loginEdit()->isVisible())
+                (dialog->loginEdit()->text().isEmpty() ? dialog->loginEdit() : dialog->passwordEdit())->setFocus();
+        });
     });
 }
 

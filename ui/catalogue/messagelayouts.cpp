@@ -51,15 +51,18 @@ void messageLayoutTitleAndTime(OrvItemRender *render, int timeRole)
     messageLayoutLine(render, "time", timeRole)->setTextElidingEnabled(true);
 }
 
-// The song's line centred in a row taller than the line, as wide as the row;
+// The song's line centred in a row taller than the line, the style's
+// "margin" in from the row's ends, so the focus bar holds it with room;
 // on the current row it ends "currentRowReserve" before the row's right end,
 // where its owner shows buttons over the row.
 void messageLayoutCentreKaraokeLine(OrvItemRender *render, const OrvRenderOption &option)
 {
-    int width = option.rect.width();
+    const int margin = qBound(0, render->property("margin").toInt(), option.rect.width() / 2);
+    int width = option.rect.width() - 2 * margin;
     if (option.flags & OrvRenderOption::CurrentItem)
-        width -= qBound(0, render->property("currentRowReserve").toInt(), width);
-    CatalogueLayouts::centreInRoom(render->item(QStringLiteral("artist-name")), option, QRect(0, 0, width, option.rect.height()));
+        width -= qBound(0, render->property("currentRowReserve").toInt() - margin, width);
+    CatalogueLayouts::centreInRoom(render->item(QStringLiteral("artist-name")), option,
+                                   QRect(margin, 0, width, option.rect.height()));
 }
 
 // A news item's bold title, scrolling when long, and its time and

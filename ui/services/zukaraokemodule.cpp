@@ -141,7 +141,7 @@ public:
 
     void setupFrame(ZuKaraokeFrame *frame)
     {
-        frame->setItemRender(Renders::createRender(frame, initKaraokeRender, QString()));
+        frame->setItemRender(Renders::createRender(frame, initKaraokeRender, QStringLiteral("KaraokeRender")));
         frame->setEditorItemRender(Renders::createRender(frame, initKaraokeRender, QStringLiteral("KaraokeRender")));
         QObject::connect(frame, &ZuKaraokeFrame::buttonPressed, q, &ZuKaraokeModule::onButtonPressed);
         QObject::connect(frame, &OrvZuContentFrame::currentChanged, q, &ZuKaraokeModule::onCurrentChanged);

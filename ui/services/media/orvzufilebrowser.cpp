@@ -357,7 +357,8 @@ void OrvZuFileBrowser::setMode(Mode mode)
     const bool list = mode == FileListMode;
     d->header->setVisible(list);
     d->fileList->setVisible(list);
-    d->info->setVisible(list);
+    // With no files there is nothing to preview: the text says so alone.
+    d->info->setVisible(list && !d->fileListEmpty());
     d->infoLabel->setVisible(list && d->fileListEmpty());
     d->viewer->setVisible(mode == ImageViewerMode || mode == ImageBarMode);
     d->updateViewerDecorations();
@@ -593,6 +594,7 @@ void OrvZuFileBrowser::setTimerScaleForTesting(double scale)
 
 void OrvZuFileBrowser::updateInfoLabel()
 {
+    d->info->setVisible(d->mode == FileListMode && !d->fileListEmpty());
     d->infoLabel->setVisible(d->mode == FileListMode && d->fileListEmpty());
     if (d->updateButtonEnabled)
         d->updateBox->show();

@@ -56,6 +56,8 @@ public:
     void relayout();
     void retranslate();
     void setCredentialsVisible(bool visible);
+    void showHeader();
+    int contentHeight() const;
 
     OrvWiFiLoginDialog *owner;
     QLabel *headerLabel;
@@ -71,6 +73,9 @@ public:
     OrvCircleHourglass *hourglass;
     bool configured = false;
     int contentsSpacing = 0;
+    // The network's name; empty for a hidden one.
+    QString ssid;
+    QString header;
 };
 
 OrvWiFiLoginDialogPrivate::OrvWiFiLoginDialogPrivate(OrvWiFiLoginDialog *dialog)
@@ -134,13 +139,21 @@ void OrvWiFiLoginDialogPrivate::setCredentialsVisible(bool visible)
     infoLabel->setVisible(!visible);
 }
 
+void OrvWiFiLoginDialogPrivate::showHeader()
+{
+    headerLabel->setText(
+        QFontMetrics(headerLabel->font()).elidedText(header, Qt::ElideRight, headerLabel->width()));
+}
+
 void OrvWiFiLoginDialogPrivate::relayout()
 {
     const QRect r = owner->contentsRect();
     const int s = contentsSpacing;
     alignWidget(hourglass, Qt::AlignTop | Qt::AlignRight);
-    headerLabel->resize(r.width(), QFontMetrics(headerLabel->font()).lineSpacing());
+    // Clear of the hourglass in the corner.
+    headerLabel->resize(qMax(0, r.width() - hourglass->width() - s), QFontMetrics(headerLabel->font()).lineSpacing());
     alignWidget(headerLabel, Qt::AlignTop | Qt::AlignLeft);
+    showHeader();
     buttonBox->resize(buttonBox->sizeHint());
     alignWidget(buttonBox, Qt::AlignBottom | Qt::AlignHCenter);
 
@@ -167,9 +180,24 @@ void OrvWiFiLoginDialogPrivate::relayout()
     authBox->move(authBox->x(), y);
 }
 
+int OrvWiFiLoginDialogPrivate::contentHeight() const
+{
+    const int s = contentsSpacing;
+    int height = QFontMetrics(headerLabel->font()).lineSpacing() + 2 * s;
+    if (configured) {
+        height += infoLabel->heightForWidth(owner->contentsRect().width());
+    } else {
+        height += loginEdit->height() + s + passwordEdit->height();
+        if (!authBox->isHidden())
+            height += s + authBox->height();
+    }
+    return height + s + buttonBox->height();
+}
+
 void OrvWiFiLoginDialogPrivate::retranslate()
 {
-    headerLabel->setText(OrvWiFiLoginDialog::tr("WIFI_INPUT_HEADER"));
+    header = ssid.isEmpty() ? OrvWiFiLoginDialog::tr("WIFI_INPUT_HEADER") : ssid;
+    showHeader();
     loginLabel->setText(OrvWiFiLoginDialog::tr("WIFI_LOGIN_LABEL_TEXT"));
     passwordLabel->setText(OrvWiFiLoginDialog::tr("WIFI_PASSWORD_LABEL_TEXT"));
     encryptionLabel->setText(OrvWiFiLoginDialog::tr("WIFI_CRYPTO__LABEL_TEXT"));
@@ -197,9 +225,10 @@ void OrvWiFiLoginDialog::setWiFiModelIndex(const QModelIndex &index)
         return;
     const bool hidden = index.data(HiddenRole).toBool();
     reset();
-    setHeaderText(tr("WIFI_INPUT_HEADER"));
+    d->ssid = hidden ? QString() : index.data(Qt::DisplayRole).toString();
+    setHeaderText(networkTitle());
     if (!hidden)
-        d->loginEdit->setText(index.data(Qt::DisplayRole).toString());
+        d->loginEdit->setText(d->ssid);
     d->passwordEdit->setText(index.data(PasswordRole).toString());
     d->configured = index.data(ConfiguredRole).toBool();
     d->setCredentialsVisible(!d->configured);
@@ -231,7 +260,8 @@ void OrvWiFiLoginDialog::clearPassword()
 
 void OrvWiFiLoginDialog::setHeaderText(const QString &text)
 {
-    d->headerLabel->setText(text);
+    d->header = text;
+    d->showHeader();
 }
 
 void OrvWiFiLoginDialog::setLoginLabelText(const QString &text)
@@ -274,7 +304,18 @@ bool OrvWiFiLoginDialog::isConfigured() const
 
 QString OrvWiFiLoginDialog::headerText() const
 {
-    return d->headerLabel->text();
+    return d->header;
+}
+
+QString OrvWiFiLoginDialog::networkTitle() const
+{
+    return d->ssid.isEmpty() ? tr("WIFI_INPUT_HEADER") : d->ssid;
+}
+
+QSize OrvWiFiLoginDialog::sizeHint() const
+{
+    const QMargins margins = contentsMargins();
+    return QSize(width(), margins.top() + d->contentHeight() + margins.bottom());
 }
 
 QLabel *OrvWiFiLoginDialog::infoLabel() const

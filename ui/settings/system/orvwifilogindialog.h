@@ -52,6 +52,11 @@ public:
     // The shown network is stored on the device.
     bool isConfigured() const;
     QString headerText() const;
+    // The header the dialog opens with: the network's name, or a generic
+    // title for a hidden network.
+    QString networkTitle() const;
+    // The style's width; as tall as the shown rows and buttons need.
+    QSize sizeHint() const override;
     QLabel *infoLabel() const;
     OrvLineEdit *loginEdit() const;
     OrvLineEdit *passwordEdit() const;

@@ -636,7 +636,7 @@ void OrvZuNetworkSettingsModule::wirelessConnected(ConnectStatus status, const B
         } else {
             dialog->setApplyHourglassEnabled(false);
             dialog->clearPassword();
-            dialog->setHeaderText(OrvZuNetworkSettingsModulePrivate::tr("WIFI_INPUT_HEADER"));
+            dialog->setHeaderText(dialog->networkTitle());
         }
     }
     if (status == ConnectStatus_Connected) {

@@ -14,6 +14,7 @@
 #include "widgets/windows/orvmenuitem.h"
 #include "widgets/windows/orvzuheaderwidget.h"
 
+#include <QtCore/QAbstractItemModel>
 #include <QtCore/QEvent>
 #include <QtCore/QPointer>
 #include <QtCore/QVariant>
@@ -134,8 +135,35 @@ OrvWiFiLoginDialog *OrvZuNetworkSettingsWidget::wifiDialog() const
 int OrvZuNetworkSettingsWidget::execWifiDialog(const QModelIndex &index)
 {
     d->wifiDialog->setWiFiModelIndex(index);
-    alignWidget(d->wifiDialog, Qt::AlignCenter);
+    placeWifiDialog();
     return execDialogWithToolTip(d->wifiDialog);
+}
+
+void OrvZuNetworkSettingsWidget::placeWifiDialog()
+{
+    OrvWiFiLoginDialog *dialog = d->wifiDialog;
+    QWidget *area = dialog ? dialog->parentWidget() : nullptr;
+    if (!area)
+        return;
+    QRect rect(QPoint(), QSize(dialog->width(), dialog->sizeHint().height()));
+    rect.moveCenter(area->contentsRect().center());
+    QAbstractItemModel *model = d->wifiView->model();
+    if (d->wifiView->isVisibleTo(area) && model) {
+        // Up to the top of the row under the dialog's top, down to the
+        // bottom of the row under its bottom.
+        const QRect list(d->wifiView->mapTo(area, QPoint()), d->wifiView->size());
+        for (int row = 0; row < model->rowCount(); ++row) {
+            QRect item = d->wifiView->visualRect(model->index(row, 0));
+            item = QRect(d->wifiView->mapTo(area, item.topLeft()), item.size()).intersected(list);
+            if (item.isEmpty())
+                continue;
+            if (item.top() < rect.top() && item.bottom() >= rect.top())
+                rect.moveTop(item.top());
+            if (item.top() <= rect.bottom() && item.bottom() > rect.bottom())
+                rect.setBottom(item.bottom());
+        }
+    }
+    dialog->setGeometry(rect);
 }
 
 void OrvZuNetworkSettingsWidget::setState(State state)

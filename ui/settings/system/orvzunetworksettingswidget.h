@@ -41,6 +41,9 @@ public:
     OrvWiFiLoginDialog *wifiDialog() const;
     // Runs the dialog modally for the network of the row; its result.
     int execWifiDialog(const QModelIndex &index);
+    // Sizes the Wi-Fi dialog to its content and centres it; over the Wi-Fi
+    // list its edges fall on row edges, so no row shows cut in half.
+    void placeWifiDialog();
     // Any other value hides both lists and moves no focus.
     void setState(State state);
 

@@ -2,8 +2,10 @@
 
 #include "catalogue/widgetfactory.h"
 #include "toolkit/orvbuttonbox.h"
+#include "toolkit/orvdecorator.h"
 #include "toolkit/orvlistview.h"
 #include "toolkit/orvrender.h"
+#include "toolkit/orvrenderoption.h"
 #include "tvscreens/widgets/zulisteditorcontroller.h"
 #include "vod/orvkaraokeplaylistmodel.h"
 #include "widgets/composites/searchframeparts.h"
@@ -120,11 +122,19 @@ void ZuKaraokeFrame::updateEditorGeometry()
     const QSize hint = m_editor->sizeHint();
     QRect placed;
     switch (m_editor->state()) {
-    case ZuListEditor::Compact:
-        // At the right end of the row.
-        placed = QRect(row.right() + 1 - hint.width(), row.center().y() - hint.height() / 2 + 1, hint.width(),
+    case ZuListEditor::Compact: {
+        // At the right end of the row, over the selection frame's edge
+        // there too: the frame shows round the row's text only.
+        int reach = 0;
+        if (const OrvDecorator *selection = view->selectionFrame()) {
+            OrvRenderOption option;
+            option.rect = view->visualRect(current);
+            reach = qMax(0, selection->boundingRect(option).right() - option.rect.right());
+        }
+        placed = QRect(row.right() + 1 + reach - hint.width(), row.center().y() - hint.height() / 2 + 1, hint.width(),
                        hint.height());
         break;
+    }
     case ZuListEditor::Editing:
         // In the row's place when its buttons fit the row's height and leave
         // a quarter of it to the copy of the row beside them; otherwise the

@@ -220,6 +220,13 @@ void messageLayoutCases(Catalogue &catalogue)
                             std::nullopt,
                             QSize(500, 56),
                             {at(QStringLiteral("artist-name"), kMessageLine, QRect(0, (56 - L) / 2, 500, L))}};
+    // The style's margin keeps the line off both ends of the row.
+    catalogue.cases << Case{QStringLiteral("song kept off the row's ends"),
+                            QStringLiteral("initKaraokeRender"),
+                            Row{{36, QStringLiteral("Любэ — Конь")}},
+                            QVariantMap{{QStringLiteral("margin"), 12}},
+                            QSize(500, 56),
+                            {at(QStringLiteral("artist-name"), kMessageLine, QRect(12, (56 - L) / 2, 476, L))}};
 }
 } // namespace
 

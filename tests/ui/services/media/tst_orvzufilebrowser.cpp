@@ -82,7 +82,8 @@ private Q_SLOTS:
 
         const QStringList list{"header", "list", "info"};
         QTest::newRow("list") << 0 << 3 << 2 << false << list << "list";
-        QTest::newRow("empty list: label") << 0 << 0 << 0 << false << (list + QStringList{"label"}) << "list";
+        // Nothing to preview: the label without the preview.
+        QTest::newRow("empty list: label") << 0 << 0 << 0 << false << QStringList{"header", "list", "label"} << "list";
         QTest::newRow("viewer, two pictures: hints") << 1 << 3 << 2 << false << QStringList{"viewer", "hints"} << "viewer";
         QTest::newRow("viewer, one picture: no hints") << 1 << 3 << 1 << false << QStringList{"viewer"} << "viewer";
         QTest::newRow("viewer zoomed: indicator and chart")
@@ -256,6 +257,27 @@ private Q_SLOTS:
         QVERIFY(browser->updateButtonBox()->isVisible());
         QVERIFY(!browser->hourglass()->isVisible());
         QVERIFY(!browser->infoLabel()->isVisible());
+    }
+
+    // An empty list shows its text alone, without an empty preview beside
+    // it; rows bring the preview back.
+    void emptyListShowsNoPreview()
+    {
+        MediaBrowserHost host;
+        auto *browser = new OrvZuFileBrowser(&host);
+        browser->setGeometry(0, 0, 1280, 720);
+        QStringListModel fileModel;
+        browser->setFileModel(&fileModel);
+        QVERIFY(host.showActive());
+        browser->setMode(OrvZuFileBrowser::FileListMode);
+        QVERIFY(browser->infoLabel()->isVisible());
+        QVERIFY(!browser->infoWidget()->isVisible());
+        fileModel.setStringList({QStringLiteral("Фото"), QStringLiteral("Video")});
+        QVERIFY(!browser->infoLabel()->isVisible());
+        QVERIFY(browser->infoWidget()->isVisible());
+        fileModel.setStringList({});
+        QVERIFY(browser->infoLabel()->isVisible());
+        QVERIFY(!browser->infoWidget()->isVisible());
     }
 
     // The clock shows its whole date in the safe area's corner, at either

@@ -89,12 +89,14 @@ private Q_SLOTS:
         QTest::addColumn<bool>("authShown");
         QTest::addColumn<QList<int>>("buttons");
         QTest::addColumn<QString>("focus");
+        QTest::addColumn<QString>("header");
         using B = OrvZuStandardButtons;
         QTest::newRow("configured") << int(Configured) << true << "Дом 5G" << "stored" << false
-                                    << ids({B::CONNECT_NETWORK, B::FORGET_NETWORK, B::CLOSE}) << "buttons";
+                                    << ids({B::CONNECT_NETWORK, B::FORGET_NETWORK, B::CLOSE}) << "buttons" << "Дом 5G";
         QTest::newRow("announced") << int(Announced) << false << "Cafe \"Guest\"" << "pw" << false
-                                   << ids({B::CONNECT_NETWORK, B::CLOSE}) << "password";
-        QTest::newRow("hidden") << int(Hidden) << false << "" << "" << true << ids({B::CONNECT_NETWORK, B::CLOSE}) << "login";
+                                   << ids({B::CONNECT_NETWORK, B::CLOSE}) << "password" << "Cafe \"Guest\"";
+        QTest::newRow("hidden") << int(Hidden) << false << "" << "" << true << ids({B::CONNECT_NETWORK, B::CLOSE}) << "login"
+                                << "WIFI_INPUT_HEADER";
     }
     void shapes()
     {
@@ -106,7 +108,9 @@ private Q_SLOTS:
         dialog->setWiFiModelIndex(model.index(row, 0));
 
         QCOMPARE(dialog->isConfigured(), configured);
-        QCOMPARE(dialog->headerText(), QStringLiteral("WIFI_INPUT_HEADER"));
+        // A visible network's name heads the dialog; a hidden one has none yet.
+        QTEST(dialog->headerText(), "header");
+        QCOMPARE(dialog->networkTitle(), dialog->headerText());
         QCOMPARE(dialog->infoLabel()->isVisible(), configured);
         QCOMPARE(dialog->loginEdit()->isVisible(), !configured);
         QCOMPARE(dialog->passwordEdit()->isVisible(), !configured);
@@ -121,6 +125,22 @@ private Q_SLOTS:
                             : focus == QLatin1String("login") ? static_cast<QWidget *>(dialog->loginEdit())
                                                               : static_cast<QWidget *>(dialog->passwordEdit());
         QTRY_COMPARE(QApplication::focusWidget(), expected);
+    }
+
+    // A name longer than the header's line ends in "…" within it.
+    void longNameElided()
+    {
+        const QString name = QStringLiteral("Библиотека имени Н. А. Некрасова, читальный зал, второй этаж");
+        QStandardItemModel rows;
+        rows.appendRow(new QStandardItem(name));
+        dialog->resize(400, 300);
+        dialog->setWiFiModelIndex(rows.index(0, 0));
+        QCOMPARE(dialog->headerText(), name);
+        auto *label = dialog->findChild<QLabel *>(QStringLiteral("OrvWiFiLoginDialog_HeaderLabel"));
+        QVERIFY(label);
+        QVERIFY2(label->text().endsWith(QChar(0x2026)), qPrintable(label->text()));
+        QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= label->width());
+        QVERIFY(dialog->contentsRect().contains(label->geometry()));
     }
 
     void invalidIndexChangesNothing()

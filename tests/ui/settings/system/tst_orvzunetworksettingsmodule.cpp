@@ -590,7 +590,7 @@ private Q_SLOTS:
             << int(QDialog::Accepted) << QStringList{"WIFI_CONNECTED_SUCCESS Home", "CONNECT_NETWORK_HEADER"} << true << "";
         QTest::newRow("locked row, handshake failed")
             << "Home" << QByteArrayList{"<3>CTRL-EVENT-DISCONNECTED bssid=00:11:22:33:44:55 reason=15", handshake} << -1
-            << QStringList{"WIFI_NOT_CONNECTED Home", "ConnectStatus_WpaHandShakeFailed"} << false << "WIFI_INPUT_HEADER";
+            << QStringList{"WIFI_NOT_CONNECTED Home", "ConnectStatus_WpaHandShakeFailed"} << false << "Home";
         QTest::newRow("locked row, time-out")
             << "Home" << QByteArrayList{"<3>Authentication with 00:11:22:33:44:55 timed out."} << -1
             << QStringList{"WIFI_CONNECTED_TIMEOUT Home"} << true << "AUTHORIZATION_WIFI_DIALOG_WAIT";

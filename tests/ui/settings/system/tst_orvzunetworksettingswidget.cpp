@@ -10,6 +10,9 @@
 #include "resources/orvresourcepaths.h"
 #include "settings/system/orvwifilogindialog.h"
 #include "toolkit/orvabstractitemview.h"
+#include "toolkit/orvbuttonbox.h"
+#include "toolkit/orvlineedit.h"
+#include "widgets/windows/orvzucombobox.h"
 #include "toolkit/orvstylemanager.h"
 #include "toolkit/orvsubwindowmanager.h"
 #include "widgets/orvzustandardbuttons.h"
@@ -24,6 +27,7 @@
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
 
 #include <functional>
 #include <memory>
@@ -222,8 +226,80 @@ private Q_SLOTS:
         QVERIFY(pressed);
         QCOMPARE(result, int(QDialog::Rejected));
         QVERIFY(dialog->isHidden());
-        // Centred in its parent.
-        QCOMPARE(dialog->geometry().center(), top->rect().center());
+        // Centred in its parent, give or take a row edge.
+        QCOMPARE(dialog->geometry().center().x(), top->rect().center().x());
+        QVERIFY(dialog->geometry().contains(top->rect().center()));
+    }
+
+    // With each screen's style the dialog is about as tall as its content,
+    // and every Wi-Fi row it reaches is covered whole, none cut in half.
+    void dialogCoversRowsWhole_data()
+    {
+        QTest::addColumn<bool>("hd");
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<int>("row");
+        const char *shapes[] = {"configured", "locked", "hidden"};
+        for (int row = 0; row < 3; ++row) {
+            QTest::addRow("HD %s", shapes[row]) << true << QSize(1280, 720) << row;
+            QTest::addRow("SD %s", shapes[row]) << false << QSize(720, 576) << row;
+        }
+    }
+    void dialogCoversRowsWhole()
+    {
+        QFETCH(bool, hd);
+        QFETCH(QSize, screen);
+        QFETCH(int, row);
+        QStandardItemModel points;
+        for (int i = 0; i < 8; ++i) {
+            auto *item = new QStandardItem(QStringLiteral("Сеть %1").arg(i));
+            item->setData(i == 0, OrvWiFiLoginDialog::ConfiguredRole);
+            item->setData(i == 2, OrvWiFiLoginDialog::HiddenRole);
+            points.appendRow(item);
+        }
+        top->resize(screen);
+        OrvStyleManager manager;
+        manager.addObjectRoot(top.get());
+        QVERIFY2(manager.loadStyle(OrvResourcePaths::coreStylePrefix(hd) + QStringLiteral("data/style.xml")),
+                 qPrintable(manager.errorString()));
+        widget->resize(widget->sizeHint());
+        alignWidget(widget, Qt::AlignCenter);
+        widget->setWifiListModel(&points);
+        widget->setState(OrvZuNetworkSettingsWidget::WifiList);
+        OrvWiFiLoginDialog *dialog = widget->wifiDialog();
+        dialog->setWiFiModelIndex(points.index(row, 0));
+        widget->placeWifiDialog();
+        dialog->show();
+        const QRect box = dialog->geometry();
+        QVERIFY(top->rect().contains(box));
+
+        OrvAbstractItemView *view = widget->wifiView();
+        const QRect list(view->mapTo(top.get(), QPoint()), view->size());
+        int pitch = 0;
+        for (int i = 0; i < points.rowCount(); ++i) {
+            const QRect item = view->visualRect(points.index(i, 0));
+            const QRect shown = QRect(view->mapTo(top.get(), item.topLeft()), item.size()).intersected(list);
+            pitch = qMax(pitch, item.height());
+            if (shown.isEmpty() || shown.bottom() < box.top() || shown.top() > box.bottom())
+                continue;
+            QVERIFY2(shown.top() >= box.top() && shown.bottom() <= box.bottom(),
+                     qPrintable(QStringLiteral("row %1 cut").arg(i)));
+        }
+        QVERIFY(pitch > 0);
+
+        // The buttons follow the shown content within a row's height.
+        int content = 0;
+        if (dialog->isConfigured()) {
+            const QLabel *info = dialog->infoLabel();
+            content = info->y() + info->heightForWidth(info->width());
+        } else {
+            const QWidget *last = dialog->authenticationBox()->isVisible() ? static_cast<QWidget *>(dialog->authenticationBox())
+                                                                            : dialog->passwordEdit();
+            content = last->geometry().bottom() + 1;
+        }
+        const int gap = dialog->buttonBox()->y() - content;
+        QVERIFY2(gap >= dialog->contentsSpacing() && gap <= dialog->contentsSpacing() + pitch,
+                 qPrintable(QStringLiteral("gap %1, row %2").arg(gap).arg(pitch)));
+        dialog->hide();
     }
 
     void dialogAccepted()

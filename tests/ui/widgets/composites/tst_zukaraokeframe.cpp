@@ -10,12 +10,15 @@
 #include "sizingrender.h"
 #include "toolkit/orvbuttonbox.h"
 #include "toolkit/orvlistview.h"
+#include "toolkit/orvrectdecorator.h"
+#include "toolkit/orvrenderoption.h"
 #include "toolkit/orvrenderwidget.h"
 #include "toolkit/renders.h"
 #include "vod/orvkaraokeplaylistmodel.h"
 #include "widgets/zulisteditor.h"
 #include "windowkeys.h"
 
+#include <QtCore/QScopeGuard>
 #include <QtGui/QKeyEvent>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
@@ -137,6 +140,29 @@ private Q_SLOTS:
         elsewhere->setFocus();
         QTRY_VERIFY(!editor()->isVisible());
         QCOMPARE(rows->property("currentRowReserve").toInt(), 0);
+    }
+
+    // Over a selection frame reaching past the row, the compact buttons end
+    // where the frame ends: no strip of it shows right of them.
+    void editorCoversTheFrameEdge()
+    {
+        OrvRectDecorator selection;
+        selection.setShowSelection(true);
+        selection.setOutlineWidth(3);
+        list()->setMargin(6);
+        list()->setSelectionFrame(&selection);
+        const auto restore = qScopeGuard([this] { list()->setSelectionFrame(nullptr); });
+        list()->setCurrentIndex(playlist->index(0, 0));
+        frame->setFocus();
+        QTRY_VERIFY(editor()->isVisible());
+        OrvRenderOption option;
+        option.rect = list()->visualRect(list()->currentIndex());
+        QRect edge = selection.boundingRect(option);
+        edge.moveTopLeft(list()->mapTo(frame, edge.topLeft()));
+        QVERIFY(edge.right() > currentRow().right());
+        QTRY_COMPARE(editor()->geometry().right(), edge.right());
+        QVERIFY(list()->geometry().contains(editor()->geometry()));
+        QVERIFY(currentRow().contains(editor()->geometry().center()));
     }
 
     void editorInsideANarrowList()
