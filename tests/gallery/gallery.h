@@ -78,6 +78,13 @@ SdpSimulator *simulator();
 // once its own client exists: that client may be the program's.
 void programClientOnSimulator(QObject *owner);
 
+// The rig's client is the program's platform client (OrvSDP::instance())
+// for as long as the owner lives, whichever page made one first; the one
+// before the page after, or none when it was the rig's own client taking
+// the role as the first one made. Called once the rig's client exists and
+// before the page's screens are made, as they keep the one they find.
+void programClient(QObject *owner, OrvSDP *client);
+
 // The program's platform client (OrvSDP::instance(), whichever rig made
 // it first) has the profile as its current one for as long as the owner
 // lives: the screens read the viewer's favourites and levels there, not in
