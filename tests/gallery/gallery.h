@@ -17,6 +17,7 @@ class OrvSdpUserProfile;
 class QWidget;
 class SdpSimulator;
 class SdpVodRoutes;
+class VodModuleRig;
 namespace LayoutCases {
 class RowModel;
 }
@@ -137,6 +138,11 @@ QString serveDemoPosters(const QList<int> &movieIds);
 // lowest access level, as the platform lists every record with one: a
 // record without a level is locked for every profile.
 void levelVodRoutes(SdpVodRoutes &routes);
+
+// The access levels of a rig's own simulator named as the demo operator
+// names them (the viewer's ages), not as the sample profiles do; the
+// rig's profiles read them again.
+void demoAccessLevels(VodModuleRig &vod);
 
 // The VOD catalogue of the pages, loaded once from the simulator's
 // generated catalogue (posters served as local files).

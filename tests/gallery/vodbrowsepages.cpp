@@ -9,6 +9,7 @@
 #include "vodbrowserig.h"
 
 #include "core/orvkeycodes.h"
+#include "demooperator_p.h"
 #include "vodscreens/moviesearchmodule.h"
 #include "vodscreens/moviesubscriptionmodule.h"
 #include "vodscreens/purchasedmoviesmodule.h"
@@ -26,6 +27,18 @@ void Gallery::levelVodRoutes(SdpVodRoutes &routes)
                 row.fields["al"] = "1";
         }
     }
+}
+
+void Gallery::demoAccessLevels(VodModuleRig &vod)
+{
+    QList<QHash<QString, QString>> levels;
+    for (int id = 1; id <= 4; ++id)
+        levels.append({{QStringLiteral("AccessLevelDictionary_ID"), QString::number(id)},
+                       {QStringLiteral("AccessLevelDictionary_name"), QString::number(ageOfAccessLevel(id)) + u'+'},
+                       {QStringLiteral("AccessLevelDictionary_sortOrder"), QString::number(id * 10)}});
+    vod.sim.setAnswer(QStringLiteral("AccessLevelDictionary/list"), SdpSimulator::okAnswer(levels));
+    if (vod.factory.engine)
+        vod.factory.engine->load();
 }
 
 namespace {
@@ -49,6 +62,7 @@ VodBrowseRig *vodBrowseRig(QWidget *page)
         return rig;
     }
     Gallery::programClient(page, rig->vod.client.get());
+    Gallery::demoAccessLevels(rig->vod);
     Gallery::serveDemoPosters(rig->vod.routes.movies.keys());
     VodBrowse::listSubscription(rig->vod.factory.services, 900, 1, QStringLiteral("Кино без границ: большая подписка на фильмы и сериалы"), true);
     rig->vod.module->purchaseMovie(1001, 7001);

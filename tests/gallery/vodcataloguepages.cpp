@@ -95,6 +95,7 @@ VodCatalogueData *vodCatalogueData()
         qWarning("vod-catalogue pages: the catalogue did not load");
         return data;
     }
+    Gallery::demoAccessLevels(data->rig.vod);
     // The demo operator's posters as local files of the gallery.
     const QString folder = Gallery::serveDemoPosters(data->rig.vod.routes.movies.keys());
     // The VOD menu's banner picture beside them.
