@@ -314,6 +314,26 @@ private:
     const OrvSDPConnectionSettings m_insecure;
 };
 
+class ProgramClientRole : public QObject
+{
+public:
+    ProgramClientRole(QObject *owner, OrvSDP *client)
+        : QObject(owner), m_client(client), m_before(OrvSDP::setInstance(client))
+    {
+        // A rig's client made while none had the role took it: it gives it
+        // back to none.
+        if (m_before == client)
+            m_before = nullptr;
+    }
+    ~ProgramClientRole() override { OrvSDP::setInstance(m_before); }
+
+    OrvSDP *client() const { return m_client; }
+
+private:
+    const QPointer<OrvSDP> m_client;
+    QPointer<OrvSDP> m_before;
+};
+
 // The viewer is the current profile of the program's client; a client
 // whose profiles are a platform's (a player's kept for the process) gets
 // the viewer's favourites on its own current profile instead.
@@ -405,6 +425,17 @@ void serverSettings(QObject *owner, const QHash<QString, QString> &values)
 void programClientOnSimulator(QObject *owner)
 {
     new ProgramClientOnSimulator(owner);
+}
+
+void programClient(QObject *owner, OrvSDP *client)
+{
+    // Asked again for the same page: the role is given already.
+    for (QObject *child : owner->children()) {
+        const auto *role = dynamic_cast<ProgramClientRole *>(child);
+        if (role && role->client() == client)
+            return;
+    }
+    new ProgramClientRole(owner, client);
 }
 
 void programProfile(QObject *owner, OrvSdpUserProfile *profile)

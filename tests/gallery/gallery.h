@@ -17,6 +17,7 @@ class OrvSdpUserProfile;
 class QWidget;
 class SdpSimulator;
 class SdpVodRoutes;
+class VodModuleRig;
 namespace LayoutCases {
 class RowModel;
 }
@@ -78,6 +79,13 @@ SdpSimulator *simulator();
 // once its own client exists: that client may be the program's.
 void programClientOnSimulator(QObject *owner);
 
+// The rig's client is the program's platform client (OrvSDP::instance())
+// for as long as the owner lives, whichever page made one first; the one
+// before the page after, or none when it was the rig's own client taking
+// the role as the first one made. Called once the rig's client exists and
+// before the page's screens are made, as they keep the one they find.
+void programClient(QObject *owner, OrvSDP *client);
+
 // The program's platform client (OrvSDP::instance(), whichever rig made
 // it first) has the profile as its current one for as long as the owner
 // lives: the screens read the viewer's favourites and levels there, not in
@@ -130,6 +138,11 @@ QString serveDemoPosters(const QList<int> &movieIds);
 // lowest access level, as the platform lists every record with one: a
 // record without a level is locked for every profile.
 void levelVodRoutes(SdpVodRoutes &routes);
+
+// The access levels of a rig's own simulator named as the demo operator
+// names them (the viewer's ages), not as the sample profiles do; the
+// rig's profiles read them again.
+void demoAccessLevels(VodModuleRig &vod);
 
 // The VOD catalogue of the pages, loaded once from the simulator's
 // generated catalogue (posters served as local files).

@@ -122,6 +122,11 @@ private Q_SLOTS:
         // the guide pages after it are drawn at the gallery's clock still.
         QTest::newRow("guide views after the catalogue") << QStringList{"vod-options-rouble", "views-programme-view",
                                                                         "views-epg-info", "home"};
+        // The program's platform client is the page's own, whichever page
+        // made one first: the episode plays after the views' stand-ins.
+        QTest::newRow("vod playback after the views") << QStringList{"views-vod-movies", "vod-playback-next-episode",
+                                                                      "vod-playback-subtitles-notice",
+                                                                      "vod-catalogue-video-card", "home"};
         QTest::newRow("sports services") << QStringList{"services-olympics-programmes", "services-olympics-results",
                                                         "services-olympics-news", "services-football-programmes",
                                                         "services-football-news"};

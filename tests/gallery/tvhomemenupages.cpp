@@ -103,7 +103,9 @@ public:
         client->setSyncRequestTimeout(10000);
         if (factory.engine)
             factory.engine->load();
-        // The screens read the program's client, which may be another.
+        // The screens read the program's client: the page's, whichever
+        // page made one before.
+        Gallery::programClient(this, client.get());
         Gallery::programClientOnSimulator(this);
         Zu::MainWindowParts::setInstance(&parts);
         Zu::HomeScreenParts::setInstance(&parts);

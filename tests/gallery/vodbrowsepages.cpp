@@ -9,6 +9,7 @@
 #include "vodbrowserig.h"
 
 #include "core/orvkeycodes.h"
+#include "demooperator_p.h"
 #include "vodscreens/moviesearchmodule.h"
 #include "vodscreens/moviesubscriptionmodule.h"
 #include "vodscreens/purchasedmoviesmodule.h"
@@ -28,15 +29,30 @@ void Gallery::levelVodRoutes(SdpVodRoutes &routes)
     }
 }
 
+void Gallery::demoAccessLevels(VodModuleRig &vod)
+{
+    QList<QHash<QString, QString>> levels;
+    for (int id = 1; id <= 4; ++id)
+        levels.append({{QStringLiteral("AccessLevelDictionary_ID"), QString::number(id)},
+                       {QStringLiteral("AccessLevelDictionary_name"), QString::number(ageOfAccessLevel(id)) + u'+'},
+                       {QStringLiteral("AccessLevelDictionary_sortOrder"), QString::number(id * 10)}});
+    vod.sim.setAnswer(QStringLiteral("AccessLevelDictionary/list"), SdpSimulator::okAnswer(levels));
+    if (vod.factory.engine)
+        vod.factory.engine->load();
+}
+
 namespace {
 
 using Gallery::Screen;
 
-// The catalogue, loaded once, with one subscription and one rental.
-VodBrowseRig *vodBrowseRig()
+// The catalogue, loaded once, with one subscription and one rental; its
+// client is the program's for the page, where the screens read the
+// viewer's levels.
+VodBrowseRig *vodBrowseRig(QWidget *page)
 {
     static VodBrowseRig *rig = nullptr;
     if (rig) {
+        Gallery::programClient(page, rig->vod.client.get());
         rig->makeCurrent();
         return rig;
     }
@@ -45,6 +61,8 @@ VodBrowseRig *vodBrowseRig()
         qWarning("vod-browse pages: the catalogue did not load");
         return rig;
     }
+    Gallery::programClient(page, rig->vod.client.get());
+    Gallery::demoAccessLevels(rig->vod);
     Gallery::serveDemoPosters(rig->vod.routes.movies.keys());
     VodBrowse::listSubscription(rig->vod.factory.services, 900, 1, QStringLiteral("Кино без границ: большая подписка на фильмы и сериалы"), true);
     rig->vod.module->purchaseMovie(1001, 7001);
@@ -75,7 +93,7 @@ void browsePage(QWidget *page, Zu::BaseMovieModule *module, const QString &instr
 
 void serialsPage(QWidget *page, const QString &instruction)
 {
-    vodBrowseRig();
+    vodBrowseRig(page);
     browsePage(page, new Zu::SerialModule(page), instruction);
 }
 
@@ -96,7 +114,7 @@ void serialsEpisodesPage(QWidget *page, const Screen &)
 
 void searchPage(QWidget *page, const Screen &)
 {
-    vodBrowseRig();
+    vodBrowseRig(page);
     auto *module = new Zu::MovieSearchModule(page);
     browsePage(page, module, QString(), [module] {
         if (auto *frame = qobject_cast<OrvZuContentSearchFrame *>(module->window()->view(Zu::BaseMovieModule::SearchView)))
@@ -107,20 +125,20 @@ void searchPage(QWidget *page, const Screen &)
 
 void subscriptionPage(QWidget *page, const Screen &)
 {
-    vodBrowseRig();
+    vodBrowseRig(page);
     auto *module = new Zu::MovieSubscriptionModule(page);
     browsePage(page, module, QStringLiteral("OpenGenre?vodGenreId=") + OrvSDPVodModule::AllCategoryID + QStringLiteral("900"));
 }
 
 void purchasedRentalsPage(QWidget *page, const Screen &)
 {
-    vodBrowseRig();
+    vodBrowseRig(page);
     browsePage(page, new Zu::PurchasedMoviesModule(page), QStringLiteral("OpenGenre?vodGenreId=-2"));
 }
 
 void purchasedEmptyPage(QWidget *page, const Screen &)
 {
-    vodBrowseRig();
+    vodBrowseRig(page);
     browsePage(page, new Zu::PurchasedMoviesModule(page), QStringLiteral("OpenGenre?vodGenreId=-3"));
 }
 

@@ -85,10 +85,17 @@ VodCatalogueData *vodCatalogueData()
             it->fields["logo2"] = it->fields.value("logo");
         Gallery::levelVodRoutes(routes);
     };
-    if (!data->rig.start(SdpVodRoutes::Shape(), largePosters)) {
+    // Home pages load the catalogue too: its client, the program's if it
+    // was the first one made, is so only for the pages that hand it over.
+    QObject loading;
+    const bool started = data->rig.start(SdpVodRoutes::Shape(), largePosters);
+    if (data->rig.vod.client)
+        Gallery::programClient(&loading, data->rig.vod.client.get());
+    if (!started) {
         qWarning("vod-catalogue pages: the catalogue did not load");
         return data;
     }
+    Gallery::demoAccessLevels(data->rig.vod);
     // The demo operator's posters as local files of the gallery.
     const QString folder = Gallery::serveDemoPosters(data->rig.vod.routes.movies.keys());
     // The VOD menu's banner picture beside them.
@@ -140,6 +147,8 @@ void moviesPage(QWidget *page, Zu::MovieModule::ContentType type, const QString 
 {
     Gallery::inRussian(page);
     VodCatalogueData *data = vodCatalogueData();
+    // The screens read the viewer's levels in the program's client.
+    Gallery::programClient(page, data->rig.vod.client.get());
     data->rig.makeCurrent();
     Zu::MovieCardModelFactory::setInstance(data->cards);
     auto *module = new Zu::MovieModule(type, page);
@@ -190,6 +199,8 @@ void menuPage(QWidget *page, const Screen &)
 {
     Gallery::inRussian(page);
     VodCatalogueData *data = vodCatalogueData();
+    // The screens read the viewer's levels in the program's client.
+    Gallery::programClient(page, data->rig.vod.client.get());
     data->rig.makeCurrent();
     auto *adult = new Zu::MovieModule(Zu::MovieModule::AdultMovies, page);
     adult->initView(page);

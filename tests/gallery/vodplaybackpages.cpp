@@ -122,10 +122,13 @@ void vodPlaybackOwnPlayer(VodPlaybackData *data)
     }
 }
 
-VodPlaybackData *vodPlaybackData()
+// The catalogue's client is the program's for the page: the screens check
+// the account and the profile there.
+VodPlaybackData *vodPlaybackData(QWidget *page)
 {
     static VodPlaybackData *data = nullptr;
     if (data) {
+        Gallery::programClient(page, data->rig.vod.client.get());
         data->rig.makeCurrent();
         vodPlaybackOwnPlayer(data);
         return data;
@@ -165,6 +168,8 @@ VodPlaybackData *vodPlaybackData()
         return data;
     }
     VodModuleRig &vod = data->rig.vod;
+    // Before the player facade, which keeps the program's client.
+    Gallery::programClient(page, vod.client.get());
     // The demo operator's posters as local files of the gallery.
     const QString folder = Gallery::serveDemoPosters(vod.routes.movies.keys());
     if (!folder.isEmpty()) {
@@ -219,7 +224,7 @@ void vodPlaybackLoadPictures(QWidget *page)
 void playbackPage(QWidget *page, int state, const std::function<void(VodPlaybackData *, VideoPlaybackModule *)> &step = {})
 {
     Gallery::inRussian(page);
-    VodPlaybackData *data = vodPlaybackData();
+    VodPlaybackData *data = vodPlaybackData(page);
     data->play.reset();
     DraloSdk::TestControl::setPlayerValue(QStringLiteral("position"), 754.0);
     DraloSdk::TestControl::setPlayerValue(QStringLiteral("duration"), 2700.0);
@@ -295,6 +300,9 @@ void nextEpisodePage(QWidget *page, const Screen &)
 // The notice as the program's presenter shows it over the video.
 void subtitlesNoticePage(QWidget *page, const Screen &)
 {
+    // The player made again (on the group's first page, or after another
+    // group's player) starts without tracks: the tracks come after it.
+    vodPlaybackData(page);
     DraloSdk::TrackInfo audio;
     audio.pid = 301;
     audio.language = QStringLiteral("rus");
@@ -314,7 +322,7 @@ void subtitlesNoticePage(QWidget *page, const Screen &)
     OrvZuMessageDialog *dialog = presenter->dialog();
     dialog->setWindowFlags(Qt::Widget);
     Gallery::afterStyles([page, dialog] {
-        VodPlaybackData *data = vodPlaybackData();
+        VodPlaybackData *data = vodPlaybackData(page);
         if (RecordingPlaybackTimer *timer = PlaybackTestRig::timer(*data->play.timers, "SubtitlesNoticeTimer"))
             timer->fire();
         DraloSdk::TestControl::setTracks({}, {}, {});
@@ -351,7 +359,7 @@ void modulePage(QWidget *page, OrvApplicationModule *module, bool overVideo, con
 void roulettePage(QWidget *page, const Screen &)
 {
     Gallery::inRussian(page);
-    VodPlaybackData *data = vodPlaybackData();
+    VodPlaybackData *data = vodPlaybackData(page);
     auto *roulette = new Zu::MovieRouletteModule(data->rig.catalog->movieRoulette(), page);
     modulePage(page, roulette, false, [roulette] { roulette->resetAndUpdate(); });
 }
@@ -359,14 +367,14 @@ void roulettePage(QWidget *page, const Screen &)
 void rouletteMenuPage(QWidget *page, const Screen &)
 {
     Gallery::inRussian(page);
-    vodPlaybackData();
+    vodPlaybackData(page);
     modulePage(page, new Zu::MovieRouletteMenuModule(page), false);
 }
 
 void moodsPage(QWidget *page, const Screen &)
 {
     Gallery::inRussian(page);
-    VodPlaybackData *data = vodPlaybackData();
+    VodPlaybackData *data = vodPlaybackData(page);
     auto *moods = new Zu::MoodListModule(data->rig.catalog->rouletteMoods(), {}, page);
     modulePage(page, moods, false, [moods] { vodPlaybackWait([moods] { return moods->model()->rowCount() > 1; }); });
 }
@@ -374,7 +382,7 @@ void moodsPage(QWidget *page, const Screen &)
 void ratingPage(QWidget *page, const Screen &)
 {
     Gallery::inRussian(page);
-    VodPlaybackData *data = vodPlaybackData();
+    VodPlaybackData *data = vodPlaybackData(page);
     Zu::MovieRatingEditModule::Parts parts;
     parts.vodModule = data->rig.vod.module.get();
     auto *rating = new Zu::MovieRatingEditModule(parts, page);
@@ -385,7 +393,7 @@ void ratingPage(QWidget *page, const Screen &)
 void qualityPage(QWidget *page, const Screen &)
 {
     Gallery::inRussian(page);
-    VodPlaybackData *data = vodPlaybackData();
+    VodPlaybackData *data = vodPlaybackData(page);
     Zu::AssetQualityModule::Parts parts;
     parts.vodModule = data->rig.vod.module.get();
     parts.dataModules = &data->dataModules;

@@ -90,6 +90,13 @@ OrvSDP *OrvSDP::instance()
     return g_instance;
 }
 
+OrvSDP *OrvSDP::setInstance(OrvSDP *client)
+{
+    OrvSDP *previous = g_instance;
+    g_instance = client;
+    return previous;
+}
+
 OrvSdpTypedLayer *OrvSdpSubsystemFactory::createTypedLayer(OrvSDP *)
 {
     return nullptr;

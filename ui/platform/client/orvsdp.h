@@ -66,8 +66,12 @@ public:
         CredentialsRejected = 2
     };
 
-    // Created on first use with the application object as parent.
+    // Created on first use with the application object as parent, unless a
+    // client was made or set before.
     static OrvSDP *instance();
+    // Gives the role to client (not owned; null: the next client made or
+    // the next instance() call takes it). Returns the one that had it.
+    static OrvSDP *setInstance(OrvSDP *client);
     // Built with OrvSdpSubsystemFactory::instance() for the parts of other
     // subsystems.
 

@@ -70,6 +70,24 @@ private Q_SLOTS:
         orv_setFastTimeMultiplyer(0);
     }
 
+    // The first client made is the program's until another is given the
+    // role; with none left, the next one made takes it.
+    void programClientRole()
+    {
+        OrvSDP *before = OrvSDP::setInstance(nullptr);
+        {
+            OrvSDP first(nullptr);
+            OrvSDP second(nullptr);
+            QCOMPARE(OrvSDP::instance(), &first);
+            QCOMPARE(OrvSDP::setInstance(&second), &first);
+            QCOMPARE(OrvSDP::instance(), &second);
+            QCOMPARE(OrvSDP::setInstance(nullptr), &second);
+            OrvSDP third(nullptr);
+            QCOMPARE(OrvSDP::instance(), &third);
+        }
+        OrvSDP::setInstance(before);
+    }
+
     void urls_data()
     {
         QTest::addColumn<QString>("request");
