@@ -507,10 +507,15 @@ bool OrvCenteredItemView::moveBackward()
 void OrvCenteredItemView::updateImageRect(const QModelIndex &index)
 {
     Q_D(OrvCenteredItemView);
-    if (!index.isValid() || index.model() != d->model)
-        return;
-    if (d->render)
-        d->render->clearCache(index);
+    const bool stale = !index.isValid() || index.model() != d->model;
+    // Rows reset while the picture loaded leave no index to clear: the
+    // picture's row may stand anywhere now, drawn with the placeholder.
+    if (d->render) {
+        if (stale)
+            d->render->clearCache();
+        else
+            d->render->clearCache(index);
+    }
     if (isVisible())
         update();
 }

@@ -22,6 +22,10 @@ public:
     QSize sizeHint(const OrvRenderOption &, const QModelIndex &) const override { return QSize(100, 60); }
     void paint(QPainter *, const OrvRenderOption &, const QModelIndex &index) const override { painted << index.row(); }
     void fetchMore(const OrvRenderOption &, const QModelIndex &index) override { fetched << index.row(); }
+    int clearedAll = 0;
+    QList<int> cleared;
+    void clearCache() override { ++clearedAll; }
+    void clearCache(const QModelIndex &index) override { cleared << index.row(); }
 };
 
 class PortionModel : public QStandardItemModel
@@ -224,6 +228,29 @@ private Q_SLOTS:
         rig.view->setImageLoadingDelay(0);
         rig.view->priv()->startFetchMoreForItemsTimer();
         QTRY_COMPARE(rig.render->fetched, (QList<int>{2, 3, 4, 1, 0}));
+    }
+
+    // A picture's arrival draws the view again, its row's cache cleared;
+    // after the rows were reset while it loaded, the whole cache.
+    void arrivingPictureRedrawsTheView()
+    {
+        Rig rig(5);
+        rig.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&rig.window));
+        rig.view->setCurrentIndex(rig.row(0));
+        const QPersistentModelIndex stale(rig.row(2));
+        rig.render->painted.clear();
+        rig.view->updateImageRect(rig.row(1));
+        QCOMPARE(rig.render->cleared, QList<int>{1});
+        QTRY_VERIFY(!rig.render->painted.isEmpty());
+        rig.model->removeRows(0, 5);
+        rig.model->appendRow(new QStandardItem(QStringLiteral("0")));
+        QVERIFY(!stale.isValid());
+        const int clearedAll = rig.render->clearedAll;
+        rig.render->painted.clear();
+        rig.view->updateImageRect(stale);
+        QVERIFY(rig.render->clearedAll > clearedAll);
+        QTRY_VERIFY(!rig.render->painted.isEmpty());
     }
 
     // Asked to, the view leaves out the items its edges would cut; the
