@@ -180,6 +180,11 @@ QSize OrvZuKeyboardPanel::sizeHint() const
     return minimum;
 }
 
+int OrvZuKeyboardPanel::partsHeight() const
+{
+    return layout() ? layout()->totalSizeHint().height() : height();
+}
+
 void OrvZuKeyboardPanel::onInputFinished()
 {
     Q_EMIT textChanged(d_func()->lineEdit->text());

@@ -48,6 +48,8 @@ public:
 
     // The minimum width; the parent's height, or without one the minimum.
     QSize sizeHint() const override;
+    // The height its parts ask for, margins included.
+    virtual int partsHeight() const;
 
 public Q_SLOTS:
     // Ends a running pause at once and announces the text; else nothing.

@@ -10,6 +10,7 @@
 
 #include <QtCore/QAbstractItemModel>
 #include <QtCore/QPointer>
+#include <QtWidgets/QLayout>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QVBoxLayout>
 
@@ -25,10 +26,14 @@ class KeyboardAndFiltersPanelPrivate : public OrvZuKeyboardPanelPrivate
 public:
     // Run after the base's parts exist.
     void initFilters(KeyboardAndFiltersPanel *panel);
-    // The list as tall as its rows, hidden without any.
+    // The list as tall as its rows, or as the whole rows that fit under
+    // the keys; hidden without any.
     void fitFilters();
+    // The list's height with every row.
+    int fullFiltersHeight() const;
     bool toggleCurrentFilter();
 
+    KeyboardAndFiltersPanel *owner = nullptr;
     OrvListView *filters = nullptr;
     // Drawn under the current filter while the list has the focus.
     OrvRectDecorator selectionFrame;
@@ -38,6 +43,7 @@ public:
 
 void KeyboardAndFiltersPanelPrivate::initFilters(KeyboardAndFiltersPanel *panel)
 {
+    owner = panel;
     filters = new OrvListView(panel);
     filters->setObjectName(QStringLiteral("KeyboardAndFiltersPanel_FilterList"));
     OrvItemRender *render = Renders::createRender(filters, initCheckboxFilterRender, QStringLiteral("CheckboxFilterRender"));
@@ -62,9 +68,24 @@ void KeyboardAndFiltersPanelPrivate::fitFilters()
         if (!filters->currentIndex().isValid())
             filters->setCurrentIndex(model->index(0, 0));
         filters->doItemsLayout();
-        filters->setFixedHeight(filters->sizeHint().height());
+        const int full = fullFiltersHeight();
+        // The room the panel leaves under its other parts.
+        const QMargins margins = owner->contentsMargins() + layout->contentsMargins();
+        int others = margins.top() + margins.bottom();
+        for (int i = 0; i < layout->count(); ++i) {
+            QLayoutItem *item = layout->itemAt(i);
+            if (item->widget() != filters && !item->isEmpty())
+                others += item->sizeHint().height() + layout->spacing();
+        }
+        const int room = owner->height() - others;
+        filters->setFixedHeight(room >= full ? full : filters->wholeRowsHeight(qMax(room, 0)));
     }
     filters->setVisible(rows);
+}
+
+int KeyboardAndFiltersPanelPrivate::fullFiltersHeight() const
+{
+    return filters->sizeHint().height();
 }
 
 bool KeyboardAndFiltersPanelPrivate::toggleCurrentFilter()
@@ -113,6 +134,19 @@ QAbstractItemModel *KeyboardAndFiltersPanel::filtersModel() const
 OrvListView *KeyboardAndFiltersPanel::filtersView() const
 {
     return d_func()->filters;
+}
+
+int KeyboardAndFiltersPanel::partsHeight() const
+{
+    Q_D(const KeyboardAndFiltersPanel);
+    const int height = OrvZuKeyboardPanel::partsHeight();
+    return d->filters->isVisibleTo(this) ? height + d->fullFiltersHeight() - d->filters->minimumHeight() : height;
+}
+
+void KeyboardAndFiltersPanel::resizeEvent(QResizeEvent *event)
+{
+    OrvZuKeyboardPanel::resizeEvent(event);
+    d_func()->fitFilters();
 }
 
 void KeyboardAndFiltersPanel::customEvent(QEvent *event)

@@ -27,7 +27,11 @@ public:
     QAbstractItemModel *filtersModel() const;
     OrvListView *filtersView() const;
 
+    // With every filter row, whatever the list shows now.
+    int partsHeight() const override;
+
 protected:
+    void resizeEvent(QResizeEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     // After a style pass: the list as tall as its styled rows.
     void customEvent(QEvent *event) override;

@@ -130,12 +130,11 @@ int resultRowHeight(const QWidget *list)
 }
 } // namespace
 
-void place(const QRect &area, int spacing, QWidget *panel, QWidget *list, QWidget *info, bool infoVisible)
+void place(const QRect &area, int spacing, OrvZuKeyboardPanel *panel, QWidget *list, QWidget *info, bool infoVisible)
 {
     const int panelWidth = qMin(panel->sizeHint().width(), area.width() * 3 / 5);
     // The panel's background ends below its last part.
-    const QLayout *parts = panel->layout();
-    const int panelHeight = parts ? qBound(0, parts->totalSizeHint().height(), area.height()) : area.height();
+    const int panelHeight = qBound(0, panel->partsHeight(), area.height());
     panel->setGeometry(area.left(), area.top(), panelWidth, panelHeight);
     // The keys may not shrink to the share asked for: the results start
     // beside the panel as it really is, or below it when beside is left

@@ -30,7 +30,7 @@ QString infoText(const QLabel *info);
 // The panel takes its own width, at most three fifths of the area, and the
 // height of its parts, at most the area's; the results the rest of the
 // width, the spacing apart, the area's height.
-void place(const QRect &area, int spacing, QWidget *panel, QWidget *list, QWidget *info, bool infoVisible);
+void place(const QRect &area, int spacing, OrvZuKeyboardPanel *panel, QWidget *list, QWidget *info, bool infoVisible);
 
 // Runs the frame's layout again when the panel's parts change (shown,
 // hidden or resized), so that the panel keeps their height.

@@ -1,6 +1,7 @@
 // The keyboard panel with its filter list, offscreen, with keys through the
-// window system: the list under the keys as tall as its rows, Up and Down
-// through keys, filters and buttons, OK turning a filter over.
+// window system: the list under the keys as tall as its rows, or as the
+// whole rows a short panel has room for; Up and Down through keys, filters
+// and buttons, OK turning a filter over.
 
 #include "widgets/composites/keyboardandfilterspanel.h"
 
@@ -127,6 +128,62 @@ private Q_SLOTS:
         panel->setFiltersModel(nullptr);
         QCOMPARE(panel->filtersModel(), nullptr);
         QVERIFY(!filters->isVisible());
+    }
+
+    // A panel shorter than its parts keeps the keys whole and shows the
+    // filter rows that fit, scrolling to the current one; it still asks for
+    // every row, and shows them all again once it has the room.
+    void shortPanelShowsWholeFilterRows_data()
+    {
+        QTest::addColumn<int>("rowsCut");
+        QTest::newRow("one row short") << 1;
+        QTest::newRow("two rows short") << 2;
+    }
+
+    void shortPanelShowsWholeFilterRows()
+    {
+        QFETCH(int, rowsCut);
+        FiltersScreen screen;
+        screen.resize(1280, 720);
+        auto *subwindow = new QWidget(&screen, Qt::SubWindow);
+        subwindow->setGeometry(screen.rect());
+        auto *panel = new Zu::KeyboardAndFiltersPanel(subwindow);
+        panel->setGeometry(0, 0, 640, 720);
+        OrvStandardItemModel model;
+        panel->setFiltersModel(&model);
+        for (const char *name : {"Актёры", "Режиссёр", "Название"})
+            addFilter(&model, QString::fromUtf8(name));
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowActive(&screen));
+        OrvListView *filters = panel->filtersView();
+        QTRY_COMPARE(filters->height(), filters->sizeHint().height());
+        const int full = panel->partsHeight();
+        const int rowHeight = filters->visualRect(model.index(0, 0)).height();
+        QVERIFY(rowHeight > 0);
+
+        panel->resize(640, full - rowsCut * rowHeight);
+        QTRY_VERIFY(filters->geometry().top() > panel->keyboard()->geometry().bottom());
+        QVERIFY(filters->geometry().bottom() <= panel->contentsRect().bottom());
+        const int shown = 3 - rowsCut;
+        QCOMPARE(filters->lastVisibleIndex(), model.index(shown - 1, 0));
+        QVERIFY(filters->visualRect(model.index(shown - 1, 0)).bottom() < filters->contentsRect().bottom() + 1);
+        QCOMPARE(panel->partsHeight(), full);
+
+        // Down reaches the last filter, which scrolls into sight.
+        panel->setFocus();
+        QTRY_VERIFY(panel->keyboard()->hasFocus());
+        const ButtonItem last = panel->keyboard()->buttonItems().last();
+        panel->keyboard()->setCurrentButton(last.row, last.column);
+        WindowKeys::press(panel->keyboard(), Qt::Key_Down);
+        QTRY_VERIFY(filters->hasFocus());
+        WindowKeys::press(filters, Qt::Key_Down);
+        WindowKeys::press(filters, Qt::Key_Down);
+        QCOMPARE(filters->currentIndex(), model.index(2, 0));
+        const QRect current = filters->visualRect(model.index(2, 0));
+        QVERIFY(filters->contentsRect().contains(current));
+
+        panel->resize(640, full);
+        QTRY_COMPARE(filters->height(), filters->sizeHint().height());
     }
 };
 
