@@ -601,6 +601,13 @@ int OrvZuChannelListWindow::previewDelay() const
 
 void OrvZuChannelListWindow::processState(int state)
 {
+    // Editing, the buttons have the focus: the row they act on stays marked
+    // by a frame in the colour of a current row without focus, its texts
+    // in their colours at rest (a filled bar would swallow the numbers).
+    const bool editing = state == EditingState;
+    d->listView->setHighlightSelectionWithoutFocus(editing);
+    d->selectionFrame.setDrawingType(editing ? OrvRectDecorator::Outline : OrvRectDecorator::Fill);
+    d->listView->update();
     switch (state) {
     case ClosedState:
         d->previewDelayTimer->stop();
