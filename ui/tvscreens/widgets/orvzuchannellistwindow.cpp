@@ -293,11 +293,17 @@ void OrvZuChannelListPrivate::placeEditorBesideList()
     editor->setGeometry(listView->geometry().right() + previewSpacing, editor->y(), size.width(), size.height());
 }
 
-// The moving copy covers just the row it moves, its icon inside the list.
+// The moving copy covers just the row it moves, its icon inside the list
+// and its texts where the row's stand (the list insets its rows).
 void OrvZuChannelListPrivate::resizeEditorMoving()
 {
-    const int height = qMax(listView->visualRect(current()).height(), editor->minimumSizeHint().height());
-    editor->setGeometry(listView->x(), editor->y(), listView->width(), height);
+    const QRect row = listView->visualRect(current());
+    const int height = qMax(row.height(), editor->minimumSizeHint().height());
+    if (row.isEmpty()) {
+        editor->setGeometry(listView->x(), editor->y(), listView->width(), height);
+        return;
+    }
+    editor->setGeometry(listView->mapTo(window, row.topLeft()).x(), editor->y(), row.width(), height);
 }
 
 void OrvZuChannelListPrivate::movePreviewToRow(const QModelIndex &index)

@@ -922,6 +922,54 @@ private Q_SLOTS:
         QVERIFY(list->hasFocus());
         QVERIFY(marks(rig.window->currentIndex()).fills.contains(focus));
     }
+
+    // Moving, the copy of the row lies on the focus bar with its number and
+    // name where the rows above and below have theirs, both in the bar's
+    // text colour.
+    void movingCopyInLine_data() { styledScreen_data(); }
+    void movingCopyInLine()
+    {
+        QFETCH(bool, highDefinition);
+        QFETCH(QSize, size);
+        ProgramLook look(highDefinition);
+        QVERIFY(look.loaded);
+        ChannelListRig rig;
+        QVERIFY(look.apply(rig, size));
+        QVERIFY(rig.openAt(rig.favourite(0)));
+        rig.press(Qt::Key_Right);
+        rig.pressButton(1);
+        QCOMPARE(rig.window->state(), int(OrvZuChannelListWindow::MovingState));
+        // The texts drawn by a widget, left to right, in the window's terms.
+        const auto texts = [&rig](QWidget *widget, const QRect &area) {
+            PaintRecorder recorder(widget->size());
+            widget->render(&recorder);
+            QList<PaintCommand> found;
+            for (PaintCommand text : recorder.commands(PaintCommand::Text)) {
+                text.rect.translate(widget->mapTo(rig.window, QPoint(0, 0)));
+                const QPointF middle(text.rect.center().x(), text.rect.top() - text.rect.height() / 2);
+                if (area.contains(middle.toPoint()))
+                    found << text;
+            }
+            std::sort(found.begin(), found.end(),
+                      [](const PaintCommand &a, const PaintCommand &b) { return a.rect.left() < b.rect.left(); });
+            return found;
+        };
+        OrvListView *list = rig.window->listView();
+        const QRect below = list->visualRect(rig.favourite(1)).translated(list->mapTo(rig.window, QPoint(0, 0)));
+        const QList<PaintCommand> neighbour = texts(list, below);
+        OrvRenderWidget *copy = rig.window->editor()->renderWidget();
+        const QList<PaintCommand> moving = texts(copy, QRect(copy->mapTo(rig.window, QPoint(0, 0)), copy->size()));
+        QVERIFY(neighbour.size() >= 2 && moving.size() >= 2);
+        QCOMPARE(moving.at(0).text, QStringLiteral("004"));
+        QVERIFY2(qAbs(moving.at(0).rect.left() - neighbour.at(0).rect.left()) <= 1,
+                 qPrintable(QStringLiteral("number at %1, the row below's at %2")
+                                .arg(moving.at(0).rect.left())
+                                .arg(neighbour.at(0).rect.left())));
+        QVERIFY(qAbs(moving.at(1).rect.left() - neighbour.at(1).rect.left()) <= 1);
+        const QColor barText = rig.window->editor()->palette().color(QPalette::Active, QPalette::HighlightedText);
+        QCOMPARE(moving.at(0).pen, barText);
+        QCOMPARE(moving.at(1).pen, barText);
+    }
 };
 
 QTEST_MAIN(tst_OrvZuChannelListWindow)
