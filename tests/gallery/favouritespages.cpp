@@ -45,9 +45,17 @@ public:
         const qint64 now = orv_currentDateTime().toSecsSinceEpoch();
         for (int i = 0; i < 9; ++i) {
             const QString title = titles.at(i % titles.size());
-            btv.favourites << BtvSourceDouble::channel(20 + i, title, i + 1);
-            btv.favouritePrograms_ << BtvSourceDouble::program(500 + i, 20 + i, now + 3600 * i, now + 3600 * (i + 1), title);
-            btv.recorded << BtvSourceDouble::program(600 + i, 20 + i, now - 86400 * (i + 1), now - 86400 * (i + 1) + 5400,
+            const int channel = 20 + i;
+            // As the program lists its favourites: subscribed channels with
+            // their logos and what runs on them now and next.
+            btv.favourites << BtvSourceDouble::channel(channel, title, i + 1, Gallery::demoPicture(0, i + 1));
+            btv.flags["isChannelSubscribed"].insert(channel);
+            const qint64 start = now - 600 * (i % 5 + 1);
+            btv.guides[QString::number(channel)] = {
+                BtvSourceDouble::program(800 + i, channel, start, now + 1800, titles.at((i + 3) % titles.size())),
+                BtvSourceDouble::program(900 + i, channel, now + 1800, now + 5400, titles.at((i + 5) % titles.size()))};
+            btv.favouritePrograms_ << BtvSourceDouble::program(500 + i, channel, now + 3600 * i, now + 3600 * (i + 1), title);
+            btv.recorded << BtvSourceDouble::program(600 + i, channel, now - 86400 * (i + 1), now - 86400 * (i + 1) + 5400,
                                                      titles.at((i + 4) % titles.size()));
             OrvDataStorageItem file;
             file.insert("id", 70 + i);
@@ -85,7 +93,7 @@ public:
 void favouritesOn(QWidget *page, int category, bool details)
 {
     auto *rig = new FavouritesGalleryRig(page);
-    Gallery::afterStyles([rig, category, details] {
+    Gallery::afterStyles([page, rig, category, details] {
         OrvZuFavouriteModule *module = rig->module;
         auto *window = qobject_cast<OrvZuCategorizedContentWindow *>(module->view());
         module->activate();
@@ -101,6 +109,8 @@ void favouritesOn(QWidget *page, int category, bool details)
         module->processControllerKey(Qt::Key_Right);
         if (details)
             module->processControllerKey(127);
+        // The logos and covers, as they show a moment after the screen opens.
+        Gallery::loadListPictures(page);
     });
 }
 

@@ -147,6 +147,8 @@ void ZuListEditor::updateRowPalette()
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
         rowPalette.setBrush(group, QPalette::WindowText, rowPalette.brush(group, QPalette::HighlightedText));
         rowPalette.setBrush(group, QPalette::Text, rowPalette.brush(group, QPalette::HighlightedText));
+        // Secondary texts (a channel's number) too: their grey vanishes on the bar.
+        rowPalette.setBrush(group, QPalette::Mid, rowPalette.brush(group, QPalette::HighlightedText));
     }
     m_row->setPalette(rowPalette);
 }

@@ -293,11 +293,17 @@ void OrvZuChannelListPrivate::placeEditorBesideList()
     editor->setGeometry(listView->geometry().right() + previewSpacing, editor->y(), size.width(), size.height());
 }
 
-// The moving copy covers just the row it moves, its icon inside the list.
+// The moving copy covers just the row it moves, its icon inside the list
+// and its texts where the row's stand (the list insets its rows).
 void OrvZuChannelListPrivate::resizeEditorMoving()
 {
-    const int height = qMax(listView->visualRect(current()).height(), editor->minimumSizeHint().height());
-    editor->setGeometry(listView->x(), editor->y(), listView->width(), height);
+    const QRect row = listView->visualRect(current());
+    const int height = qMax(row.height(), editor->minimumSizeHint().height());
+    if (row.isEmpty()) {
+        editor->setGeometry(listView->x(), editor->y(), listView->width(), height);
+        return;
+    }
+    editor->setGeometry(listView->mapTo(window, row.topLeft()).x(), editor->y(), row.width(), height);
 }
 
 void OrvZuChannelListPrivate::movePreviewToRow(const QModelIndex &index)
@@ -601,6 +607,13 @@ int OrvZuChannelListWindow::previewDelay() const
 
 void OrvZuChannelListWindow::processState(int state)
 {
+    // Editing, the buttons have the focus: the row they act on stays marked
+    // by a frame in the colour of a current row without focus, its texts
+    // in their colours at rest (a filled bar would swallow the numbers).
+    const bool editing = state == EditingState;
+    d->listView->setHighlightSelectionWithoutFocus(editing);
+    d->selectionFrame.setDrawingType(editing ? OrvRectDecorator::Outline : OrvRectDecorator::Fill);
+    d->listView->update();
     switch (state) {
     case ClosedState:
         d->previewDelayTimer->stop();

@@ -17,6 +17,7 @@
 
 #include "channeltreesourcedouble.h"
 #include "livetvplatform.h"
+#include "paintrecorder.h"
 #include "platformdoubles.h"
 #include "programstyles.h"
 #include "servicedoubles.h"
@@ -24,7 +25,6 @@
 #include "windowkeys.h"
 
 #include <QtCore/QResource>
-#include <QtCore/QScopeGuard>
 #include <QtCore/QTranslator>
 #include <QtGui/QKeyEvent>
 #include <QtTest/QAbstractItemModelTester>
@@ -33,6 +33,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -61,20 +62,20 @@ protected:
     void keyPressEvent(QKeyEvent *event) override { keys << event->key(); }
 };
 
-// Channels 1-12 (numbers 1-12), favourites 4 and 2 in that order; channel 5
-// is not subscribed and channel 6 is locked. The list stands in the middle of
-// a 1280x720 screen.
+// Channels 1-12 (numbers 1-12, named "Канал <n>" unless names are given),
+// favourites 4 and 2 in that order; channel 5 is not subscribed and channel 6
+// is locked. The list stands in the middle of a 1280x720 screen.
 class ChannelListRig
 {
 public:
-    explicit ChannelListRig(const QList<int> &favourites = {4, 2})
+    explicit ChannelListRig(const QList<int> &favourites = {4, 2}, const QStringList &names = {})
     {
         factory = new TestSubsystemFactory;
         client = std::make_unique<OrvSDP>(factory);
         factory->profiles->setCurrent(&profile);
         source.profile = &profile;
         for (int id = 1; id <= 12; ++id)
-            source.channelList << BtvSourceDouble::channel(id, QStringLiteral("Канал %1").arg(id), id);
+            source.channelList << BtvSourceDouble::channel(id, names.value(id - 1, QStringLiteral("Канал %1").arg(id)), id);
         for (int id : favourites) {
             profile.favouriteIds.insert(OrvId(qint64(id)));
             profile.order << OrvId(qint64(id));
@@ -160,6 +161,46 @@ public:
     QWidget top;
     TvWindowDouble *tv = nullptr;
     OrvZuChannelListWindow *window = nullptr;
+};
+
+// The program's styles of one screen size and its Russian captions, the
+// longest the viewer reads, for as long as it lives.
+class ProgramLook
+{
+public:
+    explicit ProgramLook(bool highDefinition)
+        : highDefinition(highDefinition),
+          bundle(QStringLiteral(ORV_UI_BUILD_DIR "/") + OrvResourcePaths::localBundleFileName(highDefinition))
+    {
+        loaded = QResource::registerResource(bundle) && russian.load(QStringLiteral(":/core/ZuUI_lang_ru.qm"))
+                 && QCoreApplication::installTranslator(&russian);
+    }
+    ~ProgramLook()
+    {
+        QCoreApplication::removeTranslator(&russian);
+        QResource::unregisterResource(bundle);
+    }
+    // The rig's screen at the size, styled as the program styles it.
+    bool apply(ChannelListRig &rig, const QSize &size) const
+    {
+        rig.top.resize(size);
+        rig.tv->setGeometry(rig.top.rect());
+        rig.window->setGeometry(rig.tv->rect());
+        QString failed;
+        if (!applyProgramStyles(&rig.top, highDefinition, &failed)) {
+            qWarning("%s", qPrintable(failed));
+            return false;
+        }
+        QCoreApplication::sendPostedEvents();
+        return true;
+    }
+
+    bool loaded = false;
+
+private:
+    const bool highDefinition;
+    const QString bundle;
+    QTranslator russian;
 };
 
 } // namespace
@@ -716,21 +757,10 @@ private Q_SLOTS:
     {
         QFETCH(bool, highDefinition);
         QFETCH(QSize, size);
-        const QString bundle = QStringLiteral(ORV_UI_BUILD_DIR "/") + OrvResourcePaths::localBundleFileName(highDefinition);
-        QVERIFY(QResource::registerResource(bundle));
-        const auto unregister = qScopeGuard([&bundle] { QResource::unregisterResource(bundle); });
-        // The captions as the viewer reads them: the Russian ones are the longest.
-        QTranslator russian;
-        QVERIFY(russian.load(QStringLiteral(":/core/ZuUI_lang_ru.qm")));
-        QCoreApplication::installTranslator(&russian);
-        const auto uninstall = qScopeGuard([&russian] { QCoreApplication::removeTranslator(&russian); });
+        ProgramLook look(highDefinition);
+        QVERIFY(look.loaded);
         ChannelListRig rig;
-        rig.top.resize(size);
-        rig.tv->setGeometry(rig.top.rect());
-        rig.window->setGeometry(rig.tv->rect());
-        QString failed;
-        QVERIFY2(applyProgramStyles(&rig.top, highDefinition, &failed), qPrintable(failed));
-        QCoreApplication::sendPostedEvents();
+        QVERIFY(look.apply(rig, size));
         const QRect safe = safeAreaRect(size);
         const auto outside = [&](const QWidget *widget, const QRect &rect) {
             const QRect shown(widget->mapTo(&rig.top, rect.topLeft()), rect.size());
@@ -785,6 +815,160 @@ private Q_SLOTS:
             rig.press(Qt::Key_Left);
             QCOMPARE(rig.window->state(), int(OrvZuChannelListWindow::BrowsingState));
         }
+    }
+
+    // Styled at both screen sizes, the line-up's usual names stand whole
+    // beside their numbers; a name longer than its column ends in "…"
+    // inside the row, never cut at the list's edge.
+    void namesWholeOrElided_data() { styledScreen_data(); }
+    void namesWholeOrElided()
+    {
+        QFETCH(bool, highDefinition);
+        QFETCH(QSize, size);
+        const QStringList whole{QStringLiteral("Первый городской"), QStringLiteral("Звезда Востока +4"),
+                                QStringLiteral("Пятый канал HD"), QStringLiteral("Европа Плюс Радио")};
+        const QString longName = QStringLiteral("Первый городской International");
+        ProgramLook look(highDefinition);
+        QVERIFY(look.loaded);
+        ChannelListRig rig({}, whole + QStringList{longName});
+        QVERIFY(look.apply(rig, size));
+        QVERIFY(rig.openAt(rig.channel(1)));
+        OrvListView *list = rig.window->listView();
+        PaintRecorder recorder(list->size());
+        list->render(&recorder);
+        const QList<PaintCommand> texts = recorder.commands(PaintCommand::Text);
+
+        for (int id = 1; id <= whole.size() + 1; ++id) {
+            const QRect row = list->visualRect(rig.channel(id));
+            QVERIFY(list->rect().contains(row));
+            // A line may come as several runs (scripts, punctuation): joined
+            // left to right, the number first. A run's box hangs from its
+            // baseline, one ascent deep.
+            QList<PaintCommand> runs;
+            for (const PaintCommand &text : texts) {
+                const QPointF middle(text.rect.center().x(), text.rect.top() - text.rect.height() / 2);
+                if (row.contains(middle.toPoint()))
+                    runs << text;
+            }
+            std::sort(runs.begin(), runs.end(),
+                      [](const PaintCommand &a, const PaintCommand &b) { return a.rect.left() < b.rect.left(); });
+            QVERIFY2(runs.size() >= 2, qPrintable(QString::number(id)));
+            QCOMPARE(runs.first().text, QStringLiteral("%1").arg(id, 3, 10, QLatin1Char('0')));
+            QString name;
+            for (int i = 1; i < runs.size(); ++i) {
+                name += runs.at(i).text;
+                QVERIFY2(runs.at(i).rect.right() <= row.right() + 1,
+                         qPrintable(QStringLiteral("%1 to %2, row to %3").arg(name).arg(runs.at(i).rect.right()).arg(row.right())));
+            }
+            if (id <= whole.size()) {
+                QCOMPARE(name, whole.at(id - 1));
+            } else {
+                QVERIFY2(name.endsWith(QChar(0x2026)) && longName.startsWith(name.chopped(1)), qPrintable(name));
+                QVERIFY2(name.size() > 10, qPrintable(name));
+            }
+        }
+    }
+
+    // The current row is filled with the focus colour while the list has
+    // the focus; editing, the buttons have it and the row they act on stays
+    // framed in the colour of a current row without focus.
+    void editedRowMarked_data() { styledScreen_data(); }
+    void editedRowMarked()
+    {
+        QFETCH(bool, highDefinition);
+        QFETCH(QSize, size);
+        ProgramLook look(highDefinition);
+        QVERIFY(look.loaded);
+        ChannelListRig rig;
+        QVERIFY(look.apply(rig, size));
+        QVERIFY(rig.openAt(rig.channel(3)));
+        OrvListView *list = rig.window->listView();
+        const QColor focus = list->palette().color(QPalette::Active, QPalette::Highlight);
+        const QColor unfocused = list->palette().color(QPalette::Inactive, QPalette::Highlight);
+        QVERIFY(focus != unfocused);
+        // The fills and the frames drawn around the row's centre.
+        struct Marks
+        {
+            QList<QColor> fills, frames;
+        };
+        const auto marks = [list](const QModelIndex &index) {
+            const QRect row = list->visualRect(index);
+            PaintRecorder recorder(list->size());
+            list->render(&recorder);
+            Marks found;
+            for (const PaintCommand &shape : recorder.commands(PaintCommand::Shape)) {
+                if (!shape.rect.contains(row.center()) || shape.rect.height() < row.height() / 2)
+                    continue;
+                if (shape.brush.isValid())
+                    found.fills << shape.brush;
+                else if (shape.pen.isValid())
+                    found.frames << shape.pen;
+            }
+            return found;
+        };
+        QVERIFY(list->hasFocus());
+        QVERIFY(marks(rig.window->currentIndex()).fills.contains(focus));
+
+        rig.press(Qt::Key_Right);
+        QCOMPARE(rig.window->state(), int(OrvZuChannelListWindow::EditingState));
+        QVERIFY(rig.window->editor()->buttonBox()->hasFocus());
+        const Marks edited = marks(rig.window->currentIndex());
+        QVERIFY(edited.frames.contains(unfocused));
+        QVERIFY(!edited.fills.contains(focus) && !edited.fills.contains(unfocused));
+        QVERIFY(!edited.frames.contains(focus));
+
+        rig.press(Qt::Key_Left);
+        QCOMPARE(rig.window->state(), int(OrvZuChannelListWindow::BrowsingState));
+        QVERIFY(list->hasFocus());
+        QVERIFY(marks(rig.window->currentIndex()).fills.contains(focus));
+    }
+
+    // Moving, the copy of the row lies on the focus bar with its number and
+    // name where the rows above and below have theirs, both in the bar's
+    // text colour.
+    void movingCopyInLine_data() { styledScreen_data(); }
+    void movingCopyInLine()
+    {
+        QFETCH(bool, highDefinition);
+        QFETCH(QSize, size);
+        ProgramLook look(highDefinition);
+        QVERIFY(look.loaded);
+        ChannelListRig rig;
+        QVERIFY(look.apply(rig, size));
+        QVERIFY(rig.openAt(rig.favourite(0)));
+        rig.press(Qt::Key_Right);
+        rig.pressButton(1);
+        QCOMPARE(rig.window->state(), int(OrvZuChannelListWindow::MovingState));
+        // The texts drawn by a widget, left to right, in the window's terms.
+        const auto texts = [&rig](QWidget *widget, const QRect &area) {
+            PaintRecorder recorder(widget->size());
+            widget->render(&recorder);
+            QList<PaintCommand> found;
+            for (PaintCommand text : recorder.commands(PaintCommand::Text)) {
+                text.rect.translate(widget->mapTo(rig.window, QPoint(0, 0)));
+                const QPointF middle(text.rect.center().x(), text.rect.top() - text.rect.height() / 2);
+                if (area.contains(middle.toPoint()))
+                    found << text;
+            }
+            std::sort(found.begin(), found.end(),
+                      [](const PaintCommand &a, const PaintCommand &b) { return a.rect.left() < b.rect.left(); });
+            return found;
+        };
+        OrvListView *list = rig.window->listView();
+        const QRect below = list->visualRect(rig.favourite(1)).translated(list->mapTo(rig.window, QPoint(0, 0)));
+        const QList<PaintCommand> neighbour = texts(list, below);
+        OrvRenderWidget *copy = rig.window->editor()->renderWidget();
+        const QList<PaintCommand> moving = texts(copy, QRect(copy->mapTo(rig.window, QPoint(0, 0)), copy->size()));
+        QVERIFY(neighbour.size() >= 2 && moving.size() >= 2);
+        QCOMPARE(moving.at(0).text, QStringLiteral("004"));
+        QVERIFY2(qAbs(moving.at(0).rect.left() - neighbour.at(0).rect.left()) <= 1,
+                 qPrintable(QStringLiteral("number at %1, the row below's at %2")
+                                .arg(moving.at(0).rect.left())
+                                .arg(neighbour.at(0).rect.left())));
+        QVERIFY(qAbs(moving.at(1).rect.left() - neighbour.at(1).rect.left()) <= 1);
+        const QColor barText = rig.window->editor()->palette().color(QPalette::Active, QPalette::HighlightedText);
+        QCOMPARE(moving.at(0).pen, barText);
+        QCOMPARE(moving.at(1).pen, barText);
     }
 };
 
