@@ -448,6 +448,8 @@ void relayoutPurchaseOptionRender(OrvItemRender *render, const OrvRenderOption &
     const OrvRenderItem *description = render->item(QStringLiteral("description"));
     if (!icon || !description)
         return;
+    // Without a picture the column takes no room, not the row's width.
+    icon->setIgnoreBoundingRect(!pictured);
     QRect text = description->boundingRect(option);
     // An option without a description: the icon column ends with the name.
     if (text.isEmpty()) {

@@ -50,7 +50,15 @@ public:
 
     // True when the command went out.
     bool rateAsset(const QModelIndex &index);
+    // The selector as large as its question and grades, inside the safe area.
+    void fitSelector();
 };
+
+void AssetQualityModulePrivate::fitSelector()
+{
+    if (selector && selector->parentWidget())
+        selector->fitToContents(safeContentsRect(selector->parentWidget()));
+}
 
 bool AssetQualityModulePrivate::rateAsset(const QModelIndex &index)
 {
@@ -130,8 +138,7 @@ bool AssetQualityModule::onInstructionReceived(const QString &instructions)
     if (d->selector) {
         if (!d->selector->currentIndex().isValid() && d->model->rowCount() > 0)
             d->selector->setCurrentIndex(d->model->index(0, 0));
-        resizeToSizeHint(d->selector);
-        alignWidget(d->selector, Qt::AlignHCenter | Qt::AlignVCenter);
+        d->fitSelector();
     }
     return true;
 }
@@ -139,8 +146,11 @@ bool AssetQualityModule::onInstructionReceived(const QString &instructions)
 void AssetQualityModule::updateTranslatedText()
 {
     // The question heads the grades it asks for.
-    if (d->selector)
-        d->selector->setHeaderText(tr("INFO_TEXT"));
+    if (!d->selector)
+        return;
+    d->selector->setHeaderText(tr("INFO_TEXT"));
+    if (d->selector->isVisible())
+        d->fitSelector();
 }
 
 bool AssetQualityModule::eventFilter(QObject *watched, QEvent *event)

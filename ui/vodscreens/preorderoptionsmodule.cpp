@@ -15,9 +15,18 @@ namespace Presentation {
 class PreorderOptionsModulePrivate
 {
 public:
+    // The window as large as its texts and rows, inside the safe area.
+    void fitWindow();
+
     QPointer<ZuSelectorWidget> window;
     PreorderOptionsModel *model = nullptr;
 };
+
+void PreorderOptionsModulePrivate::fitWindow()
+{
+    if (window && window->parentWidget())
+        window->fitToContents(safeContentsRect(window->parentWidget()));
+}
 
 PreorderOptionsModule::PreorderOptionsModule(QObject *parent) : OrvApplicationModule(parent), d(new PreorderOptionsModulePrivate)
 {
@@ -52,10 +61,7 @@ void PreorderOptionsModule::onInitView(QWidget *parent)
 
 void PreorderOptionsModule::onActivate()
 {
-    if (!d->window)
-        return;
-    resizeToSizeHint(d->window);
-    alignWidget(d->window, Qt::AlignHCenter | Qt::AlignVCenter);
+    d->fitWindow();
 }
 
 void PreorderOptionsModule::updateTranslatedText()
@@ -64,6 +70,9 @@ void PreorderOptionsModule::updateTranslatedText()
         return;
     d->window->setHeaderText(tr("PREORDER_OPTIONS"));
     d->window->setInfoText(tr("PREORDER_OPTIONS_SUBHEADER"));
+    // The texts of another language take another size.
+    if (d->window->isVisible())
+        d->fitWindow();
 }
 
 void PreorderOptionsModule::setOptions(const QList<Sdp::PriceList> &priceLists)

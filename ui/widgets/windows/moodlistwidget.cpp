@@ -84,13 +84,17 @@ QSize MoodListWidget::sizeHint() const
             const QModelIndex index = model->index(row, 0);
             option.index = index;
             const QSize item = m_list->itemRender() ? m_list->itemRender()->sizeHint(option, index) : QSize();
-            // Wide enough for the mood's name, within the screen.
+            // Wide enough for the mood's name clear of its bar's ends, within the screen.
             const int text = m_list->fontMetrics().horizontalAdvance(index.data().toString())
-                + 2 * m_list->fontMetrics().averageCharWidth();
+                + 2 * qMax(moodListTextPadding(), m_list->fontMetrics().averageCharWidth());
             width = qMax(width, qMax(item.width(), text));
             height += qMax(item.height(), fontMetrics().height()) + m_list->spacing();
         }
     }
+    // The rows lie inside the list's own margins and the room round them.
+    const QMargins list = m_list->contentsMargins();
+    const int layout = m_list->margin() < 0 ? m_list->spacing() : m_list->margin();
+    width += list.left() + list.right() + 2 * qMax(0, layout);
     const QWidget *parent = parentWidget();
     if (parent && parent->width() > 0)
         width = qMin(width, parent->width() * 3 / 4);

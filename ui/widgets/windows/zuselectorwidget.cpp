@@ -1,6 +1,8 @@
 #include "zuselectorwidget.h"
 
+#include "toolkit/orvitemrender.h"
 #include "toolkit/orvrectdecorator.h"
+#include "toolkit/orvrenderoption.h"
 #include "windowrelayout_p.h"
 
 #include <QtWidgets/QLabel>
@@ -116,6 +118,51 @@ void ZuSelectorWidget::setCurrentIndex(const QModelIndex &index)
 QSize ZuSelectorWidget::sizeHint() const
 {
     return QSize(600, 400);
+}
+
+void ZuSelectorWidget::fitToContents(const QRect &room)
+{
+    QAbstractItemModel *rows = m_list->model();
+    auto *render = qobject_cast<OrvItemRender *>(m_list->itemRender());
+    const QMargins margins = contentsMargins();
+    // Laid out at the widest first: what lies around a row's own width is
+    // the list's frame and margins.
+    // A hidden window gets its resize events only when shown: lay out now.
+    setGeometry(room);
+    layoutContents();
+    m_list->doItemsLayout();
+    const QModelIndex first = rows && rows->rowCount() > 0 ? rows->index(0, 0) : QModelIndex();
+    const int rowWidth = first.isValid() ? m_list->visualRect(first).width() : 0;
+    const int around = rowWidth > 0 ? width() - rowWidth : margins.left() + margins.right();
+    int needed = m_header->text().isEmpty() ? 0 : m_header->sizeHint().width() + margins.left() + margins.right();
+    if (render && first.isValid()) {
+        OrvRenderOption option;
+        option.initFrom(m_list);
+        option.flags |= OrvRenderOption::NoImageLoading;
+        option.rect = QRect(0, 0, rowWidth, 0);
+        for (int row = 0; row < rows->rowCount(); ++row) {
+            option.index = rows->index(row, 0);
+            render->relayout(option);
+            // A row's text keeps as much room after it as before it.
+            const QRect used = render->boundingRect(option);
+            if (!used.isEmpty())
+                needed = qMax(needed, around + used.right() + 1 + qMax(0, used.left()));
+        }
+    }
+    const int width = qBound(minimumWidth(), needed, room.width());
+    resize(width, room.height());
+    layoutContents();
+    m_list->doItemsLayout();
+    // At that width the rows and the note take the lines they need.
+    const int header = m_header->text().isEmpty() ? 0 : m_header->sizeHint().height();
+    const int note = m_info->isHidden() ? 0 : margins.top() + m_info->heightForWidth(contentsRect().width());
+    const int needHeight = margins.top() + header + m_list->sizeHint().height() + note + margins.bottom();
+    resize(width, qBound(minimumHeight(), needHeight, room.height()));
+    QRect placed = geometry();
+    placed.moveCenter(room.center());
+    setGeometry(placed);
+    layoutContents();
+    m_list->doItemsLayout();
 }
 
 bool ZuSelectorWidget::event(QEvent *event)

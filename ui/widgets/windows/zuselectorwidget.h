@@ -41,6 +41,11 @@ public:
     void setCurrentIndex(const QModelIndex &index);
 
     QSize sizeHint() const override;
+    // Takes the size its header, rows and note need in their styled fonts,
+    // a row on one line where the room's width allows it: at least the
+    // minimum size, at most the room (given in the parent's coordinates),
+    // centred in it.
+    void fitToContents(const QRect &room);
 
 Q_SIGNALS:
     void activated(const QModelIndex &index);
