@@ -10,6 +10,7 @@
 #include "infrastructure/helpers/orvmealymachine.h"
 #include "infrastructure/helpers/orvwidgethelpers.h"
 #include "infrastructure/storage/orvwhitelistdataschema.h"
+#include "platform/client/orvsdpapi.h"
 #include "platform/typed/sdplocations.h"
 #include "platform/typed/sdpservice.h"
 #include "settings/account/arbitrarycardpaymentmodule.h"
@@ -80,8 +81,10 @@ void account2CardCollectPage(QWidget *page, const Screen &)
 {
     Gallery::inRussian(page);
     auto *module = new Zu::ArbitraryCardPaymentModule(nullptr, nullptr);
+    // With the button the card registration names, as it opens the screen.
+    const QString button = QCoreApplication::translate("Zu::CardPayments::CardRegistration", "REGISTER");
     account2ModuleView(page, module,
-                       QStringLiteral("?cmd=CollectBankInfo&confirmButtonText=%D0%9F%D0%A0%D0%98%D0%92%D0%AF%D0%97%D0%90%D0%A2%D0%AC"));
+                       OrvSDPAPI::fillRequest(QStringLiteral("?cmd=CollectBankInfo&confirmButtonText=%1"), {button}));
     Zu::ArbitraryCardPaymentWindow *window = module->window();
     Gallery::afterStyles([window] { window->frontCardWidget()->cardNumberLineEdit()->setFocus(); });
 }
@@ -92,6 +95,10 @@ void account2CardCollectPage(QWidget *page, const Screen &)
 Zu::CardPaymentWindow *account2TopUpWindow(QWidget *page, const QList<int> &inputs, const QString &typed)
 {
     Gallery::inRussian(page);
+    // The amount page names the account the program's client signed in
+    // with, whichever page came before.
+    if (!Gallery::authorizedProgramClient())
+        qWarning("account2-topup: the platform client did not authorize");
     auto *module = new Zu::CardPaymentModule(nullptr, nullptr);
     QWidget *view = account2ModuleView(page, module, QString());
     module->activate();

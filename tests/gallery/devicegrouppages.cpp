@@ -91,10 +91,12 @@ public:
                                             {QStringLiteral("terminalName"), device.at(3)}};
         sim->setAnswer(QStringLiteral("ott/list_group_devices"), SdpSimulator::okAnswer(rows));
         previousUid = OrvSDPAPI::myDeviceUID();
-        OrvSDPAPI::setMyDeviceUID(s_galleryUid);
         factory.typedLayer = &Sdp::ClientTypedLayer::create;
         client = std::make_unique<OrvSDP>(&factory);
         connectToSimulator(client.get(), *sim);
+        // After the client, which takes the box's address from whatever
+        // device a page before left: the group knows this box by it.
+        OrvSDPAPI::setMyDeviceUID(s_galleryUid);
         // The devices' pictures come from the simulator, as the program's
         // static files come from its platform.
         Gallery::programClientOnSimulator(this);

@@ -1,6 +1,7 @@
 // Pages of the screen saver and the radio remote pairing screen, in the
-// "system" group. The screen saver's pictures come from the gallery's
-// simulator: programme stills, movie posters and two promotion banners.
+// "system" group. The screen saver's pictures are the demo operator's, from
+// the gallery's simulator: channel logos, programme stills, movie posters
+// and two promotion banners.
 
 #include "gallery.h"
 
@@ -19,11 +20,7 @@
 #include "btvsourcedouble.h"
 #include "shellaccessdoubles.h"
 
-#include <QtCore/QBuffer>
 #include <QtCore/QFileInfo>
-#include <QtGui/QImage>
-#include <QtGui/QLinearGradient>
-#include <QtGui/QPainter>
 #include <QtWidgets/QWidget>
 
 #include <memory>
@@ -35,39 +32,24 @@ using Gallery::Screen;
 // The folder the pictures below are kept in, as a file:// address.
 QString screenSaverFolder;
 
-// A picture as the platform serves it, fetched back over loopback: a
-// gradient with a word, already in the image cache; its file's name in
-// the folder above, as the platform's records name their pictures.
-QString screenSaverPicture(const QString &name, const QSize &size, const QColor &top, const QString &word)
+// One of the demo operator's pictures (DemoMedia's kind and id) as the
+// platform serves it, fetched back over loopback and already in the image
+// cache; its file's name in the folder above, as the platform's records
+// name their pictures.
+QString screenSaverPicture(const QString &name, int kind, int id)
 {
-    QImage picture(size, QImage::Format_RGB32);
-    QPainter painter(&picture);
-    QLinearGradient fill(0, 0, size.width(), size.height());
-    fill.setColorAt(0, top);
-    fill.setColorAt(1, top.darker(300));
-    painter.fillRect(picture.rect(), fill);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(255, 255, 255, 36));
-    painter.drawEllipse(QPoint(size.width() * 2 / 3, size.height() / 3), size.height() / 3, size.height() / 3);
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(size.height() / 6);
-    font.setBold(true);
-    painter.setFont(font);
-    painter.setPen(QColor(255, 255, 255, 200));
-    painter.drawText(picture.rect().adjusted(12, 12, -12, -12), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, word);
-    painter.end();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "JPG", 85);
-    const QString path = Gallery::servedFile(QStringLiteral("/images/screensaver/") + name, bytes);
-    OrvImageStorage::instance()->setLoadedImageCacheSize(64 * 1024 * 1024);
-    OrvImageStorage::instance()->getImageFromFile(path, QSize());
+    const QByteArray bytes = Gallery::demoPictureBytes(kind, id);
+    const QString path = bytes.isEmpty() ? QString() : Gallery::servedFile(QStringLiteral("/images/screensaver/") + name, bytes);
     if (path.isEmpty())
         return QString();
+    OrvImageStorage::instance()->setLoadedImageCacheSize(64 * 1024 * 1024);
+    OrvImageStorage::instance()->getImageFromFile(path, QSize());
     screenSaverFolder = QStringLiteral("file://") + QFileInfo(path).absolutePath() + QLatin1Char('/');
     return QFileInfo(path).fileName();
 }
+
+// DemoMedia's kinds.
+enum ScreenSaverPictureKind { LogoPicture = 0, PosterPicture = 1, BannerPicture = 2, ProgrammePicture = 3 };
 
 class GalleryBanners : public Zu::VodBannerAccess
 {
@@ -88,19 +70,15 @@ public:
         const QStringList programmes = {
             "Новости",      "Жизнь океана: документальный фильм о глубинах", "Футбол. Премьер-лига", "Кулинарный поединок",
             "Утреннее шоу", "Вечерний концерт симфонического оркестра"};
-        const QColor colours[] = {QColor(0x1d, 0x4e, 0x89), QColor(0x16, 0xa0, 0x85), QColor(0x27, 0xae, 0x60),
-                                  QColor(0xd3, 0x84, 0x00), QColor(0x8e, 0x44, 0xad), QColor(0xc0, 0x39, 0x2b)};
         QList<OrvDataStorageItem> channels;
         for (int id = 1; id <= programmes.size(); ++id) {
             OrvDataStorageItem channel;
             channel.insert("bcid", id);
             channel.insert("bcname", QStringLiteral("Канал %1").arg(id));
-            channel.insert("logo2", screenSaverPicture(QStringLiteral("logo%1.jpg").arg(id), QSize(96, 64),
-                                                       colours[id - 1].lighter(130), QString::number(id)));
+            channel.insert("logo2", screenSaverPicture(QStringLiteral("saver-logo%1.png").arg(id), LogoPicture, id));
             channels << channel;
             OrvDataStorageItem programme = BtvSourceDouble::program(id * 10, id, now - 900, now + 1800, programmes.at(id - 1));
-            programme.insert("clogo", screenSaverPicture(QStringLiteral("programme%1.jpg").arg(id), QSize(480, 270),
-                                                         colours[id - 1], programmes.at(id - 1)));
+            programme.insert("clogo", screenSaverPicture(QStringLiteral("saver-programme%1.png").arg(id), ProgrammePicture, id * 10));
             tv.currentPrograms.insert(OrvId(qint64(id)), programme);
         }
         tv.channelList = channels;
@@ -113,8 +91,7 @@ public:
             OrvDataStorageItem movie;
             movie.insert("id", 500 + i);
             movie.insert("name", movies.at(i));
-            movie.insert("logo", screenSaverPicture(QStringLiteral("movie%1.jpg").arg(i), QSize(480, 270),
-                                                    colours[(i + 3) % 6].darker(150), movies.at(i)));
+            movie.insert("logo", screenSaverPicture(QStringLiteral("saver-movie%1.png").arg(i), PosterPicture, 500 + i));
             rows << movie;
         }
         mixer.setShuffleEnabled(false);
@@ -130,8 +107,7 @@ public:
             item.insert("name", names.at(i));
             item.insert("discr", QStringLiteral("ChannelPackage"));
             item.insert("c_id", 40 + i);
-            item.insert("logo6", screenSaverPicture(QStringLiteral("banner%1.jpg").arg(i), QSize(480, 270),
-                                                    QColor(0x6a, 0x1b, 0x9a).lighter(100 + 40 * i), names.at(i)));
+            item.insert("logo6", screenSaverPicture(QStringLiteral("saver-banner%1.png").arg(i), BannerPicture, 70 + i));
             banners.banners.insert(QLatin1String(places[i]),
                                    OrvSdpBanner(item, QStringLiteral("interfaceId=") + QLatin1String(places[i])));
         }

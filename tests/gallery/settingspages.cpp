@@ -10,6 +10,7 @@
 #include "app/core/orvzusettingsfacade.h"
 #include "core/orvfakestb.h"
 #include "core/orvtime.h"
+#include "demooperator_p.h"
 #include "infrastructure/helpers/orvnotificationengine.h"
 #include "operations/notificationcontroller.h"
 #include "platform/client/orvsdpaccount.h"
@@ -21,6 +22,7 @@
 #include "settings/menu/orvsettingsmodule.h"
 #include "settings/menu/orvsettingstreepage.h"
 #include "settings/menu/orvsettingswidget.h"
+#include "widgets/orvzualphanumerickeyboardpanel.h"
 #include "widgets/orvzumessagedialog.h"
 
 #include <QtCore/QCoreApplication>
@@ -72,9 +74,19 @@ public:
         notices->enableNotifications();
         SdpSimulator *sim = Gallery::simulator();
         sim->loadSampleProfiles();
+        // The access levels named as the demo operator names them, by age.
+        QList<QHash<QString, QString>> levels;
+        for (int id = 1; id <= 4; ++id)
+            levels.append({{QStringLiteral("AccessLevelDictionary_ID"), QString::number(id)},
+                           {QStringLiteral("AccessLevelDictionary_name"), QString::number(ageOfAccessLevel(id)) + u'+'},
+                           {QStringLiteral("AccessLevelDictionary_sortOrder"), QString::number(id * 10)}});
+        sim->setAnswer(QStringLiteral("AccessLevelDictionary/list"), SdpSimulator::okAnswer(levels));
         client = std::make_unique<OrvSDP>(&profiles);
         connectToSimulator(client.get(), *sim);
         client->setSyncRequestTimeout(10000);
+        // The module and its facade read the program's client: the rig's,
+        // whichever page made one before.
+        Gallery::programClient(this, client.get());
         if (profiles.engine)
             profiles.engine->load();
         facade = std::make_unique<OrvZuSettingsFacade>(nullptr, profiles.engine);
@@ -112,7 +124,8 @@ public:
         }
         return at;
     }
-    // As the keys do: the start-page entry, then each level's item.
+    // As the keys do: the start-page entry, then each level's item; the
+    // list of the level reached has the focus, as it has on the box.
     void walk(const QStringList &titles)
     {
         if (titles.isEmpty())
@@ -120,6 +133,8 @@ public:
         QMetaObject::invokeMethod(widget(), "onStartPageActivated", Q_ARG(QModelIndex, find(titles.mid(0, 1))));
         for (int depth = 2; depth <= titles.size(); ++depth)
             QMetaObject::invokeMethod(widget()->treePage(), "onActivated", Q_ARG(QModelIndex, find(titles.mid(0, depth))));
+        if (widget()->treePage()->keyboardPanel()->isHidden())
+            widget()->treePage()->setFocus();
     }
 
     SettingsGalleryStb stb;
@@ -187,6 +202,7 @@ void settingsResolutionConfirmPage(QWidget *page, const Screen &)
         dialog->setGeometry((page->width() - width) / 2, (page->height() - height) / 2, width, height);
         dialog->show();
         dialog->raise();
+        dialog->setFocus();
     });
 }
 

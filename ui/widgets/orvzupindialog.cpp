@@ -10,11 +10,11 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QVBoxLayout>
 
-#include <algorithm>
 
 OrvZuPinDialog::OrvZuPinDialog(QWidget *parent)
     : QDialog(parent, Qt::FramelessWindowHint)
     , m_header(new QLabel(this))
+    , m_hint(new QLabel(this))
     , m_edit(new OrvLineEdit(this))
     , m_wrongEntry(new QLabel(this))
 {
@@ -23,6 +23,12 @@ OrvZuPinDialog::OrvZuPinDialog(QWidget *parent)
     m_header->setTextFormat(Qt::PlainText);
     m_header->setWordWrap(true);
     m_header->setAlignment(Qt::AlignCenter);
+    // What follows the prompt's first line reads as text under its heading.
+    m_hint->setObjectName(QStringLiteral("OrvZuPinDialog_HintLabel"));
+    m_hint->setTextFormat(Qt::PlainText);
+    m_hint->setWordWrap(true);
+    m_hint->setAlignment(Qt::AlignCenter);
+    m_hint->hide();
     m_edit->setFocusPolicy(Qt::StrongFocus);
     m_edit->setObjectName(QStringLiteral("OrvZuPinDialog_LineEdit"));
     m_edit->setPasswordMode(true);
@@ -34,6 +40,7 @@ OrvZuPinDialog::OrvZuPinDialog(QWidget *parent)
     m_wrongEntry->hide();
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_header);
+    layout->addWidget(m_hint);
     layout->addWidget(m_edit, 0, Qt::AlignHCenter);
     layout->addWidget(m_wrongEntry);
     connect(m_edit, &OrvLineEdit::returnPressed, this, &QDialog::accept);
@@ -48,7 +55,11 @@ OrvZuPinDialog::~OrvZuPinDialog()
 
 void OrvZuPinDialog::preparePrompt(const QString &header, bool retry)
 {
-    m_header->setText(header);
+    m_prompt = header;
+    m_header->setText(header.section(QLatin1Char('\n'), 0, 0));
+    const QString hint = header.section(QLatin1Char('\n'), 1);
+    m_hint->setText(hint);
+    m_hint->setVisible(!hint.isEmpty());
     m_wrongEntry->setVisible(retry);
     m_edit->clear();
     m_edit->setFocus();
@@ -68,13 +79,19 @@ void OrvZuPinDialog::placeOverParent()
     const QMargins outer = contentsMargins();
     const QMargins inner = layout()->contentsMargins();
     const int sides = outer.left() + outer.right() + inner.left() + inner.right();
-    const int line = qMax(1, QFontMetrics(m_header->font()).lineSpacing());
-    const auto headerLines = [&](int w) { return m_header->heightForWidth(qMax(1, w - sides)) / line; };
+    const auto lines = [&](const QLabel *label, int w) {
+        if (label->isHidden())
+            return 0;
+        return label->heightForWidth(qMax(1, w - sides)) / qMax(1, QFontMetrics(label->font()).lineSpacing());
+    };
+    const auto headerLines = [&](int w) { return lines(m_header, w) + lines(m_hint, w); };
+    const int step = qMax(1, QFontMetrics(m_header->font()).lineSpacing());
     const int widest = safeAreaRect(over->size()).width();
     while (width < widest && headerLines(width) > MostHeaderLines)
-        width = qMin(widest, width + line);
-    const int height =
-        std::max({sizeHint().height(), minimumSizeHint().height(), hasHeightForWidth() ? heightForWidth(width) : 0});
+        width = qMin(widest, width + step);
+    // As high as the prompt needs at that width: the size hint of a narrower
+    // dialog would leave its labels stretched over blank lines.
+    const int height = qMax(minimumSizeHint().height(), hasHeightForWidth() ? heightForWidth(width) : sizeHint().height());
     QRect place(0, 0, width, height);
     place.moveCenter(QRect(over->mapToGlobal(QPoint(0, 0)), over->size()).center());
     setGeometry(place);
@@ -97,7 +114,7 @@ std::optional<QString> OrvZuPinDialog::askPin(const QString &header, bool retry)
 
 QString OrvZuPinDialog::headerText() const
 {
-    return m_header->text();
+    return m_prompt;
 }
 
 bool OrvZuPinDialog::isWrongEntryShown() const

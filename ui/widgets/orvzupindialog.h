@@ -8,8 +8,9 @@
 class QLabel;
 class OrvLineEdit;
 
-// The shared PIN dialog: a header, a masked entry field and a line that
-// says the last entry was wrong. The field takes the remote's digit keys
+// The shared PIN dialog: a header (the prompt's first line; the lines after
+// it are a hint under it), a masked entry field and a line that says the
+// last entry was wrong. The field takes the remote's digit keys
 // (no on-screen keyboard); Return accepts the typed text, Home and Back
 // reject. It stands in the middle of its parent's window. It is the program's PIN prompt: it hands the typed text to
 // the PIN check and never holds the right PIN; the field is emptied as
@@ -22,7 +23,8 @@ public:
     ~OrvZuPinDialog() override;
 
     std::optional<QString> askPin(const QString &header, bool retry) override;
-    // Sets the header and the wrong-entry line and empties the field.
+    // Sets the header and hint and the wrong-entry line and empties the field.
+    // headerText() gives the whole prompt back.
     void preparePrompt(const QString &header, bool retry);
 
     QString headerText() const;
@@ -33,7 +35,7 @@ public:
     static constexpr int MaxPinLength = 8;
     // The dialog's width in sixteenths of its parent window's width.
     static constexpr int WidthSixteenths = 7;
-    // Lines of prompt the dialog widens to keep to.
+    // Lines of prompt (header and hint) the dialog widens to keep to.
     static constexpr int MostHeaderLines = 3;
 
 protected:
@@ -42,7 +44,9 @@ protected:
 private:
     void placeOverParent();
 
+    QString m_prompt;
     QLabel *m_header;
+    QLabel *m_hint;
     OrvLineEdit *m_edit;
     QLabel *m_wrongEntry;
 };

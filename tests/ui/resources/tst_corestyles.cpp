@@ -288,6 +288,34 @@ private Q_SLOTS:
         }
     }
 
+    // The PIN prompt's heading is a caption; the hint under it is text, in
+    // the same type as the line about a wrong entry.
+    void pinDialogHintReadsAsText_data()
+    {
+        QTest::addColumn<bool>("hd");
+        QTest::newRow("hd") << true;
+        QTest::newRow("sd") << false;
+    }
+    void pinDialogHintReadsAsText()
+    {
+        QFETCH(bool, hd);
+        QWidget root;
+        auto *dialog = new OrvZuPinDialog(&root);
+        QVERIFY(applyInStartupOrder(&root, hd));
+        dialog->preparePrompt(QStringLiteral("Введите PIN-код\nЕсли PIN-код не менялся, используйте код из договора."), true);
+        const auto label = [dialog](const char *name) { return dialog->findChild<QLabel *>(QLatin1String(name)); };
+        QLabel *header = label("OrvZuPinDialog_HeaderLabel");
+        QLabel *hint = label("OrvZuPinDialog_HintLabel");
+        QLabel *wrong = label("OrvZuPinDialog_WrongEntryLabel");
+        QVERIFY(header && hint && wrong);
+        QCOMPARE(header->text(), QStringLiteral("Введите PIN-код"));
+        QCOMPARE(hint->text(), QStringLiteral("Если PIN-код не менялся, используйте код из договора."));
+        QVERIFY(header->font().bold());
+        QCOMPARE(hint->font(), wrong->font());
+        QVERIFY(!hint->font().bold());
+        QVERIFY(QFontInfo(hint->font()).pixelSize() >= smallestPixelSize(hd));
+    }
+
     // Sizes that make a remote-control screen: room around and between the
     // buttons, keys and rows at least one line of type high, a visible frame.
     void sizesScaleWithTheScreen_data()

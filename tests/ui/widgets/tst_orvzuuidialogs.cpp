@@ -164,17 +164,24 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&small));
         OrvZuPinDialog dialog(&small);
         auto *header = dialog.findChild<QLabel *>(QStringLiteral("OrvZuPinDialog_HeaderLabel"));
-        QVERIFY(header);
+        auto *hint = dialog.findChild<QLabel *>(QStringLiteral("OrvZuPinDialog_HintLabel"));
+        QVERIFY(header && hint);
         QFont caption = header->font();
         caption.setPixelSize(22);
         caption.setBold(true);
         header->setFont(caption);
+        QFont text = hint->font();
+        text.setPixelSize(22);
+        hint->setFont(text);
         DialogKeys keys(&dialog);
         QRect placed;
         int lines = 0;
+        QString shownHint;
         keys.then([&] {
             placed = dialog.geometry();
-            lines = header->height() / QFontMetrics(header->font()).lineSpacing();
+            lines = header->height() / QFontMetrics(header->font()).lineSpacing()
+                + hint->height() / QFontMetrics(hint->font()).lineSpacing();
+            shownHint = hint->isVisible() ? hint->text() : QString();
         });
         keys.type("1").key(Qt::Key_Return);
         const QString prompt = QStringLiteral("Введите PIN-код профиля «Дети»\nЕсли PIN-код не менялся, используйте код "
@@ -184,6 +191,8 @@ private Q_SLOTS:
         QVERIFY(placed.width() > small.width() * OrvZuPinDialog::WidthSixteenths / 16);
         QVERIFY(placed.width() <= safeAreaRect(small.size()).width());
         QVERIFY2(lines <= OrvZuPinDialog::MostHeaderLines, qPrintable(QString::number(lines)));
+        QCOMPARE(shownHint, prompt.section(QLatin1Char('\n'), 1));
+        QCOMPARE(dialog.headerText(), prompt);
         QCOMPARE(placed.center(), QRect(small.mapToGlobal(QPoint(0, 0)), small.size()).center());
     }
 

@@ -1,6 +1,7 @@
 // The side screens' pictures: the online-video offer window's full-screen
-// backgrounds, its promotion-code card and status marks, and the olympic
-// partner logo of the sports screen's information header. The backgrounds
+// backgrounds, its promotion-code card and status marks, the device
+// group's online-cinema entry, and the olympic partner logo of the sports
+// screen's information header. The backgrounds
 // are drawn at the screen's size (1280 by 720 for 48-pixel icons, 720 by
 // 576 otherwise), as the window paints them from its top left corner.
 #include "orvicongen.h"
@@ -104,6 +105,21 @@ void partnerLogo(QPainter &p, const QSizeF &s)
     p.drawRoundedRect(QRectF(h * 1.15, h * 0.58, (s.width() - h * 1.25) * 0.7, h * 0.18), h * 0.09, h * 0.09);
 }
 
+// The device group's entry for the online cinema: a screen with a play
+// sign, in light lines on nothing like the group's device pictures.
+void onlineCinema(QPainter &p, const QSizeF &s)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(226, 232, 240), s.width() / 32, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    const QRectF screen(s.width() * 0.1, s.height() * 0.2, s.width() * 0.8, s.height() * 0.5);
+    p.drawRoundedRect(screen, s.width() * 0.04, s.width() * 0.04);
+    p.drawLine(QPointF(s.width() * 0.32, s.height() * 0.8), QPointF(s.width() * 0.68, s.height() * 0.8));
+    const QPointF c = screen.center();
+    const qreal r = screen.height() * 0.26;
+    p.drawPolygon(QPolygonF({QPointF(c.x() - r * 0.7, c.y() - r), QPointF(c.x() + r, c.y()), QPointF(c.x() - r * 0.7, c.y() + r)}));
+}
+
 } // namespace
 
 bool drawSideScreenPictures(const QString &dir, int size)
@@ -119,6 +135,7 @@ bool drawSideScreenPictures(const QString &dir, int size)
         {"plim/status_done", [](QPainter &p, const QSizeF &s) { statusMark(p, s, true); }, QSize(size * 3, size * 3)},
         {"plim/status_error", [](QPainter &p, const QSizeF &s) { statusMark(p, s, false); }, QSize(size * 3, size * 3)},
         {"olympic/partner_logo", partnerLogo, QSize(size * 4, size * 3 / 2)},
+        {"plim/promo_plim", onlineCinema, QSize(size * 3, size * 3)},
     };
     for (const SidePicture &picture : pictures)
         if (!writeGeneratedPicture(dir, picture.name, picture.pixels, picture.draw))

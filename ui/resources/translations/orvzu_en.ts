@@ -3493,6 +3493,10 @@ This section is automatically updated, when some medias servers be found.</trans
         <translation>Highest access level</translation>
     </message>
     <message>
+        <source>ACCESS_LEVEL_NOT_SET</source>
+        <translation>Not set</translation>
+    </message>
+    <message>
         <source>ACCESS_LEVEL</source>
         <translation>Access level</translation>
     </message>

@@ -3503,6 +3503,10 @@ DNS-серверы: %5</translation>
         <translation>Наибольший уровень доступа</translation>
     </message>
     <message>
+        <source>ACCESS_LEVEL_NOT_SET</source>
+        <translation>Не задан</translation>
+    </message>
+    <message>
         <source>ACCESS_LEVEL</source>
         <translation>Уровень доступа</translation>
     </message>

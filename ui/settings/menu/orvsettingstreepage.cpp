@@ -39,7 +39,10 @@ public:
 
     void init();
     void relayout();
+    // Below the header: the list's room, whole rows or not.
+    QRect listArea() const;
     void placeKeyboard();
+    void showList();
     void updateHeader();
     void onBack();
     bool listHasFocus() const;
@@ -70,7 +73,7 @@ void OrvSettingsTreePagePrivate::init()
     // Home and Back close the panel without an answer: the list takes over.
     QObject::connect(keyboardPanel, &OrvZuAlphaNumericKeyboardPanel::closed, owner, [this] {
         editedIndex = QPersistentModelIndex();
-        setFocusInSubWindow(listView);
+        showList();
     });
     owner->setFocusProxy(listView);
     // The list would move its cursor on Left and Right: the page's keys go first.
@@ -83,17 +86,31 @@ void OrvSettingsTreePagePrivate::relayout()
     // As high as it asks, as wide as the page: the path may be long.
     headerWidget->resize(contents.width(), qMin(headerWidget->sizeHint().height(), contents.height()));
     alignWidget(headerWidget, Qt::AlignTop | Qt::AlignLeft);
-    listView->resize(contents.width(), qMax(0, contents.height() - headerWidget->height()));
-    alignWidget(listView, Qt::AlignBottom | Qt::AlignLeft);
+    // Under the header, in whole rows: a long level ends on a row's edge,
+    // its next row out of sight rather than cut across.
+    listView->setGeometry(contents.left(), contents.top() + headerWidget->height(), contents.width(),
+                          listView->wholeRowsHeight(listArea().height()));
     placeKeyboard();
     updateHeader();
+}
+
+void OrvSettingsTreePagePrivate::showList()
+{
+    listView->show();
+    setFocusInSubWindow(listView);
+}
+
+QRect OrvSettingsTreePagePrivate::listArea() const
+{
+    const QRect contents = owner->contentsRect();
+    return contents.adjusted(0, qMin(headerWidget->height(), contents.height()), 0, 0);
 }
 
 void OrvSettingsTreePagePrivate::placeKeyboard()
 {
     // Over the list, under the header: the path to the edited value stays
     // in view, none of its lines cut by the panel.
-    const QRect area = listView->geometry();
+    const QRect area = listArea();
     QRect panel(QPoint(), keyboardPanel->size().boundedTo(area.size()));
     panel.moveCenter(QPoint(owner->contentsRect().center().x(), area.center().y()));
     panel.moveTop(area.top()); // from the first row on: no row cut across
@@ -284,6 +301,9 @@ void OrvSettingsTreePage::onActivated(const QModelIndex &index)
     d->keyboardPanel->setPasswordMode(password);
     d->keyboardPanel->setMaximumInputTextLength(password ? TreePagePasswordLength : TreePageTextLength);
     d->relayout();
+    // The panel stands where the rows are: they go while it is open, rather
+    // than show cut at its sides.
+    d->listView->hide();
     d->keyboardPanel->open();
     d->placeKeyboard();
 }
@@ -309,7 +329,7 @@ void OrvSettingsTreePage::onKeyboardInputFinished(const QString &text)
     const QPersistentModelIndex edited = d->editedIndex;
     d->editedIndex = QPersistentModelIndex();
     d->keyboardPanel->hide();
-    setFocusInSubWindow(d->listView);
+    d->showList();
     d->listView->update();
     Q_EMIT itemEdited(edited);
 }

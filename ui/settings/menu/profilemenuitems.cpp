@@ -166,7 +166,9 @@ void addProfileEditorItems(MenuItemBase *parent, OrvUserProfile *profile)
     vod->refresh();
     parent->appendRow(vod);
 
-    auto *parental = new SimpleMenuItem(QStringLiteral("PARENTAL_CONTROL"));
+    auto *parental = new ProfileEditParentalControlMenuItem(profile);
+    parental->title = QStringLiteral("PARENTAL_CONTROL");
+    parental->refresh();
     parental->appendRow(new SimpleMenuItem(QStringLiteral("MAX_ACCESS_LEVEL"), 3));
     parental->appendRow(new SimpleMenuItem(QStringLiteral("ACCESS_LEVEL"), 4));
     auto *adult = new ProfileEditAdultTimeMenuItem(profile);
@@ -476,6 +478,15 @@ void ProfileEditAdultTimeMenuItem::refresh()
 {
     if (profile)
         value = profileItemsCounterText(profile->adultPlaybackDurationLimit());
+}
+
+void ProfileEditParentalControlMenuItem::refresh()
+{
+    if (!profile)
+        return;
+    OrvUserProfileEngine *engine = profileItemsEngine();
+    const QString level = engine ? engine->accessLevelName(profile->maxAccessLevel()) : QString();
+    value = level.isEmpty() ? profileItemsTr("ACCESS_LEVEL_NOT_SET") : level;
 }
 
 // ---- channel access -------------------------------------------------------------

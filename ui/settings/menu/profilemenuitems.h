@@ -143,6 +143,15 @@ public:
     void refresh() override;
 };
 
+// The parental controls' entry: its value is the name of the profile's
+// highest access level.
+class ProfileEditParentalControlMenuItem : public ProfileMenuItemBase
+{
+public:
+    using ProfileMenuItemBase::ProfileMenuItemBase;
+    void refresh() override;
+};
+
 class ProfileEditChannelAccessMenuItem : public ProfileMenuItemBase
 {
 public:

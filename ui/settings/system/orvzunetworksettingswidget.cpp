@@ -149,9 +149,14 @@ void OrvZuNetworkSettingsWidget::placeWifiDialog()
     rect.moveCenter(area->contentsRect().center());
     QAbstractItemModel *model = d->wifiView->model();
     if (d->wifiView->isVisibleTo(area) && model) {
-        // Up to the top of the row under the dialog's top, down to the
-        // bottom of the row under its bottom.
+        // Across the list's width, up to the top of the row under the
+        // dialog's top, down to the bottom of the row under its bottom: no
+        // row shows half its name beside or above the dialog.
         const QRect list(d->wifiView->mapTo(area, QPoint()), d->wifiView->size());
+        if (list.width() > rect.width()) {
+            rect.setLeft(list.left());
+            rect.setRight(list.right());
+        }
         for (int row = 0; row < model->rowCount(); ++row) {
             QRect item = d->wifiView->visualRect(model->index(row, 0));
             item = QRect(d->wifiView->mapTo(area, item.topLeft()), item.size()).intersected(list);

@@ -113,6 +113,43 @@ private Q_SLOTS:
         QCOMPARE(deactivated.count(), 2);
     }
 
+    // A level longer than the page ends on a row's edge, at every height.
+    void longLevelShowsWholeRows_data()
+    {
+        QTest::addColumn<int>("pageHeight");
+        for (int height : {600, 577, 433, 250})
+            QTest::addRow("%d", height) << height;
+    }
+    void longLevelShowsWholeRows()
+    {
+        QFETCH(int, pageHeight);
+        MenuItemBase *root = rig->model->itemForIndex(QModelIndex());
+        auto *parent = new MenuItemBase(QStringLiteral("LONG_PAGE"));
+        rig->model->insertItem(root, int(root->children.size()), parent);
+        for (int i = 0; i < 30; ++i)
+            parent->appendRow(new SimpleMenuItem(QStringLiteral("ROW_%1").arg(i)));
+        open({"LONG_PAGE"});
+        page->resize(page->width(), pageHeight);
+        OrvListView *list = page->listView();
+        QVERIFY(list->geometry().top() >= page->headerWidget()->geometry().bottom());
+        QVERIFY(page->contentsRect().contains(list->geometry()));
+        const QRect shown = list->contentsRect();
+        int whole = 0;
+        for (int row = 0; row < 30; ++row) {
+            const QRect item = list->visualRect(rig->model->index(row, 0, rig->find({"LONG_PAGE"})));
+            if (!item.intersects(shown))
+                continue;
+            QVERIFY2(shown.contains(item), qPrintable(QStringLiteral("row %1 cut").arg(row)));
+            ++whole;
+        }
+        QVERIFY(whole > 0);
+        // The list scrolls on: the row after the last whole one comes in whole.
+        for (int i = 0; i < whole; ++i)
+            press(Qt::Key_Down);
+        const QRect next = list->visualRect(list->currentIndex());
+        QVERIFY2(shown.contains(next), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(next.x()).arg(next.y()).arg(next.width()).arg(next.height())));
+    }
+
     void keysThePageDoesNotUseGoOn()
     {
         open({"SYSTEM_SETTINGS"});
@@ -149,6 +186,8 @@ private Q_SLOTS:
         QSignalSpy edited(page, &OrvSettingsTreePage::itemEdited);
         press(Qt::Key_Return);
         QVERIFY(panel->isVisible());
+        // No row shows cut at the panel's sides: the list waits under it.
+        QVERIFY(!page->listView()->isVisible());
         QCOMPARE(panel->lineEdit()->maxLength(), maxLength);
         QCOMPARE(panel->titleText(), QStringLiteral("QUOTA"));
         QCOMPARE(panel->text(), QStringLiteral("5"));
@@ -167,6 +206,17 @@ private Q_SLOTS:
         QVERIFY(!panel->isVisible());
         QCOMPARE(edited.count(), 1);
         QCOMPARE(value->value, QStringLiteral("7"));
+        QVERIFY(page->listView()->isVisible());
+        QVERIFY(page->listView()->hasFocus());
+
+        // Back closes the panel without an answer: the list is back, focused.
+        press(Qt::Key_Return);
+        QVERIFY(panel->isVisible());
+        QVERIFY(!page->listView()->isVisible());
+        press(Orv::Key_Back);
+        QVERIFY(!panel->isVisible());
+        QCOMPARE(value->value, QStringLiteral("7"));
+        QVERIFY(page->listView()->isVisible());
         QVERIFY(page->listView()->hasFocus());
     }
 };

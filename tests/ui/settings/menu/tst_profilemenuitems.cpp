@@ -118,11 +118,11 @@ private Q_SLOTS:
         QVERIFY(parents);
         QCOMPARE(rig->children({"USERS_MANAGMENT", "EDIT", "Parents"}),
                  QStringLiteral("NAME =Parents, PIN_ENTER =NO, SUBSCRIBE_PERMISSION 29 =NOT_ALLOWED, PIN_CODE =****, "
-                                "VOD_PURCHASE =NOT_ALLOWED, PARENTAL_CONTROL, SHOW_EROTIC 30 =YES"));
+                                "VOD_PURCHASE =NOT_ALLOWED, PARENTAL_CONTROL =Level 4, SHOW_EROTIC 30 =YES"));
         QVERIFY(openEditor("Kids & co"));
         QCOMPARE(rig->children({"USERS_MANAGMENT", "EDIT", "Kids & co"}),
-                 QStringLiteral("NAME =Kids & co, PIN_ENTER =YES, PIN_CODE =****, VOD_PURCHASE =NOT_ALLOWED, PARENTAL_CONTROL, "
-                                "SHOW_EROTIC 30 =YES"));
+                 QStringLiteral("NAME =Kids & co, PIN_ENTER =YES, PIN_CODE =****, VOD_PURCHASE =NOT_ALLOWED, "
+                                "PARENTAL_CONTROL =Level 3, SHOW_EROTIC 30 =YES"));
         QCOMPARE(rig->children({"USERS_MANAGMENT", "EDIT", "Kids & co", "PARENTAL_CONTROL"}),
                  QStringLiteral("MAX_ACCESS_LEVEL 3, ACCESS_LEVEL 4, ADULT_COUNTER =120 (120), CHANNEL_ACCESS, "
                                 "RANGE_WATCH 16, TIME_COUNTER =VIDEO_COUNTER_NOT_SET, PURCHASE_LIMIT 25"));
@@ -176,6 +176,31 @@ private Q_SLOTS:
         kids->clearUpdatedValuesStatus();
         model->deactivate(rig->find(at));
         QCOMPARE(send.size(), 1);
+    }
+
+    // The parental controls' row names the highest level, as the rows
+    // around it show their values; it follows a change on the way back.
+    void parentalControlValue()
+    {
+        OrvSettingsModel *model = rig->makeModel();
+        OrvUserProfile *kids = rig->engine->profile(OrvId(9));
+        const QList<OrvDataStorageItem> levels = rig->engine->accessLevels(false, false);
+        QVERIFY(levels.size() >= 2);
+        const auto levelId = [&levels](int row) { return OrvId(qint64(levels.at(row).value("AccessLevelDictionary_ID").toInt())); };
+        kids->setMaxAccessLevel(OrvId());
+        QVERIFY(openEditor("Kids & co"));
+        const QStringList entry{"USERS_MANAGMENT", "EDIT", "Kids & co"};
+        const QStringList parental = entry + QStringList{"PARENTAL_CONTROL"};
+        QCOMPARE(rig->item(parental)->value, QStringLiteral("ACCESS_LEVEL_NOT_SET"));
+
+        for (int row : {0, int(levels.size()) - 1}) {
+            kids->setMaxAccessLevel(levelId(row));
+            model->refreshChildren(rig->find(entry));
+            const QString name = rig->engine->accessLevelName(levelId(row));
+            QVERIFY(!name.isEmpty());
+            QCOMPARE(rig->item(parental)->value, name);
+            QCOMPARE(model->data(rig->find(parental), Qt::UserRole).toString(), name);
+        }
     }
 
     void counters_data()

@@ -283,6 +283,8 @@ private Q_SLOTS:
                 continue;
             QVERIFY2(shown.top() >= box.top() && shown.bottom() <= box.bottom(),
                      qPrintable(QStringLiteral("row %1 cut").arg(i)));
+            QVERIFY2(shown.left() >= box.left() && shown.right() <= box.right(),
+                     qPrintable(QStringLiteral("row %1 shows beside the dialog").arg(i)));
         }
         QVERIFY(pitch > 0);
 
