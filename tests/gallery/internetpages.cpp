@@ -11,6 +11,7 @@
 #include "catalogue/menulayouts.h"
 #include "models/orvstandarditemmodel.h"
 #include "toolkit/orvitemrender.h"
+#include "toolkit/orvlistview.h"
 #include "core/orvkeycodes.h"
 #include "core/orvregistry.h"
 #include "infrastructure/loaders/orvsdptransport.h"
@@ -101,9 +102,14 @@ void searchPage(QWidget *page, const QString &text, bool onResults)
     auto *rig = new SearchPagesRig(page);
     rig->module->searchFrame()->setText(text);
     Gallery::afterStyles([rig, onResults] {
-        if (onResults)
+        // The focus where the module's state puts it, the keyboard; on the
+        // results as the viewer moves there from the keyboard.
+        OrvZuCategorizedContentWindow *window = rig->module->window();
+        window->setState(window->state());
+        if (onResults) {
             rig->module->searchFrame()->setCurrentIndexToFirst();
-        rig->module->window()->setFocus();
+            rig->module->searchFrame()->listView()->setFocus();
+        }
     });
 }
 
