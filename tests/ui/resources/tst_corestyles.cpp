@@ -465,6 +465,7 @@ private Q_SLOTS:
         entry->setDeviceImageUrl(QStringLiteral(":/no/such/device.png"));
         entry->setActivationImageUrl(QStringLiteral(":/no/such/screen.png"));
         entry->setButtons({OrvZuStandardButtons::CONNECT, OrvZuStandardButtons::CANCEL});
+        entry->activationNumberLineEdit()->setText(QStringLiteral("770098765432"));
         QVERIFY(applyInStartupOrder(&root, hd));
         root.show();
         QVERIFY(QTest::qWaitForWindowExposed(&root));
@@ -477,6 +478,10 @@ private Q_SLOTS:
         QVERIFY(pictures->deviceImageSize().height() >= (hd ? 120 : 100));
         QCOMPARE(pictures->deviceImageRect().size(), pictures->deviceImageSize());
         QCOMPARE(pictures->activationImageRect().size(), pictures->activationImageSize());
+        // Beside them the field shows a whole activation number.
+        const OrvLineEdit *number = entry->activationNumberLineEdit();
+        QVERIFY2(number->contentsRect().width() >= number->fontMetrics().horizontalAdvance(number->text()),
+                 qPrintable(QString::number(number->contentsRect().width())));
         const QRect safe = hd ? QRect(64, 36, 1152, 648) : QRect(36, 29, 648, 518);
         QVERIFY2(safe.contains(view->geometry()),
                  qPrintable(QStringLiteral("%1,%2 %3x%4").arg(view->x()).arg(view->y()).arg(view->width()).arg(view->height())));
