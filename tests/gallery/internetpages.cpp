@@ -11,6 +11,7 @@
 #include "catalogue/menulayouts.h"
 #include "models/orvstandarditemmodel.h"
 #include "toolkit/orvitemrender.h"
+#include "toolkit/orvlistview.h"
 #include "core/orvkeycodes.h"
 #include "core/orvregistry.h"
 #include "infrastructure/loaders/orvsdptransport.h"
@@ -55,6 +56,14 @@ void internetPagesOpen(OrvApplicationModule *module, QWidget *page)
     module->activate();
 }
 
+// The catalogue's posters where the program keeps them: the served folder.
+class SearchVodSource : public VodSourceDouble
+{
+public:
+    QString defaultImagePath() const override { return posters; }
+    QString posters;
+};
+
 // The search over a catalogue and a guide with long and short, Cyrillic and
 // Latin names.
 class SearchPagesRig : public QObject
@@ -67,12 +76,17 @@ public:
                                  QStringLiteral("Москва — Кассиопея"), QStringLiteral("Московская сага"),
                                  QStringLiteral("Ёжик в тумане")};
         int id = 100;
+        QList<int> ids;
         for (const QString &title : titles) {
             OrvDataStorageItem movie = VodSourceDouble::record("movie", ++id, title);
             movie.insert("year", 1970 + id % 50);
             movie.insert("country", QStringLiteral("СССР"));
+            // The demo operator's poster, as the catalogue names it.
+            movie.insert("logo", QStringLiteral("m%1.png").arg(id));
             movies.allMovies << movie;
+            ids << id;
         }
+        movies.posters = Gallery::serveDemoPosters(ids);
         const qint64 evening = QDateTime(QDate(2026, 3, 14), QTime(19, 0)).toSecsSinceEpoch();
         programs.guides.insert(QStringLiteral("1"),
                                {BtvSourceDouble::program(201, 1, evening, evening + 1800,
@@ -91,7 +105,7 @@ public:
         module.reset();
     }
 
-    VodSourceDouble movies;
+    SearchVodSource movies;
     BtvSourceDouble programs;
     std::unique_ptr<OrvZuSearchModule> module;
 };
@@ -101,9 +115,15 @@ void searchPage(QWidget *page, const QString &text, bool onResults)
     auto *rig = new SearchPagesRig(page);
     rig->module->searchFrame()->setText(text);
     Gallery::afterStyles([rig, onResults] {
-        if (onResults)
+        Gallery::loadListPictures(rig->module->view()->window());
+        // The focus where the module's state puts it, the keyboard; on the
+        // results as the viewer moves there from the keyboard.
+        OrvZuCategorizedContentWindow *window = rig->module->window();
+        window->setState(window->state());
+        if (onResults) {
             rig->module->searchFrame()->setCurrentIndexToFirst();
-        rig->module->window()->setFocus();
+            rig->module->searchFrame()->listView()->setFocus();
+        }
     });
 }
 

@@ -503,12 +503,12 @@ public:
             module = screen;
             servicesOpen(screen, page, config);
             screen->newsModel()->setRssData(servicesNewsFeed());
-            if (category == OrvZuOlympicsModule::ResultsCategory) {
-                screen->resultsModel()->reload();
-                const QDeadlineTimer deadline(10000);
-                while (screen->resultsModel()->rowCount() == 0 && !deadline.hasExpired())
-                    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-            }
+            // The medal table as the screen has it a moment after it opens,
+            // whichever category is shown: its count beside its category.
+            screen->resultsModel()->reload();
+            const QDeadlineTimer deadline(10000);
+            while (screen->resultsModel()->rowCount() == 0 && !deadline.hasExpired())
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
             show(screen->categoryModel()->indexForCategory(category), category == OrvZuOlympicsModule::ProgramsCategory);
         } else {
             auto *screen = new Zu::FootballCupModule(sports->guide.get(), this);

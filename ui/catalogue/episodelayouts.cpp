@@ -18,6 +18,7 @@
 #include "toolkit/renders.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtGui/QFontMetrics>
 #include <QtGui/QRegion>
 
 namespace {
@@ -300,13 +301,15 @@ void initSearchResultRender(OrvItemRender *render)
     // A result without a picture shows the style's placeholder in its place.
     image->setPlaceholder(createPlaceholderDecorator(render, "placeHolder"));
     render->addItem(QStringLiteral("image"), image);
-    // Results stand beside the keyboard: long names and descriptions end
-    // in an ellipsis.
-    auto *name = new OrvTextRenderItem(SearchRoleName, Qt::AlignLeft | Qt::AlignTop, QPalette::WindowText);
+    // Results stand beside the keyboard: a long name wraps onto the lines
+    // above the description's one and ends there in an ellipsis.
+    auto *name = new OrvTextRenderItem(SearchRoleName, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                                       QPalette::WindowText);
     name->setLineCount(1);
     name->setTextElidingEnabled(true);
     render->addItem(QStringLiteral("name"), name);
     auto *description = new OrvTextRenderItem(SearchRoleDescription, Qt::AlignLeft | Qt::AlignBottom, QPalette::Mid);
+    description->setLineCount(1);
     description->setTextElidingEnabled(true);
     render->addItem(QStringLiteral("description"), description);
     render->setLayoutFunction(relayoutSearchResultRender);
@@ -327,10 +330,24 @@ void relayoutSearchResultRender(OrvItemRender *render, const OrvRenderOption &op
     if (OrvRenderItem *column = render->item(QStringLiteral("decorator")))
         column->setRect(QRect(QPoint(0, 0), QPoint(columnRight, height - 1)));
     const QRect text(QPoint(columnRight + propertyAsInt(render, "spacing"), margins.top), QPoint(width, height - 1));
-    if (OrvRenderItem *name = render->item(QStringLiteral("name")))
-        name->setRect(text);
-    if (OrvRenderItem *description = render->item(QStringLiteral("description")))
-        description->setRect(text);
+    const auto lineSpacing = [&option](const OrvTextRenderItem *item) {
+        QFont font = option.font;
+        if (item->fontSize() > 0)
+            font.setPointSize(item->fontSize());
+        return qMax(1, QFontMetrics(font).lineSpacing());
+    };
+    // The description on the bottom line, the name on the whole lines
+    // left above it.
+    QRect nameRect = text;
+    if (auto *description = dynamic_cast<OrvTextRenderItem *>(render->item(QStringLiteral("description")))) {
+        const int line = lineSpacing(description);
+        description->setRect(QRect(text.left(), text.bottom() + 1 - line, text.width(), line));
+        nameRect.setBottom(text.bottom() - line);
+    }
+    if (auto *name = dynamic_cast<OrvTextRenderItem *>(render->item(QStringLiteral("name")))) {
+        name->setLineCount(qMax(1, nameRect.height() / lineSpacing(name)));
+        name->setRect(nameRect);
+    }
 }
 
 void initRecommendationRender(OrvItemRender *render, int imageRole)

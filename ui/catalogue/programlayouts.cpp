@@ -277,8 +277,12 @@ void initProgramInfoPanelRender(OrvItemRender *render)
     date->setDateTimeFormat(QStringLiteral("ddd, d MMMM"));
     date->setFontSize(propertyAsInt(render, "headerFontSize"));
     date->setUppercase(true);
-    // A narrow panel ends the date with an ellipsis, not at its edge.
+    // A narrow panel wraps the header onto a second line; past it, it ends
+    // in an ellipsis, not at its edge.
+    date->setTextFlags(Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
+    date->setLineCount(2);
     date->setTextElidingEnabled(true);
+    date->setBoundingRectDependsOnIndex(true);
     render->addItem(QStringLiteral("date"), date);
 
     addProgramCoverItems(render, frameWidth);

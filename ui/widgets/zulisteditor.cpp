@@ -3,6 +3,7 @@
 #include "toolkit/orvbuttonbox.h"
 #include "toolkit/orvitemrender.h"
 #include "toolkit/orvrenderwidget.h"
+#include "toolkit/orvstylemanager.h"
 
 #include <QtCore/QEvent>
 #include <QtWidgets/QLabel>
@@ -159,6 +160,15 @@ void ZuListEditor::changeEvent(QEvent *event)
     // A style given later brings its own colours for the mark.
     if (event->type() == QEvent::PaletteChange && m_state == Moving)
         updateRowPalette();
+}
+
+void ZuListEditor::customEvent(QEvent *event)
+{
+    QWidget::customEvent(event);
+    // The style fills the open editor's background; compact, the buttons
+    // stand on the row's focus bar without a block behind them.
+    if (int(event->type()) == OrvStyleManager::RelayoutEvent)
+        markMovedRow(m_state == Moving);
 }
 
 void ZuListEditor::relayout()

@@ -1,3 +1,4 @@
+#include "catalogue/views/accountviewfactory.h"
 #include "infrastructure/helpers/orvwidgethelpers.h"
 #include "resources/orvresourcepaths.h"
 #include "settings/account/arbitrarycardpaymentwindow.h"
@@ -26,6 +27,7 @@
 #include "widgets/orvprogressbar.h"
 #include "widgets/orvzualphanumerickeyboardpanel.h"
 #include "widgets/orvzucaptchadialog.h"
+#include "widgets/orvzucontentframe.h"
 #include "widgets/orvzucontentinfoframe.h"
 #include "widgets/orvzuclockwidget.h"
 #include "widgets/orvzudatetimedialog.h"
@@ -52,6 +54,7 @@
 #include "widgets/windows/orvzuzoomindicator.h"
 #include "widgets/windows/zuselectorwidget.h"
 
+#include <QtCore/QDateTime>
 #include <QtCore/QResource>
 #include <QtGui/QFontInfo>
 #include <QtGui/QImage>
@@ -427,6 +430,43 @@ private Q_SLOTS:
         QVERIFY(info->mapTo(window, info->rect().bottomRight()).x() < window->width());
     }
 
+    // The sports news on a full screen: a story with its whole description
+    // stands apart from the next one's title.
+    void newsStoriesStandApart_data()
+    {
+        QTest::addColumn<bool>("hd");
+        QTest::newRow("hd") << true;
+        QTest::newRow("sd") << false;
+    }
+    void newsStoriesStandApart()
+    {
+        QFETCH(bool, hd);
+        QWidget root;
+        OrvZuContentFrame *frame = createNewsFrame(&root);
+        QVERIFY(applyInStartupOrder(&root, hd));
+        root.resize(hd ? 1280 : 720, hd ? 720 : 576);
+        frame->setGeometry(0, 0, root.width() / 2, root.height() - 100);
+        QStandardItemModel model;
+        for (int row = 0; row < 3; ++row) {
+            auto *story = new QStandardItem(QStringLiteral("Сборная вышла в полуфинал после серии пенальти"));
+            story->setData(QStringLiteral("Подробности в полном тексте новости. ").repeated(6), 32);
+            story->setData(QDateTime(QDate(2026, 6, 14), QTime(18, 30)), 34);
+            model.appendRow(story);
+        }
+        frame->setModel(&model);
+        root.show();
+        QCoreApplication::sendPostedEvents();
+        OrvListView *list = frame->listView();
+        for (int row = 1; row < model.rowCount(); ++row) {
+            const QRect above = list->visualRect(model.index(row - 1, 0));
+            const QRect below = list->visualRect(model.index(row, 0));
+            QVERIFY2(below.top() > above.bottom() + 1, qPrintable(QStringLiteral("row %1 at %2, the one above ends at %3")
+                                                                     .arg(row)
+                                                                     .arg(below.top())
+                                                                     .arg(above.bottom())));
+        }
+    }
+
     // The multiscreen activation page on a full screen: the device's and its
     // activation screen's pictures at their styled size, the form with its
     // buttons inside the panel, the panel inside the safe area.
@@ -453,6 +493,7 @@ private Q_SLOTS:
         entry->setDeviceImageUrl(QStringLiteral(":/no/such/device.png"));
         entry->setActivationImageUrl(QStringLiteral(":/no/such/screen.png"));
         entry->setButtons({OrvZuStandardButtons::CONNECT, OrvZuStandardButtons::CANCEL});
+        entry->activationNumberLineEdit()->setText(QStringLiteral("770098765432"));
         QVERIFY(applyInStartupOrder(&root, hd));
         root.show();
         QVERIFY(QTest::qWaitForWindowExposed(&root));
@@ -465,6 +506,10 @@ private Q_SLOTS:
         QVERIFY(pictures->deviceImageSize().height() >= (hd ? 120 : 100));
         QCOMPARE(pictures->deviceImageRect().size(), pictures->deviceImageSize());
         QCOMPARE(pictures->activationImageRect().size(), pictures->activationImageSize());
+        // Beside them the field shows a whole activation number.
+        const OrvLineEdit *number = entry->activationNumberLineEdit();
+        QVERIFY2(number->contentsRect().width() >= number->fontMetrics().horizontalAdvance(number->text()),
+                 qPrintable(QString::number(number->contentsRect().width())));
         const QRect safe = hd ? QRect(64, 36, 1152, 648) : QRect(36, 29, 648, 518);
         QVERIFY2(safe.contains(view->geometry()),
                  qPrintable(QStringLiteral("%1,%2 %3x%4").arg(view->x()).arg(view->y()).arg(view->width()).arg(view->height())));

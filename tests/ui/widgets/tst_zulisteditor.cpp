@@ -1,5 +1,6 @@
 #include "toolkit/orvbuttonbox.h"
 #include "toolkit/orvrenderwidget.h"
+#include "toolkit/orvstylemanager.h"
 #include "widgets/zulisteditor.h"
 
 #include <QtGui/QStandardItemModel>
@@ -61,6 +62,12 @@ private Q_SLOTS:
         // The row on the move is marked: the focus bar behind it, its text
         // in the bar's text colour. Open, the editor hides the rows under it.
         const bool moving = state == ZuListEditor::Moving;
+        QCOMPARE(editor->autoFillBackground(), state != ZuListEditor::Compact);
+        // A style filling the editor's background, as the program's does:
+        // compact, the buttons still stand on the row without a block.
+        editor->setAutoFillBackground(true);
+        QEvent styled{QEvent::Type(OrvStyleManager::RelayoutEvent)};
+        QCoreApplication::sendEvent(editor, &styled);
         QCOMPARE(editor->autoFillBackground(), state != ZuListEditor::Compact);
         QCOMPARE(editor->backgroundRole(), moving ? QPalette::Highlight : QPalette::Window);
         const QPalette rowPalette = editor->renderWidget()->palette();

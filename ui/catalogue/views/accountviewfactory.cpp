@@ -7,6 +7,7 @@
 #include "infrastructure/helpers/orvfastimage.h"
 #include "infrastructure/helpers/orvwidgethelpers.h"
 #include "toolkit/orvcompoundrender.h"
+#include "toolkit/orvlistview.h"
 #include "toolkit/orvrectdecorator.h"
 #include "toolkit/renders.h"
 #include "tvscreens/widgets/newsdetailwindow.h"
@@ -159,6 +160,8 @@ OrvZuContentInfoFrame *createQuestionaryView(QWidget *parent, QWidget *detailWid
 OrvZuContentFrame *createNewsFrame(QWidget *parent)
 {
     OrvZuContentFrame *frame = createContentListFrame(parent, initNewsFeedRender, QStringLiteral("NewsFeedRender"));
+    // The style keeps the stories apart.
+    frame->listView()->setObjectName(QStringLiteral("NewsFeedList"));
     Zu::NewsDetailWindow *detail = createNewsDetailWindow(parent, QStringLiteral("NewsDetailWindow"));
     frame->setDetailWidget(detail);
     // The frame takes its detail widget in; the news screens place the

@@ -5114,10 +5114,6 @@ Description: %3</translation>
         <translation>DNS server</translation>
     </message>
     <message>
-        <source>WIFI_INPUT_HEADER</source>
-        <translation>Wi-Fi network</translation>
-    </message>
-    <message>
         <source>WIFI_CONNECTED_SUCCESS %1</source>
         <translation>Connected to the network "%1"</translation>
     </message>

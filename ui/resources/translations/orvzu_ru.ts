@@ -5116,10 +5116,6 @@ MAC-адрес: %2
         <translation>DNS-сервер</translation>
     </message>
     <message>
-        <source>WIFI_INPUT_HEADER</source>
-        <translation>Сеть Wi-Fi</translation>
-    </message>
-    <message>
         <source>WIFI_CONNECTED_SUCCESS %1</source>
         <translation>Подключено к сети «%1»</translation>
     </message>

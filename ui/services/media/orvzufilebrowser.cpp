@@ -191,9 +191,11 @@ public:
             hint->move(x, r.top() + (r.height() - hint->height()) / 2);
         }
 
+        // The text shows only with no files, when there is no preview
+        // beside it: it takes the whole width.
         const QMargins margins = header->contentsMargins();
         QRect label(r.left(), r.bottom() + 1 - listHeight, r.width(), listHeight);
-        label.adjust(margins.left(), margins.top(), -(margins.right() + info->width()), -margins.bottom());
+        label.adjust(margins.left(), margins.top(), -margins.right(), -margins.bottom());
         infoLabel->setGeometry(label);
         // Wide enough for the date and the time in the styled font.
         clock->adjustSize();

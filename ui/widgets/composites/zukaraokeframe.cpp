@@ -123,16 +123,16 @@ void ZuKaraokeFrame::updateEditorGeometry()
     QRect placed;
     switch (m_editor->state()) {
     case ZuListEditor::Compact: {
-        // At the right end of the row, over the selection frame's edge
-        // there too: the frame shows round the row's text only.
-        int reach = 0;
+        // A button on the row's focus bar, at its right end: as far from
+        // the bar's end as from its top and bottom.
+        QRect bar = row;
         if (const OrvDecorator *selection = view->selectionFrame()) {
             OrvRenderOption option;
             option.rect = view->visualRect(current);
-            reach = qMax(0, selection->boundingRect(option).right() - option.rect.right());
+            bar = selection->boundingRect(option).translated(row.topLeft() - option.rect.topLeft()) | row;
         }
-        placed = QRect(row.right() + 1 + reach - hint.width(), row.center().y() - hint.height() / 2 + 1, hint.width(),
-                       hint.height());
+        const int gap = qMax(0, (bar.height() - hint.height()) / 2);
+        placed = QRect(bar.right() + 1 - gap - hint.width(), bar.top() + gap, hint.width(), hint.height());
         break;
     }
     case ZuListEditor::Editing:

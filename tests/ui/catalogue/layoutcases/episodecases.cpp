@@ -234,15 +234,16 @@ void episodeLayoutCases(Catalogue &catalogue)
                             QSize(),
                             {at(QStringLiteral("image"), kEpisodeImage, QRect(0, 5, 160, 90)),
                              at(QStringLiteral("name"), kEpisodeText, QRect(172, 5, 0, 90))}};
-    catalogue.cases << Case{QStringLiteral("text beside the image column"),
+    catalogue.cases << Case{QStringLiteral("name above the description beside the image column"),
                             QStringLiteral("initSearchResultRender"),
                             results.at(0),
                             std::nullopt,
                             QSize(),
                             {at(QStringLiteral("decorator"), QStringLiteral("decorator"), QRect(0, 0, 139, 84)),
                              at(QStringLiteral("image"), kEpisodeImage, QRect(10, 8, 120, 68)),
-                             at(QStringLiteral("name"), kEpisodeLine, QRect(QPoint(150, 8), QPoint(600, 83))),
-                             at(QStringLiteral("description"), kEpisodeText, QRect(QPoint(150, 8), QPoint(600, 83)))}};
+                             at(QStringLiteral("name"), (76 - L) / L > 1 ? kEpisodeText : kEpisodeLine,
+                                QRect(QPoint(150, 8), QPoint(600, 83 - L))),
+                             at(QStringLiteral("description"), kEpisodeLine, QRect(QPoint(150, 84 - L), QPoint(600, 83)))}};
     catalogue.cases << Case{QStringLiteral("card round the picture"),
                             QStringLiteral("initRecommendedVodRender"),
                             samples.at(0),

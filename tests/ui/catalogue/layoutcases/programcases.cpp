@@ -228,7 +228,7 @@ void programLayoutCases(Catalogue &catalogue)
     // The archive's cover starts "textSpacing" under the header's last row.
     const QRect previous(0, archiveTop + L - 1 + 10, 320, 180);
     const QList<ExpectedItem> panel{
-        at(QStringLiteral("date"), kLine, point(0, 3)),
+        at(QStringLiteral("date"), kText, point(0, 3)),
         at(QStringLiteral("program-cover"), kImage, cover),
         at(QStringLiteral("program-cover-lock"), kSign, cover, false),
         at(QStringLiteral("al"), kText, cover, false),
@@ -255,7 +255,7 @@ void programLayoutCases(Catalogue &catalogue)
         running,
         std::nullopt,
         QSize(400, 560),
-        {at(QStringLiteral("date"), kLine, point(0, 3)), at(QStringLiteral("program-cover"), kImage, small),
+        {at(QStringLiteral("date"), kText, point(0, 3)), at(QStringLiteral("program-cover"), kImage, small),
          at(QStringLiteral("program-cover-lock"), kSign, small, false), at(QStringLiteral("al"), kText, small, false),
          at(QStringLiteral("program-cover-frame"), QStringLiteral("decorator"), small),
          at(QStringLiteral("program-desc"), kText, point(210, small.top())),
@@ -266,6 +266,21 @@ void programLayoutCases(Catalogue &catalogue)
          at(QStringLiteral("previous-program-desc"), kText, point(210, smallPrevious.top() + 2 * L14 + 10)),
          at(QStringLiteral("previous-program-cover"), kImage, smallPrevious),
          at(QStringLiteral("previous-program-frame"), kSign, smallPrevious)}};
+    // A header wider than the panel wraps onto a second line; the cover
+    // follows it.
+    Row onAir = running;
+    onAir.insert(77, QStringLiteral("Сейчас в эфире"));
+    const int onAirWidth = textWidth(QStringLiteral("СЕЙЧАС В ЭФИРЕ"), 18) * 3 / 4;
+    const int onAirCoverWidth = (onAirWidth - 20) / 2;
+    const QRect onAirCover(0, 2 * L18 + 12, onAirCoverWidth, 180 * onAirCoverWidth / 320);
+    QList<ExpectedItem> wrapped = panel;
+    for (ExpectedItem &item : wrapped)
+        item.rect = std::nullopt;
+    wrapped[0] = at(QStringLiteral("date"), kText, point(0, 3));
+    wrapped[1] = at(QStringLiteral("program-cover"), kImage, onAirCover);
+    catalogue.cases << Case{QStringLiteral("narrow panel: the header on two lines"),
+                            QStringLiteral("initProgramInfoPanelRender"), onAir, std::nullopt, QSize(onAirWidth, 560),
+                            wrapped};
     QList<ExpectedItem> inFuture = panel;
     for (int i = 8; i < inFuture.size(); ++i)
         inFuture[i].enabled = false;

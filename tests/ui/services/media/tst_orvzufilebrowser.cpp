@@ -272,6 +272,10 @@ private Q_SLOTS:
         browser->setMode(OrvZuFileBrowser::FileListMode);
         QVERIFY(browser->infoLabel()->isVisible());
         QVERIFY(!browser->infoWidget()->isVisible());
+        // The text runs across the preview's place, inside the safe area.
+        const QRect label = browser->infoLabel()->geometry();
+        QVERIFY2(label.right() > browser->infoWidget()->geometry().center().x(), qPrintable(QString::number(label.right())));
+        QVERIFY(label.right() < 1280 - 64);
         fileModel.setStringList({QStringLiteral("Фото"), QStringLiteral("Video")});
         QVERIFY(!browser->infoLabel()->isVisible());
         QVERIFY(browser->infoWidget()->isVisible());

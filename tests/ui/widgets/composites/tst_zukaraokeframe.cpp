@@ -121,9 +121,10 @@ private Q_SLOTS:
         QTRY_VERIFY(list()->hasFocus());
         QTRY_VERIFY(editor()->isVisible());
         QCOMPARE(editor()->currentIndex(), playlist->index(0, 0));
-        QCOMPARE(editor()->geometry().right(), currentRow().right());
+        // A button on the row, as far from its right end as from its top.
         QCOMPARE(editor()->geometry().size(), editor()->sizeHint());
-        QVERIFY(currentRow().contains(editor()->geometry().center()));
+        QVERIFY(currentRow().contains(editor()->geometry()));
+        QCOMPARE(currentRow().right() - editor()->geometry().right(), editor()->geometry().top() - currentRow().top());
         // The row's text ends before the buttons over it.
         QVERIFY(rows->property("currentRowReserve").toInt() > editor()->width());
 
@@ -142,9 +143,10 @@ private Q_SLOTS:
         QCOMPARE(rows->property("currentRowReserve").toInt(), 0);
     }
 
-    // Over a selection frame reaching past the row, the compact buttons end
-    // where the frame ends: no strip of it shows right of them.
-    void editorCoversTheFrameEdge()
+    // Over a selection frame reaching past the row, the compact buttons
+    // stand inside the frame, as far from its right end as from its top
+    // and bottom.
+    void editorStandsInsideTheFrame()
     {
         OrvRectDecorator selection;
         selection.setShowSelection(true);
@@ -160,9 +162,14 @@ private Q_SLOTS:
         QRect edge = selection.boundingRect(option);
         edge.moveTopLeft(list()->mapTo(frame, edge.topLeft()));
         QVERIFY(edge.right() > currentRow().right());
-        QTRY_COMPARE(editor()->geometry().right(), edge.right());
+        const auto gaps = [this, &edge] {
+            const QRect box = editor()->geometry();
+            return QList<int>{edge.right() - box.right(), box.top() - edge.top(), edge.bottom() - box.bottom()};
+        };
+        const int gap = (edge.height() - editor()->height()) / 2;
+        QTRY_COMPARE(gaps().first(), gap);
+        QVERIFY2(qAbs(gaps().at(1) - gap) <= 1 && qAbs(gaps().at(2) - gap) <= 1, qPrintable(QString::number(gaps().at(2))));
         QVERIFY(list()->geometry().contains(editor()->geometry()));
-        QVERIFY(currentRow().contains(editor()->geometry().center()));
     }
 
     void editorInsideANarrowList()
@@ -263,7 +270,7 @@ private Q_SLOTS:
         QTRY_VERIFY(list()->hasFocus());
         QCOMPARE(editor()->state(), ZuListEditor::Compact);
         QVERIFY(list()->isCurrentItemVisible());
-        QCOMPARE(editor()->geometry().right(), currentRow().right());
+        QVERIFY(currentRow().contains(editor()->geometry()));
         QCOMPARE(editor()->geometry().size(), editor()->sizeHint());
     }
 
