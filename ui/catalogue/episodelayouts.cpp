@@ -44,7 +44,8 @@ enum EpisodeLayoutRole {
 
 OrvTextRenderItem *episodeLayoutRating(int role, const char *backPicture, const QPoint &textOffset, int fontSize)
 {
-    auto *rating = new OrvTextRenderItem(role, Qt::AlignRight | Qt::AlignVCenter, QPalette::Mid);
+    // Dark figures on the light badge.
+    auto *rating = new OrvTextRenderItem(role, Qt::AlignRight | Qt::AlignVCenter, QPalette::Shadow);
     rating->setBoundingRectDependsOnIndex(true);
     rating->setBackgroundImageUrl(CatalogueLayouts::stylePix(backPicture));
     rating->setFontSize(fontSize);
