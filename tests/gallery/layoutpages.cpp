@@ -79,8 +79,11 @@ public:
                 m_rows << layoutPagesRow(row, int(m_rows.size()) + 1);
         }
         m_model = std::make_unique<RowModel>(m_rows);
-        // The second row is the focused one, the only one where it is alone.
-        m_focusedRow = m_rows.size() > 1 ? 1 : 0;
+        // The second row is the focused one, the only one where it is alone;
+        // a heading, which the list never selects, is not.
+        const int focused = m_rows.size() > 1 ? 1 : 0;
+        const bool selectable = m_model->flags(m_model->index(focused)).testFlag(Qt::ItemIsSelectable);
+        m_focusedRow = selectable ? focused : -1;
         m_render.reset(createRender(layout, layout.style));
         QPalette palette = layoutPagesPalette();
         // The barker panel's style gives its texts a light ToolTipBase.
@@ -143,21 +146,21 @@ protected:
     }
 
 private:
-    // The rows at the sample's size, narrower on a small screen. Rows that
-    // would run past the bottom of the room go on in a column beside, as
-    // far as the room is wide; rows beyond that are left out whole rather
-    // than cut at the room's edge. Where a single row fits, it is the
-    // focused one.
+    // The rows at the sample's size, narrower and lower on a small screen
+    // (a panel keeps to the room it has there). Rows that would run past
+    // the bottom of the room go on in a column beside, as far as the room
+    // is wide; rows beyond that are left out whole rather than cut at the
+    // room's edge. Where a single row fits, it is the focused one.
     void arrange()
     {
-        m_rowSize = QSize(qMin(m_sampleRowSize.width(), m_room.width()), m_sampleRowSize.height());
+        m_rowSize = QSize(qMin(m_sampleRowSize.width(), m_room.width()), qMin(m_sampleRowSize.height(), m_room.height() - 2));
         const int count = qMax(1, int(m_rows.size()));
         const int fitting = qMax(1, (m_room.height() - 2 + Spacing) / (m_rowSize.height() + Spacing));
         const int widest = qMax(1, (m_room.width() - 2 + Spacing) / (m_rowSize.width() + Spacing));
         const int capacity = fitting * widest;
         m_shownRows.clear();
         if (capacity == 1 && m_rows.size() > 1) {
-            m_shownRows = {m_focusedRow};
+            m_shownRows = {qMax(0, m_focusedRow)};
         } else {
             for (int row = 0; row < qMin(count, capacity); ++row)
                 m_shownRows.append(row);

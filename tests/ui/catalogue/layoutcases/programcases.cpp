@@ -94,14 +94,20 @@ void programLayoutCases(Catalogue &catalogue)
                                 QVariantMap(), QSize(600, 40), samples};
     catalogue.layouts << Layout{QStringLiteral("initProgramGroupRender"), initProgramGroupRender,
                                 QStringLiteral("ProgramGroupRender"), QVariantMap{{QStringLiteral("fontSize"), 18}},
-                                QSize(600, 40), samples};
+                                QSize(600, 40),
+                                // The days heading a programme guide: never selected.
+                                {Row{{33, QDateTime(QDate(2026, 3, 14), QTime(0, 0))}, {FlagsRole, int(Qt::NoItemFlags)}},
+                                 Row{{33, QDateTime(QDate(2026, 3, 15), QTime(0, 0))}, {FlagsRole, int(Qt::NoItemFlags)}},
+                                 Row{{33, QDateTime(QDate(2026, 3, 16), QTime(0, 0))}, {FlagsRole, int(Qt::NoItemFlags)}}}};
     catalogue.layouts << Layout{QStringLiteral("initMyProgramRender"), initMyProgramRender,
                                 QStringLiteral("RemindProgramRender"), rowStyle, QSize(700, 96), samples};
     catalogue.layouts << Layout{QStringLiteral("initRecordedProgramRender"), initRecordedProgramRender,
                                 QStringLiteral("RecordedProgramRender"), rowStyle, QSize(700, 110), samples};
     catalogue.layouts << Layout{QStringLiteral("initRecordSeparatorRender"), initRecordSeparatorRender,
                                 QStringLiteral("SeparatorTextRender"), QVariantMap{{QStringLiteral("fontSize"), 14}},
-                                QSize(600, 36), {Row{{46, true}}, Row{{46, false}}}};
+                                QSize(600, 36),
+                                {Row{{46, true}, {FlagsRole, int(Qt::NoItemFlags)}},
+                                 Row{{46, false}, {FlagsRole, int(Qt::NoItemFlags)}}}};
     catalogue.layouts << Layout{QStringLiteral("initServerAndHddQuotaRender"),
                                 initServerAndHddQuotaRender,
                                 QStringLiteral("ServerAndHddQuotaRender"),

@@ -50,10 +50,13 @@ void sportLayoutCases(Catalogue &catalogue)
                                             {QStringLiteral("iconBackgroundMargin"), 4},
                                             {QStringLiteral("nameSpacing"), 12}},
                                 QSize(700, 68),
-                                events};
+                                // The list's day headings go to the group's layout.
+                                events.mid(0, 2)};
     catalogue.layouts << Layout{QStringLiteral("initSportEventGroupRender"), initSportEventGroupRender,
                                 QStringLiteral("ProgramGroupRender"), QVariantMap{{QStringLiteral("fontSize"), 18}},
-                                QSize(700, 40), events};
+                                QSize(700, 40),
+                                {events.at(2), Row{{33, start.addDays(1)}, {FlagsRole, int(Qt::NoItemFlags)}},
+                                 Row{{33, start.addDays(2)}, {FlagsRole, int(Qt::NoItemFlags)}}}};
     catalogue.layouts << Layout{QStringLiteral("initOlympicResultsRender"),
                                 initOlympicResultsRender,
                                 QStringLiteral("OlympicResultsRender"),
