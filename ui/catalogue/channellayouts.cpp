@@ -256,6 +256,8 @@ void initChannelPreviewRender(OrvItemRender *render)
     const QSize size = propertyAsSize(render, "imageSize");
     if (size.isValid())
         image->setSize(size);
+    // A channel without a preview shows the style's placeholder in its place.
+    image->setPlaceholder(createPlaceholderDecorator(render, "placeHolder"));
     render->addItem(QStringLiteral("image"), image);
 
     // At rest a long name ends in "…"; the shown preview scrolls it whole.

@@ -5,6 +5,7 @@
 #include "toolkit/orvmargins.h"
 
 #include <QtCore/QDateTime>
+#include <QtGui/QColor>
 
 namespace {
 using namespace LayoutCases;
@@ -91,6 +92,9 @@ void channelLayoutCases(Catalogue &catalogue)
                                 initChannelPreviewRender,
                                 QStringLiteral("ChannelPreviewRender"),
                                 QVariantMap{{QStringLiteral("imageSize"), QSize(320, 180)},
+                                            {QStringLiteral("placeHolder"), QStringLiteral(":/style/pix/placeholder.png")},
+                                            {QStringLiteral("placeholderTopColor"), QColor(0x3a, 0x44, 0x50)},
+                                            {QStringLiteral("placeholderBottomColor"), QColor(0x16, 0x1b, 0x22)},
                                             {QStringLiteral("progressMargins"), QVariant::fromValue(OrvMargins(8, 4, 8, 4))},
                                             {QStringLiteral("progressBlackoutHeight"), 14},
                                             {QStringLiteral("progressBarHeight"), 6}},
