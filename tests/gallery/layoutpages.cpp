@@ -57,17 +57,33 @@ QPalette layoutPagesPalette()
     return palette;
 }
 
+bool blankRow(const Row &row)
+{
+    return std::all_of(row.cbegin(), row.cend(), [](const QVariant &value) {
+        return value.isNull() || (value.typeId() == QMetaType::QString && value.toString().isEmpty());
+    });
+}
+
 class LayoutSheet : public QWidget
 {
 public:
     LayoutSheet(const Layout &layout, const QSize &room, QWidget *parent)
         : QWidget(parent)
-        , m_rowSize(qMin(layout.rowSize.width(), room.width()), layout.rowSize.height())
+        , m_room(room)
+        , m_sampleRowSize(layout.rowSize)
     {
-        QList<Row> rows;
-        for (const Row &row : layout.samples)
-            rows << layoutPagesRow(row, int(rows.size()) + 1);
-        m_model = std::make_unique<RowModel>(rows);
+        // A wholly blank sample is there for the layout test; no list of
+        // the program holds such a row.
+        for (const Row &row : layout.samples) {
+            if (!blankRow(row))
+                m_rows << layoutPagesRow(row, int(m_rows.size()) + 1);
+        }
+        m_model = std::make_unique<RowModel>(m_rows);
+        // The second row is the focused one, the only one where it is alone;
+        // a heading, which the list never selects, is not.
+        const int focused = m_rows.size() > 1 ? 1 : 0;
+        const bool selectable = m_model->flags(m_model->index(focused)).testFlag(Qt::ItemIsSelectable);
+        m_focusedRow = selectable ? focused : -1;
         m_render.reset(createRender(layout, layout.style));
         QPalette palette = layoutPagesPalette();
         // The barker panel's style gives its texts a light ToolTipBase.
@@ -77,32 +93,8 @@ public:
         if (layout.renderName == QLatin1String("ChannelPopup"))
             palette.setColor(QPalette::Text, QColor(0x10, 0x14, 0x18));
         setPalette(palette);
-        // Rows that would run past the bottom of the room go on in a
-        // column beside, as far as the room is wide; rows beyond that are
-        // left out whole rather than cut at the room's edge. Where a
-        // single row fits, it is the focused one.
-        const int count = qMax(1, int(rows.size()));
-        const int fitting = qMax(1, (room.height() - 2 + Spacing) / (m_rowSize.height() + Spacing));
-        const int widest = qMax(1, (room.width() - 2 + Spacing) / (m_rowSize.width() + Spacing));
-        const int capacity = fitting * widest;
-        if (capacity == 1 && rows.size() > 1) {
-            // A blank sample says nothing alone: the first row stands in.
-            const Row &focused = rows.at(1);
-            const bool blank = std::all_of(focused.cbegin(), focused.cend(), [](const QVariant &value) {
-                return value.isNull() || (value.typeId() == QMetaType::QString && value.toString().isEmpty());
-            });
-            m_focusedRow = blank ? 0 : 1;
-            m_shownRows = {m_focusedRow};
-        } else {
-            for (int row = 0; row < qMin(count, capacity); ++row)
-                m_shownRows.append(row);
-        }
-        const int drawn = int(m_shownRows.size());
-        m_rowsPerColumn = qMax(1, qMin(fitting, drawn));
-        const int columns = (drawn + m_rowsPerColumn - 1) / m_rowsPerColumn;
-        const int shown = qMin(drawn, m_rowsPerColumn);
-        setFixedSize(columns * (m_rowSize.width() + Spacing) - Spacing + 2, shown * (m_rowSize.height() + Spacing) - Spacing + 2);
-        loadPictures(rows);
+        arrange();
+        loadPictures();
     }
 
 protected:
@@ -154,10 +146,37 @@ protected:
     }
 
 private:
+    // The rows at the sample's size, narrower and lower on a small screen
+    // (a panel keeps to the room it has there). Rows that would run past
+    // the bottom of the room go on in a column beside, as far as the room
+    // is wide; rows beyond that are left out whole rather than cut at the
+    // room's edge. Where a single row fits, it is the focused one.
+    void arrange()
+    {
+        m_rowSize = QSize(qMin(m_sampleRowSize.width(), m_room.width()), qMin(m_sampleRowSize.height(), m_room.height() - 2));
+        const int count = qMax(1, int(m_rows.size()));
+        const int fitting = qMax(1, (m_room.height() - 2 + Spacing) / (m_rowSize.height() + Spacing));
+        const int widest = qMax(1, (m_room.width() - 2 + Spacing) / (m_rowSize.width() + Spacing));
+        const int capacity = fitting * widest;
+        m_shownRows.clear();
+        if (capacity == 1 && m_rows.size() > 1) {
+            m_shownRows = {qMax(0, m_focusedRow)};
+        } else {
+            for (int row = 0; row < qMin(count, capacity); ++row)
+                m_shownRows.append(row);
+        }
+        const int drawn = int(m_shownRows.size());
+        m_rowsPerColumn = qMax(1, qMin(fitting, drawn));
+        const int columns = (drawn + m_rowsPerColumn - 1) / m_rowsPerColumn;
+        const int shown = qMin(drawn, m_rowsPerColumn);
+        setFixedSize(columns * (m_rowSize.width() + Spacing) - Spacing + 2, shown * (m_rowSize.height() + Spacing) - Spacing + 2);
+    }
+
     // The pictures the simulator serves are asked for by drawing the rows
     // once, and waited for (bounded), so that the page shows them.
-    void loadPictures(const QList<Row> &rows)
+    void loadPictures()
     {
+        const QList<Row> &rows = m_rows;
         OrvImageStorage *images = OrvImageStorage::instance();
         QSet<QString> wanted;
         for (const Row &row : rows) {
@@ -193,12 +212,14 @@ private:
 
     static constexpr int Spacing = 12;
     static constexpr int FocusFrameWidth = 3;
-    // Narrower than the layout's sample on a small screen.
+    const QSize m_room;
+    const QSize m_sampleRowSize;
     QSize m_rowSize;
     int m_rowsPerColumn = 1;
     // The model rows drawn, in their order, and the focused one.
     QList<int> m_shownRows;
     int m_focusedRow = 1;
+    QList<Row> m_rows;
     std::unique_ptr<RowModel> m_model;
     std::unique_ptr<OrvItemRender> m_render;
 };

@@ -1,5 +1,6 @@
 #include "catalogue/channellayouts.h"
 
+#include "catalogue/layoutsupport_p.h"
 #include "catalogue/listitemlayouts.h"
 #include "toolkit/orvcompoundrender.h"
 #include "toolkit/orvdecoratorrenderitem.h"
@@ -64,6 +65,7 @@ void relayoutChannelListRender(OrvItemRender *render, const OrvRenderOption &opt
 {
     channelLayoutsSetWidth(render, "number", propertyAsInt(render, "numberWidth"));
     Renders::moveItem(kChannelLayoutsName, Renders::After, QStringLiteral("number"), render, option, 0);
+    CatalogueLayouts::centreLinesInRow(render, option);
 }
 
 void initChannelGroupsRender(OrvItemRender *render)
@@ -74,6 +76,7 @@ void initChannelGroupsRender(OrvItemRender *render)
     name->setFontSize(propertyAsInt(render, "fontSize"));
     name->setTextElidingEnabled(true);
     render->addItem(name);
+    render->setLayoutFunction(CatalogueLayouts::centreLinesInRow);
 }
 
 void initChannelRender(OrvItemRender *render)
@@ -208,6 +211,9 @@ void addProgramAccessLevelIndicator(OrvItemRender *render)
     background->setEnablingValue(73, true);
     auto *disc = new OrvRectDecorator;
     disc->setFillingRole(QPalette::WindowText);
+    // The disc and its figures keep their colours on the focused row, where
+    // the highlight would swallow the disc.
+    disc->setShowSelection(false);
     disc->setCornerRadius(propertyAsInt(render, "accessLevelBackgroundDiameter") / 2);
     background->addDecorator(disc);
     render->addItem(QStringLiteral("accessLevelBackground"), background);
@@ -215,6 +221,7 @@ void addProgramAccessLevelIndicator(OrvItemRender *render)
     // Dark on the light disc: the screen's text colour is the disc's own.
     auto *level = new OrvTextRenderItem(72, Qt::AlignCenter, QPalette::Window);
     level->setFontSize(propertyAsInt(render, "accessLevelFontSize"));
+    level->setHighlightColorRole(QPalette::Window);
     render->addItem(QStringLiteral("accessLevel"), level);
 }
 
@@ -249,6 +256,8 @@ void initChannelPreviewRender(OrvItemRender *render)
     const QSize size = propertyAsSize(render, "imageSize");
     if (size.isValid())
         image->setSize(size);
+    // A channel without a preview shows the style's placeholder in its place.
+    image->setPlaceholder(createPlaceholderDecorator(render, "placeHolder"));
     render->addItem(QStringLiteral("image"), image);
 
     // At rest a long name ends in "…"; the shown preview scrolls it whole.
@@ -281,6 +290,8 @@ void initChannelCardRender(OrvItemRender *render)
 
     OrvTextRenderItem *name = channelLayoutsLine(10000, 0);
     name->setFontWeight(75);
+    // A long name ends in an ellipsis before the programme; it scrolls whole.
+    name->setTextElidingEnabled(true);
     render->addItem(kChannelLayoutsName, name);
 
     auto *nowPlaying = new OrvStaticTextRenderItem(QCoreApplication::translate("QObject", "NOW_PLAYING"), 0,
@@ -310,6 +321,12 @@ void initGeometryOfChannelCardRender(OrvItemRender *render)
 
 void relayoutChannelCardRender(OrvItemRender *render, const OrvRenderOption &option)
 {
+    // On a card narrower than the style's, the name gives up the room the
+    // programme's picture needs to stay on the card.
+    const OrvRenderItem *icon = render->item(QStringLiteral("icon"));
+    const int besideIcon = option.rect.width() - (icon ? icon->rect().right() + 1 : 0) - propertyAsInt(render, "nameSpacing");
+    const int nameRoom = besideIcon - propertyAsSize(render, "programCoverSize").width();
+    channelLayoutsSetWidth(render, "name", qBound(1, nameRoom, propertyAsInt(render, "nameWidth")));
     Renders::moveItem(kChannelLayoutsName, Renders::After, QStringLiteral("icon"), render, option, "nameSpacing");
     Renders::moveItem(QStringLiteral("now-playing"), Renders::After, kChannelLayoutsName, render, option, 0);
     Renders::moveItem(QStringLiteral("program-cover"), Renders::Below, QStringLiteral("now-playing"), render, option,
@@ -348,6 +365,7 @@ void initGeometryOfChannelGridRender(OrvItemRender *render)
 void initChannelSelectorRender(OrvItemRender *render)
 {
     render->addItem(kChannelLayoutsName, channelLayoutsLine(10000, Qt::AlignVCenter));
+    render->setLayoutFunction(CatalogueLayouts::centreLinesInRow);
 }
 
 OrvCompoundRender *createChannelTreeRender(QObject *parent)

@@ -45,7 +45,8 @@ enum EpisodeLayoutRole {
 
 OrvTextRenderItem *episodeLayoutRating(int role, const char *backPicture, const QPoint &textOffset, int fontSize)
 {
-    auto *rating = new OrvTextRenderItem(role, Qt::AlignRight | Qt::AlignVCenter, QPalette::Mid);
+    // Dark figures on the light badge.
+    auto *rating = new OrvTextRenderItem(role, Qt::AlignRight | Qt::AlignVCenter, QPalette::Shadow);
     rating->setBoundingRectDependsOnIndex(true);
     rating->setBackgroundImageUrl(CatalogueLayouts::stylePix(backPicture));
     rating->setFontSize(fontSize);
@@ -74,6 +75,19 @@ void relayoutMoodListRender(OrvItemRender *render, const OrvRenderOption &option
     const int padding = moodListTextPadding();
     const QRect room = QRect(QPoint(0, 0), option.rect.size()).adjusted(padding, 0, -padding, 0);
     CatalogueLayouts::centreInRoom(render->item(QStringLiteral("text")), option, room);
+}
+
+// One line or two, the quality's name keeps to the middle of the row.
+void episodeLayoutCentreQuality(OrvItemRender *render, const OrvRenderOption &option)
+{
+    OrvRenderItem *name = render->item(QStringLiteral("name"));
+    if (!name)
+        return;
+    const QRect row(QPoint(0, 0), option.rect.size());
+    name->setRect(row);
+    const int height = name->boundingRect(option).height();
+    if (height > 0 && height < row.height())
+        name->setRect(QRect(0, (row.height() - height) / 2, row.width(), height));
 }
 
 } // namespace
@@ -274,6 +288,9 @@ void initAssetQualityRender(OrvItemRender *render)
     auto *name = new OrvTextRenderItem(EpisodeRoleName, Qt::TextWordWrap, QPalette::WindowText);
     name->setBoundingRectDependsOnIndex(true);
     render->addItem(QStringLiteral("name"), name);
+    // How many lines the name takes depends on the row.
+    render->setRelayoutBeforePaint(true);
+    render->setLayoutFunction(episodeLayoutCentreQuality);
 }
 
 void initMoodListRender(OrvItemRender *render)

@@ -7,12 +7,11 @@
 #include "toolkit/orvimagestorage.h"
 #include "toolkit/orvitemrender.h"
 #include "toolkit/orvrenderitem.h"
+#include "toolkit/orvtextrenderitem.h"
 
 #include <QtCore/QString>
 #include <QtGui/QBrush>
 #include <QtGui/QImage>
-
-class OrvTextRenderItem;
 
 namespace CatalogueLayouts {
 
@@ -62,6 +61,19 @@ inline void centreInRoom(OrvRenderItem *item, const OrvRenderOption &option, con
     item->setRect(room);
     const int height = qMin(room.height(), item->boundingRect(option).height());
     item->setRect(QRect(room.left(), room.top() + qMax(0, (room.height() - height) / 2), room.width(), height));
+}
+
+// A layout function: the row's one-line texts keep to the middle of a row
+// taller than their line, each at its own left and width.
+inline void centreLinesInRow(OrvItemRender *render, const OrvRenderOption &option)
+{
+    for (int position = 0; position < render->itemCount(); ++position) {
+        auto *text = dynamic_cast<OrvTextRenderItem *>(render->itemAt(position));
+        if (!text || text->lineCount() != 1 || text->boundingRectDependsOnIndex())
+            continue;
+        const QRect own = text->rect();
+        centreInRoom(text, option, QRect(own.left(), 0, own.width(), option.rect.height()));
+    }
 }
 
 } // namespace CatalogueLayouts

@@ -296,6 +296,7 @@ void initLocationRender(OrvItemRender *render)
     render->addItem(kMenuLayoutsName, name);
     render->addItem(QStringLiteral("current-text"), menuLayoutsLine(33, Qt::AlignRight | Qt::AlignVCenter));
     initGeometryOfLocationRender(render);
+    render->setLayoutFunction(CatalogueLayouts::centreLinesInRow);
 }
 
 void initGeometryOfLocationRender(OrvItemRender *render)
@@ -310,11 +311,13 @@ void initSimpleSelectorRender(OrvItemRender *render)
     OrvTextRenderItem *name = menuLayoutsLine(Qt::DisplayRole, Qt::AlignVCenter);
     name->setTextElidingEnabled(true);
     render->addItem(kMenuLayoutsName, name);
+    render->setLayoutFunction(CatalogueLayouts::centreLinesInRow);
 }
 
 void initAlphabetRender(OrvItemRender *render)
 {
     render->addItem(kMenuLayoutsText, menuLayoutsLine(Qt::DisplayRole, Qt::AlignCenter));
+    render->setLayoutFunction(CatalogueLayouts::centreLinesInRow);
 }
 
 void initRadioPointRender(OrvItemRender *render)
@@ -377,4 +380,5 @@ void initSeparatorTextRender(OrvItemRender *render)
     // A long heading ends in "…" at the row's edge, not mid-letter.
     if (auto *separator = dynamic_cast<OrvTextRenderItem *>(render->item(QStringLiteral("separator"))))
         separator->setTextElidingEnabled(true);
+    render->setLayoutFunction(CatalogueLayouts::centreLinesInRow);
 }

@@ -214,6 +214,7 @@ void relayoutNewsFeedRender(OrvItemRender *render, const OrvRenderOption &option
 void initQuestionaryFormRender(OrvItemRender *render)
 {
     messageLayoutLine(render, "name", MessageRoleTitle)->setFontWeight(75);
+    render->setLayoutFunction(CatalogueLayouts::centreLinesInRow);
 }
 
 void initQuestionRender(OrvItemRender *render, int iconRole)
@@ -286,4 +287,5 @@ void initManualRender(OrvItemRender *render)
 {
     // A long section name ends in an ellipsis.
     messageLayoutLine(render, "text", MessageRoleTitle, Qt::AlignLeft | Qt::AlignVCenter)->setTextElidingEnabled(true);
+    render->setLayoutFunction(CatalogueLayouts::centreLinesInRow);
 }

@@ -2,6 +2,7 @@
 
 #include "catalogue/channellayouts.h"
 #include "catalogue/episodelayouts.h"
+#include "catalogue/layoutsupport_p.h"
 #include "catalogue/listitemlayouts.h"
 #include "toolkit/orvcompoundrender.h"
 #include "toolkit/orvdecoratorrenderitem.h"
@@ -105,6 +106,7 @@ void initProgramGroupRender(OrvItemRender *render)
     day->setFontSize(propertyAsInt(render, "fontSize"));
     day->setTextElidingEnabled(true);
     render->addItem(day);
+    render->setLayoutFunction(CatalogueLayouts::centreLinesInRow);
 }
 
 void initMyProgramRender(OrvItemRender *render)
@@ -171,6 +173,7 @@ void initRecordSeparatorRender(OrvItemRender *render)
     planned->setTextElidingEnabled(true);
     Renders::addTextItem(render, QStringLiteral("recorded-text"), recorded);
     Renders::addTextItem(render, QStringLiteral("planned-text"), planned);
+    render->setLayoutFunction(CatalogueLayouts::centreLinesInRow);
 }
 
 void initServerAndHddQuotaRender(OrvItemRender *render)

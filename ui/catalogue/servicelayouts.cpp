@@ -233,11 +233,13 @@ void relayoutServiceDetailsRender(OrvItemRender *render, const OrvRenderOption &
 void initServiceActionRender(OrvItemRender *render)
 {
     serviceLayoutLine(render, "text", ServiceRoleName);
+    render->setLayoutFunction(CatalogueLayouts::centreLinesInRow);
 }
 
 void initAccountBalanceListRender(OrvItemRender *render)
 {
     serviceLayoutLine(render, "text", ServiceRoleName);
+    render->setLayoutFunction(CatalogueLayouts::centreLinesInRow);
 }
 
 void initAccountNumberRender(OrvItemRender *render)
@@ -461,6 +463,9 @@ void initScreenSaverRender(OrvItemRender *render)
 {
     auto *image = new OrvImageRenderItem(ServiceRoleIcon);
     image->setPlaceholder(createPlaceholderDecorator(render, "placeholder"));
+    // A wide banner keeps its shape in the slot.
+    image->setAspectRatioMode(Qt::KeepAspectRatio);
+    image->setAlignment(Qt::AlignCenter);
     render->addItem(QStringLiteral("image"), image);
     initPromoRender(render);
     auto *logo = new OrvImageRenderItem(ScreenSaverRoleChannelLogo);

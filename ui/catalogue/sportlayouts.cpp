@@ -42,6 +42,8 @@ OrvTextRenderItem *sportLayoutsBarkerText(OrvItemRender *render, int role)
     text->setFontSize(propertyAsInt(render, "fontSize"));
     text->setFontWeight(75);
     text->setBoundingRectDependsOnIndex(true);
+    // The texts stand on their own dark band, also on the focused row.
+    text->setHighlightColorRole(QPalette::ToolTipBase);
     // A title longer than the panel ends with an ellipsis.
     text->setTextElidingEnabled(true);
     return text;

@@ -6,6 +6,7 @@
 #include "layoutcases/layoutcases.h"
 
 #include "toolkit/orvrenderitem.h"
+#include "toolkit/orvrenderlinearlayout.h"
 #include "toolkit/orvtextrenderitem.h"
 
 #include <QtGui/QImage>
@@ -62,6 +63,8 @@ private Q_SLOTS:
     void everyLayout_data();
     void everyLayout();
     void accessLevelReadsOnItsDisc();
+    void textOnItsOwnBandKeepsItsColourOnFocus_data();
+    void textOnItsOwnBandKeepsItsColourOnFocus();
 };
 
 void tst_ListItemLayouts::initTestCase()
@@ -169,6 +172,42 @@ void tst_ListItemLayouts::accessLevelReadsOnItsDisc()
     tv.setColor(QPalette::Window, QColor(0x1b, 0x21, 0x29));
     tv.setColor(QPalette::Base, QColor(0x12, 0x17, 0x1d));
     QVERIFY(tv.color(level->colorRole()) != tv.color(QPalette::WindowText));
+}
+
+// Texts drawn on a band or disc of their own read the same on the focused
+// row: the focus text colour is meant for the focus bar, which they hide.
+void tst_ListItemLayouts::textOnItsOwnBandKeepsItsColourOnFocus_data()
+{
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<int>("position"); // in the item when it is a row of items
+    QTest::newRow("popup's age mark") << QStringLiteral("initChannelPopupRender") << QStringLiteral("accessLevel") << -1;
+    QTest::newRow("barker's number") << QStringLiteral("initBarkerPanelRender") << QStringLiteral("text-layout") << 0;
+    QTest::newRow("barker's title") << QStringLiteral("initBarkerPanelRender") << QStringLiteral("text-layout") << 1;
+}
+
+void tst_ListItemLayouts::textOnItsOwnBandKeepsItsColourOnFocus()
+{
+    QFETCH(QString, layout);
+    QFETCH(QString, item);
+    QFETCH(int, position);
+    const Layout &found = *findLayout(layout);
+    std::unique_ptr<OrvItemRender> render(createRender(found, found.style));
+    OrvRenderItem *holder = render->item(item);
+    if (position >= 0) {
+        auto *row = dynamic_cast<OrvRenderLinearLayout *>(holder);
+        QVERIFY(row);
+        holder = row->item(position);
+    }
+    auto *text = dynamic_cast<OrvTextRenderItem *>(holder);
+    QVERIFY(text);
+    RowModel model(found.samples);
+    OrvRenderOption option = rowOption(found.rowSize, model.index(0));
+    option.palette.setColor(QPalette::Highlight, QColor(0xff, 0xb2, 0x2e));
+    option.palette.setColor(QPalette::HighlightedText, QColor(0x10, 0x14, 0x18));
+    const QColor rest = text->color(option, option.index);
+    option.state |= QStyle::State_HasFocus | QStyle::State_Selected;
+    QCOMPARE(text->color(option, option.index), rest);
 }
 
 QTEST_MAIN(tst_ListItemLayouts)

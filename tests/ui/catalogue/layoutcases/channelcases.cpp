@@ -5,6 +5,7 @@
 #include "toolkit/orvmargins.h"
 
 #include <QtCore/QDateTime>
+#include <QtGui/QColor>
 
 namespace {
 using namespace LayoutCases;
@@ -67,7 +68,10 @@ void channelLayoutCases(Catalogue &catalogue)
                                 QSize(400, 40), samples};
     catalogue.layouts << Layout{QStringLiteral("initChannelGroupsRender"), initChannelGroupsRender,
                                 QStringLiteral("ChannelGroupsRender"), QVariantMap{{QStringLiteral("fontSize"), 18}},
-                                QSize(400, 40), {Row{{10000, QStringLiteral("Познавательные")}}, Row{}}};
+                                QSize(400, 40),
+                                {Row{{10000, QStringLiteral("Познавательные")}},
+                                 Row{{10000, QStringLiteral("Детские и семейные: мультфильмы, сказки, передачи для всей семьи")}},
+                                 Row{}}};
     catalogue.layouts << Layout{QStringLiteral("initChannelRender"), initChannelRender, QStringLiteral("ChannelRender"),
                                 rowStyle, QSize(700, 96), samples};
     catalogue.layouts << Layout{QStringLiteral("initOlympicChannelRender"), initOlympicChannelRender,
@@ -88,6 +92,9 @@ void channelLayoutCases(Catalogue &catalogue)
                                 initChannelPreviewRender,
                                 QStringLiteral("ChannelPreviewRender"),
                                 QVariantMap{{QStringLiteral("imageSize"), QSize(320, 180)},
+                                            {QStringLiteral("placeHolder"), QStringLiteral(":/style/pix/placeholder.png")},
+                                            {QStringLiteral("placeholderTopColor"), QColor(0x3a, 0x44, 0x50)},
+                                            {QStringLiteral("placeholderBottomColor"), QColor(0x16, 0x1b, 0x22)},
                                             {QStringLiteral("progressMargins"), QVariant::fromValue(OrvMargins(8, 4, 8, 4))},
                                             {QStringLiteral("progressBlackoutHeight"), 14},
                                             {QStringLiteral("progressBarHeight"), 6}},
@@ -122,12 +129,13 @@ void channelLayoutCases(Catalogue &catalogue)
     const int L = lines(1);
     const Row full = samples.at(2);
 
+    // The lines keep to the middle of rows taller than they are.
     catalogue.cases << Case{QStringLiteral("number then name"), QStringLiteral("initChannelListRender"), full,
                             std::nullopt, QSize(),
-                            {at(QStringLiteral("number"), kLine, QRect(0, 0, 60, 0)),
-                             at(QStringLiteral("name"), kLine, point(60, 0))}};
+                            {at(QStringLiteral("number"), kLine, QRect(0, (40 - L) / 2, 60, L)),
+                             at(QStringLiteral("name"), kLine, QRect(60, (40 - L) / 2, 0, L))}};
     catalogue.cases << Case{QStringLiteral("group name"), QStringLiteral("initChannelGroupsRender"), full, std::nullopt,
-                            QSize(), {at(QString(), kLine, QRect())}};
+                            QSize(), {at(QString(), kLine, QRect(0, (40 - lines(1, 18)) / 2, 0, lines(1, 18)))}};
 
     const QList<ExpectedItem> channelItems{at(QStringLiteral("icon"), kImage, QRect(4, 4, 80, 60)),
                                            at(QStringLiteral("number"), kText, QRect(4, 63, 80, 25)),
@@ -225,7 +233,7 @@ void channelLayoutCases(Catalogue &catalogue)
                             {at(QStringLiteral("icon"), kImage, QRect(40, 8, 120, 90)),
                              at(QStringLiteral("name"), kText, point(0, 104))}};
     catalogue.cases << Case{QStringLiteral("name"), QStringLiteral("initChannelSelectorRender"), full, std::nullopt,
-                            QSize(), {at(QStringLiteral("name"), kLine, QRect())}};
+                            QSize(), {at(QStringLiteral("name"), kLine, QRect(0, (36 - L) / 2, 0, L))}};
 }
 } // namespace
 

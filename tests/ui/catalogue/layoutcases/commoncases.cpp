@@ -14,10 +14,12 @@ void commonLayoutCases(Catalogue &catalogue)
                                      {QStringLiteral("dateFontSize"), 14}, {QStringLiteral("dateSpacing"), 4}};
     catalogue.layouts << Layout{QStringLiteral("initLineSeparatorRender"), initLineSeparatorRender,
                                 QStringLiteral("LineSeparatorRender"), separatorStyle, QSize(600, 24),
-                                {Row{{0, QStringLiteral("Separator")}}}};
+                                {Row{{0, QStringLiteral("Separator")}, {FlagsRole, int(Qt::NoItemFlags)}}}};
     catalogue.layouts << Layout{QStringLiteral("initDateSeparatorRender"), initDateSeparatorRender,
                                 QStringLiteral("DateSeparatorRender"), separatorStyle, QSize(600, 60),
-                                {Row{{37, QStringLiteral("Март 2026")}}, Row{{37, QStringLiteral("Декабрь 2025")}}}};
+                                // Headings of a list: never selected.
+                                {Row{{37, QStringLiteral("Март 2026")}, {FlagsRole, int(Qt::NoItemFlags)}},
+                                 Row{{37, QStringLiteral("Декабрь 2025")}, {FlagsRole, int(Qt::NoItemFlags)}}}};
 
     // The line has no width: it runs across the row.
     catalogue.cases << Case{QStringLiteral("line across the row"), QStringLiteral("initLineSeparatorRender"),

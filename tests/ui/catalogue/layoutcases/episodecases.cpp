@@ -121,7 +121,8 @@ void episodeLayoutCases(Catalogue &catalogue)
                                 QStringLiteral("MovieNameDetailsRender"),
                                 QVariantMap(),
                                 QSize(600, 40),
-                                {coloured}};
+                                // The title line of a movie's details: nothing to select.
+                                {with(coloured, FlagsRole, int(Qt::NoItemFlags))}};
     catalogue.layouts << Layout{QStringLiteral("initAssetQualityRender"),
                                 initAssetQualityRender,
                                 QStringLiteral("AssetQualityRender"),

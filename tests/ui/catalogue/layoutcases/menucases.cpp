@@ -183,12 +183,12 @@ void menuLayoutCases(Catalogue &catalogue)
 
     catalogue.cases << Case{QStringLiteral("current place"), QStringLiteral("initLocationRender"),
                             Row{{0, QStringLiteral("Москва")}, {33, QStringLiteral("ТЕКУЩИЙ")}}, std::nullopt, QSize(),
-                            {at(QStringLiteral("name"), kLine, QRect(0, 0, 400, 0)),
-                             at(QStringLiteral("current-text"), kLine, QRect())}};
+                            {at(QStringLiteral("name"), kLine, QRect(0, (40 - L) / 2, 400, L)),
+                             at(QStringLiteral("current-text"), kLine, QRect(0, (40 - L) / 2, 0, L))}};
     catalogue.cases << Case{QStringLiteral("town"), QStringLiteral("initSimpleSelectorRender"), samples.at(0),
-                            std::nullopt, QSize(), {at(QStringLiteral("name"), kLine, QRect())}};
+                            std::nullopt, QSize(), {at(QStringLiteral("name"), kLine, QRect(0, (40 - L) / 2, 0, L))}};
     catalogue.cases << Case{QStringLiteral("letter"), QStringLiteral("initAlphabetRender"), Row{{0, QStringLiteral("Б")}},
-                            std::nullopt, QSize(), {at(QStringLiteral("text"), kLine, QRect())}};
+                            std::nullopt, QSize(), {at(QStringLiteral("text"), kLine, QRect(0, (48 - L) / 2, 0, L))}};
     // The logo keeps its place without a picture; the name follows it.
     catalogue.cases << Case{QStringLiteral("station"), QStringLiteral("initRadioPointRender"), stations.at(2),
                             std::nullopt, QSize(),
@@ -204,7 +204,8 @@ void menuLayoutCases(Catalogue &catalogue)
                             {at(QStringLiteral("image"), kImage, QRect(0, 0, 200, 120)),
                              at(QString(), kText, QRect(0, 0, 0, 0), false)}};
     catalogue.cases << Case{QStringLiteral("one line"), QStringLiteral("initSeparatorTextRender"), samples.at(0),
-                            std::nullopt, QSize(), {at(QStringLiteral("separator"), kLine, QRect())}};
+                            std::nullopt, QSize(),
+                            {at(QStringLiteral("separator"), kLine, QRect(0, (40 - lines(1, 14)) / 2, 0, lines(1, 14)))}};
 }
 } // namespace
 

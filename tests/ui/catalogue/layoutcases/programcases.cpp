@@ -94,14 +94,20 @@ void programLayoutCases(Catalogue &catalogue)
                                 QVariantMap(), QSize(600, 40), samples};
     catalogue.layouts << Layout{QStringLiteral("initProgramGroupRender"), initProgramGroupRender,
                                 QStringLiteral("ProgramGroupRender"), QVariantMap{{QStringLiteral("fontSize"), 18}},
-                                QSize(600, 40), samples};
+                                QSize(600, 40),
+                                // The days heading a programme guide: never selected.
+                                {Row{{33, QDateTime(QDate(2026, 3, 14), QTime(0, 0))}, {FlagsRole, int(Qt::NoItemFlags)}},
+                                 Row{{33, QDateTime(QDate(2026, 3, 15), QTime(0, 0))}, {FlagsRole, int(Qt::NoItemFlags)}},
+                                 Row{{33, QDateTime(QDate(2026, 3, 16), QTime(0, 0))}, {FlagsRole, int(Qt::NoItemFlags)}}}};
     catalogue.layouts << Layout{QStringLiteral("initMyProgramRender"), initMyProgramRender,
                                 QStringLiteral("RemindProgramRender"), rowStyle, QSize(700, 96), samples};
     catalogue.layouts << Layout{QStringLiteral("initRecordedProgramRender"), initRecordedProgramRender,
                                 QStringLiteral("RecordedProgramRender"), rowStyle, QSize(700, 110), samples};
     catalogue.layouts << Layout{QStringLiteral("initRecordSeparatorRender"), initRecordSeparatorRender,
                                 QStringLiteral("SeparatorTextRender"), QVariantMap{{QStringLiteral("fontSize"), 14}},
-                                QSize(600, 36), {Row{{46, true}}, Row{{46, false}}}};
+                                QSize(600, 36),
+                                {Row{{46, true}, {FlagsRole, int(Qt::NoItemFlags)}},
+                                 Row{{46, false}, {FlagsRole, int(Qt::NoItemFlags)}}}};
     catalogue.layouts << Layout{QStringLiteral("initServerAndHddQuotaRender"),
                                 initServerAndHddQuotaRender,
                                 QStringLiteral("ServerAndHddQuotaRender"),
@@ -167,7 +173,7 @@ void programLayoutCases(Catalogue &catalogue)
                             QSize(), {at(QStringLiteral("name"), kLine, QRect(0, (40 - L) / 2, 0, L))}};
     catalogue.cases << Case{QStringLiteral("day header"), QStringLiteral("initProgramGroupRender"),
                             Row{{33, QDateTime(QDate(2026, 3, 15), QTime(0, 0))}, {FlagsRole, 0}}, std::nullopt,
-                            QSize(), {at(QString(), kLine, QRect())}};
+                            QSize(), {at(QString(), kLine, QRect(0, (40 - lines(1, 18)) / 2, 0, lines(1, 18)))}};
 
     const QList<ExpectedItem> reminder{at(QStringLiteral("name"), kLine, point(99, L18 + 4)),
                                        at(QStringLiteral("icon"), kImage, QRect(4, 4, 80, 60)),
@@ -189,14 +195,15 @@ void programLayoutCases(Catalogue &catalogue)
                                            at(QStringLiteral("lpvr-error"), kSign, QRect(4, 4, 80, 60), false),
                                            at(QStringLiteral("hdd-icon"), kSign, QRect(), false)}};
 
+    const QRect separatorLine(0, (36 - lines(1, 14)) / 2, 0, lines(1, 14));
     catalogue.cases << Case{QStringLiteral("recorded separator"), QStringLiteral("initRecordSeparatorRender"),
                             Row{{46, true}, {FlagsRole, 0}}, std::nullopt, QSize(),
-                            {at(QStringLiteral("recorded-text"), QStringLiteral("static"), QRect()),
-                             at(QStringLiteral("planned-text"), QStringLiteral("static"), QRect(), false)}};
+                            {at(QStringLiteral("recorded-text"), QStringLiteral("static"), separatorLine),
+                             at(QStringLiteral("planned-text"), QStringLiteral("static"), separatorLine, false)}};
     catalogue.cases << Case{QStringLiteral("planned separator"), QStringLiteral("initRecordSeparatorRender"),
                             Row{{46, false}, {FlagsRole, 0}}, std::nullopt, QSize(),
-                            {at(QStringLiteral("recorded-text"), QStringLiteral("static"), QRect(), false),
-                             at(QStringLiteral("planned-text"), QStringLiteral("static"), QRect())}};
+                            {at(QStringLiteral("recorded-text"), QStringLiteral("static"), separatorLine, false),
+                             at(QStringLiteral("planned-text"), QStringLiteral("static"), separatorLine)}};
 
     catalogue.cases << Case{QStringLiteral("quota then disk"), QStringLiteral("initServerAndHddQuotaRender"),
                             Row{{32, QStringLiteral("4 GB")}, {33, QStringLiteral("1 GB")}},

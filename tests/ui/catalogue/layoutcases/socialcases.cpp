@@ -51,13 +51,16 @@ void socialLayoutCases(Catalogue &catalogue)
                                 QStringLiteral("OpenedPostRender"),
                                 postStyle,
                                 QSize(600, 320),
-                                posts};
+                                // The comments window opens one post, with its picture.
+                                {posts.at(0)}};
     catalogue.layouts << Layout{QStringLiteral("initCommentRender"),
                                 initCommentRender,
                                 QStringLiteral("CommentRender"),
                                 postStyle,
-                                QSize(600, 100),
-                                posts};
+                                // The comments' list gives each row the height of its
+                                // text; every comment has one.
+                                QSize(600, 160),
+                                posts.mid(0, 2)};
     const QVariantMap contactStyle{{QStringLiteral("imageSize"), QSize(48, 48)},
                                    {QStringLiteral("networkIconSize"), QSize(24, 24)},
                                    {QStringLiteral("imageSpacing"), 10},
@@ -76,14 +79,22 @@ void socialLayoutCases(Catalogue &catalogue)
         {QStringLiteral("largeFontSize"), 22},           {QStringLiteral("smallIconSpacing"), 4},
         {QStringLiteral("paramsSpacing"), 20},           {QStringLiteral("smallIconSize"), QSize(24, 24)},
         {QStringLiteral("diffIconSize"), QSize(32, 32)}, {QStringLiteral("diffIconSpacing"), 12}};
-    const QList<Row> forecast{Row{{1, QStringLiteral(":/style/pix/rating_half.png")},
+    // As the forecast model gives its days: the sky and the wind from the
+    // style's weather pictures, every value with its units.
+    const QList<Row> forecast{Row{{1, QStringLiteral(":/style/pix/weather/big-icon/partly_cloudy.png")},
                                   {33, QStringLiteral("Суббота, 14 марта")},
-                                  {36, QStringLiteral("−3…+2 °C")},
+                                  {36, QStringLiteral("-3...+2")},
                                   {39, QStringLiteral("748 мм рт. ст.")},
-                                  {43, QStringLiteral("5 м/с")},
-                                  {44, QStringLiteral(":/style/pix/arrow_up.png")},
+                                  {43, QStringLiteral("СЗ, 5 м/с")},
+                                  {44, QStringLiteral(":/style/pix/weather/weather_wind_nw.png")},
                                   {46, QStringLiteral("81 %")}},
-                              Row{{33, QStringLiteral("Воскресенье")}, {36, QStringLiteral("+1…+6 °C")}}};
+                              Row{{1, QStringLiteral(":/style/pix/weather/big-icon/rain.png")},
+                                  {33, QStringLiteral("Воскресенье, 15 марта")},
+                                  {36, QStringLiteral("+1...+6")},
+                                  {39, QStringLiteral("741 мм рт. ст.")},
+                                  {43, QStringLiteral("ЮВ, 3 м/с")},
+                                  {44, QStringLiteral(":/style/pix/weather/weather_wind_se.png")},
+                                  {46, QStringLiteral("93 %")}}};
     catalogue.layouts << Layout{QStringLiteral("initWeatherRender"),
                                 initWeatherRender,
                                 QStringLiteral("WeatherRender"),

@@ -50,17 +50,21 @@ void sportLayoutCases(Catalogue &catalogue)
                                             {QStringLiteral("iconBackgroundMargin"), 4},
                                             {QStringLiteral("nameSpacing"), 12}},
                                 QSize(700, 68),
-                                events};
+                                // The list's day headings go to the group's layout.
+                                events.mid(0, 2)};
     catalogue.layouts << Layout{QStringLiteral("initSportEventGroupRender"), initSportEventGroupRender,
                                 QStringLiteral("ProgramGroupRender"), QVariantMap{{QStringLiteral("fontSize"), 18}},
-                                QSize(700, 40), events};
+                                QSize(700, 40),
+                                {events.at(2), Row{{33, start.addDays(1)}, {FlagsRole, int(Qt::NoItemFlags)}},
+                                 Row{{33, start.addDays(2)}, {FlagsRole, int(Qt::NoItemFlags)}}}};
     catalogue.layouts << Layout{QStringLiteral("initOlympicResultsRender"),
                                 initOlympicResultsRender,
                                 QStringLiteral("OlympicResultsRender"),
                                 QVariantMap{{QStringLiteral("positionWidth"), 40},
                                             {QStringLiteral("flagWidth"), 50},
                                             {QStringLiteral("countryWidth"), 300},
-                                            {QStringLiteral("medalCountWidth"), 40},
+                                            // Room for three figures beside the medal.
+                                            {QStringLiteral("medalCountWidth"), 50},
                                             {QStringLiteral("medalIconWidth"), 30},
                                             {QStringLiteral("totalTextWidth"), 80},
                                             {QStringLiteral("countrySpacing"), 10},
@@ -112,16 +116,16 @@ void sportLayoutCases(Catalogue &catalogue)
                             std::nullopt,
                             QSize(),
                             {at(QStringLiteral("position"), kText, QRect(0, 0, 40, 0)),
-                             at(QStringLiteral("country"), kText, QRect(100, 0, 300, 0)),
+                             at(QStringLiteral("country"), kText, QRect(100, 0, 276, 0)),
                              at(QStringLiteral("flag"), kImage, QRect(40, 0, 50, 0)),
-                             at(QStringLiteral("gold"), kText, QRect(430, 0, 40, 0)),
-                             at(QStringLiteral("silver"), kText, QRect(516, 0, 40, 0)),
-                             at(QStringLiteral("bronze"), kText, QRect(602, 0, 40, 0)),
-                             at(QStringLiteral("total"), kText, QRect(744, 0, 40, 0)),
-                             at(QStringLiteral("totalText"), QStringLiteral("static"), QRect(658, 0, 80, 0)),
-                             at(QStringLiteral("goldIcon"), kDecorator, QRect(400, 0, 30, 0)),
-                             at(QStringLiteral("silverIcon"), kDecorator, QRect(486, 0, 30, 0)),
-                             at(QStringLiteral("bronzeIcon"), kDecorator, QRect(572, 0, 30, 0))}};
+                             at(QStringLiteral("gold"), kText, QRect(406, 0, 50, 0)),
+                             at(QStringLiteral("silver"), kText, QRect(502, 0, 50, 0)),
+                             at(QStringLiteral("bronze"), kText, QRect(598, 0, 50, 0)),
+                             at(QStringLiteral("total"), kText, QRect(750, 0, 50, 0)),
+                             at(QStringLiteral("totalText"), QStringLiteral("static"), QRect(664, 0, 80, 0)),
+                             at(QStringLiteral("goldIcon"), kDecorator, QRect(376, 0, 30, 0)),
+                             at(QStringLiteral("silverIcon"), kDecorator, QRect(472, 0, 30, 0)),
+                             at(QStringLiteral("bronzeIcon"), kDecorator, QRect(568, 0, 30, 0))}};
     // A row narrower than the columns: the country's column gives way, the
     // total stays on the row.
     catalogue.cases << Case{QStringLiteral("narrow row"),
@@ -130,16 +134,16 @@ void sportLayoutCases(Catalogue &catalogue)
                             std::nullopt,
                             QSize(700, 56),
                             {at(QStringLiteral("position"), kText, QRect(0, 0, 40, 0)),
-                             at(QStringLiteral("country"), kText, QRect(100, 0, 216, 0)),
+                             at(QStringLiteral("country"), kText, QRect(100, 0, 176, 0)),
                              at(QStringLiteral("flag"), kImage, QRect(40, 0, 50, 0)),
-                             at(QStringLiteral("gold"), kText, QRect(346, 0, 40, 0)),
-                             at(QStringLiteral("silver"), kText, QRect(432, 0, 40, 0)),
-                             at(QStringLiteral("bronze"), kText, QRect(518, 0, 40, 0)),
-                             at(QStringLiteral("total"), kText, QRect(660, 0, 40, 0)),
-                             at(QStringLiteral("totalText"), QStringLiteral("static"), QRect(574, 0, 80, 0)),
-                             at(QStringLiteral("goldIcon"), kDecorator, QRect(316, 0, 30, 0)),
-                             at(QStringLiteral("silverIcon"), kDecorator, QRect(402, 0, 30, 0)),
-                             at(QStringLiteral("bronzeIcon"), kDecorator, QRect(488, 0, 30, 0))}};
+                             at(QStringLiteral("gold"), kText, QRect(306, 0, 50, 0)),
+                             at(QStringLiteral("silver"), kText, QRect(402, 0, 50, 0)),
+                             at(QStringLiteral("bronze"), kText, QRect(498, 0, 50, 0)),
+                             at(QStringLiteral("total"), kText, QRect(650, 0, 50, 0)),
+                             at(QStringLiteral("totalText"), QStringLiteral("static"), QRect(564, 0, 80, 0)),
+                             at(QStringLiteral("goldIcon"), kDecorator, QRect(276, 0, 30, 0)),
+                             at(QStringLiteral("silverIcon"), kDecorator, QRect(372, 0, 30, 0)),
+                             at(QStringLiteral("bronzeIcon"), kDecorator, QRect(468, 0, 30, 0))}};
 
     const QString row = QStringLiteral("row");
     const int both = textWidth(QStringLiteral("012"), 20, 75) + textWidth(QStringLiteral("Discovery Channel"), 20, 75)
