@@ -55,6 +55,13 @@ public:
     {
         if (!toolTip)
             return;
+        // Up opens nothing while a dialog is shown, and the tip would cover
+        // the dialog's foot: it waits for the dialogs to close.
+        if (dialog && !dialog->isHidden()) {
+            waitingToolTip = notification;
+            return;
+        }
+        waitingToolTip.reset();
         toolTipNotification = notification;
         toolTip->clear();
         toolTip->addToolTipItem(OrvZuToolTipItem::Text, notification->header());
@@ -129,12 +136,15 @@ public:
         }
         if (OrvSubwindowManager *windows = OrvSubwindowManager::instance())
             windows->notifySubwindowOrderChanged();
+        if (const OrvNotificationPtr waiting = waitingToolTip)
+            showInToolTip(waiting);
     }
 
     NotificationController *q;
     QPointer<OrvZuToolTip> toolTip;
     QPointer<OrvZuMessageDialog> dialog;
     OrvNotificationPtr toolTipNotification;
+    OrvNotificationPtr waitingToolTip;
     QList<OrvNotificationPtr> dialogQueue;
 };
 
@@ -265,6 +275,7 @@ bool NotificationController::eventFilter(QObject *watched, QEvent *event)
 
 void NotificationController::hideNotification()
 {
+    d->waitingToolTip.reset();
     if (d->toolTip)
         d->toolTip->orvHide();
     if (const OrvNotificationPtr current = d->current()) {
@@ -299,6 +310,8 @@ void NotificationController::onNotificationActivated()
 
 void NotificationController::hideNotification(const QString &id)
 {
+    if (d->waitingToolTip && d->waitingToolTip->id() == id)
+        d->waitingToolTip.reset();
     if (d->toolTip && d->toolTipNotification && d->toolTipNotification->id() == id)
         d->toolTip->orvHide();
     const OrvNotificationPtr current = d->current();

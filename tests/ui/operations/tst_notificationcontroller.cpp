@@ -73,6 +73,8 @@ private Q_SLOTS:
     void backAndHome();
     void upOnToolTip_data();
     void upOnToolTip();
+    void toolTipWaitsForTheDialog_data();
+    void toolTipWaitsForTheDialog();
     void updateTextAndExtMode();
     void longTextFitsNarrowDialog();
     void okAfterTheScreensChange();
@@ -209,6 +211,42 @@ void tst_NotificationController::upOnToolTip()
         // Up while the dialog is shown is left to the main window.
         QVERIFY(!m_engine->onNotificationKeyPressed());
     }
+}
+
+void tst_NotificationController::toolTipWaitsForTheDialog_data()
+{
+    QTest::addColumn<bool>("removedWhileWaiting");
+    QTest::newRow("shown once the dialog closes") << false;
+    QTest::newRow("removed while waiting") << true;
+}
+
+// A tip that comes while a dialog is shown would cover the dialog's foot
+// and hint at an Up key that opens nothing: it waits for the dialog.
+void tst_NotificationController::toolTipWaitsForTheDialog()
+{
+    QFETCH(bool, removedWhileWaiting);
+    QVERIFY(m_engine->addNotification(dialogRecord(QStringLiteral("Error"), false)));
+    QVERIFY(m_presenter->isDialogVisible());
+    OrvNotificationPtr later(new OrvNotification(QStringLiteral("Later"), QStringLiteral("Body"), OrvNotification::Priority(2)));
+    later->setId(QStringLiteral("later"));
+    QVERIFY(m_engine->addNotification(later));
+    m_engine->tick();
+    OrvZuToolTip *tip = m_presenter->toolTip();
+    QVERIFY(!tip->isVisible());
+    QCOMPARE(m_presenter->dialog()->headerText(), QStringLiteral("Error"));
+
+    if (removedWhileWaiting)
+        m_presenter->removeNotification(QStringLiteral("later"));
+    pressOnDialog(Qt::Key_Return);
+    QVERIFY(!m_presenter->isDialogVisible());
+    if (removedWhileWaiting) {
+        QVERIFY(!tip->isVisible());
+        return;
+    }
+    QTRY_VERIFY(tip->isVisible());
+    QCOMPARE(tip->rowTexts(0), QStringList{QStringLiteral("Later")});
+    QVERIFY(m_engine->onNotificationKeyPressed());
+    QCOMPARE(m_presenter->dialog()->headerText(), QStringLiteral("Later"));
 }
 
 void tst_NotificationController::updateTextAndExtMode()
