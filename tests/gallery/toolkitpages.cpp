@@ -209,14 +209,23 @@ void carouselPage(QWidget *page, const Screen &screen)
         // The current poster is larger: its items are placed for each size.
         render->setRelayoutBeforePaint(true);
         view->setItemRender(render);
-        view->setItemSize(QSize(screen.px(170), screen.px(190)));
-        view->setSelectedItemSize(QSize(screen.px(216), screen.px(216)));
-        view->setSpacing(screen.px(24));
+        const QSize itemSize(screen.px(170), screen.px(190));
+        const QSize selectedSize(screen.px(216), screen.px(216));
+        const int spacing = screen.px(24);
+        view->setItemSize(itemSize);
+        view->setSelectedItemSize(selectedSize);
+        view->setSpacing(spacing);
         auto *frame = ownedByToolkitPage(view, new OrvRectDecorator(screen.px(6), 0));
         frame->setDrawingType(OrvRectDecorator::Outline);
         view->setSelectionFrame(frame);
         const QRect area(margin, y + screen.px(52), screen.size.width() - 2 * margin, rowHeight - screen.px(60));
-        view->setGeometry(area);
+        // Whole posters only, as the home screen's band is laid out: the
+        // current one in the middle and as many neighbours on both sides
+        // as fit, none cut at an edge.
+        const int unit = itemSize.width() + spacing;
+        const int middle = selectedSize.width() + spacing;
+        const int width = middle + 2 * qMax(0, (area.width() - middle) / (2 * unit)) * unit;
+        view->setGeometry(area.left() + (area.width() - width) / 2, area.top(), width, area.height());
         if (rows == 0)
             emptyHint(
                 page, QStringLiteral("Вы ещё ничего не смотрели"),
