@@ -236,6 +236,12 @@ void NotificationController::switchDialogToExtMode()
     if (!current || current->extText().isEmpty() || !d->dialog)
         return;
     d->dialog->setMessageText(d->dialog->messageText() == current->extText() ? current->text() : current->extText());
+    // The other text takes other lines at the same width: none cut, no
+    // empty band left.
+    if (!d->dialog->isHidden() && d->dialog->hasHeightForWidth()) {
+        d->dialog->resize(d->dialog->width(), d->dialog->heightForWidth(d->dialog->width()));
+        alignWidget(d->dialog, NotificationDialogAlignment);
+    }
 }
 
 void NotificationController::raiseInDialog(const QString &id, const OrvNotificationPtr &notification)

@@ -76,6 +76,8 @@ private Q_SLOTS:
     void toolTipWaitsForTheDialog_data();
     void toolTipWaitsForTheDialog();
     void updateTextAndExtMode();
+    void extModeRefitsTheDialog_data();
+    void extModeRefitsTheDialog();
     void longTextFitsNarrowDialog();
     void okAfterTheScreensChange();
     void closedNoticeGivesTheFocusBack();
@@ -269,6 +271,40 @@ void tst_NotificationController::updateTextAndExtMode()
     m_presenter->removeNotification(QStringLiteral("progress"));
     QVERIFY(!m_presenter->isDialogVisible());
     QCOMPARE(m_receiver.calls, QStringList{QStringLiteral("rejected")});
+}
+
+void tst_NotificationController::extModeRefitsTheDialog_data()
+{
+    const QString longText = QStringLiteral("Сейчас Ваш запрос не может быть обработан. Пожалуйста, повторите попытку "
+                                            "позже. Профиль «Дети» нельзя удалить, пока он выбран на другой приставке.");
+    const QString shortText = QStringLiteral("Node: sdp-node-2");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("extText");
+    QTest::newRow("shorter extended text") << longText << shortText;
+    QTest::newRow("longer extended text") << shortText << longText;
+}
+
+// Each text in the dialog's width with the lines it needs, both ways.
+void tst_NotificationController::extModeRefitsTheDialog()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, extText);
+    OrvZuMessageDialog *dialog = m_presenter->dialog();
+    dialog->setMaximumWidth(420);
+    OrvNotificationPtr n = dialogRecord(QStringLiteral("Ошибка удаления профиля"), false);
+    n->setText(text);
+    n->setExtText(extText);
+    QVERIFY(m_engine->addNotification(n));
+    QVERIFY(m_presenter->isDialogVisible());
+    QVERIFY(dialog->hasHeightForWidth());
+    const int width = dialog->width();
+    for (const QString &shown : {extText, text}) {
+        m_presenter->switchDialogToExtMode();
+        QCOMPARE(dialog->messageText(), shown);
+        QCOMPARE(dialog->width(), width);
+        QCOMPARE(dialog->height(), dialog->heightForWidth(width));
+        QCOMPARE(dialog->geometry().center().y(), m_window->rect().center().y());
+    }
 }
 
 void tst_NotificationController::longTextFitsNarrowDialog()
