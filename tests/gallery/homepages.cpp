@@ -37,6 +37,7 @@
 #include <QtGui/QStandardItemModel>
 #include <QtWidgets/QWidget>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -222,17 +223,42 @@ ORV_GALLERY_PAGE("home", homePage);
 ORV_GALLERY_PAGE("home-shelves", homeShelvesPage);
 ORV_GALLERY_PAGE("home-profile-window", homeProfileWindowPage);
 
+namespace {
+
+// The films in one order in every run: the catalogue's storage keeps them
+// in none.
+QList<OrvDataStorageItem> inIdOrder(QList<OrvDataStorageItem> movies)
+{
+    std::stable_sort(movies.begin(), movies.end(), [](const OrvDataStorageItem &a, const OrvDataStorageItem &b) {
+        return a.valueAsInt("id", 0) < b.valueAsInt("id", 0);
+    });
+    return movies;
+}
+
+} // namespace
+
 std::unique_ptr<Zu::ProgramHomeShelves> Gallery::homeShelves(Orv::MovieRecommendationsMixer **mixer)
 {
     Zu::Vod::VodCatalog *catalog = vodCatalogue();
-    Orv::MovieRecommendationsMixer *recommendations = catalog ? catalog->recommendationsMixer() : nullptr;
+    OrvSDPVodModule *module = catalog ? catalog->vodModule() : nullptr;
+    // The shelves' own mixer over the catalogue's films: the catalogue's
+    // mixer outlives the page, turned by the pages before it and by
+    // recommendations arriving at any time. This one hears no module, so
+    // nothing turns it while the page is drawn but the page itself.
+    auto *recommendations = module ? new Orv::MovieRecommendationsMixer(nullptr) : nullptr;
     if (recommendations) {
         recommendations->setShuffleEnabled(false);
         recommendations->setPromotedPageSize(6);
         recommendations->setRecommendedPageSize(3);
-        recommendations->requeryMoviesFromSource();
+        // The program's own period (promoRotationTimeOut's default).
+        recommendations->setPeriodicRotationInterval(40000);
+        recommendations->setPromoted(inIdOrder(module->promotedMovies()));
+        recommendations->setRecommendedForUser(inIdOrder(module->userRecommendedMovies()));
     }
     if (mixer)
         *mixer = recommendations;
-    return std::make_unique<Zu::ProgramHomeShelves>(recommendations, catalog ? catalog->topMovieSorter() : nullptr);
+    auto shelves = std::make_unique<Zu::ProgramHomeShelves>(recommendations, catalog ? catalog->topMovieSorter() : nullptr);
+    if (recommendations)
+        recommendations->setParent(shelves.get());
+    return shelves;
 }

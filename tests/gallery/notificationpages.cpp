@@ -1,7 +1,7 @@
 // The notification presenter over an empty screen: the error text of a
-// refused profile deletion as a dialog, with a tool tip that came later,
-// and the same dialog switched to its extended text. The program's Russian
-// translation supplies the texts.
+// refused profile deletion as a dialog, with a tool tip that came later
+// waiting for it to close, and the same dialog switched to its extended
+// text. The program's Russian translation supplies the texts.
 
 #include "gallery.h"
 #include "infrastructure/helpers/orvnotificationengine.h"

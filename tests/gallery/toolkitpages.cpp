@@ -8,6 +8,7 @@
 #include "toolkit/orvbuttonbox.h"
 #include "toolkit/orvcentereditemview.h"
 #include "toolkit/orvelidedlabel.h"
+#include "toolkit/orvimagerenderitem.h"
 #include "toolkit/orvitemrender.h"
 #include "toolkit/orvkeyboard.h"
 #include "toolkit/orvkeyboardbutton.h"
@@ -24,6 +25,7 @@
 #include "toolkit/renders.h"
 
 #include <cmath>
+#include <iterator>
 
 #include <QtGui/QFontMetrics>
 #include <QtGui/QTextLayout>
@@ -151,12 +153,19 @@ void listViewPage(QWidget *page, const Screen &screen)
 }
 ORV_GALLERY_PAGE("list-view", listViewPage);
 
-// A poster: a filled card with the title at its foot.
+const int PosterRole = Qt::UserRole + 2;
+
+// A poster: a filled card with the picture over the title at its foot.
 void initPoster(OrvItemRender *render)
 {
     auto *card = new OrvRectDecorator(QRect(), QPalette::Button, QPalette::Button);
     card->setShowSelection(false);
     render->addDecoratorItem(QStringLiteral("card"), card);
+    // A poster is tall: it keeps its shape in the card.
+    auto *picture = new OrvImageRenderItem(PosterRole);
+    picture->setAspectRatioMode(Qt::KeepAspectRatio);
+    picture->setAlignment(Qt::AlignCenter);
+    render->addImageItem(QStringLiteral("picture"), picture);
     OrvTextRenderItem *title = OrvTextRenderItem::createSinglelineItem(Qt::DisplayRole, Qt::AlignHCenter, QPalette::ButtonText);
     title->setTextElidingEnabled(true);
     title->setHighlightColorRole(QPalette::ButtonText);
@@ -168,23 +177,31 @@ void layoutPoster(OrvItemRender *render, const OrvRenderOption &option)
     const QFontMetrics metrics(option.font);
     const int pad = metrics.lineSpacing() / 4;
     const QRect box(QPoint(0, 0), option.rect.size());
+    const int titleTop = box.height() - metrics.lineSpacing() - pad;
     if (auto *card = render->item(QStringLiteral("card")))
         card->setRect(box);
+    if (auto *picture = render->item(QStringLiteral("picture")))
+        picture->setRect(pad, pad, qMax(1, box.width() - 2 * pad), qMax(1, titleTop - 2 * pad));
     if (auto *title = render->item(QStringLiteral("title")))
-        title->setRect(pad, box.height() - metrics.lineSpacing() - pad, qMax(1, box.width() - 2 * pad), 0);
+        title->setRect(pad, titleTop, qMax(1, box.width() - 2 * pad), 0);
 }
+
+// New films, each with one of the demo operator's posters.
+const char *const CarouselFilms[] = {
+    "Мельница на Волге", "Брат 2", "Интерстеллар", "Амели", "Ирония судьбы, или С лёгким паром!", "Отель «Гранд Будапешт»"};
 
 void carouselPage(QWidget *page, const Screen &screen)
 {
     const int margin = screen.px(64);
     const int rowHeight = (screen.size.height() - 2 * margin) / 2;
-    const QStringList titles = Gallery::sampleTitles();
-
     const auto carousel = [&](int y, int rows, bool focus, const QString &text) {
         caption(page, text, QRect(margin, y, screen.size.width() - 2 * margin, screen.px(44)));
         auto *model = new QStandardItemModel(page);
-        for (int i = 0; i < rows; ++i)
-            model->appendRow(new QStandardItem(titles.at(i % titles.size())));
+        for (int i = 0; i < rows; ++i) {
+            auto *film = new QStandardItem(QString::fromUtf8(CarouselFilms[i % std::size(CarouselFilms)]));
+            film->setData(Gallery::demoPicture(1, 1001 + i), PosterRole);
+            model->appendRow(film);
+        }
         auto *view = new OrvCenteredItemView(page);
         view->setModel(model);
         OrvItemRender *render = Renders::createRender(view, initPoster, QStringLiteral("GalleryPoster"));
@@ -192,14 +209,23 @@ void carouselPage(QWidget *page, const Screen &screen)
         // The current poster is larger: its items are placed for each size.
         render->setRelayoutBeforePaint(true);
         view->setItemRender(render);
-        view->setItemSize(QSize(screen.px(170), screen.px(190)));
-        view->setSelectedItemSize(QSize(screen.px(216), screen.px(216)));
-        view->setSpacing(screen.px(24));
+        const QSize itemSize(screen.px(170), screen.px(190));
+        const QSize selectedSize(screen.px(216), screen.px(216));
+        const int spacing = screen.px(24);
+        view->setItemSize(itemSize);
+        view->setSelectedItemSize(selectedSize);
+        view->setSpacing(spacing);
         auto *frame = ownedByToolkitPage(view, new OrvRectDecorator(screen.px(6), 0));
         frame->setDrawingType(OrvRectDecorator::Outline);
         view->setSelectionFrame(frame);
         const QRect area(margin, y + screen.px(52), screen.size.width() - 2 * margin, rowHeight - screen.px(60));
-        view->setGeometry(area);
+        // Whole posters only, as the home screen's band is laid out: the
+        // current one in the middle and as many neighbours on both sides
+        // as fit, none cut at an edge.
+        const int unit = itemSize.width() + spacing;
+        const int middle = selectedSize.width() + spacing;
+        const int width = middle + 2 * qMax(0, (area.width() - middle) / (2 * unit)) * unit;
+        view->setGeometry(area.left() + (area.width() - width) / 2, area.top(), width, area.height());
         if (rows == 0)
             emptyHint(
                 page, QStringLiteral("Вы ещё ничего не смотрели"),
@@ -211,6 +237,7 @@ void carouselPage(QWidget *page, const Screen &screen)
     };
     carousel(margin, 12, true, QStringLiteral("Новинки кино"));
     carousel(margin + rowHeight, 0, false, QStringLiteral("Продолжить просмотр (0)"));
+    Gallery::afterStyles([page] { Gallery::loadListPictures(page); });
 }
 ORV_GALLERY_PAGE("carousel", carouselPage);
 

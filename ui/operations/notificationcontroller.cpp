@@ -55,6 +55,13 @@ public:
     {
         if (!toolTip)
             return;
+        // Up opens nothing while a dialog is shown, and the tip would cover
+        // the dialog's foot: it waits for the dialogs to close.
+        if (dialog && !dialog->isHidden()) {
+            waitingToolTip = notification;
+            return;
+        }
+        waitingToolTip.reset();
         toolTipNotification = notification;
         toolTip->clear();
         toolTip->addToolTipItem(OrvZuToolTipItem::Text, notification->header());
@@ -129,12 +136,15 @@ public:
         }
         if (OrvSubwindowManager *windows = OrvSubwindowManager::instance())
             windows->notifySubwindowOrderChanged();
+        if (const OrvNotificationPtr waiting = waitingToolTip)
+            showInToolTip(waiting);
     }
 
     NotificationController *q;
     QPointer<OrvZuToolTip> toolTip;
     QPointer<OrvZuMessageDialog> dialog;
     OrvNotificationPtr toolTipNotification;
+    OrvNotificationPtr waitingToolTip;
     QList<OrvNotificationPtr> dialogQueue;
 };
 
@@ -226,6 +236,12 @@ void NotificationController::switchDialogToExtMode()
     if (!current || current->extText().isEmpty() || !d->dialog)
         return;
     d->dialog->setMessageText(d->dialog->messageText() == current->extText() ? current->text() : current->extText());
+    // The other text takes other lines at the same width: none cut, no
+    // empty band left.
+    if (!d->dialog->isHidden() && d->dialog->hasHeightForWidth()) {
+        d->dialog->resize(d->dialog->width(), d->dialog->heightForWidth(d->dialog->width()));
+        alignWidget(d->dialog, NotificationDialogAlignment);
+    }
 }
 
 void NotificationController::raiseInDialog(const QString &id, const OrvNotificationPtr &notification)
@@ -265,6 +281,7 @@ bool NotificationController::eventFilter(QObject *watched, QEvent *event)
 
 void NotificationController::hideNotification()
 {
+    d->waitingToolTip.reset();
     if (d->toolTip)
         d->toolTip->orvHide();
     if (const OrvNotificationPtr current = d->current()) {
@@ -299,6 +316,8 @@ void NotificationController::onNotificationActivated()
 
 void NotificationController::hideNotification(const QString &id)
 {
+    if (d->waitingToolTip && d->waitingToolTip->id() == id)
+        d->waitingToolTip.reset();
     if (d->toolTip && d->toolTipNotification && d->toolTipNotification->id() == id)
         d->toolTip->orvHide();
     const OrvNotificationPtr current = d->current();

@@ -85,8 +85,17 @@ int multilineTextHeight(const QFont &font, int lines)
 
 int wholeLinesHeight(const QFont &font, int height)
 {
-    const int spacing = QFontMetrics(font).lineSpacing();
-    int lines = spacing > 0 ? height / spacing : 0;
+    if (height <= 0)
+        return 0;
+    const int first = multilineTextHeight(font, 1);
+    if (height < first)
+        return 0;
+    // Lines that add no height below the first (a font of less than a pixel)
+    // fit without end: the height stays as it is.
+    const int step = multilineTextHeight(font, 2) - first;
+    if (first <= 0 || step <= 0)
+        return height;
+    int lines = 1 + (height - first) / step;
     while (lines > 0 && multilineTextHeight(font, lines) > height)
         --lines;
     while (lines > 0 && multilineTextHeight(font, lines + 1) <= height)

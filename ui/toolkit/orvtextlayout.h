@@ -21,7 +21,8 @@ bool layoutMultilineText(QTextLayout *layout, int width, int maxHeight);
 int multilineTextHeight(const QFont &font, int lines);
 
 // The height of as many whole lines of the font as fit into the height, as
-// above; 0 when not even one fits.
+// above; 0 when not even one fits, the height itself when lines of the font
+// take no room one below the other.
 int wholeLinesHeight(const QFont &font, int height);
 
 // For a layout whose last line overflowed: every line above the last fitting

@@ -5,7 +5,6 @@
 #include "toolkit/orvtextbrowser.h"
 #include "toolkit/orvtextlayout.h"
 
-#include <QtGui/QFontMetrics>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QHBoxLayout>
@@ -180,16 +179,10 @@ void ZuMultilangugeTextBrowserWindow::showEvent(QShowEvent *event)
 void ZuMultilangugeTextBrowserWindow::trimPanes()
 {
     for (OrvTextBrowser *browser : {d->first, d->second}) {
-        const QFont font = browser->textWidget()->font();
         const QRect geometry = browser->geometry();
-        // Measured as the text lays its lines out: the rounded font
-        // spacing can be a pixel less per line.
-        const int spacing = QFontMetrics(font).lineSpacing();
-        int lines = spacing > 0 ? geometry.height() / spacing : 0;
-        while (lines > 1 && multilineTextHeight(font, lines) > geometry.height())
-            --lines;
-        const int height = multilineTextHeight(font, lines);
-        if (lines > 0 && height > 0 && height < geometry.height())
+        // A pane lower than one line keeps its height.
+        const int height = wholeLinesHeight(browser->textWidget()->font(), geometry.height());
+        if (height > 0 && height < geometry.height())
             browser->resize(geometry.width(), height);
     }
 }

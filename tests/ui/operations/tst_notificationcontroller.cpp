@@ -73,7 +73,11 @@ private Q_SLOTS:
     void backAndHome();
     void upOnToolTip_data();
     void upOnToolTip();
+    void toolTipWaitsForTheDialog_data();
+    void toolTipWaitsForTheDialog();
     void updateTextAndExtMode();
+    void extModeRefitsTheDialog_data();
+    void extModeRefitsTheDialog();
     void longTextFitsNarrowDialog();
     void okAfterTheScreensChange();
     void closedNoticeGivesTheFocusBack();
@@ -211,6 +215,42 @@ void tst_NotificationController::upOnToolTip()
     }
 }
 
+void tst_NotificationController::toolTipWaitsForTheDialog_data()
+{
+    QTest::addColumn<bool>("removedWhileWaiting");
+    QTest::newRow("shown once the dialog closes") << false;
+    QTest::newRow("removed while waiting") << true;
+}
+
+// A tip that comes while a dialog is shown would cover the dialog's foot
+// and hint at an Up key that opens nothing: it waits for the dialog.
+void tst_NotificationController::toolTipWaitsForTheDialog()
+{
+    QFETCH(bool, removedWhileWaiting);
+    QVERIFY(m_engine->addNotification(dialogRecord(QStringLiteral("Error"), false)));
+    QVERIFY(m_presenter->isDialogVisible());
+    OrvNotificationPtr later(new OrvNotification(QStringLiteral("Later"), QStringLiteral("Body"), OrvNotification::Priority(2)));
+    later->setId(QStringLiteral("later"));
+    QVERIFY(m_engine->addNotification(later));
+    m_engine->tick();
+    OrvZuToolTip *tip = m_presenter->toolTip();
+    QVERIFY(!tip->isVisible());
+    QCOMPARE(m_presenter->dialog()->headerText(), QStringLiteral("Error"));
+
+    if (removedWhileWaiting)
+        m_presenter->removeNotification(QStringLiteral("later"));
+    pressOnDialog(Qt::Key_Return);
+    QVERIFY(!m_presenter->isDialogVisible());
+    if (removedWhileWaiting) {
+        QVERIFY(!tip->isVisible());
+        return;
+    }
+    QTRY_VERIFY(tip->isVisible());
+    QCOMPARE(tip->rowTexts(0), QStringList{QStringLiteral("Later")});
+    QVERIFY(m_engine->onNotificationKeyPressed());
+    QCOMPARE(m_presenter->dialog()->headerText(), QStringLiteral("Later"));
+}
+
 void tst_NotificationController::updateTextAndExtMode()
 {
     m_presenter->switchDialogToExtMode(); // nothing in the dialog: nothing happens
@@ -231,6 +271,40 @@ void tst_NotificationController::updateTextAndExtMode()
     m_presenter->removeNotification(QStringLiteral("progress"));
     QVERIFY(!m_presenter->isDialogVisible());
     QCOMPARE(m_receiver.calls, QStringList{QStringLiteral("rejected")});
+}
+
+void tst_NotificationController::extModeRefitsTheDialog_data()
+{
+    const QString longText = QStringLiteral("Сейчас Ваш запрос не может быть обработан. Пожалуйста, повторите попытку "
+                                            "позже. Профиль «Дети» нельзя удалить, пока он выбран на другой приставке.");
+    const QString shortText = QStringLiteral("Node: sdp-node-2");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("extText");
+    QTest::newRow("shorter extended text") << longText << shortText;
+    QTest::newRow("longer extended text") << shortText << longText;
+}
+
+// Each text in the dialog's width with the lines it needs, both ways.
+void tst_NotificationController::extModeRefitsTheDialog()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, extText);
+    OrvZuMessageDialog *dialog = m_presenter->dialog();
+    dialog->setMaximumWidth(420);
+    OrvNotificationPtr n = dialogRecord(QStringLiteral("Ошибка удаления профиля"), false);
+    n->setText(text);
+    n->setExtText(extText);
+    QVERIFY(m_engine->addNotification(n));
+    QVERIFY(m_presenter->isDialogVisible());
+    QVERIFY(dialog->hasHeightForWidth());
+    const int width = dialog->width();
+    for (const QString &shown : {extText, text}) {
+        m_presenter->switchDialogToExtMode();
+        QCOMPARE(dialog->messageText(), shown);
+        QCOMPARE(dialog->width(), width);
+        QCOMPARE(dialog->height(), dialog->heightForWidth(width));
+        QCOMPARE(dialog->geometry().center().y(), m_window->rect().center().y());
+    }
 }
 
 void tst_NotificationController::longTextFitsNarrowDialog()

@@ -101,6 +101,9 @@ private Q_SLOTS:
     void lineLimitShowsThatManyLines();
     void longWordStaysInTheBox_data();
     void longWordStaysInTheBox();
+    void wholeLinesHeightFits_data();
+    void wholeLinesHeightFits();
+    void wholeLinesHeightOfTinyFont();
 };
 
 void tst_OrvTextLayout::fittingTextIsNotElided()
@@ -479,6 +482,45 @@ void tst_OrvTextLayout::longWordStaysInTheBox()
     multiline.setMaxSize(width, 10000);
     multiline.setText(text);
     QVERIFY(multiline.boundingRect().width() <= width);
+}
+
+void tst_OrvTextLayout::wholeLinesHeightFits_data()
+{
+    QTest::addColumn<QFont>("font");
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<int>("extra");
+    QTest::addColumn<int>("expectedLines");
+    QFont large = testFont();
+    large.setPixelSize(26);
+    QTest::newRow("no room") << testFont() << 0 << 0 << 0;
+    QTest::newRow("negative room") << testFont() << 0 << -5 << 0;
+    QTest::newRow("a pixel short of one line") << testFont() << 1 << -1 << 0;
+    QTest::newRow("exactly one line") << testFont() << 1 << 0 << 1;
+    QTest::newRow("a pixel short of four lines") << testFont() << 4 << -1 << 3;
+    QTest::newRow("twelve lines and a pixel") << testFont() << 12 << 1 << 12;
+    QTest::newRow("large type, a pixel short of seven") << large << 7 << -1 << 6;
+}
+
+// The most whole lines that fit, also where the font metrics' rounded line
+// spacing differs from the lines as laid out.
+void tst_OrvTextLayout::wholeLinesHeightFits()
+{
+    QFETCH(QFont, font);
+    QFETCH(int, lines);
+    QFETCH(int, extra);
+    QFETCH(int, expectedLines);
+    const int height = multilineTextHeight(font, lines) + extra;
+    QCOMPARE(wholeLinesHeight(font, height), multilineTextHeight(font, expectedLines));
+}
+
+// Lines of a font below a pixel add no height one under the other: as many
+// fit as are wanted, so the height is left as it is (and the count ends).
+void tst_OrvTextLayout::wholeLinesHeightOfTinyFont()
+{
+    QFont tiny = testFont();
+    tiny.setPointSizeF(0.01);
+    QCOMPARE(multilineTextHeight(tiny, 2), multilineTextHeight(tiny, 1));
+    QCOMPARE(wholeLinesHeight(tiny, 40), 40);
 }
 
 QTEST_MAIN(tst_OrvTextLayout)

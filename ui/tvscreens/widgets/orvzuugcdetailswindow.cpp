@@ -38,25 +38,6 @@ const int UploadSizeGap = 5;
 const int UploadStateGap = 10;
 const int UploadDateGap = 5;
 
-// The height of as many whole lines of the font as fit, measured as the
-// texts lay their lines out; a font whose lines take no height leaves the
-// height as it is.
-int uploadWholeLinesHeight(int height, const QFont &font)
-{
-    if (height <= 0)
-        return 0;
-    const int first = multilineTextHeight(font, 1);
-    const int step = multilineTextHeight(font, 2) - first;
-    if (first <= 0 || step <= 0)
-        return height;
-    if (height < first)
-        return 0;
-    int lines = 1 + (height - first) / step;
-    while (lines > 0 && multilineTextHeight(font, lines) > height)
-        --lines;
-    return multilineTextHeight(font, lines);
-}
-
 } // namespace
 
 class OrvZuUGCDetailswindowPrivate : public OrvZuDetailsWindowPrivate
@@ -154,7 +135,7 @@ void OrvZuUGCDetailswindowPrivate::relayout()
     const int slotBottom = qMax(dateText.bottom(), isRunning() ? dateTop + progressBarHeight : dateTop);
     const int descriptionTop = slotBottom + 2 * s;
     const int mainTop = mainButtonBox->isEmpty() ? mainButtonBox->y() + buttonRowSpacing : mainButtonBox->y();
-    descriptionHeight = uploadWholeLinesHeight(mainTop - descriptionTop - s, descriptionText.font());
+    descriptionHeight = wholeLinesHeight(descriptionText.font(), mainTop - descriptionTop - s);
     // A height below 1 would mean no limit: with no room, nothing is drawn.
     descriptionText.setMaxSize(w, qMax(1, descriptionHeight));
     descriptionText.move(r.left(), descriptionTop);
