@@ -27,6 +27,11 @@ const int VodModelMovieMediaType = 7;
 // Sdp::PurchaseRecords::contentPurchaseLevel of a movie bought to own.
 const int VodModelOwnedLevel = 2;
 
+// The covers' marks, from the style's pictures.
+const char VodModelNewsMark[] = ":/style/pix/movies/news.png";
+const char VodModelNewFilmMark[] = ":/style/pix/movies/new_film.png";
+const char VodModelNewEpisodesMark[] = ":/style/pix/movies/new_series_2.png";
+
 // The header in the palette's secondary colour, then the value.
 // A header without a value says nothing: both stay out.
 OrvFormattedText vodModelHeadedText(const QString &header, const QString &value)
@@ -229,13 +234,10 @@ QList<OrvDataStorageItem> VodModel::movies() const
 {
     switch (m_rowsKind) {
     case RowsKind::None: return OrvVodListModel::movies();
-    case RowsKind::Categories: {
-        const ApplicationServices *services = ApplicationServices::instance();
-        const VodCatalogAccess *catalog = services ? services->vodCatalog() : nullptr;
-        if (catalog && catalog->inOpenedFolder())
-            return catalog->moviesFromOpenedFolder();
+    case RowsKind::Categories:
+        if (listsOpenedFolder())
+            return ApplicationServices::instance()->vodCatalog()->moviesFromOpenedFolder();
         break;
-    }
     case RowsKind::Purchased:
         // A serial's seasons opened from a purchased category.
         if (filterType() == 3)
@@ -244,6 +246,15 @@ QList<OrvDataStorageItem> VodModel::movies() const
     case RowsKind::Roulette: break;
     }
     return m_rows ? m_rows->rows() : QList<OrvDataStorageItem>();
+}
+
+bool VodModel::listsOpenedFolder() const
+{
+    if (m_rowsKind != RowsKind::Categories)
+        return false;
+    const ApplicationServices *services = ApplicationServices::instance();
+    const VodCatalogAccess *catalog = services ? services->vodCatalog() : nullptr;
+    return catalog && catalog->inOpenedFolder();
 }
 
 void VodModel::onActivate()
@@ -279,6 +290,15 @@ QVariant VodModel::data(const QModelIndex &index, int role) const
         return QVariant::fromValue(vodModelHeadedText(tr("Director:"), itemFromIndex(index).valueAsString("director")));
     case PlayedShareRole: return playedShare(itemFromIndex(index));
     case BannerRole: return false;
+    case SerialOrBundleRole: {
+        const QString kind = itemFromIndex(index).name();
+        return kind == QLatin1String("serie") || kind == QLatin1String("bundle");
+    }
+    case ChildCountRole: return itemFromIndex(index).value("child_count");
+    case MarkRole: return markPicture(itemFromIndex(index));
+    case NewEpisodesMarkRole:
+        // Role 74 tells whether a serial or a season has new episodes.
+        return OrvVodListModel::data(index, 74).toBool() ? QVariant(QString::fromLatin1(VodModelNewEpisodesMark)) : QVariant();
     case CounterRole: return counterText(index);
     default: return OrvVodListModel::data(index, role);
     }
@@ -334,6 +354,18 @@ QVariant VodModel::playedShare(const OrvDataStorageItem &item) const
     if (!(duration > 0))
         return QVariant();
     return qBound(0.0f, player->playingPosition() / duration, 1.0f);
+}
+
+// A folder with a new movie is marked as news; inside the folder, the
+// new movies themselves.
+QVariant VodModel::markPicture(const OrvDataStorageItem &item) const
+{
+    const qint64 now = orv_currentDateTime().toSecsSinceEpoch();
+    if (now < item.value("hasNewsUntil").toLongLong())
+        return QString::fromLatin1(VodModelNewsMark);
+    if (listsOpenedFolder() && now < qint64(item.valueAsUInt("newDays")))
+        return QString::fromLatin1(VodModelNewFilmMark);
+    return QVariant();
 }
 
 QVariant VodModel::counterText(const QModelIndex &index) const

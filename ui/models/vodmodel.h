@@ -37,6 +37,11 @@ public:
     static constexpr int DirectorRole = 87;
     static constexpr int PlayedShareRole = 88;
     static constexpr int BannerRole = 89;
+    // The cover's folder picture, counter and marks.
+    static constexpr int SerialOrBundleRole = 92;
+    static constexpr int ChildCountRole = 93;
+    static constexpr int MarkRole = 94;
+    static constexpr int NewEpisodesMarkRole = 95;
     static constexpr int CounterRole = 96;
     static constexpr int LinkRole = 590;
 
@@ -90,6 +95,9 @@ private:
     QVariant statusText(const QModelIndex &index, const OrvDataStorageItem &item) const;
     QVariant playedShare(const OrvDataStorageItem &item) const;
     QVariant counterText(const QModelIndex &index) const;
+    QVariant markPicture(const OrvDataStorageItem &item) const;
+    // The rows are the movies of the catalogue's opened folder.
+    bool listsOpenedFolder() const;
 
     QString m_categoryExternalId;
     QString m_bannerPrefix;

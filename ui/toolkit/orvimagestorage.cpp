@@ -353,19 +353,23 @@ QImage *OrvImageStorage::getImage(const QString &path, const OrvImageRequest &re
     }
 
     OrvImageCache &cache = d->cacheFor(request);
+    // A copy scaled smaller than wanted stands in until the larger one is
+    // there: a widget of another size shows the picture, not its placeholder.
+    QImage *smaller = nullptr;
     if (QImage *image = cache.object(path)) {
         const QSize wanted = request.size();
         const bool wantsLarger = OrvImageStoragePrivate::isScaled(image)
                                  && (!wanted.isValid() || (wanted.width() > image->width() && wanted.height() > image->height()));
         if (!wantsLarger)
             return image;
+        smaller = image;
     }
     if (!request.loadingAllowed() || !d->networkLoadingAllowed)
-        return nullptr;
+        return smaller;
     if (path.endsWith(QLatin1Char('/')) || d->rejectedUrls.contains(path))
-        return nullptr;
+        return smaller;
     d->loadImage(path, request);
-    return nullptr;
+    return smaller;
 }
 
 QImage *OrvImageStorage::getImage(const QString &path)

@@ -377,6 +377,76 @@ private Q_SLOTS:
         QCOMPARE(names(model), shown);
     }
 
+    // What a cover draws over its picture: the folder picture of a serial
+    // or bundle, a folder's movie count, the news mark of a folder with a
+    // new movie (inside the folder, of each new movie) and the mark of a
+    // serial with new episodes.
+    void coverRoles_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QVariantHash>("fields"); // times: seconds from now
+        QTest::addColumn<int>("episodesNewFor");  // seconds from now; 0: none
+        QTest::addColumn<bool>("folderOpen");
+        QTest::addColumn<bool>("serialOrBundle");
+        QTest::addColumn<QVariant>("count");
+        QTest::addColumn<QVariant>("mark");
+        QTest::addColumn<QVariant>("episodesMark");
+        const QVariant none;
+        const QVariant news(QStringLiteral(":/style/pix/movies/news.png"));
+        const QVariant newFilm(QStringLiteral(":/style/pix/movies/new_film.png"));
+        const QVariant newEpisodes(QStringLiteral(":/style/pix/movies/new_series_2.png"));
+        const QVariantHash newMovie{{QStringLiteral("newDays"), 86400}};
+        QTest::newRow("movie") << "film" << QVariantHash() << 0 << false << false << none << none << none;
+        QTest::newRow("new movie in a category") << "film" << newMovie << 0 << false << false << none << none << none;
+        QTest::newRow("new movie in its folder") << "film" << newMovie << 0 << true << false << none << newFilm << none;
+        QTest::newRow("old movie in its folder")
+            << "film" << QVariantHash{{QStringLiteral("newDays"), -60}} << 0 << true << false << none << none << none;
+        QTest::newRow("folder with a new movie")
+            << "folder" << QVariantHash{{QStringLiteral("child_count"), 3}, {QStringLiteral("hasNewsUntil"), 86400}} << 0 << false
+            << false << QVariant(3) << news << none;
+        QTest::newRow("folder whose news are over")
+            << "folder" << QVariantHash{{QStringLiteral("child_count"), 2}, {QStringLiteral("hasNewsUntil"), -60}} << 0 << false
+            << false << QVariant(2) << none << none;
+        QTest::newRow("serial with new episodes")
+            << "serie" << QVariantHash() << 86400 << false << true << none << none << newEpisodes;
+        QTest::newRow("serial, episodes no longer new")
+            << "serie" << QVariantHash() << -60 << false << true << none << none << none;
+        QTest::newRow("bundle") << "bundle" << QVariantHash() << 0 << false << true << none << none << none;
+    }
+
+    void coverRoles()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QVariantHash, fields);
+        QFETCH(int, episodesNewFor);
+        QFETCH(bool, folderOpen);
+        QFETCH(bool, serialOrBundle);
+        QFETCH(QVariant, count);
+        QFETCH(QVariant, mark);
+        QFETCH(QVariant, episodesMark);
+        OrvDataStorageItem record = VodSourceDouble::record(kind.toLatin1().constData(), 40);
+        const qint64 now = Now.toSecsSinceEpoch();
+        for (auto it = fields.cbegin(); it != fields.cend(); ++it) {
+            const bool time = it.key() != QLatin1String("child_count");
+            record.insert(it.key().toLatin1().constData(), time ? QVariant(now + it.value().toLongLong()) : it.value());
+        }
+        if (episodesNewFor != 0)
+            vod->newsUntil.insert(40, int(now + episodesNewFor));
+        FolderServices services;
+        services.open = folderOpen;
+        services.folderMovies = {record};
+        RowsDouble rows;
+        rows.list = {record};
+        Zu::VodModel model;
+        QAbstractItemModelTester tester(&model);
+        model.setSourceModel(&rows);
+        const QModelIndex cover = model.index(0, 0);
+        QCOMPARE(cover.data(92), QVariant(serialOrBundle));
+        QCOMPARE(cover.data(93), count);
+        QCOMPARE(cover.data(94), mark);
+        QCOMPARE(cover.data(95), episodesMark);
+    }
+
     // With a source the list follows it, not the VOD module: a reload
     // resets, an update keeps the rows on their ids, both wait while the
     // list is deactivated. Without one it follows the module again.

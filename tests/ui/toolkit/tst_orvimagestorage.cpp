@@ -167,10 +167,16 @@ private Q_SLOTS:
         QVERIFY(OrvImageStoragePrivate::isScaled(small));
         QVERIFY(storage->getImage("img/poster.jpg", OrvImageRequest("img/poster.jpg", QSize(80, 300))));
 
-        // Larger in both directions: null while the larger one loads.
-        QVERIFY(!storage->getImage("img/poster.jpg", QSize(200, 300)));
+        // Larger in both directions: the smaller copy stands in, for a
+        // painting that may not load too, while the larger one loads.
+        const OrvImageRequest paintOnly =
+            OrvImageRequest::Builder().url("img/poster.jpg").size(QSize(200, 300)).loadingAllowed(false).build();
+        QCOMPARE(storage->getImage("img/poster.jpg", paintOnly), small);
+        QCOMPARE(served("/img/poster.jpg"), 1);
+        QCOMPARE(storage->getImage("img/poster.jpg", QSize(200, 300)), small);
         QTRY_COMPARE_WITH_TIMEOUT(byPath.count(), 2, 10000);
         QCOMPARE(served("/img/poster.jpg"), 2);
+        QCOMPARE(storage->getImage("img/poster.jpg", paintOnly)->size(), QSize(200, 300));
         QCOMPARE(storage->getImage("img/poster.jpg", QSize(200, 300))->size(), QSize(200, 300));
 
         // Brought down by the byte budget only: not marked, not reloaded.
