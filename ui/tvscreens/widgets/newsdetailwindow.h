@@ -7,9 +7,9 @@ class OrvTextBrowser;
 
 namespace Zu {
 
-// A news item: its header drawn by the render in the upper 100 pixels and
-// its text (the model's text role) in a scrolling browser below, which
-// takes the window's focus.
+// A news item: its header drawn by the render above (the title's lines and
+// the time, 100 pixels while no record shows) and its text (the model's
+// text role) in a scrolling browser below, which takes the window's focus.
 class NewsDetailWindow : public OrvRenderWidget
 {
     Q_OBJECT

@@ -279,6 +279,42 @@ private Q_SLOTS:
         QCOMPARE(renderName(window->render()), QStringLiteral("NewsHeaderRender"));
     }
 
+    // The article starts under the time, below the title's one or two
+    // lines, with no empty band between.
+    void newsTextFollowsItsHeader_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("short title") << QString() << 1;
+        QTest::newRow("long title") << QStringLiteral("Сборная России вышла в финал чемпионата Европы, ").repeated(4) << 2;
+    }
+    void newsTextFollowsItsHeader()
+    {
+        QFETCH(QString, title);
+        QFETCH(int, lines);
+        Zu::NewsDetailWindow *window = createNewsDetailWindow(m_top, QStringLiteral("NewsDetailWindow"));
+        window->setContentsMargins(10, 20, 10, 10);
+        window->resize(600, 400);
+        QStandardItemModel *model = accountRow(window);
+        if (!title.isEmpty())
+            model->item(0)->setText(title);
+        window->setContentIndex(model->index(0, 0));
+        QEvent styled{QEvent::Type(OrvAbstractItemView::StylesAppliedEvent)};
+        QCoreApplication::sendEvent(window, &styled);
+        OrvRenderOption option = window->renderOptions();
+        option.rect.moveTopLeft(QPoint(0, 0));
+        const QRect name = window->render()->item(QStringLiteral("title"))->boundingRect(option);
+        const QRect time = window->render()->item(QStringLiteral("time-category"))->boundingRect(option);
+        const int lineSpacing = QFontMetrics(option.font).lineSpacing();
+        QVERIFY2(name.height() >= lines * lineSpacing - 2 && name.height() < (lines + 1) * lineSpacing - 2,
+                 qPrintable(QStringLiteral("%1 for %2 lines of %3").arg(name.height()).arg(lines).arg(lineSpacing)));
+        QVERIFY(time.top() > name.bottom());
+        const int textTop = window->textBrowser()->geometry().top();
+        QVERIFY2(textTop > 20 + time.bottom() && textTop <= 20 + time.bottom() + lineSpacing,
+                 qPrintable(QStringLiteral("text at %1, time ends at %2").arg(textTop).arg(20 + time.bottom())));
+        QCOMPARE(window->textBrowser()->geometry().bottom(), 400 - 10 - 1);
+    }
+
     void newsFrameKeepsItsWindowBeside()
     {
         OrvZuContentFrame *frame = createNewsFrame(m_top);
