@@ -17,8 +17,13 @@ namespace {
 
 // The screen is looked at this often while the tour waits.
 const int s_tickMs = 20;
-// Two equal pictures this far apart: the screen has settled.
+// The screen is grabbed this often while it settles.
 const int s_settleGrabMs = 150;
+// Unchanged this long, the screen has moved to where a key sends it.
+const int s_keyStillMs = 150;
+// A stop is photographed unchanged this long: a list asks for its pictures
+// 400 ms after it shows or changes, and shows placeholders until then.
+const int s_stopStillMs = 600;
 // A screen that keeps moving (a clock, a ticker) is taken after this long.
 const int s_settleLimitMs = 3000;
 
@@ -57,18 +62,21 @@ void TourDriver::startSettling()
 {
     m_settleClock.start();
     m_grabClock.start();
+    m_stillClock.start();
     m_lastGrab = picture();
 }
 
-bool TourDriver::settled()
+bool TourDriver::settled(int stillMs)
 {
     if (m_grabClock.elapsed() < s_settleGrabMs)
         return false;
     const QImage grab = picture();
     m_grabClock.start();
-    const bool still = grab == m_lastGrab;
-    m_lastGrab = grab;
-    return still || m_settleClock.elapsed() >= s_settleLimitMs;
+    if (grab != m_lastGrab) {
+        m_lastGrab = grab;
+        m_stillClock.start();
+    }
+    return m_stillClock.elapsed() >= stillMs || m_settleClock.elapsed() >= s_settleLimitMs;
 }
 
 bool TourDriver::sendKey(bool press)
@@ -107,7 +115,7 @@ void TourDriver::tick()
     case Phase::KeySettle:
         // The next key waits until the screen has moved to where this one
         // sends it, as a user watching it would.
-        if (settled())
+        if (settled(s_keyStillMs))
             m_phase = Phase::Press;
         return;
     case Phase::Module:
@@ -121,7 +129,7 @@ void TourDriver::tick()
         startSettling();
         return;
     case Phase::Settle:
-        if (settled())
+        if (settled(s_stopStillMs))
             finishStep(m_reached);
         return;
     }

@@ -37,8 +37,9 @@ private:
     void tick();
     void beginStep();
     void startSettling();
-    // Two equal pictures a moment apart, or the screen kept moving too long.
-    bool settled();
+    // The screen unchanged for stillMs (pictures a moment apart), or it
+    // kept moving too long.
+    bool settled(int stillMs);
     bool sendKey(bool press);
     void finishStep(bool reached);
     QObject *moduleController();
@@ -52,6 +53,7 @@ private:
     QElapsedTimer m_stepClock;
     QElapsedTimer m_grabClock;
     QElapsedTimer m_settleClock;
+    QElapsedTimer m_stillClock;
     QPointer<QObject> m_controller;
     QPointer<QWidget> m_window;
     QImage m_lastGrab;
