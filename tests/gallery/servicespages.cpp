@@ -253,6 +253,36 @@ QString servicesLogo(const QString &servedPath, const QString &initials, const Q
     return QStringLiteral("file://") + path;
 }
 
+// A country's flag in bands (horizontal, or a cross's arms over a field),
+// a canton in the corner when given, as a results feed names it: its
+// address, or empty.
+QString servicesFlag(const QString &code, const QList<QColor> &bands, bool cross, const QColor &canton = QColor())
+{
+    QImage flag(QSize(66, 44), QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&flag);
+    if (cross) {
+        flag.fill(bands.value(0));
+        painter.fillRect(QRect(18, 0, 12, 44), bands.value(1));
+        painter.fillRect(QRect(0, 16, 66, 12), bands.value(1));
+        painter.fillRect(QRect(21, 0, 6, 44), bands.value(2));
+        painter.fillRect(QRect(0, 19, 66, 6), bands.value(2));
+    } else {
+        const int band = flag.height() / qMax(1, int(bands.size()));
+        for (int i = 0; i < bands.size(); ++i)
+            painter.fillRect(QRect(0, i * band, flag.width(), i + 1 == bands.size() ? flag.height() - i * band : band),
+                             bands.at(i));
+    }
+    if (canton.isValid())
+        painter.fillRect(QRect(0, 0, 28, 24), canton);
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    flag.save(&buffer, "PNG");
+    const QString path = Gallery::servedFile(QStringLiteral("/sports/flags/%1.png").arg(code), bytes);
+    return path.isEmpty() ? QString() : QStringLiteral("file://") + path;
+}
+
 QString servicesStationLogo(int id, const QString &initials, const QColor &colour)
 {
     return servicesLogo(QStringLiteral("/radio/logos/%1.png").arg(id), initials, colour, true);
@@ -484,12 +514,27 @@ public:
                                                       });
         }
         SdpSimulator *sim = Gallery::simulator();
+        // The feed names each country's flag.
+        const QByteArray norway =
+            servicesFlag(QStringLiteral("no"), {QColor(186, 12, 47), Qt::white, QColor(0, 32, 91)}, true).toUtf8();
+        const QByteArray germany =
+            servicesFlag(QStringLiteral("de"), {Qt::black, QColor(221, 0, 0), QColor(255, 206, 0)}, false).toUtf8();
+        const QByteArray states =
+            servicesFlag(QStringLiteral("us"),
+                         {QColor(178, 34, 52), Qt::white, QColor(178, 34, 52), Qt::white, QColor(178, 34, 52)}, false,
+                         QColor(60, 59, 110))
+                .toUtf8();
         sim->setStaticFile(QStringLiteral("/sports/standings.xml"),
-                           "<results><country><name>Норвегия</name><place>1</place><gold>16</gold><silver>8</silver>"
-                           "<bronze>13</bronze><total>37</total></country><country><name>Германия</name><place>2</place>"
-                           "<gold>12</gold><silver>10</silver><bronze>5</bronze><total>27</total></country>"
-                           "<country><name>Соединённые Штаты Америки</name><place>3</place><gold>9</gold><silver>8</silver>"
-                           "<bronze>6</bronze><total>23</total></country></results>");
+                           "<results><country><name>Норвегия</name><flag>" + norway
+                               + "</flag><place>1</place><gold>16</gold><silver>8</silver>"
+                                 "<bronze>13</bronze><total>37</total></country><country><name>Германия</name><flag>"
+                               + germany
+                               + "</flag><place>2</place>"
+                                 "<gold>12</gold><silver>10</silver><bronze>5</bronze><total>27</total></country>"
+                                 "<country><name>Соединённые Штаты Америки</name><flag>"
+                               + states
+                               + "</flag><place>3</place><gold>9</gold><silver>8</silver>"
+                                 "<bronze>6</bronze><total>23</total></country></results>");
         client = std::make_unique<TypedTestClient>(sim);
         loader = std::make_unique<vesk::DataLoader>(client.get());
         OrvConfig *config = OrvConfig::instance();
@@ -691,7 +736,10 @@ Gallery::GroupPages servicesPages()
         {QStringLiteral("services-olympics-news"),
          [](QWidget *page, const Screen &) { new SportsPagesRig(page, true, OrvZuOlympicsModule::NewsCategory); }},
         {QStringLiteral("services-olympics-results"),
-         [](QWidget *page, const Screen &) { new SportsPagesRig(page, true, OrvZuOlympicsModule::ResultsCategory); }},
+         [](QWidget *page, const Screen &) {
+             auto *rig = new SportsPagesRig(page, true, OrvZuOlympicsModule::ResultsCategory);
+             Gallery::afterStyles([rig] { Gallery::loadListPictures(rig->module->view()->window()); });
+         }},
         {QStringLiteral("services-karaoke"),
          [](QWidget *page, const Screen &) {
              auto *rig = new KaraokePagesRig(page);

@@ -196,11 +196,13 @@ void relayoutNewsHeaderRender(OrvItemRender *render, const OrvRenderOption &opti
 
 void initNewsFeedRender(OrvItemRender *render)
 {
-    messageLayoutNewsTitleAndTime(render);
+    initNewsHeaderRender(render);
     auto *description = new OrvTextRenderItem(NewsRoleDescription, Qt::TextWordWrap, QPalette::WindowText);
     description->setLineCount(propertyAsInt(render, "descriptionLineCount"));
-    // Only the start of the story shows in the feed; it ends in "…".
+    // Only the start of the story shows in the feed; it ends in "…". A
+    // short one keeps its row short.
     description->setTextElidingEnabled(true);
+    description->setBoundingRectDependsOnIndex(true);
     render->addItem(QStringLiteral("description"), description);
     render->setLayoutFunction(relayoutNewsFeedRender);
 }

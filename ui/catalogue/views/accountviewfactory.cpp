@@ -160,8 +160,10 @@ OrvZuContentInfoFrame *createQuestionaryView(QWidget *parent, QWidget *detailWid
 OrvZuContentFrame *createNewsFrame(QWidget *parent)
 {
     OrvZuContentFrame *frame = createContentListFrame(parent, initNewsFeedRender, QStringLiteral("NewsFeedRender"));
-    // The style keeps the stories apart.
+    // The style keeps the stories apart; each row as tall as its title
+    // and its start of the story.
     frame->listView()->setObjectName(QStringLiteral("NewsFeedList"));
+    frame->setUniformItemSizes(false);
     Zu::NewsDetailWindow *detail = createNewsDetailWindow(parent, QStringLiteral("NewsDetailWindow"));
     frame->setDetailWidget(detail);
     // The frame takes its detail widget in; the news screens place the

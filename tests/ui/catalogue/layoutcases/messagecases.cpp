@@ -159,7 +159,7 @@ void messageLayoutCases(Catalogue &catalogue)
                             infoItems};
     catalogue.cases << Case{
         QStringLiteral("no logo"), QStringLiteral("initMessageInfoRender"), messages.at(1), std::nullopt, QSize(), infoItems};
-    const QList<ExpectedItem> newsItems{at(QStringLiteral("title"), kMessageLine, point(0, 0)),
+    const QList<ExpectedItem> newsItems{at(QStringLiteral("title"), kMessageText, point(0, 0)),
                                         at(QStringLiteral("time-category"), kMessageLine, point(0, bold)),
                                         at(QStringLiteral("description"), kMessageText, point(0, bold + L))};
     catalogue.cases << Case{QStringLiteral("description below the time"),
@@ -186,6 +186,15 @@ void messageLayoutCases(Catalogue &catalogue)
                             QSize(),
                             {at(QStringLiteral("title"), kMessageText, point(0, 0)),
                              at(QStringLiteral("time-category"), kMessageLine, point(0, 2 * bold))}};
+    // In the feed too: the whole title, the story's start under the time.
+    catalogue.cases << Case{QStringLiteral("feed: long title on two lines"),
+                            QStringLiteral("initNewsFeedRender"),
+                            longNews,
+                            std::nullopt,
+                            QSize(),
+                            {at(QStringLiteral("title"), kMessageText, point(0, 0)),
+                             at(QStringLiteral("time-category"), kMessageLine, point(0, 2 * bold)),
+                             at(QStringLiteral("description"), kMessageText, point(0, 2 * bold + L))}};
     catalogue.cases << Case{QStringLiteral("no publication time keeps the line"),
                             QStringLiteral("initNewsFeedRender"),
                             news.at(2),
