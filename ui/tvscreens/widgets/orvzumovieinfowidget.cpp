@@ -139,7 +139,7 @@ void OrvZuMovieInfoWidgetPrivate::placeAgeRating(const QRect &contents)
     int x = contents.left();
     if (!durationText.isEmpty())
         x = durationText.boundingRect().right() + genreDurationSpacing;
-    else if (mode == OrvZuMovieInfoWidget::DetailedMode)
+    else if (mode == OrvZuMovieInfoWidget::DetailedMode && !genresText.isEmpty())
         x = genresText.boundingRect().right() + genreDurationSpacing;
     const QRect clock = timeIcon.rect();
     ageIcon.position = QPoint(x, clock.top() + (clock.height() - ageIcon.pixmap.height()) / 2);
@@ -205,10 +205,7 @@ void OrvZuMovieInfoWidgetPrivate::relayout()
     ratingIconLabel->move(r.left(), y);
     placeRate(ratingIconLabel, ratingValueLabel);
     const bool ratingShown = isRatingShown();
-    if (ratingShown)
-        y += ratingIconLabel->height() + ls;
 
-    ratesDisplay->move(r.left(), y);
     // Without an IMDb rate the Kinopoisk badge takes its place at the start
     // of the row, not a gap the width of the missing badge. Its own place
     // is the style's, read again whenever the style has moved it.
@@ -219,8 +216,27 @@ void OrvZuMovieInfoWidgetPrivate::relayout()
     placeRate(imdbIconLabel, imdbRateLabel);
     placeRate(kinopIconLabel, kinopRateLabel);
     const bool ratesShown = !ratesDisplay->isHidden();
-    if (ratesShown)
-        y += ratesDisplay->height() + ls;
+    // The rates hold their badges and no more, so they can follow the
+    // rating on its line; only a line too narrow for all of them breaks.
+    int ratesWidth = 0;
+    for (const QLabel *badge : {imdbIconLabel, kinopIconLabel}) {
+        if (!badge->isHidden())
+            ratesWidth = qMax(ratesWidth, badge->geometry().right() + 1);
+    }
+    if (ratesWidth > 0)
+        ratesDisplay->resize(ratesWidth, ratesDisplay->height());
+    const int besideRating = ratingIconLabel->geometry().right() + 1 + ls;
+    const bool oneLine = ratingShown && ratesShown && besideRating + ratesWidth <= r.right() + 1;
+    if (oneLine) {
+        ratesDisplay->move(besideRating, y);
+        y += qMax(ratingIconLabel->height(), ratesDisplay->height()) + ls;
+    } else {
+        if (ratingShown)
+            y += ratingIconLabel->height() + ls;
+        ratesDisplay->move(r.left(), y);
+        if (ratesShown)
+            y += ratesDisplay->height() + ls;
+    }
     if (ratingShown || ratesShown)
         y += ls;
 
@@ -301,8 +317,10 @@ void OrvZuMovieInfoWidgetPrivate::setIndexToLabels(const QModelIndex &index)
     kinopRateLabel->setVisible(kinopValid);
     ratesDisplay->setVisible(imdbValid || kinopValid);
     bool ratingValid = false;
-    ratingValueLabel->setText(movieInfoRatingText(movieInfoRating(index.data(MovieInfoRatingRole), &ratingValid)));
-    assignRatingVisible(ratingValid);
+    const double rating = movieInfoRating(index.data(MovieInfoRatingRole), &ratingValid);
+    ratingValueLabel->setText(movieInfoRatingText(rating));
+    // Nobody has rated the movie yet: a zero badge would read as a verdict.
+    assignRatingVisible(ratingValid && rating > 0);
 
     relayoutAndUpdate();
     if (mode == OrvZuMovieInfoWidget::CompactMode)

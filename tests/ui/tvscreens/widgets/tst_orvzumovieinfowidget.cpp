@@ -207,11 +207,14 @@ Tops expectedTops(const MovieRoles &record, bool detailed, const QString &yearCo
         tops.status = y;
         y += line + Spacing;
     }
-    if (rating) {
+    if (rating && rates) {
+        // The rates follow the rating on its line.
+        tops.rating = tops.rates = y;
+        y += qMax(RatingIconSize.height(), RatesSize.height()) + Spacing;
+    } else if (rating) {
         tops.rating = y;
         y += RatingIconSize.height() + Spacing;
-    }
-    if (rates) {
+    } else if (rates) {
         tops.rates = y;
         y += RatesSize.height() + Spacing;
     }
@@ -294,6 +297,8 @@ private Q_SLOTS:
                               << "" << "" << int(AgeAfterDuration);
             row("ratings NaN") << with(with(with(full, ImdbRole, nan), KinopRole, nan), RatingRole, nan) << mode << both
                                << true << false << false << "" << "" << int(AgeAfterDuration);
+            row("not rated yet") << with(full, RatingRole, 0.0) << mode << both << true << false << true << "7.70"
+                                 << "8.20" << int(AgeAfterDuration);
             row("rates 0 and below") << with(with(full, ImdbRole, 0.0), KinopRole, -1.0) << mode << both << true << true << false
                                      << ""
                                      << "" << int(AgeAfterDuration);
@@ -302,9 +307,12 @@ private Q_SLOTS:
             // Nothing for the genres' line: the detailed mode keeps no empty line.
             row("no genres, duration or age")
                 << without(full, {GenresRole, DurationRole, AgeRole}) << mode << both << false << true << true << "7.70"
-                << "8.20" << int(mode == 0 ? AgeAtLeft : AgeAfterGenres);
+                << "8.20" << int(AgeAtLeft);
+            // The age alone on the genres' line starts it, not a gap after no genres.
+            row("age without genres or duration") << without(full, {GenresRole, DurationRole}) << mode << both << false
+                                                  << true << true << "7.70" << "8.20" << int(AgeAtLeft);
             row("missing roles") << MovieRoles() << mode << "" << false << false << false << "" << ""
-                                 << int(mode == 0 ? AgeAtLeft : AgeAfterGenres);
+                                 << int(AgeAtLeft);
             row("200-character names, 10 KB description")
                 << longTexts << mode << QStringLiteral("2000, ") + longName << true << true << true << "7.70" << "8.20"
                 << int(AgeAfterDuration);
@@ -351,19 +359,20 @@ private Q_SLOTS:
         QCOMPARE(d->imdbIconLabel->isHidden(), imdb.isEmpty());
         QCOMPARE(d->kinopRateLabel->isHidden(), kinop.isEmpty());
         QCOMPARE(d->kinopIconLabel->isHidden(), kinop.isEmpty());
-        // The first shown badge starts the row, under the rating.
+        // The first shown badge starts the rates, on the rating's line after it.
+        const int ratesLeft = r.left() + (ratingShown ? RatingIconSize.width() + Spacing : 0);
         if (ratesShown) {
             const QLabel *first = imdb.isEmpty() ? d->kinopIconLabel : d->imdbIconLabel;
-            QCOMPARE(first->mapTo(info, QPoint(0, 0)).x(), r.left());
+            QCOMPARE(first->mapTo(info, QPoint(0, 0)).x(), ratesLeft);
             if (!imdb.isEmpty() && !kinop.isEmpty())
-                QCOMPARE(d->kinopIconLabel->mapTo(info, QPoint(0, 0)).x(), r.left() + 150);
+                QCOMPARE(d->kinopIconLabel->mapTo(info, QPoint(0, 0)).x(), ratesLeft + 150);
         }
         if (imdb.isEmpty() && !kinop.isEmpty()) {
             // The next movie with both rates puts the badge back in its place.
             QStandardItemModel both;
             both.appendRow(movieItem(with(record, ImdbRole, 7.7)));
             info->setContentIndex(both.index(0, 0));
-            QCOMPARE(d->kinopIconLabel->mapTo(info, QPoint(0, 0)).x(), r.left() + 150);
+            QCOMPARE(d->kinopIconLabel->mapTo(info, QPoint(0, 0)).x(), ratesLeft + 150);
             info->setContentIndex(model.index(0, 0));
         }
         QCOMPARE(d->descriptionText.text(), record.value(DescriptionRole).toString());
@@ -385,7 +394,9 @@ private Q_SLOTS:
             QCOMPARE(value.right(), d->ratingIconLabel->geometry().right());
         }
         if (ratesShown) {
-            QCOMPARE(d->ratesDisplay->geometry(), QRect(QPoint(r.left(), tops.rates), RatesSize));
+            // As wide as its badges.
+            const int badges = imdb.isEmpty() || kinop.isEmpty() ? RateIconSize.width() : 150 + RateIconSize.width();
+            QCOMPARE(d->ratesDisplay->geometry(), QRect(ratesLeft, tops.rates, badges, RatesSize.height()));
             QCOMPARE(d->imdbRateLabel->geometry().right(), d->imdbIconLabel->geometry().right());
             QCOMPARE(d->kinopRateLabel->geometry().right(), d->kinopIconLabel->geometry().right());
             QCOMPARE(d->kinopRateLabel->geometry().top(), d->kinopIconLabel->geometry().top());
@@ -648,6 +659,29 @@ private Q_SLOTS:
         QCOMPARE(d->descriptionText.text(), description);
         QCOMPARE(d->descriptionText.maximumSize().height(), contents().bottom() + 1 - d->descriptionText.y());
         QVERIFY(info->scrollPositions().size() > blockStops + 3);
+    }
+
+    // A line too narrow for the rating and all the rates keeps the rates
+    // on a line of their own, under the rating, whole.
+    void ratesTooWideForTheRatingLineGoUnder()
+    {
+        QStandardItemModel model;
+        model.appendRow(movieItem(fullMovie()));
+        QWidget window;
+        window.resize(WidgetSize);
+        OrvZuMovieInfoWidget *info = makeInfo(&window, OrvZuMovieInfoWidget::DetailedMode);
+        // One pixel short of the rating, its gap and both badges.
+        const int row = RatingIconSize.width() + Spacing + 150 + RateIconSize.width();
+        info->resize(row - 1 + Margins.left() + Margins.right(), WidgetSize.height());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        info->setContentIndex(model.index(0, 0));
+        Private *d = Private::get(info);
+        const QRect rating = d->ratingIconLabel->geometry();
+        QCOMPARE(d->ratesDisplay->geometry(),
+                 QRect(Margins.left(), rating.bottom() + 1 + Spacing, 150 + RateIconSize.width(), RatesSize.height()));
+        info->resize(row + Margins.left() + Margins.right(), WidgetSize.height());
+        QCOMPARE(d->ratesDisplay->pos(), QPoint(rating.right() + 1 + Spacing, rating.top()));
     }
 
     void clearEmptiesTheMovie()
