@@ -403,12 +403,12 @@ void relayoutMurlaLogoutRender(OrvItemRender *render, const OrvRenderOption &opt
 
 void initPopupBannerRender(OrvItemRender *render)
 {
-    OrvTextRenderItem *name = serviceLayoutLine(render, "name", ServiceRoleName, Qt::AlignHCenter);
+    OrvTextRenderItem *name = serviceLayoutLine(render, "name", ServiceRoleName, Qt::AlignHCenter | Qt::TextWordWrap);
     name->setFontWeight(75);
     name->setFontSize(propertyAsInt(render, "nameFontSize"));
     name->setUppercase(true);
-    name->setAlignmentForLongText(Qt::AlignLeft);
-    // Scrolls while animated; a still title wider than the banner ends in "…".
+    // A title wider than the banner wraps onto the lines the style gives it
+    // and ends in "…" only on the last of them.
     name->setTextElidingEnabled(true);
     auto *image = new OrvImageRenderItem(ServiceRoleIcon);
     image->setAspectRatioMode(Qt::KeepAspectRatio);
@@ -420,10 +420,19 @@ void initPopupBannerRender(OrvItemRender *render)
 
 void relayoutPopupBannerRender(OrvItemRender *render, const OrvRenderOption &option)
 {
-    const OrvRenderItem *name = render->item(QStringLiteral("name"));
+    auto *name = static_cast<OrvTextRenderItem *>(render->item(QStringLiteral("name")));
     OrvRenderItem *image = render->item(QStringLiteral("image"));
     if (!name || !image)
         return;
+    // The title takes as many of its lines as its words need, so a short one
+    // leaves no empty band above the picture.
+    const int styledLines = propertyAsInt(render, "nameLineCount");
+    const int maxLines = styledLines > 0 ? styledLines : 2;
+    name->setLineCount(1);
+    const int line = qMax(1, name->boundingRect(option).height());
+    name->setLineCount(maxLines);
+    const int needed = name->sizeHint(option, option.index).height();
+    name->setLineCount(qBound(1, (needed + line / 2) / line, maxLines));
     const int titleBottom = name->boundingRect(option).bottom() - option.rect.top();
     QRect picture(QPoint(0, titleBottom + 1), propertyAsSize(render, "imageSize"));
     const QRect row(0, 0, option.rect.width(), option.rect.height());

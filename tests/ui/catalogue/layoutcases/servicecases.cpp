@@ -161,7 +161,8 @@ void serviceLayoutCases(Catalogue &catalogue)
     const QVariantMap bannerStyle{{QStringLiteral("nameFontSize"), 20}, {QStringLiteral("imageSize"), QSize(400, 225)}};
     const QList<Row> banners{
         Row{{0, QStringLiteral("Смотрите премьеры месяца")}, {1, QStringLiteral("promo/banner.png")}},
-        Row{{1, QStringLiteral("promo/banner.png")}}};
+        Row{{1, QStringLiteral("promo/banner.png")}},
+        Row{{0, QStringLiteral("Караоке-вечеринка: тридцать дней бесплатно")}, {1, QStringLiteral("promo/banner.png")}}};
     catalogue.layouts << Layout{QStringLiteral("initPopupBannerRender"),
                                 initPopupBannerRender,
                                 QStringLiteral("PopupBannerRender"),
@@ -334,6 +335,14 @@ void serviceLayoutCases(Catalogue &catalogue)
                             std::nullopt,
                             QSize(),
                             bannerItems};
+    // A title wider than the banner wraps: the picture goes under both lines.
+    catalogue.cases << Case{QStringLiteral("long title takes two lines"),
+                            QStringLiteral("initPopupBannerRender"),
+                            banners.at(2),
+                            std::nullopt,
+                            QSize(),
+                            {at(QStringLiteral("name"), kServiceText, point(0, 0)),
+                             at(QStringLiteral("image"), kServiceImage, QRect(100, lines(2, 20, 75), 400, 225))}};
 
     catalogue.cases << Case{QStringLiteral("band over the lowest quarter"),
                             QStringLiteral("initPromoBandRender"),
