@@ -140,6 +140,10 @@ public:
         orv_freezeTime(VodModuleRig::now());
         Zu::ApplicationServices::setInstance(&services);
         OrvVodModelSource::setInstance(source.get());
+        // The screens reach the VOD module through the context: without it
+        // a movie has no genre of its own to open in.
+        if (context)
+            setGlobalApplicationContext(context.get());
     }
 
     OrvApplicationModuleController *modules() const { return window->controller()->moduleController(); }
