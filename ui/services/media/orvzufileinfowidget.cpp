@@ -393,8 +393,9 @@ void OrvZuFileInfoWidget::paintEvent(QPaintEvent *)
         painter.restore();
     }
 
+    // Captions in the lighter grey: the frame's grey is too dark to read on the panel.
     for (int caption : d->shownPairs()) {
-        painter.setPen(palette().color(QPalette::Mid));
+        painter.setPen(palette().color(QPalette::Midlight));
         d->text(caption).draw(&painter, rect());
         painter.setPen(palette().color(QPalette::WindowText));
         d->text(caption + 1).draw(&painter, rect());
