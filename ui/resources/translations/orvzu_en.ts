@@ -3141,7 +3141,7 @@ You can disable this message in menu Settings - My Settings - Quality monitoring
     <name>OrvZuVideoPlaybackInfoWidget</name>
     <message>
         <source>Movie rent expired in about %1 h - %2</source>
-        <translation>Movie rent period ends in  %1 h. - %2</translation>
+        <translation>Movie rent period ends in %1 h – %2</translation>
     </message>
 </context>
 <context>

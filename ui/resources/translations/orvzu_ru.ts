@@ -3151,7 +3151,7 @@ DNS-серверы: %5</translation>
     <name>OrvZuVideoPlaybackInfoWidget</name>
     <message>
         <source>Movie rent expired in about %1 h - %2</source>
-        <translation>Аренда фильма закончится через  %1 ч. - %2</translation>
+        <translation>Аренда фильма закончится через %1 ч. – %2</translation>
     </message>
 </context>
 <context>
