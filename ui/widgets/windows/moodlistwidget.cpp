@@ -91,6 +91,10 @@ QSize MoodListWidget::sizeHint() const
             height += qMax(item.height(), fontMetrics().height()) + m_list->spacing();
         }
     }
+    // The rows lie inside the list's own margins and the room round them.
+    const QMargins list = m_list->contentsMargins();
+    const int layout = m_list->margin() < 0 ? m_list->spacing() : m_list->margin();
+    width += list.left() + list.right() + 2 * qMax(0, layout);
     const QWidget *parent = parentWidget();
     if (parent && parent->width() > 0)
         width = qMin(width, parent->width() * 3 / 4);

@@ -78,6 +78,36 @@ private Q_SLOTS:
         QVERIFY(moods.listView()->rect().contains(moods.listView()->visualRect(last)));
     }
 
+    // A long mood keeps its whole name at the hinted size, whatever room the
+    // list keeps round its rows.
+    void hintedWidthHoldsTheLongestMood_data()
+    {
+        QTest::addColumn<int>("spacing");
+        QTest::newRow("no room round the rows") << 0;
+        QTest::newRow("rows 12 px inside the list") << 12;
+    }
+    void hintedWidthHoldsTheLongestMood()
+    {
+        QFETCH(int, spacing);
+        QWidget top;
+        top.resize(1280, 720);
+        auto *moods = new Zu::MoodListWidget(&top);
+        moods->listView()->setSpacing(spacing);
+        QStandardItemModel model;
+        const QString longest = QStringLiteral("Весёлое, для всей семьи и друзей");
+        for (const QString &name : {QStringLiteral("Спокойное"), longest, QStringLiteral("Захватывающее")})
+            model.appendRow(new QStandardItem(name));
+        moods->setModel(&model);
+        moods->resize(moods->sizeHint());
+        top.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&top));
+        OrvListView *list = moods->listView();
+        const QModelIndex row = model.index(1, 0);
+        QTRY_VERIFY(!list->visualRect(row).isEmpty());
+        const QFontMetrics metrics(list->font());
+        QVERIFY(list->visualRect(row).width() >= metrics.horizontalAdvance(longest) + 2 * metrics.averageCharWidth());
+    }
+
     void sizeHintGrowsWithTheMoods()
     {
         Zu::MoodListWidget moods;
