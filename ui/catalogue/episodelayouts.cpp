@@ -67,17 +67,20 @@ OrvDecorator *episodeLayoutPicture(const char *relativePath)
     return new OrvImageDecorator(CatalogueLayouts::stylePix(relativePath));
 }
 
-// Room between a mood's name and the ends of its bar.
-const int MoodTextPadding = 12;
-
 // The mood's name on one line in the middle of its bar, clear of its ends.
 void relayoutMoodListRender(OrvItemRender *render, const OrvRenderOption &option)
 {
-    const QRect room = QRect(QPoint(0, 0), option.rect.size()).adjusted(MoodTextPadding, 0, -MoodTextPadding, 0);
+    const int padding = moodListTextPadding();
+    const QRect room = QRect(QPoint(0, 0), option.rect.size()).adjusted(padding, 0, -padding, 0);
     CatalogueLayouts::centreInRoom(render->item(QStringLiteral("text")), option, room);
 }
 
 } // namespace
+
+int moodListTextPadding()
+{
+    return 12;
+}
 
 void addImdbAndKinopoiskRatings(OrvItemRender *render)
 {

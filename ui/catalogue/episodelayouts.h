@@ -26,6 +26,8 @@ void relayoutEpisodePopupRender(OrvItemRender *render, const OrvRenderOption &op
 void initMovieNameDetailsRender(OrvItemRender *render);
 void initAssetQualityRender(OrvItemRender *render);
 void initMoodListRender(OrvItemRender *render);
+// The room between a mood's name and each end of its bar.
+int moodListTextPadding();
 void initSearchResultRender(OrvItemRender *render);
 void relayoutSearchResultRender(OrvItemRender *render, const OrvRenderOption &option);
 // A card: the picture of imageRole in its margins over a dark card, the

@@ -84,9 +84,9 @@ QSize MoodListWidget::sizeHint() const
             const QModelIndex index = model->index(row, 0);
             option.index = index;
             const QSize item = m_list->itemRender() ? m_list->itemRender()->sizeHint(option, index) : QSize();
-            // Wide enough for the mood's name, within the screen.
+            // Wide enough for the mood's name clear of its bar's ends, within the screen.
             const int text = m_list->fontMetrics().horizontalAdvance(index.data().toString())
-                + 2 * m_list->fontMetrics().averageCharWidth();
+                + 2 * qMax(moodListTextPadding(), m_list->fontMetrics().averageCharWidth());
             width = qMax(width, qMax(item.width(), text));
             height += qMax(item.height(), fontMetrics().height()) + m_list->spacing();
         }

@@ -1,4 +1,5 @@
 #include "windowkeys.h"
+#include "catalogue/episodelayouts.h"
 #include "toolkit/orvlistview.h"
 #include "widgets/windows/moodlistwidget.h"
 
@@ -105,7 +106,9 @@ private Q_SLOTS:
         const QModelIndex row = model.index(1, 0);
         QTRY_VERIFY(!list->visualRect(row).isEmpty());
         const QFontMetrics metrics(list->font());
-        QVERIFY(list->visualRect(row).width() >= metrics.horizontalAdvance(longest) + 2 * metrics.averageCharWidth());
+        // The name stands clear of the bar's ends, where its render puts it.
+        const int ends = 2 * qMax(moodListTextPadding(), metrics.averageCharWidth());
+        QVERIFY(list->visualRect(row).width() >= metrics.horizontalAdvance(longest) + ends);
     }
 
     void sizeHintGrowsWithTheMoods()
