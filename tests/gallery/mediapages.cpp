@@ -189,15 +189,16 @@ void zoomedViewerPage(QWidget *page, const Screen &screen)
     const QStringList pictures = mediaPagesPictures();
     if (pictures.isEmpty())
         return;
-    browser->setImageName(QStringLiteral("IMG_2040.jpg"));
-    browser->setImageUrl(QStringLiteral("file://") + pictures.first());
-    browser->setMode(OrvZuFileBrowser::ImageViewerMode);
+    // Connected first: a picture another page loaded comes at once.
     QObject::connect(browser->imageViewer(), &OrvZuImageViewer::imageLoaded, browser, [browser] {
         if (browser->imageViewer()->zoomStep() != 0)
             return;
         browser->zoomInImage();
         browser->setMode(OrvZuFileBrowser::ImageViewerMode);
     });
+    browser->setImageName(QStringLiteral("IMG_2040.jpg"));
+    browser->setImageUrl(QStringLiteral("file://") + pictures.first());
+    browser->setMode(OrvZuFileBrowser::ImageViewerMode);
 }
 
 void imageBarPage(QWidget *page, const Screen &screen)
