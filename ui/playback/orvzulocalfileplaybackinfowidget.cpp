@@ -26,6 +26,8 @@ public:
     OrvZuLocalFilePlaybackInfoWidget *q;
     OrvZuClockWidget *clock = nullptr;
     OrvMultilineText fileName;
+    QFont styledFont;
+    bool styled = false;
 };
 
 OrvZuLocalFilePlaybackInfoWidget::OrvZuLocalFilePlaybackInfoWidget(QWidget *parent)
@@ -55,6 +57,14 @@ QString OrvZuLocalFilePlaybackInfoWidget::fileName() const
 QFont OrvZuLocalFilePlaybackInfoWidget::fileNameFont() const
 {
     return d->fileName.font();
+}
+
+void OrvZuLocalFilePlaybackInfoWidget::setFileNameFont(const QFont &font)
+{
+    d->styledFont = font;
+    d->styled = true;
+    updateFileNameFont();
+    relayout();
 }
 
 QRect OrvZuLocalFilePlaybackInfoWidget::fileNameRect() const
@@ -111,6 +121,10 @@ void OrvZuLocalFilePlaybackInfoWidget::relayout()
     alignWidget(d->clock, Qt::AlignBottom | Qt::AlignRight);
     const QRect contents = contentsRect();
     d->fileName.setMaxWidth(contents.width());
+    // A long name takes a second line where one stands above the clock.
+    d->fileName.setMaxLinesCount(2);
+    if (contents.top() + d->fileName.maxSize().height() > d->clock->geometry().top())
+        d->fileName.setMaxLinesCount(1);
     d->fileName.move(contents.topLeft());
 }
 
@@ -119,8 +133,8 @@ void OrvZuLocalFilePlaybackInfoWidget::updateFileNameFont()
     QFont font;
     font.setPointSize(localFileInfoFontPoints);
     font.setWeight(QFont::Weight(ValueTypes::qtWeightFromStyleWeight(localFileInfoFontWeight)));
-    d->fileName.setFont(fontFromTemplate(font, this));
-    // One line of the font just set: a line of another font may not hold it.
+    d->fileName.setFont(d->styled ? d->styledFont : fontFromTemplate(font, this));
+    // Lines of the font just set: a line of another font may not hold it.
     d->fileName.setMaxLinesCount(1);
     update();
 }

@@ -11,10 +11,12 @@ class OrvZuClockWidget;
 class OrvZuLocalFilePlaybackInfoWidgetPrivate;
 
 // The panel at the top of the playback window that names the local file
-// being played, in one bold line, with a clock at the bottom right.
+// being played, in bold, on the lines above the clock at the bottom right
+// (two at most).
 class OrvZuLocalFilePlaybackInfoWidget : public QWidget
 {
     Q_OBJECT
+    Q_PROPERTY(QFont fileNameFont READ fileNameFont WRITE setFileNameFont)
 public:
     explicit OrvZuLocalFilePlaybackInfoWidget(QWidget *parent = nullptr);
     ~OrvZuLocalFilePlaybackInfoWidget() override;
@@ -22,6 +24,9 @@ public:
     void setFileName(const QString &name);
     QString fileName() const;
     QFont fileNameFont() const;
+    // The style's font for the name; without one, a large bold font of the
+    // widget's family.
+    void setFileNameFont(const QFont &font);
     // Where the file name is drawn.
     QRect fileNameRect() const;
     OrvZuClockWidget *clock() const;

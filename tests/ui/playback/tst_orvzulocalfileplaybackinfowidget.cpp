@@ -73,6 +73,39 @@ private Q_SLOTS:
         QCOMPARE(clock.height(), widget->clock()->sizeHint().height());
         QCOMPARE(widget->backgroundRole(), QPalette::Base);
     }
+
+    // The style's font names the file; a long name takes the second line
+    // above the clock, where the panel has one, and never reaches the clock.
+    void styledNameTakesTheLinesAboveTheClock_data()
+    {
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("room for two lines") << 200 << 2;
+        QTest::newRow("room for one line") << 90 << 1;
+    }
+    void styledNameTakesTheLinesAboveTheClock()
+    {
+        QFETCH(int, height);
+        QFETCH(int, lines);
+        QWidget window;
+        window.resize(720, 576);
+        auto *widget = new OrvZuLocalFilePlaybackInfoWidget(&window);
+        widget->setContentsMargins(36, 29, 36, 13);
+        QFont styled(QStringLiteral("Sans Serif"));
+        styled.setPixelSize(19);
+        styled.setBold(true);
+        widget->setFileNameFont(styled);
+        widget->setGeometry(0, 0, 720, height);
+        widget->setFileName(QStringLiteral("/media/usb0/Видео/2026 — Отпуск на Байкале, день третий: по льду к острову.mkv"));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(widget->fileNameFont().pixelSize(), 19);
+        QCOMPARE(widget->fileNameFont().weight(), QFont::Bold);
+        const QRect name = widget->fileNameRect();
+        const int line = QFontMetrics(styled).lineSpacing();
+        QVERIFY(name.height() >= lines * line && name.height() < (lines + 1) * line);
+        QVERIFY(name.bottom() < widget->clock()->geometry().top());
+    }
 };
 
 QTEST_MAIN(tst_OrvZuLocalFilePlaybackInfoWidget)
