@@ -17,6 +17,7 @@
 
 namespace {
 const int videoPlaybackInfoBoldWeight = 75;
+// Between the genres and the rental's end, unless the style says otherwise.
 const int videoPlaybackInfoRentSpacing = 50;
 
 // The movie list's roles.
@@ -47,7 +48,9 @@ void initVideoPlaybackInfoRender(OrvItemRender *render)
     genre->addAdditionalDataRole(VideoPlaybackInfoGenreSecondRole);
     render->addItem(QStringLiteral("genre"), genre);
 
-    OrvTextRenderItem *rent = OrvTextRenderItem::createSinglelineItem(VideoPlaybackInfoRentHoursRole, 0, QPalette::WindowText);
+    // The rental's end may take a second line on a narrow screen.
+    auto *rent = new OrvTextRenderItem(VideoPlaybackInfoRentHoursRole, Qt::TextWordWrap, QPalette::WindowText);
+    rent->setLineCount(2);
     rent->addAdditionalDataRole(VideoPlaybackInfoRentEndRole);
     rent->setPattern(QCoreApplication::translate("OrvZuVideoPlaybackInfoWidget", "Movie rent expired in about %1 h - %2"));
     rent->setDateTimeFormat(QCoreApplication::translate("QObject", "d MMMM 'at' hh:mm"));
@@ -68,7 +71,8 @@ void relayoutVideoPlaybackInfoRender(OrvItemRender *render, const OrvRenderOptio
         return;
     name->moveTopLeft(0, 0);
     genre->moveTopLeft(0, name->boundingRect(option).bottom());
-    rent->moveTopLeft(0, genre->boundingRect(option).bottom() + videoPlaybackInfoRentSpacing);
+    const QVariant spacing = render->property("rentSpacing");
+    rent->moveTopLeft(0, genre->boundingRect(option).bottom() + (spacing.isValid() ? spacing.toInt() : videoPlaybackInfoRentSpacing));
 }
 
 OrvZuVideoPlaybackInfoWidget::OrvZuVideoPlaybackInfoWidget(QWidget *parent)

@@ -13,6 +13,7 @@
 
 #include <QtCore/QDateTime>
 #include <QtCore/QScopeGuard>
+#include <QtCore/QSet>
 #include <QtGui/QPainter>
 #include <QtGui/QStandardItemModel>
 #include <QtTest/QSignalSpy>
@@ -137,7 +138,8 @@ private Q_SLOTS:
     void longLinesAreElided()
     {
         OrvZuVideoPlaybackInfoWidget widget;
-        widget.resize(240, 220);
+        // Narrow enough that even the rental's two lines cannot hold it.
+        widget.resize(150, 220);
         QModelIndex index = movie(QVariant());
         model.setData(index, QStringLiteral("Приключения, фэнтези, боевик, семейный, исторический"), 34);
         widget.setContentIndex(index);
@@ -163,6 +165,43 @@ private Q_SLOTS:
             }
             QVERIFY2(painted.endsWith(QChar(0x2026)), qPrintable(painted));
         }
+    }
+
+    // A rental's end too long for the panel's line takes a second line,
+    // whole, under the genres.
+    void rentTakesASecondLine()
+    {
+        OrvZuVideoPlaybackInfoWidget widget;
+        const QModelIndex index = movie(QVariant());
+        widget.setContentIndex(index);
+        widget.resize(1280, 300);
+        widget.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&widget));
+        OrvRenderWidget *render = widget.renderWidget();
+        auto *items = qobject_cast<OrvItemRender *>(render->render());
+        QVERIFY(items);
+        items->relayout(render->renderOptions());
+        const auto *rentItem = static_cast<const OrvTextRenderItem *>(items->item(QStringLiteral("rent")));
+        QVERIFY(rentItem);
+        const QString line = rentItem->itemText(index, render->renderOptions());
+        // Two thirds of the line: it needs a second one and fits in two.
+        widget.resize(QFontMetrics(render->font()).horizontalAdvance(line) * 2 / 3, 300);
+        const OrvRenderOption option = render->renderOptions();
+        items->relayout(option);
+        PaintRecorder recorder(render->size());
+        {
+            QPainter painter(&recorder);
+            painter.setFont(option.font);
+            items->item(QStringLiteral("rent"))->paint(&painter, option, index);
+        }
+        QString painted;
+        QSet<int> tops;
+        for (const PaintCommand &text : recorder.commands(PaintCommand::Text)) {
+            painted += text.text;
+            tops.insert(text.rect.top());
+        }
+        QVERIFY2(!painted.contains(QChar(0x2026)), qPrintable(painted));
+        QCOMPARE(tops.size(), 2);
     }
 };
 
