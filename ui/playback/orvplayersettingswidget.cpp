@@ -39,7 +39,8 @@ OrvPlayerSettingsWidget::OrvPlayerSettingsWidget(QWidget *parent)
     connect(d->buttonBox, qOverload<int>(&OrvButtonBox::buttonPressed), this, &OrvPlayerSettingsWidget::buttonPressed);
     d->header = new QLabel(this);
     d->header->setObjectName(QStringLiteral("OrvPlayerSettingsWidget_QLabel"));
-    d->header->setForegroundRole(QPalette::Mid);
+    // The lighter grey: the frame's grey is too dark to read on the black panel.
+    d->header->setForegroundRole(QPalette::Midlight);
     d->focusChain.setOrientation(Qt::Vertical);
     d->focusChain.add(d->buttonBox);
     setText(QString());
