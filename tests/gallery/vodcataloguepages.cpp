@@ -172,6 +172,10 @@ void moviesPage(QWidget *page, Zu::MovieModule::ContentType type, const QString 
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
             card->update();
         }
+        // The list under an opened card asks for some of its pictures only
+        // once the card stands: those come too.
+        if (!cards.isEmpty())
+            Gallery::loadListPictures(module->view()->window());
     });
 }
 

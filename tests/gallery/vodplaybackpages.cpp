@@ -101,6 +101,8 @@ struct VodPlaybackData
     PlaybackPanels panels;
     Zu::DataModules dataModules;
     QList<int> episodes;
+    // The folder of the demo operator's posters, served as local files.
+    QString posters;
     // The program's player over the in-memory SDK.
     OrvPlayer *sdkPlayer = nullptr;
     bool loaded = false;
@@ -170,8 +172,11 @@ VodPlaybackData *vodPlaybackData(QWidget *page)
     VodModuleRig &vod = data->rig.vod;
     // Before the player facade, which keeps the program's client.
     Gallery::programClient(page, vod.client.get());
+    // The operator's age levels by name, as the other VOD pages have them.
+    Gallery::demoAccessLevels(vod);
     // The demo operator's posters as local files of the gallery.
     const QString folder = Gallery::serveDemoPosters(vod.routes.movies.keys());
+    data->posters = folder;
     if (!folder.isEmpty()) {
         // The episode strip's and the roulette's pictures.
         if (!OrvConfig::instance()) {
@@ -360,6 +365,12 @@ void roulettePage(QWidget *page, const Screen &)
 {
     Gallery::inRussian(page);
     VodPlaybackData *data = vodPlaybackData(page);
+    // The roulette shows the large posters under the pictures' base, the
+    // served folder, whatever folder another page named for them.
+    if (!data->posters.isEmpty())
+        Gallery::serverSettings(page, {{QStringLiteral("hdImagePrefixBase"), data->posters},
+                                       {QStringLiteral("sdImagePrefixBase"), data->posters},
+                                       {QStringLiteral("movieLargePosterImagePrefix"), QString()}});
     auto *roulette = new Zu::MovieRouletteModule(data->rig.catalog->movieRoulette(), page);
     modulePage(page, roulette, false, [roulette] { roulette->resetAndUpdate(); });
 }
