@@ -365,9 +365,12 @@ void roulettePage(QWidget *page, const Screen &)
 {
     Gallery::inRussian(page);
     VodPlaybackData *data = vodPlaybackData(page);
-    // The roulette shows the large posters, from the program's folder for them.
+    // The roulette shows the large posters under the pictures' base, the
+    // served folder, whatever folder another page named for them.
     if (!data->posters.isEmpty())
-        Gallery::serverSettings(page, {{QStringLiteral("movieLargePosterImagePrefix"), data->posters}});
+        Gallery::serverSettings(page, {{QStringLiteral("hdImagePrefixBase"), data->posters},
+                                       {QStringLiteral("sdImagePrefixBase"), data->posters},
+                                       {QStringLiteral("movieLargePosterImagePrefix"), QString()}});
     auto *roulette = new Zu::MovieRouletteModule(data->rig.catalog->movieRoulette(), page);
     modulePage(page, roulette, false, [roulette] { roulette->resetAndUpdate(); });
 }

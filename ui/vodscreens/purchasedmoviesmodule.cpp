@@ -176,6 +176,17 @@ void PurchasedMoviesModule::updateTranslatedText()
     d->purchasedModel->updateLanguage();
 }
 
+bool PurchasedMoviesModule::onInstructionReceived(const QString &instructions)
+{
+    Q_D(PurchasedMoviesModule);
+    const bool handled = BaseMovieModule::onInstructionReceived(instructions);
+    // The purchases are listed already: a link to an empty category leaves
+    // the focus in the column, where it shows, as the keys would.
+    if (isControllerEnabled() && controller()->currentState() == ContentState && d->window && d->window->isActiveViewEmpty())
+        processControllerKey(ResetNoticeInput);
+    return handled;
+}
+
 void PurchasedMoviesModule::initControllerTransitions()
 {
     BaseMovieModule::initControllerTransitions();

@@ -46,6 +46,7 @@ protected:
     void onActivate() override;
     void onDeactivate() override;
     void updateTranslatedText() override;
+    bool onInstructionReceived(const QString &instructions) override;
     void initControllerTransitions() override;
     int viewIndexForCategory(const QModelIndex &index) const override;
     void updateModuleAndWindowToCategory(const QModelIndex &index) override;

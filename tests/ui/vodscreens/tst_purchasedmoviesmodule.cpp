@@ -89,6 +89,21 @@ private Q_SLOTS:
     // A rental that expires while its card is open: the platform no longer
     // lists it when the records reload, the card closes and the movie
     // leaves the rentals, now empty.
+    // A link to an empty category shows it with the focus in the column,
+    // as entering it by the keys does.
+    void linkToAnEmptyCategoryKeepsTheColumn()
+    {
+        PurchasedMoviesModule *module = screen();
+        QVERIFY(module);
+        QVERIFY(rig->modules()->activateModule(QStringLiteral("PurchasedMovies")));
+        const QString queue = QString::number(int(Model::WatchQueue));
+        module->passInstructions(QStringLiteral("OpenGenre?vodGenreId=") + queue);
+        QCOMPARE(module->window()->currentCategoryIndex().data(Zu::BaseMovieModule::CategoryIdRole).toString(), queue);
+        QVERIFY(shownIds(module).isEmpty());
+        QVERIFY(module->window()->isInfoTextVisible());
+        QCOMPARE(state(module), int(Zu::BaseMovieModule::CategoryState));
+    }
+
     void cardOfAnExpiredRentalCloses()
     {
         PurchasedMoviesModule *module = screen();

@@ -341,7 +341,7 @@ void serviceLayoutCases(Catalogue &catalogue)
                             banners.at(2),
                             std::nullopt,
                             QSize(),
-                            {at(QStringLiteral("name"), kServiceLine, point(0, 0)),
+                            {at(QStringLiteral("name"), kServiceText, point(0, 0)),
                              at(QStringLiteral("image"), kServiceImage, QRect(100, lines(2, 20, 75), 400, 225))}};
 
     catalogue.cases << Case{QStringLiteral("band over the lowest quarter"),
