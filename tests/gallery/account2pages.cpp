@@ -7,6 +7,7 @@
 
 #include "gallery.h"
 
+#include "app/core/applicationcontext.h"
 #include "infrastructure/helpers/orvmealymachine.h"
 #include "infrastructure/helpers/orvwidgethelpers.h"
 #include "infrastructure/storage/orvwhitelistdataschema.h"
@@ -89,6 +90,21 @@ void account2CardCollectPage(QWidget *page, const Screen &)
     Gallery::afterStyles([window] { window->frontCardWidget()->cardNumberLineEdit()->setFocus(); });
 }
 
+// The program's context for as long as the owner lives: the screens reach
+// the program's client through it. The one before comes back after.
+class Account2Context : public QObject
+{
+public:
+    explicit Account2Context(QObject *owner) : QObject(owner), previous(appContext())
+    {
+        setGlobalApplicationContext(&context);
+    }
+    ~Account2Context() override { setGlobalApplicationContext(previous); }
+
+    Zu::ApplicationContext context;
+    Zu::ApplicationContext *previous;
+};
+
 // The top-up through the payment system, on its amount page, then moved on
 // by the controller inputs its payment would give: the SMS page, or the
 // result of a create request the platform refused.
@@ -99,6 +115,7 @@ Zu::CardPaymentWindow *account2TopUpWindow(QWidget *page, const QList<int> &inpu
     // with, whichever page came before.
     if (!Gallery::authorizedProgramClient())
         qWarning("account2-topup: the platform client did not authorize");
+    new Account2Context(page);
     auto *module = new Zu::CardPaymentModule(nullptr, nullptr);
     QWidget *view = account2ModuleView(page, module, QString());
     module->activate();

@@ -241,8 +241,10 @@ void initWifiListRender(OrvItemRender *render)
 
 void addMenuCheckIndicator(OrvItemRender *render)
 {
+    // Light, not Mid (an outline's colour): the mark stays readable on the
+    // row's unfocused highlight, under a dialog.
     auto *indicator = new OrvStaticTextRenderItem(QCoreApplication::translate("QObject", "CURRENT"),
-                                                  Qt::AlignRight | Qt::AlignVCenter, QPalette::Mid);
+                                                  Qt::AlignRight | Qt::AlignVCenter, QPalette::Light);
     indicator->setEnablingValue(Qt::CheckStateRole, true);
     render->addItem(QStringLiteral("checkIndicator"), indicator);
 }

@@ -1013,8 +1013,11 @@ void tst_LayoutContent::longNetworkNameFitsItsColumn()
     QVERIFY(texts.first().rect.right() < rig.item(QStringLiteral("lock-icon"))->rect().left());
     const QList<PaintCommand> mark = paintedText(QStringLiteral("checkIndicator"));
     QCOMPARE(mark.size(), current ? 1 : 0);
-    if (current)
+    if (current) {
         QVERIFY(texts.first().rect.right() < mark.first().rect.left());
+        // In the quiet text colour, not an outline's.
+        QCOMPARE(mark.first().pen, rig.option.palette.color(QPalette::Light));
+    }
 }
 
 void tst_LayoutContent::messageTimeFollowsTheLanguage()

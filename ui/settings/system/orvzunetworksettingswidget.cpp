@@ -153,9 +153,11 @@ void OrvZuNetworkSettingsWidget::placeWifiDialog()
         // dialog's top, down to the bottom of the row under its bottom: no
         // row shows half its name beside or above the dialog.
         const QRect list(d->wifiView->mapTo(area, QPoint()), d->wifiView->size());
-        if (list.width() > rect.width()) {
-            rect.setLeft(list.left());
-            rect.setRight(list.right());
+        const QRect row = d->wifiView->visualRect(model->index(0, 0));
+        const QRect across(d->wifiView->mapTo(area, row.topLeft()), row.size());
+        if (across.width() > rect.width()) {
+            rect.setLeft(across.left());
+            rect.setRight(across.right());
         }
         for (int row = 0; row < model->rowCount(); ++row) {
             QRect item = d->wifiView->visualRect(model->index(row, 0));

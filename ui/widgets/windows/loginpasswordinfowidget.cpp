@@ -16,8 +16,9 @@ LoginPasswordInfoWidget::LoginPasswordInfoWidget(QWidget *parent)
     , m_login(new QLabel(this))
     , m_password(new QLabel(this))
 {
-    m_loginHeader->setForegroundRole(QPalette::Mid);
-    m_passwordHeader->setForegroundRole(QPalette::Mid);
+    // Quieter than the values, still readable: Mid is an outline's colour.
+    m_loginHeader->setForegroundRole(QPalette::Midlight);
+    m_passwordHeader->setForegroundRole(QPalette::Midlight);
 }
 
 void LoginPasswordInfoWidget::setLoginHeader(const QString &text)

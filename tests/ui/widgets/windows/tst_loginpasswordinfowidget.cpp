@@ -36,8 +36,9 @@ private Q_SLOTS:
         widget.setPasswordHeader(passwordHeader);
         widget.setLoginText(login);
         widget.setPasswordText(password);
-        QCOMPARE(widget.loginHeaderLabel()->foregroundRole(), QPalette::Mid);
-        QCOMPARE(widget.passwordHeaderLabel()->foregroundRole(), QPalette::Mid);
+        // The captions in the style's quiet text colour, not an outline's.
+        QCOMPARE(widget.loginHeaderLabel()->foregroundRole(), QPalette::Midlight);
+        QCOMPARE(widget.passwordHeaderLabel()->foregroundRole(), QPalette::Midlight);
         QCOMPARE(widget.loginLabel()->text(), login);
         QCOMPARE(widget.passwordLabel()->text(), password);
 
