@@ -229,6 +229,54 @@ private Q_SLOTS:
         QCOMPARE(QSet<QString>(drawn.cbegin(), drawn.cend()).size(), names.size());
     }
 
+    void usualCategoryNamesAreWhole_data()
+    {
+        QTest::addColumn<bool>("highDefinition");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QVariantList>("counts");
+        const QStringList films{QStringLiteral("Все фильмы"), QStringLiteral("Фантастика"),
+                                QStringLiteral("Мелодрамы"), QStringLiteral("Детективы"), QStringLiteral("Комедии")};
+        const QVariantList filmCounts{72, 9, 13, 9, 18};
+        const QStringList channels{QStringLiteral("Все каналы"), QStringLiteral("Избранные"),
+                                   QStringLiteral("Детские")};
+        const QVariantList channelCounts{999, 0, 8};
+        for (bool hd : {true, false}) {
+            const QSize size = hd ? QSize(1280, 720) : QSize(720, 576);
+            const char *resolution = hd ? "1280x720" : "720x576";
+            QTest::addRow("films, %s", resolution) << hd << size << films << filmCounts;
+            QTest::addRow("channels, %s", resolution) << hd << size << channels << channelCounts;
+        }
+    }
+    // The usual names of a catalogue's or the channels' categories beside
+    // their counters, with the program's styles at both resolutions: each
+    // drawn whole; only a really long name ends in "…", and the column
+    // keeps to its share.
+    void usualCategoryNamesAreWhole()
+    {
+        QFETCH(bool, highDefinition);
+        QFETCH(QSize, size);
+        QFETCH(QStringList, names);
+        QFETCH(QVariantList, counts);
+        StyledScreen styled(highDefinition, size, QString());
+        QVERIFY(styled.registered);
+        QWidget &screen = styled.screen;
+        OrvZuCategorizedContentWindow *categorized = styled.window;
+        categorized->resize(size);
+        const QString longName = QStringLiteral("Документальные фильмы о путешествиях по северу");
+        const QVariantList allCounts = QVariantList(counts) << 5;
+        auto *sections = sectionRows(&screen, QStringList(names) << longName, 33, allCounts);
+        QVERIFY(showStyledSections(&screen, categorized, new OrvZuContentFrame, sections, highDefinition));
+        QStringList drawn = drawnTexts(categorized->categoryPanel()->listView());
+        for (const QVariant &count : allCounts)
+            QVERIFY2(drawn.removeOne(count.toString()), qPrintable(drawn.join(QLatin1Char('|'))));
+        QCOMPARE(drawn.mid(0, names.size()), names);
+        QCOMPARE(drawn.size(), names.size() + 1);
+        QVERIFY2(drawn.last().endsWith(QChar(0x2026)) && drawn.last().size() > 1, qPrintable(drawn.last()));
+        const int safeWidth = safeContentsRect(categorized).width();
+        QCOMPARE(categorized->categoryPanel()->width(), safeWidth * categorized->categoryColumnMaximum() / 100);
+    }
+
     void servicesSectionNamesAreWhole_data()
     {
         QTest::addColumn<bool>("highDefinition");
