@@ -558,6 +558,29 @@ private Q_SLOTS:
         QVERIFY(overflowed);
     }
 
+    // Styled as the program styles the screen, a programme's details stand
+    // beside the programme list, their buttons whole side by side.
+    void programmesBesideDetails_data() { styledGeometry_data(); }
+    void programmesBesideDetails()
+    {
+        QFETCH(bool, highDefinition);
+        QFETCH(QSize, size);
+        ProgramLook look(highDefinition);
+        QVERIFY(look.loaded);
+        QVERIFY(look.apply(screen.get(), module->view(), size));
+        pressAll({Qt::Key_Right, Qt::Key_Down, Qt::Key_Right, Qt::Key_Up, Qt::Key_Return});
+        auto *details = qobject_cast<OrvZuEPGDetailsWindow *>(window()->detailWidgetOfActiveView());
+        QVERIFY(details && details->isVisible());
+        QCoreApplication::sendPostedEvents();
+        const QRect list = frame(1)->geometry();
+        QVERIFY(!list.intersects(details->geometry()));
+        QVERIFY(list.width() * 3 >= list.width() + details->width());
+        OrvButtonBox *buttons = details->mainButtonBox();
+        QVERIFY(buttons->buttonCount() > 0);
+        QVERIFY(details->contentsRect().contains(buttons->geometry()));
+        QVERIFY2(buttons->width() >= buttons->minimumSizeHintFor(Qt::Horizontal).width(),
+                 qPrintable(QString::number(buttons->width())));
+    }
 };
 
 QTEST_MAIN(tst_EpgModule)
