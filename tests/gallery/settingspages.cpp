@@ -1,8 +1,9 @@
 // The settings screen as the program shows it: the settings module over the
 // desktop device and the simulator's account (two profiles), on its start
-// page, deep in the tree, in a profile's editor, with the keyboard open
-// over the purchase quota, with the resolution question of the notification
-// presenter, and on the device information. Drawn with "settings".
+// page, on the personal settings, deep in the tree, in a profile's editor,
+// with the keyboard open over the purchase quota, with the resolution
+// question of the notification presenter, and on the device information.
+// Drawn with "settings".
 
 #include "gallery.h"
 
@@ -151,6 +152,13 @@ void settingsStartPage(QWidget *page, const Screen &)
     rig->widget()->setFocus();
 }
 
+// The personal settings, longer than the page: the list ends on a whole row.
+void settingsMinePage(QWidget *page, const Screen &)
+{
+    auto *rig = new SettingsGalleryRig(page);
+    Gallery::afterStyles([rig] { rig->walk({"MY_SETTINGS"}); });
+}
+
 void settingsResolutionPage(QWidget *page, const Screen &)
 {
     auto *rig = new SettingsGalleryRig(page);
@@ -219,6 +227,7 @@ void settingsAboutPage(QWidget *page, const Screen &)
 Gallery::GroupPages settingsPages()
 {
     return {{QStringLiteral("settings-start"), settingsStartPage},
+            {QStringLiteral("settings-mine"), settingsMinePage},
             {QStringLiteral("settings-resolution"), settingsResolutionPage},
             {QStringLiteral("settings-profile-editor"), settingsProfileEditorPage},
             {QStringLiteral("settings-quota-keyboard"), settingsQuotaKeyboardPage},

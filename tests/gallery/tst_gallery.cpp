@@ -65,7 +65,7 @@ private Q_SLOTS:
         QTest::newRow("radio") << QStringList{"services-radio"};
         QTest::newRow("categorized windows") << QStringList{"windows-categorized-panel", "windows-categorized-content",
                                                             "windows-categorized-empty", "windows-categorized-actions"};
-        QTest::newRow("settings") << QStringList{"settings-start", "settings-resolution", "settings-about"};
+        QTest::newRow("settings") << QStringList{"settings-start", "settings-mine", "settings-resolution", "settings-about"};
         QTest::newRow("menu screens") << QStringList{"internet-menu", "vod-catalogue-menu"};
         QTest::newRow("tv window") << QStringList{"tv-window-0-full-screen",
                                                   "tv-window-1-programme-info",

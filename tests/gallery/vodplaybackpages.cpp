@@ -177,18 +177,6 @@ VodPlaybackData *vodPlaybackData(QWidget *page)
     // The demo operator's posters as local files of the gallery.
     const QString folder = Gallery::serveDemoPosters(vod.routes.movies.keys());
     data->posters = folder;
-    if (!folder.isEmpty()) {
-        // The episode strip's and the roulette's pictures.
-        if (!OrvConfig::instance()) {
-            QByteArray empty;
-            QBuffer buffer(&empty);
-            OrvConfig::init(&buffer);
-        }
-        if (OrvConfig *config = OrvConfig::instance()) {
-            for (const char *key : {"hdImagePrefixBase", "sdImagePrefixBase"})
-                config->insert(QStringLiteral("Server"), QString::fromLatin1(key), folder);
-        }
-    }
     vod.client->account().state = OrvSDPAccount::Active;
     OrvDataStorageItem abonement;
     abonement.insert("id", 901);
@@ -230,6 +218,11 @@ void playbackPage(QWidget *page, int state, const std::function<void(VodPlayback
 {
     Gallery::inRussian(page);
     VodPlaybackData *data = vodPlaybackData(page);
+    // The episode strip's pictures, for this page only: the other pages
+    // keep their own folders.
+    if (!data->posters.isEmpty())
+        Gallery::serverSettings(page, {{QStringLiteral("hdImagePrefixBase"), data->posters},
+                                       {QStringLiteral("sdImagePrefixBase"), data->posters}});
     data->play.reset();
     DraloSdk::TestControl::setPlayerValue(QStringLiteral("position"), 754.0);
     DraloSdk::TestControl::setPlayerValue(QStringLiteral("duration"), 2700.0);

@@ -150,9 +150,11 @@ void initGeometryOfEpisodeNewMark(OrvItemRender *render)
 void initPurchasedEpisodeRender(OrvItemRender *render)
 {
     initEpisodeRender(render);
-    render->addItem(QStringLiteral("not_purchased"), createFilledBackground(EpisodeRoleAvailable, false));
-    // The announcement, lock, age mark and new mark stay above the blackout.
-    render->stackItemUnder(QStringLiteral("not_purchased"), QStringLiteral("soon_logo"));
+    // An episode not bought keeps its still visible under a shade.
+    render->addItem(QStringLiteral("not_purchased"),
+                    CatalogueLayouts::createShade(render, "notPurchasedShade", EpisodeRoleAvailable, false));
+    // The order number, announcement, lock, age mark and new mark stay above the shade.
+    render->stackItemUnder(QStringLiteral("not_purchased"), QStringLiteral("number"));
 }
 
 void initEpisodeInfoRender(OrvItemRender *render)

@@ -3,15 +3,21 @@
 
 // Small helpers the list-item layout files share.
 
+#include "toolkit/orvdecorator.h"
 #include "toolkit/orvdecoratoradapter.h"
+#include "toolkit/orvdecoratorrenderitem.h"
 #include "toolkit/orvimagestorage.h"
 #include "toolkit/orvitemrender.h"
+#include "toolkit/orvpropertyutils.h"
+#include "toolkit/orvrenderoption.h"
 #include "toolkit/orvrenderitem.h"
 #include "toolkit/orvtextrenderitem.h"
 
 #include <QtCore/QString>
 #include <QtGui/QBrush>
+#include <QtGui/QColor>
 #include <QtGui/QImage>
+#include <QtGui/QPainter>
 
 namespace CatalogueLayouts {
 
@@ -74,6 +80,39 @@ inline void centreLinesInRow(OrvItemRender *render, const OrvRenderOption &optio
         const QRect own = text->rect();
         centreInRoom(text, option, QRect(own.left(), 0, own.width(), option.rect.height()));
     }
+}
+
+// A fill over the whole item in the colour, Base when the colour is
+// invalid; never the selection colour.
+class Shade : public OrvDecorator
+{
+public:
+    explicit Shade(const QColor &color) : m_color(color) { }
+
+    QRect boundingRect(const OrvRenderOption &option) const override { return paintRect(option); }
+    void paint(QPainter *painter, const OrvRenderOption &option) const override
+    {
+        painter->save();
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(m_color.isValid() ? QBrush(m_color) : option.palette.brush(QPalette::Base));
+        painter->drawRect(paintRect(option));
+        painter->restore();
+    }
+
+private:
+    QColor m_color;
+};
+
+// Drawn when the role's value equals the value: the item under the shade
+// of the render's colour property. A translucent colour lets the picture
+// below show, marked.
+inline OrvDecoratorRenderItem *createShade(const OrvItemRender *render, const char *colorProperty, int role,
+                                           const QVariant &value)
+{
+    auto *item = new OrvDecoratorRenderItem;
+    item->setEnablingValue(role, value);
+    item->addDecorator(new Shade(propertyAsColor(render, colorProperty)));
+    return item;
 }
 
 } // namespace CatalogueLayouts

@@ -276,7 +276,9 @@ void initMovieCoverRender(OrvItemRender *render)
         Qt::AlignHCenter);
     counter->setTextOffset(0, propertyAsInt(render, "counter-voffset"));
     counter->setFontSize(propertyAsInt(render, "counter-fontSize"));
-    counter->moveTopLeft(propertyAsPoint(render, "counter-bg-offset"));
+    // On the cover's right edge, however wide the cover is styled.
+    counter->moveTopLeft(0, propertyAsInt(render, "counter-bg-voffset"));
+    counter->setAlignmentInRender(Qt::AlignRight);
     render->addItem(QStringLiteral("counter"), counter);
     addMarkItem(render, MovieRoleMark);
 }
@@ -328,8 +330,10 @@ void initGeometryOfSerialSeasonRender(OrvItemRender *render)
 void initSerialOrPurchasedSeasonRender(OrvItemRender *render)
 {
     initSerialSeasonRender(render);
-    render->addItem(QStringLiteral("not_purchased_blackout"), createFilledBackground(MovieRoleSeasonPurchased, false));
-    // The order number stays readable over the blackout.
+    // A season not bought keeps its cover visible under a shade.
+    render->addItem(QStringLiteral("not_purchased_blackout"),
+                    CatalogueLayouts::createShade(render, "notPurchasedShade", MovieRoleSeasonPurchased, false));
+    // The order number stays readable over the shade.
     render->stackItemUnder(QStringLiteral("not_purchased_blackout"), QStringLiteral("number"));
 }
 

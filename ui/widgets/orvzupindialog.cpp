@@ -10,7 +10,6 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QVBoxLayout>
 
-
 OrvZuPinDialog::OrvZuPinDialog(QWidget *parent)
     : QDialog(parent, Qt::FramelessWindowHint)
     , m_header(new QLabel(this))

@@ -117,6 +117,8 @@ private Q_SLOTS:
     void emptyValuesPaintNothing();
     void priceFitsItsCover_data();
     void priceFitsItsCover();
+    void notPurchasedShadeLetsThePictureShow_data();
+    void notPurchasedShadeLetsThePictureShow();
     void ageMarkClearsThePadlock_data();
     void ageMarkClearsThePadlock();
     void ageMarkKeepsItsColourOnFocus_data();
@@ -163,7 +165,8 @@ void tst_LayoutContent::badges_data()
     const Row movie{{0, QStringLiteral("Сталкер")}, {75, 2}, {93, 6}, {92, true}, {33, 12}};
     // The order number on the bottom edge, at "number-bg-hoffset".
     QTest::newRow("order number") << "initMovieCoverRender" << movie << QVariantMap() << "number" << QRect(8, 188, 30, 22);
-    QTest::newRow("episode counter") << "initMovieCoverRender" << movie << QVariantMap() << "counter" << QRect(100, 8, 36, 26);
+    // The episode counter on the cover's right edge, at "counter-bg-voffset".
+    QTest::newRow("episode counter") << "initMovieCoverRender" << movie << QVariantMap() << "counter" << QRect(104, 8, 36, 26);
     // The folder's bottom edge touches the cover's top ("labelHeight" 30).
     QTest::newRow("search folder") << "initMovieSerialSearchRender" << movie << QVariantMap() << "folder" << QRect(0, 16, 0, 0);
     const QVariantMap countIcon{{QStringLiteral("countIconPath"), QStringLiteral(":/style/pix/categorypanel/count-icon.png")}};
@@ -489,6 +492,37 @@ void tst_LayoutContent::priceFitsItsCover()
     QCOMPARE(drawn.endsWith(QChar(0x2026)), elided);
     if (!elided)
         QCOMPARE(drawn, price);
+}
+
+void tst_LayoutContent::notPurchasedShadeLetsThePictureShow_data()
+{
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<Row>("row");
+    QTest::addColumn<QString>("item");
+    QTest::newRow("season") << "initSerialOrPurchasedSeasonRender" << Row{{0, QStringLiteral("Сезон 2")}, {75, 2}, {76, false}}
+                            << "not_purchased_blackout";
+    QTest::newRow("episode") << "initPurchasedEpisodeRender" << Row{{0, QStringLiteral("Серия 3")}, {75, 3}, {41, false}}
+                             << "not_purchased";
+}
+
+// What is not bought is shaded over its whole picture, in the style's
+// translucent colour: the picture still shows.
+void tst_LayoutContent::notPurchasedShadeLetsThePictureShow()
+{
+    QFETCH(QString, layout);
+    QFETCH(Row, row);
+    QFETCH(QString, item);
+    LayoutContentRig rig(layout, row);
+    PaintRecorder recorder(rig.layout.rowSize);
+    {
+        QPainter painter(&recorder);
+        rig.item(item)->paint(&painter, rig.option, rig.option.index);
+    }
+    const QList<PaintCommand> shapes = recorder.commands(PaintCommand::Shape);
+    QCOMPARE(shapes.size(), 1);
+    QCOMPARE(shapes.first().rect, QRectF(QPointF(0, 0), rig.layout.rowSize));
+    QVERIFY2(shapes.first().brush.alpha() < 255, qPrintable(shapes.first().brush.name(QColor::HexArgb)));
+    QCOMPARE(shapes.first().brush, rig.layout.style.value(QStringLiteral("notPurchasedShade")).value<QColor>());
 }
 
 void tst_LayoutContent::ageMarkClearsThePadlock_data()

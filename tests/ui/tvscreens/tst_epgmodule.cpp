@@ -5,6 +5,8 @@
 // way from the guide to the programme card.
 #include "tvguideplatform.h"
 
+#include "programstyles.h"
+
 #include "app/core/applicationservices.h"
 #include "core/orvkeycodes.h"
 #include "core/orvtime.h"
@@ -28,7 +30,9 @@
 #include "widgets/windows/orvzuheaderwidget.h"
 #include "windowkeys.h"
 
+#include <QtCore/QResource>
 #include <QtCore/QScopeGuard>
+#include <QtCore/QTranslator>
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QApplication>
 #include <QtTest/QTest>
@@ -45,6 +49,45 @@ int programmeId(int channel, int index)
 {
     return SdpTvRoutes::programId(channel, Day, index);
 }
+
+// The program's styles of one screen size and its Russian captions, the
+// longest the viewer reads, for as long as it lives.
+class ProgramLook
+{
+public:
+    explicit ProgramLook(bool highDefinition)
+        : highDefinition(highDefinition),
+          bundle(QStringLiteral(ORV_UI_BUILD_DIR "/") + OrvResourcePaths::localBundleFileName(highDefinition))
+    {
+        loaded = QResource::registerResource(bundle) && russian.load(QStringLiteral(":/core/ZuUI_lang_ru.qm"))
+                 && QCoreApplication::installTranslator(&russian);
+    }
+    ~ProgramLook()
+    {
+        QCoreApplication::removeTranslator(&russian);
+        QResource::unregisterResource(bundle);
+    }
+    // The screen and the guide at the size, styled as the program styles them.
+    bool apply(QWidget *screen, QWidget *view, const QSize &size) const
+    {
+        screen->resize(size);
+        view->setGeometry(screen->rect());
+        QString failed;
+        if (!applyProgramStyles(screen, highDefinition, &failed)) {
+            qWarning("%s", qPrintable(failed));
+            return false;
+        }
+        QCoreApplication::sendPostedEvents();
+        return true;
+    }
+
+    bool loaded = false;
+
+private:
+    const bool highDefinition;
+    const QString bundle;
+    QTranslator russian;
+};
 
 } // namespace
 
@@ -470,6 +513,73 @@ private Q_SLOTS:
         auto *details = qobject_cast<OrvZuEPGDetailsWindow *>(card.view());
         QVERIFY(details && details->isVisible());
         QCOMPARE(details->contentIndex().data(32).toInt(), id);
+    }
+
+    void styledGeometry_data()
+    {
+        QTest::addColumn<bool>("highDefinition");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("1280x720") << true << QSize(1280, 720);
+        QTest::newRow("720x576") << false << QSize(720, 576);
+    }
+    // Styled as the program styles the screen, the categories show whole
+    // rows whatever height the screen leaves them.
+    void categoriesShowWholeRows_data() { styledGeometry_data(); }
+    void categoriesShowWholeRows()
+    {
+        QFETCH(bool, highDefinition);
+        QFETCH(QSize, size);
+        ProgramLook look(highDefinition);
+        QVERIFY(look.loaded);
+        QVERIFY(look.apply(screen.get(), module->view(), size));
+        OrvListView *categories = window()->categoryPanel()->listView();
+        const QAbstractItemModel *model = categories->model();
+        QVERIFY(model->rowCount() > 1);
+        bool overflowed = false;
+        for (int height = size.height() / 4; height <= size.height(); height += 7) {
+            module->view()->resize(size.width(), height);
+            QCoreApplication::sendPostedEvents();
+            // The rows lie between equal margins: one reaching into the
+            // bottom one only begins below the list's rows.
+            const QRect room = categories->contentsRect();
+            const QRect first = categories->visualRect(model->index(0, 0));
+            const int margin = first.top() - room.top();
+            if (room.height() < first.height() + 2 * margin)
+                continue; // not even one row: nothing to trim to
+            for (int row = 0; row < model->rowCount(); ++row) {
+                const QRect rect = categories->visualRect(model->index(row, 0));
+                if (rect.top() > room.bottom() - margin) {
+                    overflowed = true;
+                    break;
+                }
+                QVERIFY2(rect.bottom() <= room.bottom(), qPrintable(QStringLiteral("row %1 at height %2").arg(row).arg(height)));
+            }
+        }
+        QVERIFY(overflowed);
+    }
+
+    // Styled as the program styles the screen, a programme's details stand
+    // beside the programme list, their buttons whole side by side.
+    void programmesBesideDetails_data() { styledGeometry_data(); }
+    void programmesBesideDetails()
+    {
+        QFETCH(bool, highDefinition);
+        QFETCH(QSize, size);
+        ProgramLook look(highDefinition);
+        QVERIFY(look.loaded);
+        QVERIFY(look.apply(screen.get(), module->view(), size));
+        pressAll({Qt::Key_Right, Qt::Key_Down, Qt::Key_Right, Qt::Key_Up, Qt::Key_Return});
+        auto *details = qobject_cast<OrvZuEPGDetailsWindow *>(window()->detailWidgetOfActiveView());
+        QVERIFY(details && details->isVisible());
+        QCoreApplication::sendPostedEvents();
+        const QRect list = frame(1)->geometry();
+        QVERIFY(!list.intersects(details->geometry()));
+        QVERIFY(list.width() * 3 >= list.width() + details->width());
+        OrvButtonBox *buttons = details->mainButtonBox();
+        QVERIFY(buttons->buttonCount() > 0);
+        QVERIFY(details->contentsRect().contains(buttons->geometry()));
+        QVERIFY2(buttons->width() >= buttons->minimumSizeHintFor(Qt::Horizontal).width(),
+                 qPrintable(QString::number(buttons->width())));
     }
 };
 

@@ -153,8 +153,8 @@ void OrvZuNetworkSettingsWidget::placeWifiDialog()
         // dialog's top, down to the bottom of the row under its bottom: no
         // row shows half its name beside or above the dialog.
         const QRect list(d->wifiView->mapTo(area, QPoint()), d->wifiView->size());
-        const QRect row = d->wifiView->visualRect(model->index(0, 0));
-        const QRect across(d->wifiView->mapTo(area, row.topLeft()), row.size());
+        const QRect firstRow = d->wifiView->visualRect(model->index(0, 0));
+        const QRect across(d->wifiView->mapTo(area, firstRow.topLeft()), firstRow.size());
         if (across.width() > rect.width()) {
             rect.setLeft(across.left());
             rect.setRight(across.right());

@@ -43,6 +43,9 @@ void OrvZuEPGDetailsWindowPrivate::initEpg()
 {
     Q_Q(OrvZuEPGDetailsWindow);
     q->setObjectName(QStringLiteral("OrvZuEPGDetailsWindow"));
+    // Named apart: a style can fit the programme's buttons to the room
+    // beside the guide's list.
+    mainButtonBox->setObjectName(QStringLiteral("OrvZuEPGDetailsWindow_MainButtonBox"));
     scrollWidget = new ZuEpgScrollableWidget(scrollArea);
     q->setWidgetToScrollArea(scrollWidget);
     // The description wraps: it never scrolls sideways.

@@ -215,6 +215,8 @@ void OrvZuCategoryPanel::layoutContents()
         m_alphabet->setGeometry(list.right() - width + 1, list.y(), width, list.height());
         list.setRight(list.right() - width);
     }
+    // No row cut at the bottom edge.
+    list.setHeight(m_list->wholeRowsHeight(list.height()));
     m_list->setGeometry(list);
 }
 

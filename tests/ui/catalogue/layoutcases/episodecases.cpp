@@ -66,7 +66,8 @@ void episodeLayoutCases(Catalogue &catalogue)
                                    {QStringLiteral("number-fontSize"), 14},
                                    {QStringLiteral("number-bg-hoffset"), 8},
                                    {QStringLiteral("accessLevelFontSize"), 20},
-                                   {QStringLiteral("newIconOffset"), 6}};
+                                   {QStringLiteral("newIconOffset"), 6},
+                                   {QStringLiteral("notPurchasedShade"), QColor(0, 0, 0, 150)}};
     catalogue.layouts << Layout{QStringLiteral("initEpisodeRender"),
                                 initEpisodeRender,
                                 QStringLiteral("EpisodeRender"),
@@ -170,7 +171,7 @@ void episodeLayoutCases(Catalogue &catalogue)
                                 samples};
 
     // The progress band on the picture's bottom edge; a not-purchased
-    // episode's blackout below the announcement, lock and new mark.
+    // episode's shade below the order number, announcement, lock and new mark.
     const QList<ExpectedItem> episodeItems{at(QStringLiteral("image"), kEpisodeImage, point(0, 0)),
                                            at(QStringLiteral("progress"), QStringLiteral("progress"), QRect(0, 166, 0, 14)),
                                            anywhere(QStringLiteral("number"), kEpisodeText),
@@ -192,8 +193,8 @@ void episodeLayoutCases(Catalogue &catalogue)
                             std::nullopt,
                             QSize(),
                             announced};
-    announced.insert(3, at(QStringLiteral("not_purchased"), kEpisodeSwitch, point(0, 0)));
-    catalogue.cases << Case{QStringLiteral("blackout under the announcement"),
+    announced.insert(2, at(QStringLiteral("not_purchased"), kEpisodeSwitch, point(0, 0)));
+    catalogue.cases << Case{QStringLiteral("shade under the number and announcement"),
                             QStringLiteral("initPurchasedEpisodeRender"),
                             samples.at(2),
                             std::nullopt,
@@ -201,7 +202,7 @@ void episodeLayoutCases(Catalogue &catalogue)
                             announced};
     QList<ExpectedItem> fresh = episodeItems;
     fresh[6].enabled = true;
-    fresh.insert(3, at(QStringLiteral("not_purchased"), kEpisodeSwitch, point(0, 0), false));
+    fresh.insert(2, at(QStringLiteral("not_purchased"), kEpisodeSwitch, point(0, 0), false));
     catalogue.cases << Case{QStringLiteral("purchased new episode"),
                             QStringLiteral("initPurchasedEpisodeRender"),
                             samples.at(1),

@@ -3,7 +3,6 @@
 
 #include "catalogue/movielayouts.h"
 
-#include <QtCore/QPoint>
 #include <QtGui/QFontMetrics>
 
 namespace {
@@ -36,9 +35,11 @@ QList<Row> movieSamples()
     serial.insert(93, 6);
     serial.insert(95, QStringLiteral(":/style/pix/movies/new_series_2.png"));
     serial.insert(76, false);
-    // The VOD list model answers no mark role (94): no sample has one.
+    // The VOD list model answers roles 92-95: a film new in its folder
+    // carries the new-film mark (94).
     Row fresh = movieRow(QStringLiteral("Interstellar"), 0, true);
     fresh.insert(76, true);
+    fresh.insert(94, QStringLiteral(":/style/pix/movies/new_film.png"));
     return {fresh, serial, movieRow(QStringLiteral("Сияние"), 2, false), Row{{0, QString()}}};
 }
 
@@ -52,11 +53,12 @@ QVariantMap coverStyle()
             {QStringLiteral("number-bg-hoffset"), 8},
             {QStringLiteral("counter-voffset"), 2},
             {QStringLiteral("counter-fontSize"), 14},
-            {QStringLiteral("counter-bg-offset"), QPoint(100, 8)},
+            {QStringLiteral("counter-bg-voffset"), 8},
             {QStringLiteral("markOffset"), 6},
             {QStringLiteral("accessLevelFontSize"), 11},
             {QStringLiteral("accessLevelVOffset"), 8},
             {QStringLiteral("imageTop"), 12},
+            {QStringLiteral("notPurchasedShade"), QColor(0, 0, 0, 150)},
             {QStringLiteral("labelHeight"), 30},
             {QStringLiteral("minPriceBackgroundSize"), QSize(80, 28)},
             {QStringLiteral("minPriceBackgroundColor"), QColor(0xd0, 0x30, 0x30)},
@@ -73,13 +75,14 @@ QVariantMap listStyle()
 }
 
 // The items of the movie cover, all in their init-time places: without the
-// style bundle the badge pictures are missing, so the badges have no size.
+// style bundle the badge pictures are missing, so the badges have no size:
+// the counter keeps to the cover's right edge.
 QList<ExpectedItem> coverItems(bool locked)
 {
     return {
         at(QStringLiteral("image"), kMovieImage, point(0, 0)),     at(QStringLiteral("lock"), kMovieSwitch, point(0, 0), locked),
         at(QStringLiteral("al"), kMovieText, point(0, 0), locked), at(QStringLiteral("number"), kMovieText, point(8, 210)),
-        at(QStringLiteral("counter"), kMovieText, point(100, 8)),  at(QStringLiteral("mark"), kMovieImage, point(6, 6))};
+        at(QStringLiteral("counter"), kMovieText, point(140, 8)),  at(QStringLiteral("mark"), kMovieImage, point(6, 6))};
 }
 
 void movieLayoutCases(Catalogue &catalogue)
@@ -95,7 +98,7 @@ void movieLayoutCases(Catalogue &catalogue)
                                 samples};
     // The price takes the top right corner: the counter goes below it.
     QVariantMap recommendedStyle = coverStyle();
-    recommendedStyle.insert(QStringLiteral("counter-bg-offset"), QPoint(100, 34));
+    recommendedStyle.insert(QStringLiteral("counter-bg-voffset"), 34);
     catalogue.layouts << Layout{QStringLiteral("initRecommendedMoviesRender"),
                                 initRecommendedMoviesRender,
                                 QStringLiteral("MovieCoverRender"),
@@ -200,8 +203,18 @@ void movieLayoutCases(Catalogue &catalogue)
                             std::nullopt,
                             QSize(),
                             coverItems(false)};
+    // A narrower cover (the small screen's): the counter still ends at its edge.
+    QList<ExpectedItem> narrow = coverItems(false);
+    narrow[3].rect = point(8, 162);
+    narrow[4].rect = point(108, 8);
+    catalogue.cases << Case{QStringLiteral("counter on a narrow cover's edge"),
+                            QStringLiteral("initMovieCoverRender"),
+                            samples.at(1),
+                            std::nullopt,
+                            QSize(108, 162),
+                            narrow};
     QList<ExpectedItem> recommended = coverItems(false);
-    recommended[4].rect = point(100, 34);
+    recommended[4].rect = point(140, 34);
     recommended << at(QStringLiteral("price"), kMovieLine, QRect(60, 0, 80, 28));
     catalogue.cases << Case{QStringLiteral("price in the top right corner"),
                             QStringLiteral("initRecommendedMoviesRender"),
@@ -241,7 +254,7 @@ void movieLayoutCases(Catalogue &catalogue)
                             sizedCover,
                             QSize(140, 222),
                             sizedSeason};
-    // The blackout goes under the order number, which stays readable.
+    // The shade goes under the order number, which stays readable.
     QList<ExpectedItem> blackedOut = seasonItems;
     blackedOut.insert(4, at(QStringLiteral("not_purchased_blackout"), kMovieSwitch, point(0, 0)));
     catalogue.cases << Case{QStringLiteral("season not purchased"),

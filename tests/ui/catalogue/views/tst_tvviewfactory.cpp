@@ -376,7 +376,7 @@ private Q_SLOTS:
         QCOMPARE(actions.first().first().toString(), QStringLiteral("linkTo?epgForChannelId=5"));
 
         OrvButtonBox *detail = window->detailButtonBox();
-        QTRY_COMPARE(focusName(), QStringLiteral("OrvZuDetailsWindow_MainButtonBox"));
+        QTRY_COMPARE(focusName(), QStringLiteral("OrvZuEPGDetailsWindow_MainButtonBox"));
         WindowKeys::press(window, Qt::Key_Down);
         QTRY_COMPARE(focusName(), QStringLiteral("OrvZuDetailsWindow_DetailButtonBox"));
         for (int i = 0; i < detail->buttonCount() && detail->currentButton() != SB::REMIND_ABOUT_PROGRAM; ++i)

@@ -74,7 +74,7 @@ private Q_SLOTS:
         QVERIFY(detail->containsButton(SB::REMIND_ABOUT_PROGRAM));
         QVERIFY(detail->containsButton(SB::ABOUT_PROGRAM));
         QCOMPARE(window->scrollWidget()->statusText(), QStringLiteral("START OVER 1h 5m"));
-        QTRY_COMPARE(focusName(), QStringLiteral("OrvZuDetailsWindow_MainButtonBox"));
+        QTRY_COMPARE(focusName(), QStringLiteral("OrvZuEPGDetailsWindow_MainButtonBox"));
 
         WindowKeys::press(window, Qt::Key_Down);
         QTRY_COMPARE(focusName(), QStringLiteral("OrvZuDetailsWindow_DetailButtonBox"));
@@ -113,7 +113,7 @@ private Q_SLOTS:
         QCOMPARE(window->scrollArea()->widget(), info);
         QCOMPARE(int(info->status()), int(ZuEpgScrollableWidget::ProgressStatus));
         QVERIFY(info->height() > window->scrollArea()->height());
-        QTRY_COMPARE(focusName(), QStringLiteral("OrvZuDetailsWindow_MainButtonBox"));
+        QTRY_COMPARE(focusName(), QStringLiteral("OrvZuEPGDetailsWindow_MainButtonBox"));
         WindowKeys::press(window, Qt::Key_Down);
         OrvButtonBox *detail = window->detailButtonBox();
         for (int i = 0; i < detail->buttonCount() && detail->currentButton() != SB::ABOUT_PROGRAM; ++i)
@@ -128,7 +128,7 @@ private Q_SLOTS:
         // BACK, the scroll row's only button.
         WindowKeys::press(window, Qt::Key_Return);
         QTRY_COMPARE(int(window->mode()), int(OrvZuDetailsWindow::ButtonsMode));
-        QTRY_COMPARE(focusName(), QStringLiteral("OrvZuDetailsWindow_MainButtonBox"));
+        QTRY_COMPARE(focusName(), QStringLiteral("OrvZuEPGDetailsWindow_MainButtonBox"));
     }
 
     void statusByProgramme_data()

@@ -24,6 +24,18 @@ namespace {
 class FiltersScreen : public QWidget
 {
 public:
+    FiltersScreen() { resize(1280, 720); }
+
+    // The panel down the left half of a subwindow filling the screen.
+    Zu::KeyboardAndFiltersPanel *addPanel()
+    {
+        auto *subwindow = new QWidget(this, Qt::SubWindow);
+        subwindow->setGeometry(rect());
+        auto *panel = new Zu::KeyboardAndFiltersPanel(subwindow);
+        panel->setGeometry(0, 0, 640, 720);
+        return panel;
+    }
+
     QList<int> passedKeys;
 
 protected:
@@ -50,11 +62,7 @@ private Q_SLOTS:
     void filtersUnderTheKeys()
     {
         FiltersScreen screen;
-        screen.resize(1280, 720);
-        auto *subwindow = new QWidget(&screen, Qt::SubWindow);
-        subwindow->setGeometry(screen.rect());
-        auto *panel = new Zu::KeyboardAndFiltersPanel(subwindow);
-        panel->setGeometry(0, 0, 640, 720);
+        Zu::KeyboardAndFiltersPanel *panel = screen.addPanel();
         OrvListView *filters = panel->filtersView();
         QCOMPARE(panel->objectName(), QStringLiteral("KeyboardAndFiltersPanel"));
         QCOMPARE(panel->keyboard()->objectName(), QStringLiteral("ZuKeyboard"));
@@ -144,11 +152,7 @@ private Q_SLOTS:
     {
         QFETCH(int, rowsCut);
         FiltersScreen screen;
-        screen.resize(1280, 720);
-        auto *subwindow = new QWidget(&screen, Qt::SubWindow);
-        subwindow->setGeometry(screen.rect());
-        auto *panel = new Zu::KeyboardAndFiltersPanel(subwindow);
-        panel->setGeometry(0, 0, 640, 720);
+        Zu::KeyboardAndFiltersPanel *panel = screen.addPanel();
         OrvStandardItemModel model;
         panel->setFiltersModel(&model);
         for (const char *name : {"Актёры", "Режиссёр", "Название"})
