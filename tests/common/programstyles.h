@@ -14,7 +14,9 @@
 #include <QtCore/QResource>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
+#include <QtCore/QTranslator>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QWidget>
 
 inline bool applyProgramStyles(QObject *root, bool hd, QString *failedFile = nullptr, QString *error = nullptr)
 {
@@ -45,6 +47,49 @@ inline bool applyProgramStyles(QObject *root, bool hd, QString *failedFile = nul
     manager.clear();
     return true;
 }
+
+// The program's styles of one screen size and its Russian captions, the
+// longest the viewer reads, for as long as it lives: the bundle from the
+// build's ui folder, styled over a root at a size with apply().
+class ProgramLook
+{
+public:
+    ProgramLook(const QString &uiBuildDir, bool highDefinition)
+        : m_highDefinition(highDefinition),
+          m_bundle(uiBuildDir + QLatin1Char('/') + OrvResourcePaths::localBundleFileName(highDefinition))
+    {
+        loaded = QResource::registerResource(m_bundle) && m_russian.load(QStringLiteral(":/core/ZuUI_lang_ru.qm"))
+                 && QCoreApplication::installTranslator(&m_russian);
+    }
+    ~ProgramLook()
+    {
+        QCoreApplication::removeTranslator(&m_russian);
+        QResource::unregisterResource(m_bundle);
+    }
+    ProgramLook(const ProgramLook &) = delete;
+    ProgramLook &operator=(const ProgramLook &) = delete;
+
+    // The root resized and styled as the program styles it; the posted
+    // style events handled.
+    bool apply(QWidget *root, const QSize &size) const
+    {
+        root->resize(size);
+        QString failed;
+        if (!applyProgramStyles(root, m_highDefinition, &failed)) {
+            qWarning("%s", qPrintable(failed));
+            return false;
+        }
+        QCoreApplication::sendPostedEvents();
+        return true;
+    }
+
+    bool loaded = false;
+
+private:
+    const bool m_highDefinition;
+    const QString m_bundle;
+    QTranslator m_russian;
+};
 
 // The wanted style bundle in place of the registered one for as long as
 // it lives; nothing changes when both are the same file.

@@ -50,44 +50,12 @@ int programmeId(int channel, int index)
     return SdpTvRoutes::programId(channel, Day, index);
 }
 
-// The program's styles of one screen size and its Russian captions, the
-// longest the viewer reads, for as long as it lives.
-class ProgramLook
+// The screen and the guide at the size, styled as the program styles them.
+bool applyLook(const ProgramLook &look, QWidget *screen, QWidget *view, const QSize &size)
 {
-public:
-    explicit ProgramLook(bool highDefinition)
-        : highDefinition(highDefinition),
-          bundle(QStringLiteral(ORV_UI_BUILD_DIR "/") + OrvResourcePaths::localBundleFileName(highDefinition))
-    {
-        loaded = QResource::registerResource(bundle) && russian.load(QStringLiteral(":/core/ZuUI_lang_ru.qm"))
-                 && QCoreApplication::installTranslator(&russian);
-    }
-    ~ProgramLook()
-    {
-        QCoreApplication::removeTranslator(&russian);
-        QResource::unregisterResource(bundle);
-    }
-    // The screen and the guide at the size, styled as the program styles them.
-    bool apply(QWidget *screen, QWidget *view, const QSize &size) const
-    {
-        screen->resize(size);
-        view->setGeometry(screen->rect());
-        QString failed;
-        if (!applyProgramStyles(screen, highDefinition, &failed)) {
-            qWarning("%s", qPrintable(failed));
-            return false;
-        }
-        QCoreApplication::sendPostedEvents();
-        return true;
-    }
-
-    bool loaded = false;
-
-private:
-    const bool highDefinition;
-    const QString bundle;
-    QTranslator russian;
-};
+    view->setGeometry(QRect(QPoint(0, 0), size));
+    return look.apply(screen, size);
+}
 
 } // namespace
 
@@ -529,9 +497,9 @@ private Q_SLOTS:
     {
         QFETCH(bool, highDefinition);
         QFETCH(QSize, size);
-        ProgramLook look(highDefinition);
+        ProgramLook look(QStringLiteral(ORV_UI_BUILD_DIR), highDefinition);
         QVERIFY(look.loaded);
-        QVERIFY(look.apply(screen.get(), module->view(), size));
+        QVERIFY(applyLook(look, screen.get(), module->view(), size));
         OrvListView *categories = window()->categoryPanel()->listView();
         const QAbstractItemModel *model = categories->model();
         QVERIFY(model->rowCount() > 1);
@@ -565,9 +533,9 @@ private Q_SLOTS:
     {
         QFETCH(bool, highDefinition);
         QFETCH(QSize, size);
-        ProgramLook look(highDefinition);
+        ProgramLook look(QStringLiteral(ORV_UI_BUILD_DIR), highDefinition);
         QVERIFY(look.loaded);
-        QVERIFY(look.apply(screen.get(), module->view(), size));
+        QVERIFY(applyLook(look, screen.get(), module->view(), size));
         pressAll({Qt::Key_Right, Qt::Key_Down, Qt::Key_Right, Qt::Key_Up, Qt::Key_Return});
         auto *details = qobject_cast<OrvZuEPGDetailsWindow *>(window()->detailWidgetOfActiveView());
         QVERIFY(details && details->isVisible());

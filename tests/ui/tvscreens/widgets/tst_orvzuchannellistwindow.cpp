@@ -163,45 +163,14 @@ public:
     OrvZuChannelListWindow *window = nullptr;
 };
 
-// The program's styles of one screen size and its Russian captions, the
-// longest the viewer reads, for as long as it lives.
-class ProgramLook
+// The rig's screen at the size, styled as the program styles it.
+bool applyLook(const ProgramLook &look, ChannelListRig &rig, const QSize &size)
 {
-public:
-    explicit ProgramLook(bool highDefinition)
-        : highDefinition(highDefinition),
-          bundle(QStringLiteral(ORV_UI_BUILD_DIR "/") + OrvResourcePaths::localBundleFileName(highDefinition))
-    {
-        loaded = QResource::registerResource(bundle) && russian.load(QStringLiteral(":/core/ZuUI_lang_ru.qm"))
-                 && QCoreApplication::installTranslator(&russian);
-    }
-    ~ProgramLook()
-    {
-        QCoreApplication::removeTranslator(&russian);
-        QResource::unregisterResource(bundle);
-    }
-    // The rig's screen at the size, styled as the program styles it.
-    bool apply(ChannelListRig &rig, const QSize &size) const
-    {
-        rig.top.resize(size);
-        rig.tv->setGeometry(rig.top.rect());
-        rig.window->setGeometry(rig.tv->rect());
-        QString failed;
-        if (!applyProgramStyles(&rig.top, highDefinition, &failed)) {
-            qWarning("%s", qPrintable(failed));
-            return false;
-        }
-        QCoreApplication::sendPostedEvents();
-        return true;
-    }
-
-    bool loaded = false;
-
-private:
-    const bool highDefinition;
-    const QString bundle;
-    QTranslator russian;
-};
+    rig.top.resize(size);
+    rig.tv->setGeometry(rig.top.rect());
+    rig.window->setGeometry(rig.tv->rect());
+    return look.apply(&rig.top, size);
+}
 
 } // namespace
 
@@ -757,10 +726,10 @@ private Q_SLOTS:
     {
         QFETCH(bool, highDefinition);
         QFETCH(QSize, size);
-        ProgramLook look(highDefinition);
+        ProgramLook look(QStringLiteral(ORV_UI_BUILD_DIR), highDefinition);
         QVERIFY(look.loaded);
         ChannelListRig rig;
-        QVERIFY(look.apply(rig, size));
+        QVERIFY(applyLook(look, rig, size));
         const QRect safe = safeAreaRect(size);
         const auto outside = [&](const QWidget *widget, const QRect &rect) {
             const QRect shown(widget->mapTo(&rig.top, rect.topLeft()), rect.size());
@@ -828,10 +797,10 @@ private Q_SLOTS:
         const QStringList whole{QStringLiteral("Первый городской"), QStringLiteral("Звезда Востока +4"),
                                 QStringLiteral("Пятый канал HD"), QStringLiteral("Европа Плюс Радио")};
         const QString longName = QStringLiteral("Первый городской International");
-        ProgramLook look(highDefinition);
+        ProgramLook look(QStringLiteral(ORV_UI_BUILD_DIR), highDefinition);
         QVERIFY(look.loaded);
         ChannelListRig rig({}, whole + QStringList{longName});
-        QVERIFY(look.apply(rig, size));
+        QVERIFY(applyLook(look, rig, size));
         QVERIFY(rig.openAt(rig.channel(1)));
         OrvListView *list = rig.window->listView();
         PaintRecorder recorder(list->size());
@@ -877,10 +846,10 @@ private Q_SLOTS:
     {
         QFETCH(bool, highDefinition);
         QFETCH(QSize, size);
-        ProgramLook look(highDefinition);
+        ProgramLook look(QStringLiteral(ORV_UI_BUILD_DIR), highDefinition);
         QVERIFY(look.loaded);
         ChannelListRig rig;
-        QVERIFY(look.apply(rig, size));
+        QVERIFY(applyLook(look, rig, size));
         QVERIFY(rig.openAt(rig.channel(3)));
         OrvListView *list = rig.window->listView();
         const QColor focus = list->palette().color(QPalette::Active, QPalette::Highlight);
@@ -931,10 +900,10 @@ private Q_SLOTS:
     {
         QFETCH(bool, highDefinition);
         QFETCH(QSize, size);
-        ProgramLook look(highDefinition);
+        ProgramLook look(QStringLiteral(ORV_UI_BUILD_DIR), highDefinition);
         QVERIFY(look.loaded);
         ChannelListRig rig;
-        QVERIFY(look.apply(rig, size));
+        QVERIFY(applyLook(look, rig, size));
         QVERIFY(rig.openAt(rig.favourite(0)));
         rig.press(Qt::Key_Right);
         rig.pressButton(1);
