@@ -19,9 +19,6 @@
 #include "widgets/windows/orvtextbrowserwindow.h"
 
 #include <QtCore/QBuffer>
-#include <QtCore/QResource>
-#include <QtCore/QScopeGuard>
-#include <QtCore/QTranslator>
 #include <QtCore/QUrl>
 #include <QtCore/QUrlQuery>
 #include <QtTest/QSignalSpy>
@@ -158,21 +155,14 @@ private Q_SLOTS:
     {
         QFETCH(bool, highDefinition);
         QFETCH(QSize, size);
-        QTranslator russian;
-        QVERIFY(russian.load(QStringLiteral(":/core/ZuUI_lang_ru.qm")));
-        QVERIFY(QCoreApplication::installTranslator(&russian));
-        const auto removeRussian = qScopeGuard([&russian] { QCoreApplication::removeTranslator(&russian); });
-        const QString bundle = QStringLiteral(ORV_UI_BUILD_DIR "/") + OrvResourcePaths::localBundleFileName(highDefinition);
-        QVERIFY(QResource::registerResource(bundle));
-        const auto unregister = qScopeGuard([&bundle] { QResource::unregisterResource(bundle); });
+        ProgramLook look(QStringLiteral(ORV_UI_BUILD_DIR), highDefinition);
+        QVERIFY(look.loaded);
         const OrvSdpBanner banner = tutorialBanner({71, "VideoMovie", "930", "", ""});
         QWidget screen;
-        screen.resize(size);
         Zu::TutorialBannerModule module;
         module.setBanner(banner);
         module.initView(&screen);
-        QString failed;
-        QVERIFY2(applyProgramStyles(&screen, highDefinition, &failed), qPrintable(failed));
+        QVERIFY(look.apply(&screen, size));
         module.view()->show();
         module.activate();
         screen.show();

@@ -43,6 +43,22 @@ QStandardItemModel *accountRow(QObject *parent)
     return model;
 }
 
+// The window at 600x400 over the account row, under the title where one
+// is given; then the styles arrive and the render makes its items, as on
+// start.
+template <typename Window>
+void showTitledRow(Window *window, const QString &title)
+{
+    window->setContentsMargins(10, 20, 10, 10);
+    window->resize(600, 400);
+    QStandardItemModel *model = accountRow(window);
+    if (!title.isEmpty())
+        model->item(0)->setText(title);
+    window->setContentIndex(model->index(0, 0));
+    QEvent styled{QEvent::Type(OrvAbstractItemView::StylesAppliedEvent)};
+    QCoreApplication::sendEvent(window, &styled);
+}
+
 QString renderName(const OrvRender *render)
 {
     return render ? render->objectName() : QString();
@@ -156,15 +172,7 @@ private Q_SLOTS:
         QFETCH(QString, title);
         QFETCH(int, lines);
         OrvTextBrowserWindow *window = createNotificationDetailsWindow(m_top);
-        window->setContentsMargins(10, 20, 10, 10);
-        window->resize(600, 400);
-        QStandardItemModel *model = accountRow(window);
-        if (!title.isEmpty())
-            model->item(0)->setText(title);
-        window->setContentIndex(model->index(0, 0));
-        // The styles arrive and the render makes its items, as on start.
-        QEvent styled{QEvent::Type(OrvAbstractItemView::StylesAppliedEvent)};
-        QCoreApplication::sendEvent(window, &styled);
+        showTitledRow(window, title);
         const OrvRenderItem *name = window->render()->item(QStringLiteral("name"));
         QVERIFY(name);
         const QRect header = name->boundingRect(window->renderOptions());
@@ -293,14 +301,7 @@ private Q_SLOTS:
         QFETCH(QString, title);
         QFETCH(int, lines);
         Zu::NewsDetailWindow *window = createNewsDetailWindow(m_top, QStringLiteral("NewsDetailWindow"));
-        window->setContentsMargins(10, 20, 10, 10);
-        window->resize(600, 400);
-        QStandardItemModel *model = accountRow(window);
-        if (!title.isEmpty())
-            model->item(0)->setText(title);
-        window->setContentIndex(model->index(0, 0));
-        QEvent styled{QEvent::Type(OrvAbstractItemView::StylesAppliedEvent)};
-        QCoreApplication::sendEvent(window, &styled);
+        showTitledRow(window, title);
         OrvRenderOption option = window->renderOptions();
         option.rect.moveTopLeft(QPoint(0, 0));
         const QRect name = window->render()->item(QStringLiteral("title"))->boundingRect(option);

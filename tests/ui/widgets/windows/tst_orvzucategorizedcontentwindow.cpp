@@ -146,6 +146,15 @@ static QStringList drawnTexts(QWidget *widget)
     return texts;
 }
 
+// The data rows of a test run at both screen sizes with the program's styles.
+void addScreenSizes()
+{
+    QTest::addColumn<bool>("highDefinition");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("1280x720") << true << QSize(1280, 720);
+    QTest::newRow("720x576") << false << QSize(720, 576);
+}
+
 class tst_OrvZuCategorizedContentWindow : public QObject
 {
     Q_OBJECT
@@ -277,13 +286,7 @@ private Q_SLOTS:
         QCOMPARE(categorized->categoryPanel()->width(), safeWidth * categorized->categoryColumnMaximum() / 100);
     }
 
-    void servicesSectionNamesAreWhole_data()
-    {
-        QTest::addColumn<bool>("highDefinition");
-        QTest::addColumn<QSize>("size");
-        QTest::newRow("1280x720") << true << QSize(1280, 720);
-        QTest::newRow("720x576") << false << QSize(720, 576);
-    }
+    void servicesSectionNamesAreWhole_data() { addScreenSizes(); }
     // The services' sections, with the program's styles: every name drawn
     // whole, sub-sections too, while the packages beside them keep two fifths
     // of the screen's safe width next to the account number's panel.
@@ -318,13 +321,7 @@ private Q_SLOTS:
         QVERIFY2(frame->listView()->width() >= safeWidth * 2 / 5, qPrintable(QString::number(frame->listView()->width())));
     }
 
-    void weatherCityNamesAreWhole_data()
-    {
-        QTest::addColumn<bool>("highDefinition");
-        QTest::addColumn<QSize>("size");
-        QTest::newRow("1280x720") << true << QSize(1280, 720);
-        QTest::newRow("720x576") << false << QSize(720, 576);
-    }
+    void weatherCityNamesAreWhole_data() { addScreenSizes(); }
     // The weather's cities, with the program's styles: a long name wraps at
     // its word ends onto the row's second line, never elided, and the
     // column stays within its share beside the forecast.
@@ -356,13 +353,7 @@ private Q_SLOTS:
                  qPrintable(QString::number(categorized->categoryPanel()->width())));
     }
 
-    void sportsTitleAndSectionsAreWhole_data()
-    {
-        QTest::addColumn<bool>("highDefinition");
-        QTest::addColumn<QSize>("size");
-        QTest::newRow("1280x720") << true << QSize(1280, 720);
-        QTest::newRow("720x576") << false << QSize(720, 576);
-    }
+    void sportsTitleAndSectionsAreWhole_data() { addScreenSizes(); }
     // The olympic sections beside their counts and a long title over them,
     // with the program's styles: the title goes on to a second line and the
     // names wrap, every letter drawn, none elided, the column in its share.
