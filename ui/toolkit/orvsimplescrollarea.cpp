@@ -6,6 +6,7 @@
 #include <QtCore/QPointer>
 #include <QtGui/QFontMetrics>
 #include <QtGui/QKeyEvent>
+#include <QtGui/QRegion>
 #include <QtWidgets/QLabel>
 
 namespace OrvGui {
@@ -31,6 +32,8 @@ public:
     }
     void layoutChildren();
     int wholeLinesBottom(int bottom, int *step) const;
+    const OrvLineStops *lineStops() const;
+    void updateLineMask();
     void updateScrollBars();
     void updateWidgetPosition();
 };
@@ -44,7 +47,7 @@ void OrvSimpleScrollAreaPrivate::layoutChildren()
     const int vWidth = showV ? vbar->sizeHint().width() : 0;
     const int hHeight = showH ? hbar->sizeHint().height() : 0;
     int portHeight = h - hHeight;
-    if (wholeLines) {
+    if (wholeLines && !lineStops()) {
         int step = defaultSingleStep;
         portHeight = wholeLinesBottom(portHeight, &step);
         vbar->setSingleStep(step);
@@ -97,6 +100,35 @@ int OrvSimpleScrollAreaPrivate::wholeLinesBottom(int bottom, int *step) const
     return bottom;
 }
 
+const OrvLineStops *OrvSimpleScrollAreaPrivate::lineStops() const
+{
+    return wholeLines ? dynamic_cast<const OrvLineStops *>(widget.data()) : nullptr;
+}
+
+// Leaves out the part of the viewport under the last line that shows whole;
+// the content's own end counts as a line's end.
+void OrvSimpleScrollAreaPrivate::updateLineMask()
+{
+    const OrvLineStops *lines = lineStops();
+    const int top = widget ? -widget->y() : 0;
+    const int bottom = top + viewport->height();
+    int cut = bottom;
+    if (lines && widget->height() > bottom) {
+        cut = top;
+        for (int stop : lines->lineStops()) {
+            if (stop > cut && stop <= bottom)
+                cut = stop;
+        }
+        // A line taller than the viewport shows as it is.
+        if (cut == top)
+            cut = bottom;
+    }
+    if (cut < bottom)
+        viewport->setMask(QRegion(0, 0, viewport->width(), cut - top));
+    else if (!viewport->mask().isEmpty())
+        viewport->clearMask();
+}
+
 void OrvSimpleScrollAreaPrivate::updateScrollBars()
 {
     if (!widget)
@@ -118,6 +150,7 @@ void OrvSimpleScrollAreaPrivate::updateWidgetPosition()
     const int x = widget->width() < port.width() ? 0 : -hbar->value();
     const int y = widget->height() < port.height() ? 0 : -vbar->value();
     widget->move(x, y);
+    updateLineMask();
 }
 
 OrvSimpleScrollArea::OrvSimpleScrollArea(QWidget *parent) : QFrame(parent), d(new OrvSimpleScrollAreaPrivate)
@@ -264,6 +297,7 @@ void OrvSimpleScrollArea::setWholeLines(bool whole)
     if (!whole)
         d->vbar->setSingleStep(d->defaultSingleStep);
     d->layoutChildren();
+    d->updateLineMask();
 }
 
 bool OrvSimpleScrollArea::widgetResizable() const

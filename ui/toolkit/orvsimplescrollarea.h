@@ -1,6 +1,7 @@
 #ifndef ORVSIMPLESCROLLAREA_H
 #define ORVSIMPLESCROLLAREA_H
 
+#include <QtCore/QList>
 #include <QtWidgets/QFrame>
 
 #include <memory>
@@ -10,11 +11,22 @@ namespace OrvGui {
 class OrvScrollBar;
 class OrvSimpleScrollAreaPrivate;
 
+// Content that draws its own text tells where its lines start (in its own
+// coordinates, ascending); a scroll area with whole lines then shows none
+// of them cut at the bottom, wherever it is scrolled.
+class OrvLineStops
+{
+public:
+    virtual ~OrvLineStops() = default;
+    virtual QList<int> lineStops() const = 0;
+};
+
 // A frame with a viewport showing one content widget, moved by two scroll
 // bars and the arrow keys. Bars appear or disappear one event-loop turn
 // after their range changes. With whole lines on, the viewport ends where
 // no line of the content's labels shows cut at its bottom, and a single
-// step moves by the line there.
+// step moves by the line there. Content with its own line stops keeps the
+// whole viewport and the part under the last whole line is left out.
 class OrvSimpleScrollArea : public QFrame
 {
     Q_OBJECT

@@ -151,8 +151,24 @@ void OrvZuDetailsWindowPrivate::widenButtonRows()
 void OrvZuDetailsWindowPrivate::scrollPositions(int steps)
 {
     OrvGui::OrvScrollBar *bar = scrollArea->verticalScrollBar();
-    if (bar)
+    if (!bar || steps == 0)
+        return;
+    // Content that tells its lines scrolls from line to line: none shows cut
+    // at the top.
+    const auto *lines = dynamic_cast<const OrvGui::OrvLineStops *>(scrollArea->widget());
+    if (!lines) {
         bar->setValue(bar->value() + steps * qMax(1, bar->singleStep()));
+        return;
+    }
+    const int value = bar->value();
+    int target = steps > 0 ? bar->maximum() : 0;
+    for (int stop : lines->lineStops()) {
+        if (steps > 0 && stop > value && stop < target)
+            target = stop;
+        if (steps < 0 && stop < value && stop > target)
+            target = stop;
+    }
+    bar->setValue(qBound(bar->minimum(), target, bar->maximum()));
 }
 
 void OrvZuDetailsWindowPrivate::onButtonPressed(int id, const QVariant &userData)

@@ -10,6 +10,18 @@
 
 using OrvGui::OrvAbstractSlider;
 
+namespace {
+
+// Content that draws its own lines and tells where they start.
+class LinedPage : public QWidget, public OrvGui::OrvLineStops
+{
+public:
+    QList<int> stops;
+    QList<int> lineStops() const override { return stops; }
+};
+
+} // namespace
+
 class tst_OrvScrolling : public QObject
 {
     Q_OBJECT
@@ -200,6 +212,44 @@ private Q_SLOTS:
         QCOMPARE(area.verticalScrollBar()->singleStep(), line);
         QTest::keyClick(&area, Qt::Key_Down);
         QCOMPARE(page->y(), -line);
+    }
+
+    void ownLineStopsLeaveOutTheCutLine_data()
+    {
+        QTest::addColumn<QList<int>>("stops");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<int>("shown");
+        const QList<int> lines{0, 30, 60, 90, 120, 150, 180, 210, 240, 270};
+        QTest::newRow("at the top") << lines << 0 << 90;
+        QTest::newRow("between two lines") << lines << 45 << 75;
+        QTest::newRow("on a line") << lines << 60 << 90;
+        QTest::newRow("at the end") << lines << 200 << 100;
+        QTest::newRow("a line taller than the view") << QList<int>{0, 250} << 0 << 100;
+    }
+
+    // The viewport keeps its size; what lies under the last whole line is
+    // left out wherever the content is scrolled.
+    void ownLineStopsLeaveOutTheCutLine()
+    {
+        QFETCH(QList<int>, stops);
+        QFETCH(int, value);
+        QFETCH(int, shown);
+        OrvGui::OrvSimpleScrollArea area;
+        area.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        area.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        area.resize(300, 100);
+        area.setWholeLines(true);
+        auto *page = new LinedPage;
+        page->stops = stops;
+        page->resize(200, 300);
+        area.setWidget(page);
+        area.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&area));
+        QCOMPARE(area.viewport()->height(), 100);
+        area.verticalScrollBar()->setValue(value);
+        QCOMPARE(page->y(), -value);
+        const QRegion mask = area.viewport()->mask();
+        QCOMPARE(mask.isEmpty() ? area.viewport()->height() : mask.boundingRect().height(), shown);
     }
 
     void hourglass()

@@ -13,6 +13,7 @@
 #include <QtGui/QPainter>
 #include <QtWidgets/QLabel>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -558,6 +559,17 @@ QModelIndex OrvZuMovieInfoWidget::contentIndex() const
 QList<int> OrvZuMovieInfoWidget::scrollPositions() const
 {
     return d->scrollPositions;
+}
+
+QList<int> OrvZuMovieInfoWidget::lineStops() const
+{
+    QList<int> stops = d->scrollPositions;
+    for (const OrvStaticText *text : {&d->statusText, &d->genresText, &d->actorsText, &d->directorText}) {
+        for (int i = 1; i < text->lineCount(); ++i)
+            stops << int(text->y() + text->lineAt(i).y());
+    }
+    std::sort(stops.begin(), stops.end());
+    return stops;
 }
 
 int OrvZuMovieInfoWidget::genreDurationSpacing() const

@@ -1,6 +1,8 @@
 #ifndef ORVZUMOVIEINFOWIDGET_H
 #define ORVZUMOVIEINFOWIDGET_H
 
+#include "toolkit/orvsimplescrollarea.h"
+
 #include <QtCore/QList>
 #include <QtCore/QModelIndex>
 #include <QtGui/QFont>
@@ -19,7 +21,7 @@ class QTime;
 // content index's roles, read only while the widget is visible (and at once
 // on the prepare-to-render event). The widget lays its parts out itself and
 // publishes the tops of its blocks and description lines for scrolling.
-class OrvZuMovieInfoWidget : public QWidget
+class OrvZuMovieInfoWidget : public QWidget, public OrvGui::OrvLineStops
 {
     Q_OBJECT
     Q_PROPERTY(int genreDurationSpacing READ genreDurationSpacing WRITE setGenreDurationSpacing)
@@ -73,6 +75,8 @@ public:
     // the genres, the actors and the director (where last placed, in both
     // modes), then of every description line.
     QList<int> scrollPositions() const;
+    // The tops of every line shown, the wrapped ones too.
+    QList<int> lineStops() const override;
 
     // Spacings below 0 count as 0.
     int genreDurationSpacing() const;

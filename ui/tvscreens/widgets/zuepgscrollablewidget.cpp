@@ -200,6 +200,15 @@ void ZuEpgScrollableWidget::ensureLayout() const
         const_cast<ZuEpgScrollableWidget *>(this)->layoutTexts();
 }
 
+QList<int> ZuEpgScrollableWidget::lineStops() const
+{
+    ensureLayout();
+    QList<int> stops;
+    for (int i = 0; i < d->description.lineCount(); ++i)
+        stops << int(d->description.y() + d->description.lineAt(i).y());
+    return stops;
+}
+
 void ZuEpgScrollableWidget::relayout()
 {
     layoutTexts();

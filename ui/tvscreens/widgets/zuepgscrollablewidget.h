@@ -1,6 +1,8 @@
 #ifndef ZUEPGSCROLLABLEWIDGET_H
 #define ZUEPGSCROLLABLEWIDGET_H
 
+#include "toolkit/orvsimplescrollarea.h"
+
 #include <QtCore/QList>
 #include <QtCore/QModelIndex>
 #include <QtGui/QTextLayout>
@@ -13,7 +15,7 @@
 // programme runs, nothing once it has ended) over the description.
 // Programme roles: 36 progress, 37 description, 42 seconds to the start,
 // 44 running, 46 ended.
-class ZuEpgScrollableWidget : public QWidget
+class ZuEpgScrollableWidget : public QWidget, public OrvGui::OrvLineStops
 {
     Q_OBJECT
     Q_PROPERTY(int contentsSpacing READ contentsSpacing WRITE setContentsSpacing)
@@ -60,6 +62,8 @@ public:
     void setProgressBarCornerRadius(int radius);
 
     QSize sizeHint() const override;
+    // The description's line tops (the status line is above the first).
+    QList<int> lineStops() const override;
 
 protected:
     void customEvent(QEvent *event) override;
