@@ -77,7 +77,7 @@ void showMessage(QWidget *page, const Screen &screen, int row)
                           QStringLiteral("С новой версией телегид открывается быстрее, а звук на некоторых каналах "
                                          "исправлен. Приставка перезагрузится, это займёт около двух минут."),
                           {{"fwUpdateVersion", QStringLiteral("2.4.1")}}),
-         viewPagesMessage(2, QStringLiteral("Премьера недели: «Мельница на Волге» & другие новинки %1"),
+         viewPagesMessage(2, QStringLiteral("Премьера недели: «Мельница на Волге» & другие новинки"),
                           Gallery::sampleArticle(),
                           {{"linkedId", 5}, {"linkedDescriminator", QStringLiteral("VideoMovie")},
                            {"linkName", QStringLiteral("Смотреть фильм")}, {"mediaUrl", QStringLiteral("http://media/2.ts")},
