@@ -8,6 +8,7 @@
 #include "app/core/applicationcontext.h"
 #include "models/servicesubscriptionoptionsmodel.h"
 #include "platform/client/orvsdpaccount.h"
+#include "platform/client/orvsdpapi.h"
 #include "platform/typed/orvbonusoption.h"
 #include "platform/typed/orvsdpbonuses.h"
 #include "platform/client/orvsdptypedlayer.h"
@@ -129,6 +130,8 @@ public:
                                    accountServicesFixture("bill_details.xml"));
         OrvSDP *client = platform.client.get();
         installHistory(client);
+        // The box type is the process's: the pages after this one keep theirs.
+        previousType = client->deviceType();
         client->setDeviceType(ott ? 2 : 0);
         OrvSDPAccount &account = client->account();
         account.isOss = financial;
@@ -150,6 +153,8 @@ public:
         purchases.reset();
         profiles.reset();
         OrvNotificationEngine::setInstance(nullptr);
+        if (previousType >= 0)
+            OrvSDPAPI::setDeviceType(previousType);
     }
 
     // The account's purchases, one a gift to a profile of the account,
@@ -194,6 +199,7 @@ public:
     OrvNotificationEngine *notices = nullptr;
     std::unique_ptr<Orv::SdpBonuses> bonuses;
     std::unique_ptr<OrvApplicationModule> module;
+    int previousType = -1;
 };
 
 AccountServicesRig *accountServicesPage(QWidget *page, const Screen &screen, const QString &instruction,

@@ -286,6 +286,8 @@ public:
     {
         Gallery::inRussian(this);
         client = std::make_unique<OrvSDP>(&factory);
+        // The box type is the process's: the pages after this one keep theirs.
+        previousType = client->deviceType();
         client->setDeviceType(1);
         OrvDataStorageItem package;
         package.insert("id", 9);
@@ -298,6 +300,7 @@ public:
     {
         delete module->view();
         module.reset();
+        client->setDeviceType(previousType);
         client.reset();
     }
 
@@ -305,6 +308,7 @@ public:
     TestSubsystemFactory factory;
     std::unique_ptr<OrvSDP> client;
     std::unique_ptr<OrvZuInternetMenuModule> module;
+    int previousType = 0;
 };
 
 void menuPage(QWidget *page, const Screen &)

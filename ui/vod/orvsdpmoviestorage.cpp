@@ -379,6 +379,11 @@ QList<OrvDataStorageItem> OrvSdpMovieStorage::rawMovies(const Orv::MovieFilter &
         if (Orv::matches(filter, *it))
             result << *it;
     }
+    // The storage walks its records in hash order, which changes from run
+    // to run: the same catalogue lists in the same order.
+    std::sort(result.begin(), result.end(), [](const OrvDataStorageItem &a, const OrvDataStorageItem &b) {
+        return OrvSdpMovieHelper::id(a) < OrvSdpMovieHelper::id(b);
+    });
     return result;
 }
 

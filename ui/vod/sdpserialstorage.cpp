@@ -13,6 +13,8 @@
 
 #include <QtCore/QRegularExpression>
 
+#include <algorithm>
+
 namespace Sdp {
 
 namespace {
@@ -262,6 +264,9 @@ QList<OrvDataStorageItem> SerialStorage::serialsByRegExp(const QSharedPointer<Or
             }
         }
     }
+    // In the same order whatever order the storage's hash walks them.
+    std::sort(result.begin(), result.end(),
+              [](const OrvDataStorageItem &a, const OrvDataStorageItem &b) { return Serial(a).id() < Serial(b).id(); });
     return result;
 }
 

@@ -12,6 +12,8 @@
 #include <QtCore/QUrlQuery>
 #include <QtTest/QTest>
 
+#include <algorithm>
+
 namespace {
 
 using Fields = QList<QPair<QByteArray, QVariant>>;
@@ -74,6 +76,7 @@ private Q_SLOTS:
     void queries_data();
     void queries();
     void abonementMasks();
+    void rawMoviesKeepTheIdOrder();
     void accessLevelOrders();
     void genresKeepTheSortedOrder();
     void firstEpisodeByOrderNumber();
@@ -343,6 +346,21 @@ void tst_OrvSdpMovieStorage::abonementMasks()
     Orv::MovieFilter subscribed;
     subscribed.subscription = 1;
     QCOMPARE(idsOf(storage.rawMovies(subscribed)), (QList<int>{1, 4}));
+}
+
+// The search lists the same films in the same order in every run, however
+// the storage's hash walks sparse ids.
+void tst_OrvSdpMovieStorage::rawMoviesKeepTheIdOrder()
+{
+    OrvSdpMovieStorage storage(nullptr);
+    storage.createSchema();
+    QList<int> ids;
+    for (int i = 0; i < 60; ++i)
+        ids << (i * 7919) % 100003 + 1;
+    for (int k = ids.size() - 1; k >= 0; --k)
+        storage.addMovie(row(storage, {{"id", ids.at(k)}}));
+    std::sort(ids.begin(), ids.end());
+    QCOMPARE(idsOf(storage.rawMovies(Orv::MovieFilter())), ids);
 }
 
 void tst_OrvSdpMovieStorage::accessLevelOrders()

@@ -42,6 +42,7 @@ private Q_SLOTS:
     void sorts_data();
     void sorts();
     void requests();
+    void searchKeepsTheIdOrder();
 };
 
 void tst_SdpSerialStorage::queries()
@@ -120,6 +121,23 @@ void tst_SdpSerialStorage::requests()
     QCOMPARE(serials.size(), 2);
     QVERIFY(serials.serialById(4).isValid());
     QCOMPARE(serials.serialById(4).seasonIds(), platform.routes.serials.value(4).vectors.value("bundles"));
+}
+
+// A search lists the same serials in the same order in every run, however
+// the storage's hash walks sparse ids.
+void tst_SdpSerialStorage::searchKeepsTheIdOrder()
+{
+    Sdp::SerialStorage serials(nullptr);
+    serials.createSchema();
+    QList<int> ids;
+    for (int i = 0; i < 60; ++i)
+        ids << (i * 7919) % 100003 + 1;
+    for (int k = ids.size() - 1; k >= 0; --k)
+        serials.addSerial(serial(serials, ids.at(k), QStringLiteral("Мир %1").arg(k), {}));
+    auto filter = QSharedPointer<Orv::RegExpFilter>::create(
+        QRegularExpression(QStringLiteral("мир"), QRegularExpression::CaseInsensitiveOption), QStringList{QStringLiteral("name")});
+    std::sort(ids.begin(), ids.end());
+    QCOMPARE(idsOf(serials.serialsByRegExp(filter)), ids);
 }
 
 QTEST_GUILESS_MAIN(tst_SdpSerialStorage)
