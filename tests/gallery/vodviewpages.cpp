@@ -187,10 +187,12 @@ QStandardItemModel *vodPagesCategories(QObject *parent)
 
 // The frame as view 0 of the VOD screen's window, its row current and the
 // focus on it once the styles are on.
-void vodPagesShow(QWidget *page, const Screen &screen, OrvZuContentInfoFrame *frame, QAbstractItemModel *model, int row,
+void vodPagesShow(QWidget *page, const Screen &, OrvZuContentInfoFrame *frame, QAbstractItemModel *model, int row,
                   int category = 0)
 {
     auto *window = new OrvZuCategorizedContentWindow(page);
+    // Named as the VOD screens name it.
+    window->setObjectName(QStringLiteral("VodWindow"));
     window->setGeometry(page->rect());
     window->setAutoFillBackground(true);
     window->setCategoryModel(vodPagesCategories(window));
@@ -198,8 +200,6 @@ void vodPagesShow(QWidget *page, const Screen &screen, OrvZuContentInfoFrame *fr
     // Pictures at once, not after the pause that spares them while scrolling.
     frame->listView()->setImageLoadingDelay(0);
     frame->listView()->setAutoSelectionDelay(0);
-    // As the VOD screens give it.
-    frame->setInfoWidgetWidth(screen.hd ? 400 : 230);
     window->setView(0, frame);
     window->setContentModel(0, model);
     window->setCategoryHeader(QStringLiteral("ВИДЕОТЕКА"), QStringLiteral("Категории"));

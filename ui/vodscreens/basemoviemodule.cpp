@@ -312,6 +312,8 @@ void BaseMovieModule::onInitView(QWidget *parent)
 {
     Q_D(BaseMovieModule);
     OrvZuCategorizedContentModule::onInitView(parent);
+    // Named for the style: the column leaves the movie grid its room.
+    d->window->setObjectName(QStringLiteral("VodWindow"));
     d->window->setShowCategoryInHeader(false);
     d->window->setSubHeaderTextRole(CounterRole);
     // The card belongs to the movie frame: the frame comes first.

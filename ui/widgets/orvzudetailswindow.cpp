@@ -219,6 +219,15 @@ QSize OrvZuDetailsWindow::sizeHint() const
     return QSize(rows + margins.left() + margins.right(), -1);
 }
 
+int OrvZuDetailsWindow::buttonRowsMinimumWidth() const
+{
+    Q_D(const OrvZuDetailsWindow);
+    const QMargins margins = contentsMargins();
+    const int rows = qMax(d->mainButtonBox->minimumSizeHintFor(Qt::Horizontal).width(),
+                          d->detailButtonBox->minimumSizeHintFor(Qt::Horizontal).width());
+    return rows + margins.left() + margins.right();
+}
+
 void OrvZuDetailsWindow::setBackgroundImageEnabled(bool enabled)
 {
     s_backgroundImageEnabled = enabled;
@@ -397,6 +406,16 @@ bool OrvZuDetailsWindow::event(QEvent *event)
     if (event->type() == QEvent::Type(StyleAppliedEvent) || event->type() == QEvent::LanguageChange) {
         Q_D(OrvZuDetailsWindow);
         d->relayout();
+    }
+    // A button row's pictures arrived (or its captions changed): the window
+    // that places this one hears of the rows' new least width.
+    if (event->type() == QEvent::LayoutRequest) {
+        Q_D(OrvZuDetailsWindow);
+        const int rows = buttonRowsMinimumWidth();
+        if (rows != d->announcedRowsWidth) {
+            d->announcedRowsWidth = rows;
+            updateGeometry();
+        }
     }
     return QWidget::event(event);
 }

@@ -45,6 +45,9 @@ public:
     // stack its rows may need less at least.
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    // The least width with every button of both rows whole; the current
+    // button's caption is shortened where the row has no room for it.
+    int buttonRowsMinimumWidth() const;
 
     void setImageUrl(const QString &url);
     QString imageUrl() const;

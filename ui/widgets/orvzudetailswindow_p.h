@@ -52,6 +52,8 @@ public:
     // Whether a window too narrow for the poster beside its buttons leaves
     // the poster out (a card placed beside a list).
     bool posterGivesWay = false;
+    // The rows' least width the window that places this one last heard of.
+    int announcedRowsWidth = -1;
     QString accessLevelText;
     bool locked = false;
     QString posterUrl;

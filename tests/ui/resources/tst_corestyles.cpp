@@ -119,8 +119,9 @@ class tst_CoreStyles : public QObject
         QWidget *info = new QWidget;
         OrvItemRender *render = new OrvItemRender(frame);
 
-        StyledInfoFrame(const QString &frameName, const QString &renderName)
+        StyledInfoFrame(const QString &frameName, const QString &renderName, const QString &windowName = QString())
         {
+            window->setObjectName(windowName);
             frame->setObjectName(frameName);
             frame->setInfoWidget(info);
             render->setObjectName(renderName);
@@ -364,8 +365,9 @@ private Q_SLOTS:
     }
 
     // The movie grid beside its information on a full screen: whole posters
-    // fill the grid's width, the information stays on the screen and the
-    // current poster's outline has room inside the grid.
+    // fill the grid's width, the information stays on the screen, clear of
+    // the posters by more than they are of each other, and the current
+    // poster's outline has room inside the grid.
     void movieGridFitsBesideItsInformation_data()
     {
         QTest::addColumn<bool>("hd");
@@ -377,7 +379,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, hd);
         QFETCH(int, columns);
-        StyledInfoFrame styled(QStringLiteral("MovieFrame"), QStringLiteral("MovieCoverRender"));
+        StyledInfoFrame styled(QStringLiteral("MovieFrame"), QStringLiteral("MovieCoverRender"), QStringLiteral("VodWindow"));
         // The category column is as wide as the catalogue's names.
         QStandardItemModel categories;
         for (const char *name : {"Все фильмы", "Новинки недели", "Документальные", "Приключения"})
@@ -399,6 +401,10 @@ private Q_SLOTS:
         QVERIFY(room % (poster + list->spacing()) < poster / 2);
         QVERIFY(info->mapTo(window, info->rect().bottomRight()).x() < window->width());
         QVERIFY(info->width() >= window->width() / 4);
+        const int gridRight = list->mapTo(window, QPoint(list->contentsRect().left() + margin, 0)).x()
+                              + columns * (poster + list->spacing()) - list->spacing() - 1;
+        const int gap = info->mapTo(window, QPoint(0, 0)).x() - gridRight - 1;
+        QVERIFY2(gap >= 3 * list->spacing() && gap >= 8, qPrintable(QString::number(gap)));
         QVERIFY(window->selectionFrameWidth() > 0);
         QVERIFY(margin >= window->selectionFrameWidth());
     }

@@ -16,7 +16,11 @@
 #include "playback/orvplayermanager.h"
 #include "playback/orvplayargs.h"
 #include "shellaccessdoubles.h"
+#include "toolkit/iimageprovider.h"
+#include "toolkit/mainimagestore.h"
 #include "toolkit/orvbuttonbox.h"
+#include "toolkit/orvimagerequest.h"
+#include "toolkit/orvimagestorage.h"
 #include "toolkit/orvitemrender.h"
 #include "toolkit/orvlistview.h"
 #include "toolkit/orvrectdecorator.h"
@@ -30,9 +34,11 @@
 #include "widgets/windows/orvzuheaderwidget.h"
 #include "windowkeys.h"
 
+#include <QtCore/QHash>
 #include <QtCore/QResource>
 #include <QtCore/QScopeGuard>
 #include <QtCore/QTranslator>
+#include <QtGui/QImage>
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QApplication>
 #include <QtTest/QTest>
@@ -51,6 +57,31 @@ int programmeId(int channel, int index)
 }
 
 // The screen and the guide at the size, styled as the program styles them.
+// The buttons' pictures read at once from the registered style bundle, as
+// the program's image storage reads them, for as long as it lives.
+class BundlePictures : public IImageProvider
+{
+public:
+    BundlePictures() { MainImageStore::setImageProvider(this); }
+    ~BundlePictures() override { MainImageStore::setImageProvider(OrvImageStorage::instance()); }
+    BundlePictures(const BundlePictures &) = delete;
+    BundlePictures &operator=(const BundlePictures &) = delete;
+    QImage *requestImage(const OrvImageRequest &request) override
+    {
+        auto it = m_images.find(request.url());
+        if (it == m_images.end()) {
+            const QImage image(request.url());
+            if (image.isNull())
+                return nullptr;
+            it = m_images.insert(request.url(), image);
+        }
+        return &it.value();
+    }
+
+private:
+    QHash<QString, QImage> m_images;
+};
+
 bool applyLook(const ProgramLook &look, QWidget *screen, QWidget *view, const QSize &size)
 {
     view->setGeometry(QRect(QPoint(0, 0), size));
@@ -527,7 +558,8 @@ private Q_SLOTS:
     }
 
     // Styled as the program styles the screen, a programme's details stand
-    // beside the programme list, their buttons whole side by side.
+    // beside the programme list, their buttons whole side by side, and the
+    // list keeps room for the programme's time and name.
     void programmesBesideDetails_data() { styledGeometry_data(); }
     void programmesBesideDetails()
     {
@@ -535,6 +567,7 @@ private Q_SLOTS:
         QFETCH(QSize, size);
         ProgramLook look(QStringLiteral(ORV_UI_BUILD_DIR), highDefinition);
         QVERIFY(look.loaded);
+        BundlePictures pictures;
         QVERIFY(applyLook(look, screen.get(), module->view(), size));
         pressAll({Qt::Key_Right, Qt::Key_Down, Qt::Key_Right, Qt::Key_Up, Qt::Key_Return});
         auto *details = qobject_cast<OrvZuEPGDetailsWindow *>(window()->detailWidgetOfActiveView());
@@ -543,11 +576,25 @@ private Q_SLOTS:
         const QRect list = frame(1)->geometry();
         QVERIFY(!list.intersects(details->geometry()));
         QVERIFY(list.width() * 3 >= list.width() + details->width());
-        OrvButtonBox *buttons = details->mainButtonBox();
-        QVERIFY(buttons->buttonCount() > 0);
-        QVERIFY(details->contentsRect().contains(buttons->geometry()));
-        QVERIFY2(buttons->width() >= buttons->minimumSizeHintFor(Qt::Horizontal).width(),
-                 qPrintable(QString::number(buttons->width())));
+        // Whole once their pictures are in.
+        for (OrvButtonBox *buttons : {details->mainButtonBox(), details->detailButtonBox()}) {
+            QVERIFY(buttons->buttonCount() > 0);
+            QTRY_VERIFY2(buttons->width() >= buttons->minimumSizeHintFor(Qt::Horizontal).width(),
+                         qPrintable(QStringLiteral("%1: %2 < %3")
+                                        .arg(buttons->objectName())
+                                        .arg(buttons->width())
+                                        .arg(buttons->minimumSizeHintFor(Qt::Horizontal).width())));
+            QVERIFY(details->contentsRect().contains(buttons->geometry()));
+        }
+        QVERIFY(!frame(1)->geometry().intersects(details->geometry()));
+        // The row's time, its name and the gaps around them, a line's
+        // height each.
+        const QString name = details->contentIndex().data(Qt::DisplayRole).toString();
+        QVERIFY(!name.isEmpty());
+        const QFontMetrics metrics(frame(1)->listView()->font());
+        const int row =
+            metrics.horizontalAdvance(QStringLiteral("20:05")) + metrics.horizontalAdvance(name) + 2 * metrics.height();
+        QVERIFY2(list.width() >= row, qPrintable(QStringLiteral("%1 < %2 for %3").arg(list.width()).arg(row).arg(name)));
     }
 };
 

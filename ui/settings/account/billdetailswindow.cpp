@@ -28,6 +28,8 @@ enum FontKind {
     Small
 };
 
+const char FontKindProperty[] = "billFontKind";
+
 QString billText(const char *text)
 {
     return QCoreApplication::translate("BillDetailsWindow", text);
@@ -77,6 +79,10 @@ public:
     }
 
     QLabel *label(const QString &text, FontKind kind, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) const;
+    // The window's type at the kind's size.
+    QFont font(FontKind kind) const;
+    // Styled sizes and type reach the labels already shown.
+    void updateFonts();
     QLabel *money(qint64 kopecks, FontKind kind) const;
     QWidget *headerWidget(const Sdp::Bills::BillInfo &bill) const;
     // The scrolled details as wide as the window, as high as their
@@ -89,6 +95,7 @@ public:
     BillDetailsWindow *q;
     QPointer<OrvGui::OrvSimpleScrollArea> scrollArea;
     int frameWidth = 0;
+    int fontSizes[3] = {30, 23, 19};
     QLinearGradient gradient;
     // One for every box: a box replaced by setData() may still be painted
     // before it goes.
@@ -100,15 +107,34 @@ QLabel *BillDetailsWindowPrivate::label(const QString &text, FontKind kind, Qt::
     auto *widget = new QLabel(text);
     // Texts from the platform are shown as they came, never as markup.
     widget->setTextFormat(Qt::PlainText);
-    QFont font(QStringLiteral("DINPro"));
-    const bool hd = isHD();
-    // The small kind (column heads) stays readable from across the room.
-    font.setPixelSize(kind == Large ? (hd ? 30 : 16) : kind == Medium ? (hd ? 23 : 15) : (hd ? 19 : 13));
-    widget->setFont(font);
+    widget->setProperty(FontKindProperty, int(kind));
+    widget->setFont(font(kind));
     widget->setAlignment(alignment);
     // Names wrap in their column; amounts stay on one line beside them.
     widget->setWordWrap(!(alignment & Qt::AlignRight));
     return widget;
+}
+
+QFont BillDetailsWindowPrivate::font(FontKind kind) const
+{
+    QFont font = q->font();
+    font.setPixelSize(qMax(1, fontSizes[kind]));
+    return font;
+}
+
+void BillDetailsWindowPrivate::updateFonts()
+{
+    for (QLabel *label : q->findChildren<QLabel *>()) {
+        const QVariant kind = label->property(FontKindProperty);
+        if (kind.isValid())
+            label->setFont(font(FontKind(kind.toInt())));
+    }
+    // The rows' heights follow the new type before the details fit again.
+    for (QLayout *layout : q->findChildren<QLayout *>())
+        layout->invalidate();
+    if (QLayout *layout = q->layout())
+        layout->invalidate();
+    fitContent();
 }
 
 void BillDetailsWindowPrivate::fitContent()
@@ -235,6 +261,39 @@ void BillDetailsWindow::setFrameWidth(int width)
     update();
 }
 
+int BillDetailsWindow::largeFontSize() const
+{
+    return d->fontSizes[Large];
+}
+
+void BillDetailsWindow::setLargeFontSize(int pixels)
+{
+    d->fontSizes[Large] = pixels;
+    d->updateFonts();
+}
+
+int BillDetailsWindow::mediumFontSize() const
+{
+    return d->fontSizes[Medium];
+}
+
+void BillDetailsWindow::setMediumFontSize(int pixels)
+{
+    d->fontSizes[Medium] = pixels;
+    d->updateFonts();
+}
+
+int BillDetailsWindow::smallFontSize() const
+{
+    return d->fontSizes[Small];
+}
+
+void BillDetailsWindow::setSmallFontSize(int pixels)
+{
+    d->fontSizes[Small] = pixels;
+    d->updateFonts();
+}
+
 void BillDetailsWindow::setData(const Sdp::Bills::DetailsResponse &response)
 {
     if (QLayout *old = layout()) {
@@ -303,6 +362,8 @@ void BillDetailsWindow::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ContentsRectChange)
         d->fitContent();
+    else if (event->type() == QEvent::FontChange)
+        d->updateFonts();
 }
 
 void BillDetailsWindow::open(const QModelIndex &)

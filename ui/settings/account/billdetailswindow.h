@@ -23,6 +23,11 @@ class BillDetailsWindow : public QWidget
 {
     Q_OBJECT
     Q_PROPERTY(int frameWidth READ frameWidth WRITE setFrameWidth)
+    // The type's pixel sizes, the style's by screen size: the amount to
+    // pay and the service totals, the other lines, the column heads.
+    Q_PROPERTY(int largeFontSize READ largeFontSize WRITE setLargeFontSize)
+    Q_PROPERTY(int mediumFontSize READ mediumFontSize WRITE setMediumFontSize)
+    Q_PROPERTY(int smallFontSize READ smallFontSize WRITE setSmallFontSize)
 public:
     explicit BillDetailsWindow(QWidget *parent = nullptr);
     ~BillDetailsWindow() override;
@@ -31,6 +36,12 @@ public:
 
     int frameWidth() const;
     void setFrameWidth(int width);
+    int largeFontSize() const;
+    void setLargeFontSize(int pixels);
+    int mediumFontSize() const;
+    void setMediumFontSize(int pixels);
+    int smallFontSize() const;
+    void setSmallFontSize(int pixels);
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 

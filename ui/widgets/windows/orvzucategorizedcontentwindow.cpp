@@ -538,6 +538,17 @@ void OrvZuCategorizedContentWindow::setCategoryColumnMaximum(int percent)
     layoutContents();
 }
 
+int OrvZuCategorizedContentWindow::detailListMinimumWidth() const
+{
+    return m_detailListMinimum;
+}
+
+void OrvZuCategorizedContentWindow::setDetailListMinimumWidth(int width)
+{
+    m_detailListMinimum = qMax(0, width);
+    layoutContents();
+}
+
 void OrvZuCategorizedContentWindow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
@@ -593,9 +604,10 @@ void OrvZuCategorizedContentWindow::layoutContents()
         listRoom.setBottom(actionsTop - 1);
     // The detail sits on the right half, beside the row it tells about;
     // while it is shown, a list gives it that half, or up to two thirds
-    // where the detail asks for more (its buttons, a small screen). A frame
-    // with its own information panel puts the panel away meanwhile: the
-    // detail takes its place.
+    // where the detail asks for more (its buttons, a small screen), or less
+    // where the list keeps the style's least width for its names and the
+    // detail's buttons stay whole. A frame with its own information panel
+    // puts the panel away meanwhile: the detail takes its place.
     auto *infoFrame = qobject_cast<OrvZuContentInfoFrame *>(view(m_active));
     const bool detailShown = shownDetail != nullptr;
     for (const QPointer<OrvZuContentFrame> &frame : std::as_const(m_views)) {
@@ -607,9 +619,15 @@ void OrvZuCategorizedContentWindow::layoutContents()
         // A details window asks for its button rows side by side, though it
         // can do with less; any other detail asks for its least width.
         int wanted = leastDetailWidth;
-        if (qobject_cast<const OrvZuDetailsWindow *>(shownDetail))
+        int least = leastDetailWidth;
+        if (const auto *details = qobject_cast<const OrvZuDetailsWindow *>(shownDetail)) {
             wanted = qMax(wanted, shownDetail->sizeHint().width());
-        detailWidth = qBound(detailWidth, wanted, content.width() * 2 / 3);
+            least = qMax(details->buttonRowsMinimumWidth(), shownDetail->minimumWidth());
+        }
+        int most = content.width() * 2 / 3;
+        if (m_detailListMinimum > 0)
+            most = qMin(most, qMax(content.width() - m_detailListMinimum, least));
+        detailWidth = qBound(qMin(detailWidth, most), wanted, most);
     }
     const QRect detail(QPoint(content.right() - detailWidth + 1, content.y()), content.bottomRight());
     const QRect beside(content.topLeft(), QPoint(detail.left() - 1, content.bottom()));

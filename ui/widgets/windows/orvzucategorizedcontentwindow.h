@@ -35,6 +35,9 @@ class OrvZuCategorizedContentWindow : public QWidget
     // The most of the width, in per cent, that the category column takes
     // for its names; the content keeps the rest.
     Q_PROPERTY(int categoryColumnMaximum READ categoryColumnMaximum WRITE setCategoryColumnMaximum)
+    // The least width the list keeps for its names beside a shown detail,
+    // as long as the detail keeps its buttons whole; 0: a third of the room.
+    Q_PROPERTY(int detailListMinimumWidth READ detailListMinimumWidth WRITE setDetailListMinimumWidth)
 public:
     explicit OrvZuCategorizedContentWindow(QWidget *parent = nullptr);
     ~OrvZuCategorizedContentWindow() override;
@@ -117,6 +120,8 @@ public:
     void setContentSelectionFrameWidth(int width);
     int categoryColumnMaximum() const;
     void setCategoryColumnMaximum(int percent);
+    int detailListMinimumWidth() const;
+    void setDetailListMinimumWidth(int width);
 
 public Q_SLOTS:
     void setActiveView(OrvZuContentFrame *frame);
@@ -158,6 +163,7 @@ private:
     int m_lastRegistered = -1;
     int m_state = 0;
     int m_columnMaximum = 40;
+    int m_detailListMinimum = 0;
     bool m_arrowHints = false;
     bool m_leftAvailable = true;
     bool m_rightAvailable = true;

@@ -21,6 +21,7 @@
 #include "widgets/windows/orvzucategorypanel.h"
 #include "widgets/windows/orvzuheaderwidget.h"
 
+#include "programstyles.h"
 #include "subscriptionrig.h"
 #include "windowkeys.h"
 
@@ -355,6 +356,68 @@ private Q_SLOTS:
         const QRect content(area->widget()->mapTo(area, QPoint(0, 0)), area->widget()->size());
         QVERIFY2(content.right() < bar->geometry().left(),
                  qPrintable(QStringLiteral("content to %1, bar from %2").arg(content.right()).arg(bar->geometry().left())));
+    }
+
+    // Styled as the program styles the screen (here after the details are
+    // shown, as a style change reaches them), a bill's details are in type
+    // read from across the room, each line within the window and clear of
+    // the others, each amount whole.
+    void detailsTypeReadable_data()
+    {
+        QTest::addColumn<bool>("highDefinition");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("leastPixels");
+        QTest::newRow("1280x720") << true << QSize(1280, 720) << 19;
+        QTest::newRow("720x576") << false << QSize(720, 576) << 18;
+    }
+    void detailsTypeReadable()
+    {
+        QFETCH(bool, highDefinition);
+        QFETCH(QSize, size);
+        QFETCH(int, leastPixels);
+        ProgramLook look(QStringLiteral(ORV_UI_BUILD_DIR), highDefinition);
+        QVERIFY(look.loaded);
+        infoAnswers << billsFixture("bills_info.xml");
+        // The bill's figures, every line of them.
+        rig->platform.sim.setStaticFile(
+            detailsPath(), QStringLiteral("<root><list_bill_info><bill_num>A-1</bill_num><bill_date>2026-01-31</bill_date>"
+                                          "<to_date>2026-02-20</to_date><start_period>2026-01-01</start_period>"
+                                          "<next_period>2026-02</next_period><to_pay>45000</to_pay><saldo>-2000</saldo>"
+                                          "<avans>100</avans><el_comm_itog>300</el_comm_itog><nach>47000</nach><pay>2000</pay>"
+                                          "<ptype>карта и наличные</ptype></list_bill_info></root>")
+                               .toUtf8());
+        open(2);
+        key(Qt::Key_Return);
+        key(Qt::Key_Return);
+        QTRY_COMPARE(events.last().type, 3);
+        QTRY_VERIFY(details() && details()->isVisible());
+        QVERIFY(look.apply(root.get(), size));
+        module->view()->setGeometry(root->rect());
+        QCoreApplication::sendPostedEvents();
+        const QRect room = details()->contentsRect();
+        QList<QRect> taken;
+        const QList<QLabel *> labels = details()->findChildren<QLabel *>();
+        QVERIFY(labels.size() > 4);
+        for (const QLabel *label : labels) {
+            if (!label->isVisibleTo(details()))
+                continue;
+            const QString text = label->text();
+            QVERIFY2(label->font().pixelSize() >= leastPixels, qPrintable(text));
+            const QRect rect(label->mapTo(details(), QPoint(0, 0)), label->size());
+            QVERIFY2(rect.left() >= room.left() && rect.right() <= room.right(),
+                     qPrintable(QStringLiteral("%1 at %2..%3").arg(text).arg(rect.left()).arg(rect.right())));
+            if (!label->wordWrap())
+                QVERIFY2(label->width() >= label->fontMetrics().horizontalAdvance(text),
+                         qPrintable(QStringLiteral("%1: %2 < %3")
+                                        .arg(text)
+                                        .arg(label->width())
+                                        .arg(label->fontMetrics().horizontalAdvance(text))));
+            // As high as its wrapped lines.
+            QVERIFY2(label->height() >= label->heightForWidth(label->width()) || !label->wordWrap(), qPrintable(text));
+            for (const QRect &other : std::as_const(taken))
+                QVERIFY2(!rect.intersects(other), qPrintable(text));
+            taken << rect;
+        }
     }
 
     // A refill while the details of a new request are still out (the
