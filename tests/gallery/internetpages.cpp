@@ -6,6 +6,7 @@
 #include "gallery.h"
 
 #include "btvsourcedouble.h"
+#include "demomedia.h"
 #include "vodsourcedouble.h"
 
 #include "catalogue/menulayouts.h"
@@ -96,6 +97,15 @@ public:
                                                          QStringLiteral("Москва. Три вокзала")),
                                 BtvSourceDouble::program(203, 1, evening + 5400, evening + 9000,
                                                          QStringLiteral("Мосфильм: 100 лет"))});
+        // The demo operator's programme pictures, named by their whole
+        // address as its guide names them.
+        for (OrvDataStorageItem &program : programs.guides[QStringLiteral("1")]) {
+            const int id = program.valueAsInt("id");
+            const QString file = Gallery::servedFile(QStringLiteral("/epg/pictures/p%1.png").arg(id),
+                                                     Gallery::demoPictureBytes(DemoMedia::Programme, id));
+            if (!file.isEmpty())
+                program.insert("clogo", QStringLiteral("file://") + file);
+        }
         module = std::make_unique<OrvZuSearchModule>();
         internetPagesOpen(module.get(), page);
     }

@@ -5,10 +5,14 @@
 
 #include "gallery.h"
 
+#include "demomedia.h"
+
+#include "catalogue/episodelayouts.h"
 #include "catalogue/menulayouts.h"
 #include "catalogue/messagelayouts.h"
 #include "catalogue/views/searchframefactory.h"
 #include "models/orvstandarditem.h"
+#include "models/orvzusearchmodel.h"
 #include "models/orvstandarditemmodel.h"
 #include "toolkit/orvkeyboard.h"
 #include "toolkit/orvlistview.h"
@@ -76,6 +80,36 @@ QStandardItemModel *searchPagesResults(QObject *parent, const QList<QPair<QStrin
     return model;
 }
 
+struct SearchPagesFound
+{
+    const char *name;
+    bool programme;
+    const char *description;
+};
+
+// Rows as the search model gives them (name, picture, kind, description),
+// each with a picture of the demo operator: a poster for a film, a
+// programme picture for a programme.
+QStandardItemModel *searchPagesFound(QObject *parent, const QList<SearchPagesFound> &rows)
+{
+    auto *model = new QStandardItemModel(parent);
+    int id = 300;
+    for (const SearchPagesFound &row : rows) {
+        ++id;
+        auto *item = new QStandardItem(QString::fromUtf8(row.name));
+        item->setData(QString::fromUtf8(row.name), OrvZuSearchModel::NameRole);
+        item->setData(row.programme ? OrvZuSearchModel::ProgramKind : OrvZuSearchModel::MovieKind, OrvZuSearchModel::KindRole);
+        item->setData(QString::fromUtf8(row.description), OrvZuSearchModel::DescriptionRole);
+        const QString file = Gallery::servedFile(
+            (row.programme ? QStringLiteral("/epg/pictures/p%1.png") : QStringLiteral("/vod/posters/m%1.png")).arg(id),
+            Gallery::demoPictureBytes(row.programme ? DemoMedia::Programme : DemoMedia::Poster, id));
+        if (!file.isEmpty())
+            item->setData(QStringLiteral("file://") + file, OrvZuSearchModel::PictureRole);
+        model->appendRow(item);
+    }
+    return model;
+}
+
 OrvZuCategorizedContentWindow *searchPagesWindow(QWidget *page, const QString &header, QAbstractItemModel *categories)
 {
     auto *window = new OrvZuCategorizedContentWindow(page);
@@ -88,16 +122,21 @@ OrvZuCategorizedContentWindow *searchPagesWindow(QWidget *page, const QString &h
     return window;
 }
 
-// The search screen: a frame with its keyboard as content view 0.
+// The search screen: a frame with its keyboard as content view 0, its
+// results drawn as the search module draws them.
 void searchPagesContentSearch(QWidget *page, const QString &text, QStandardItemModel *results)
 {
     Gallery::inRussian(page);
-    OrvZuCategorizedContentWindow *window = searchPagesWindow(
-        page, QStringLiteral("ПОИСК"),
-        searchPagesCategories(page, {{QStringLiteral("Все"), results->rowCount()},
-                                     {QStringLiteral("Передачи"), results->rowCount() / 2},
-                                     {QStringLiteral("Фильмы"), results->rowCount() - results->rowCount() / 2}}));
-    OrvZuContentSearchFrame *frame = createContentSearchFrame(window, initListPageRender, QStringLiteral("ListPageRender"));
+    int programmes = 0;
+    for (int row = 0; row < results->rowCount(); ++row)
+        programmes += results->index(row, 0).data(OrvZuSearchModel::KindRole).toInt() == OrvZuSearchModel::ProgramKind;
+    OrvZuCategorizedContentWindow *window =
+        searchPagesWindow(page, QCoreApplication::translate("OrvZuSearchModule", "SEARCH"),
+                          searchPagesCategories(page, {{QStringLiteral("Все"), results->rowCount()},
+                                                       {QStringLiteral("Передачи"), programmes},
+                                                       {QStringLiteral("Фильмы"), results->rowCount() - programmes}}));
+    OrvZuContentSearchFrame *frame =
+        createContentSearchFrame(window, initSearchResultRender, QStringLiteral("SearchResultRender"));
     results->setParent(window);
     window->setView(0, frame);
     window->setContentModel(0, results);
@@ -113,6 +152,7 @@ void searchPagesContentSearch(QWidget *page, const QString &text, QStandardItemM
         window->setState(1);
         frame->keyboardPanel()->keyboard()->setCurrentButton(1, 3);
         frame->setCurrentIndexToFirst();
+        Gallery::loadListPictures(window->window());
     });
 }
 
@@ -120,19 +160,18 @@ void searchFrameResultsPage(QWidget *page, const Screen &)
 {
     searchPagesContentSearch(
         page, QStringLiteral("Моск"),
-        searchPagesResults(page, {{QStringLiteral("Москва слезам не верит"), QStringLiteral("Фильм")},
-                                  {QStringLiteral("Moscow on the Hudson"), QStringLiteral("Фильм")},
-                                  {QStringLiteral("Новости. Москва и Подмосковье: главное за день, прогноз погоды "
-                                                  "и обстановка на дорогах"),
-                                   QStringLiteral("Передача")},
-                                  {QStringLiteral("Москва — Кассиопея"), QStringLiteral("Фильм")},
-                                  {QStringLiteral("Московская сага"), QStringLiteral("Сериал")},
-                                  {QStringLiteral("Мосфильм: 100 лет"), QStringLiteral("Передача")}}));
+        searchPagesFound(
+            page, {{"Москва слезам не верит", false, "1979, СССР"},
+                   {"Moscow on the Hudson", false, "1984, США"},
+                   {"Новости. Москва и Подмосковье: главное за день, прогноз погоды и обстановка на дорогах", true, "19:00"},
+                   {"Москва — Кассиопея", false, "1973, СССР"},
+                   {"Московская сага", false, "2004, Россия"},
+                   {"Мосфильм: 100 лет", true, "21:30"}}));
 }
 
 void searchFrameNothingFoundPage(QWidget *page, const Screen &)
 {
-    searchPagesContentSearch(page, QStringLiteral("Zzyzx Road"), searchPagesResults(page, {}));
+    searchPagesContentSearch(page, QStringLiteral("Zzyzx Road"), searchPagesFound(page, {}));
 }
 
 // The movie search: the keyboard with its filters, the results beside it.

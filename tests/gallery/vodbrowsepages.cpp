@@ -45,6 +45,22 @@ namespace {
 
 using Gallery::Screen;
 
+// The pictures as the demo operator names them: each serial and season its
+// own cover, each episode its season's (an episode has no still of its own
+// there). The covers are served as local files with the movies' posters.
+void demoSerialPictures(SdpVodRoutes &routes)
+{
+    Gallery::levelVodRoutes(routes);
+    const auto cover = [](int id) { return "m" + QByteArray::number(id) + ".png"; };
+    for (SdpVodRoutes::Row &row : routes.serials)
+        row.fields["logo"] = cover(row.id());
+    for (SdpVodRoutes::Row &season : routes.seasons) {
+        season.fields["logo"] = cover(season.id());
+        for (int episode : season.vectors.value("movies"))
+            routes.movies[episode].fields["logo"] = cover(season.id());
+    }
+}
+
 // The catalogue, loaded once, with one subscription and one rental; its
 // client is the program's for the page, where the screens read the
 // viewer's levels.
@@ -57,13 +73,13 @@ VodBrowseRig *vodBrowseRig(QWidget *page)
         return rig;
     }
     rig = new VodBrowseRig;
-    if (!rig->start(SdpVodRoutes::Shape(), Gallery::levelVodRoutes)) {
+    if (!rig->start(SdpVodRoutes::Shape(), demoSerialPictures)) {
         qWarning("vod-browse pages: the catalogue did not load");
         return rig;
     }
     Gallery::programClient(page, rig->vod.client.get());
     Gallery::demoAccessLevels(rig->vod);
-    Gallery::serveDemoPosters(rig->vod.routes.movies.keys());
+    Gallery::serveDemoPosters(rig->vod.routes.movies.keys() + rig->vod.routes.serials.keys() + rig->vod.routes.seasons.keys());
     VodBrowse::listSubscription(rig->vod.factory.services, 900, 1, QStringLiteral("Кино без границ: большая подписка на фильмы и сериалы"), true);
     rig->vod.module->purchaseMovie(1001, 7001);
     return rig;

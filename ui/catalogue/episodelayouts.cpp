@@ -317,6 +317,10 @@ void initSearchResultRender(OrvItemRender *render)
     render->addDecoratorItem(QStringLiteral("decorator"), column);
     auto *image = new OrvImageRenderItem(SearchRoleImage);
     image->setSelectedDataRole(SearchRoleImage);
+    // Results mix portrait posters with landscape logos and stills: each
+    // keeps its shape, centred in the picture's place.
+    image->setAspectRatioMode(Qt::KeepAspectRatio);
+    image->setAlignment(Qt::AlignCenter);
     // A result without a picture shows the style's placeholder in its place.
     image->setPlaceholder(createPlaceholderDecorator(render, "placeHolder"));
     render->addItem(QStringLiteral("image"), image);

@@ -144,6 +144,8 @@ private Q_SLOTS:
     void longNetworkNameFitsItsColumn();
     void messageTimeFollowsTheLanguage();
     void purchaseCardFitsItsLine();
+    void searchPictureKeepsItsShape_data();
+    void searchPictureKeepsItsShape();
     void promoCaptionKeepsToThePoster_data();
     void promoCaptionKeepsToThePoster();
     void nextEpisodeNameFollowsThePicture_data();
@@ -1090,6 +1092,48 @@ void tst_LayoutContent::purchaseCardFitsItsLine()
     QVERIFY(row->item(1));
     QCOMPARE(row->item(1)->rect(), QRect(QPoint(0, 0), card));
     QVERIFY(card.height() <= lines(1));
+}
+
+// A search result's picture, a portrait poster or a landscape logo or
+// still, keeps its shape inside the picture's place, centred in it and as
+// large as the place lets it be.
+void tst_LayoutContent::searchPictureKeepsItsShape_data()
+{
+    QTest::addColumn<QSize>("picture");
+    QTest::newRow("poster") << QSize(240, 360);
+    QTest::newRow("channel logo") << QSize(200, 150);
+    QTest::newRow("programme still") << QSize(320, 180);
+}
+
+void tst_LayoutContent::searchPictureKeepsItsShape()
+{
+    QFETCH(QSize, picture);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QImage image(picture, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    const QString path = folder.filePath(QStringLiteral("picture.png"));
+    QVERIFY(image.save(path));
+    LayoutContentRig rig(QStringLiteral("initSearchResultRender"),
+                         Row{{1032, QStringLiteral("Москва слезам не верит")}, {1033, QStringLiteral("file://") + path}});
+    rig.option.flags = 0; // the picture is read from its file here
+    auto *item = static_cast<OrvImageRenderItem *>(rig.item(QStringLiteral("image")));
+    item->fetchMore(rig.option, rig.option.index);
+    QTRY_VERIFY(item->itemImage(rig.option, rig.option.index));
+    const QList<PaintCommand> pictures = rig.pictures(QStringLiteral("image"));
+    QCOMPARE(pictures.size(), 1);
+    const QRect place = item->rect();
+    const QRect painted = pictures.first().rect.toAlignedRect();
+    const auto text = [](const QRect &r) {
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    const QString shown = text(painted) + QStringLiteral(" in ") + text(place);
+    QVERIFY2(place.contains(painted), qPrintable(shown));
+    QVERIFY2(painted.width() >= place.width() - 1 || painted.height() >= place.height() - 1, qPrintable(shown));
+    QVERIFY2(qAbs(painted.center().x() - place.center().x()) <= 1 && qAbs(painted.center().y() - place.center().y()) <= 1,
+             qPrintable(shown));
+    const qreal ratio = qreal(picture.width()) / picture.height();
+    QVERIFY2(qAbs(qreal(painted.width()) / painted.height() - ratio) < 0.05 * ratio, qPrintable(shown));
 }
 
 // The promotion card's caption band and name keep under a poster narrower
