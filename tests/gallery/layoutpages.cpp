@@ -1,6 +1,9 @@
 // One page per list-item layout ("layouts" draws them all): the sample rows
-// of the layout that fit the screen whole, under its sample style, the
-// second row focused, with the demo operator's pictures.
+// of the layout that fit the screen whole, drawn as the program draws them
+// at the screen's size (the render built the program's way under the
+// program's styles, in the font, palette and row size of the program's
+// view of it; the sample style only where the program's says nothing of
+// the layout), the second row focused, with the demo operator's pictures.
 #include "gallery.h"
 
 #include "layoutcases/layoutcases.h"
@@ -39,24 +42,6 @@ Row layoutPagesRow(Row row, int id)
     return row;
 }
 
-// The colours the core style gives the TV screens' panels.
-QPalette layoutPagesPalette()
-{
-    QPalette palette;
-    const std::pair<QPalette::ColorRole, const char *> colours[] = {
-        {QPalette::Window, "#1b2129"},   {QPalette::WindowText, "#eef1f4"}, {QPalette::Base, "#12171d"},
-        {QPalette::Text, "#eef1f4"},     {QPalette::Button, "#2b343f"},     {QPalette::Highlight, "#ffb22e"},
-        {QPalette::HighlightedText, "#101418"}, {QPalette::Light, "#c9d1da"}, {QPalette::Mid, "#5c6673"},
-        {QPalette::Dark, "#3a4450"},     {QPalette::Shadow, "#000000"},     {QPalette::ToolTipBase, "#2b343f"},
-        {QPalette::Link, "#8cc2ff"}};
-    for (const auto &colour : colours)
-        palette.setColor(colour.first, QColor(QLatin1String(colour.second)));
-    palette.setColor(QPalette::Inactive, QPalette::Highlight, QColor(0x4a, 0x56, 0x68));
-    palette.setColor(QPalette::Inactive, QPalette::HighlightedText, QColor(0xee, 0xf1, 0xf4));
-    palette.setColor(QPalette::Disabled, QPalette::Dark, QColor(0, 0, 0, 150));
-    return palette;
-}
-
 bool blankRow(const Row &row)
 {
     return std::all_of(row.cbegin(), row.cend(), [](const QVariant &value) {
@@ -84,17 +69,16 @@ public:
         const int focused = m_rows.size() > 1 ? 1 : 0;
         const bool selectable = m_model->flags(m_model->index(focused)).testFlag(Qt::ItemIsSelectable);
         m_focusedRow = selectable ? focused : -1;
-        m_render.reset(createRender(layout, layout.style));
-        QPalette palette = layoutPagesPalette();
-        // The barker panel's style gives its texts a light ToolTipBase.
-        if (layout.renderName == QLatin1String("BarkerPanelRender"))
-            palette.setColor(QPalette::ToolTipBase, QColor(0xee, 0xf1, 0xf4));
-        // The popup's access-level disc is WindowText with Text on it.
-        if (layout.renderName == QLatin1String("ChannelPopup"))
-            palette.setColor(QPalette::Text, QColor(0x10, 0x14, 0x18));
-        setPalette(palette);
+        m_program = createProgramRows(layout, this);
         arrange();
-        loadPictures();
+        // As the program's views build their renders again once the styles
+        // have set their properties and their fonts.
+        Gallery::afterStyles([this, &layout] {
+            if (buildProgramRender(m_program, layout))
+                m_sampleRowSize = programRowSize(m_program, layout, *m_model, m_room.width());
+            arrange();
+            loadPictures();
+        });
     }
 
 protected:
@@ -103,10 +87,8 @@ protected:
         QPainter painter(this);
         for (int place = 0; place < m_shownRows.size(); ++place) {
             const int row = m_shownRows.at(place);
-            OrvRenderOption option;
-            option.initFrom(this);
-            option.font = rowFont();
-            option.index = m_model->index(row);
+            OrvRenderOption option = programRowOption(m_program, m_rowSize, m_model->index(row));
+            option.widget = this;
             const int column = place / m_rowsPerColumn;
             const int line = place % m_rowsPerColumn;
             const QPoint corner(1 + column * (m_rowSize.width() + Spacing), 1 + line * (m_rowSize.height() + Spacing));
@@ -125,12 +107,12 @@ protected:
             painter.restore();
             OrvRenderOption local = option;
             local.rect.moveTopLeft(QPoint(0, 0));
-            m_render->relayout(local);
-            m_render->fetchMore(option, option.index);
+            m_program.render->relayout(local);
+            m_program.render->fetchMore(option, option.index);
             painter.save();
             // As a list view paints: with the font its rows were laid out in.
             painter.setFont(option.font);
-            m_render->paint(&painter, option, option.index);
+            m_program.render->paint(&painter, option, option.index);
             painter.restore();
             // And the list's selection frame over it, which alone marks a
             // row that a picture covers whole.
@@ -213,7 +195,7 @@ private:
     static constexpr int Spacing = 12;
     static constexpr int FocusFrameWidth = 3;
     const QSize m_room;
-    const QSize m_sampleRowSize;
+    QSize m_sampleRowSize;
     QSize m_rowSize;
     int m_rowsPerColumn = 1;
     // The model rows drawn, in their order, and the focused one.
@@ -221,7 +203,7 @@ private:
     int m_focusedRow = 1;
     QList<Row> m_rows;
     std::unique_ptr<RowModel> m_model;
-    std::unique_ptr<OrvItemRender> m_render;
+    ProgramRows m_program;
 };
 
 void layoutPage(const QString &id, QWidget *page, const Gallery::Screen &screen)

@@ -4,10 +4,14 @@
 #include "toolkit/orvdecoratorrenderitem.h"
 #include "toolkit/orviconsetrenderitem.h"
 #include "toolkit/orvimagerenderitem.h"
+#include "toolkit/orvlistview.h"
 #include "toolkit/orvprogressbarrenderitem.h"
+#include "toolkit/orvrenderbuttonwidget.h"
 #include "toolkit/orvrenderlinearlayout.h"
+#include "toolkit/orvrenderwidget.h"
 #include "toolkit/orvstatictextrenderitem.h"
 #include "toolkit/orvtextrenderitem.h"
+#include "toolkit/renders.h"
 #include "toolkit/stylevaluetypes.h"
 
 #include <QtGui/QFontMetrics>
@@ -32,6 +36,40 @@ QFont customFont(int pointSize, int styleWeight)
     if (styleWeight > 0)
         font.setWeight(QFont::Weight(ValueTypes::qtWeightFromStyleWeight(styleWeight)));
     return font;
+}
+
+// The views whose style gives them another look (font, palette) than the
+// plain list's, by the name of the render they show; every other layout
+// is in a plain list.
+struct ProgramView
+{
+    const char *render;
+    const char *viewClass;
+    const char *viewName;
+};
+const ProgramView programViews[] = {
+    {"ChannelPopup", "OrvRenderWidget", "OrvZuTvWindow_OrvRenderWidget"},
+    {"BarkerPanelRender", "OrvRenderButtonWidget", "BarkerPanel"},
+    {"PurchaseOptionRender", "OrvListView", "PurchaseOptionsListView"},
+    {"ScreenSaverRender", "OrvListView", "ScreenSaverView"},
+};
+
+QWidget *createProgramView(const QString &renderName, QWidget *parent)
+{
+    for (const ProgramView &entry : programViews) {
+        if (renderName != QLatin1String(entry.render))
+            continue;
+        QWidget *view = nullptr;
+        if (qstrcmp(entry.viewClass, "OrvRenderWidget") == 0)
+            view = new OrvRenderWidget(parent);
+        else if (qstrcmp(entry.viewClass, "OrvRenderButtonWidget") == 0)
+            view = new OrvRenderButtonWidget(parent);
+        else
+            view = new OrvListView(parent);
+        view->setObjectName(QLatin1String(entry.viewName));
+        return view;
+    }
+    return new OrvListView(parent);
 }
 } // namespace
 
@@ -120,6 +158,62 @@ OrvItemRender *createRender(const Layout &layout, const QVariantMap &style, QObj
     render->setInitFunction(layout.init);
     render->reInit();
     return render;
+}
+
+ProgramRows createProgramRows(const Layout &layout, QWidget *parent)
+{
+    ProgramRows rows;
+    rows.view = createProgramView(layout.renderName, parent);
+    rows.view->hide();
+    rows.render = Renders::createRender(rows.view, layout.init, layout.renderName);
+    return rows;
+}
+
+bool buildProgramRender(const ProgramRows &rows, const Layout &layout)
+{
+    OrvItemRender *render = rows.render;
+    const bool styled = !render->dynamicPropertyNames().isEmpty() || render->size().width() > 0 || render->height() > 0;
+    if (!styled) {
+        for (auto it = layout.style.cbegin(); it != layout.style.cend(); ++it)
+            render->setProperty(it.key().toLatin1().constData(), it.value());
+    }
+    render->reInit();
+    return styled;
+}
+
+OrvRenderOption programRowOption(const ProgramRows &rows, const QSize &size, const QModelIndex &index)
+{
+    OrvRenderOption option;
+    option.initFrom(rows.view);
+    option.rect = QRect(QPoint(0, 0), size);
+    option.index = index;
+    option.state = QStyle::State_Enabled;
+    return option;
+}
+
+QSize programRowSize(const ProgramRows &rows, const Layout &layout, const QAbstractItemModel &model, int maxWidth)
+{
+    const QSize fixed = rows.render->size();
+    if (fixed.width() > 0 && fixed.height() > 0)
+        return fixed;
+    // A picture the style sizes may need a wider row than the sample's;
+    // texts take the room they are given.
+    const int sampleWidth = qMin(layout.rowSize.width(), maxWidth);
+    int width = sampleWidth;
+    int height = 0;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        const OrvRenderOption option = programRowOption(rows, QSize(sampleWidth, layout.rowSize.height()), model.index(row, 0));
+        rows.render->relayout(option);
+        height = qMax(height, rows.render->sizeHint(option, option.index).height());
+        for (int i = 0; i < rows.render->itemCount(); ++i) {
+            const OrvRenderItem *item = rows.render->itemAt(i);
+            if (!dynamic_cast<const OrvTextRenderItem *>(item))
+                width = qMin(maxWidth, qMax(width, item->boundingRect(option).right() + 1));
+        }
+    }
+    if (fixed.height() > 0)
+        return QSize(width, fixed.height());
+    return QSize(width, height > 0 ? height : layout.rowSize.height());
 }
 
 OrvRenderOption rowOption(const QSize &size, const QModelIndex &index)

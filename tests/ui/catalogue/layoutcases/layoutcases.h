@@ -25,6 +25,7 @@
 class OrvCompoundRender;
 class OrvRenderItem;
 class QAbstractItemModel;
+class QWidget;
 
 namespace LayoutCases {
 
@@ -134,6 +135,28 @@ private:
 
 // A render of the layout with the style's properties, built.
 OrvItemRender *createRender(const Layout &layout, const QVariantMap &style, QObject *parent = nullptr);
+// The layout as the program builds it: its render, created the program's
+// way, under a hidden widget of the class and name of the program's view
+// of the layout, which owns it. The program's styles then reach both: the
+// view's font and palette are the rows'.
+struct ProgramRows
+{
+    QWidget *view = nullptr;
+    OrvItemRender *render = nullptr;
+};
+ProgramRows createProgramRows(const Layout &layout, QWidget *parent);
+// Once the styles are applied: builds the render again, as the program's
+// views do, with the layout's sample style where the program's style says
+// nothing of it. Whether the program's style gave the render its look.
+bool buildProgramRender(const ProgramRows &rows, const Layout &layout);
+// The option the program's view gives its rows.
+OrvRenderOption programRowOption(const ProgramRows &rows, const QSize &size, const QModelIndex &index);
+// The row size the program's list gives the layout: the render's own size
+// for a tile, else the list's width (the sample's, or what the widest row's
+// items take, within the width given) and the render's height, or the
+// height its items take in the tallest row where the style fixes none.
+QSize programRowSize(const ProgramRows &rows, const Layout &layout, const QAbstractItemModel &model, int maxWidth);
+
 // The option of one row at the origin, without image loading.
 OrvRenderOption rowOption(const QSize &size, const QModelIndex &index);
 QString itemKind(const OrvRenderItem *item);
