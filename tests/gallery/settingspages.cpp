@@ -8,6 +8,10 @@
 #include "gallery.h"
 
 #include "account/orvuserprofileengine.h"
+#include "app/core/applicationcontext.h"
+#include "app/core/applicationcontrollerinterface.h"
+#include "app/core/datamodules.h"
+#include "app/core/timezonescontroller.h"
 #include "app/core/orvzusettingsfacade.h"
 #include "core/orvfakestb.h"
 #include "core/orvtime.h"
@@ -27,6 +31,7 @@
 #include "widgets/orvzumessagedialog.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QDeadlineTimer>
 #include <QtCore/QTranslator>
 #include <QtTest/QSignalSpy>
 #include <QtNetwork/QHostAddress>
@@ -63,6 +68,16 @@ public:
     qint64 uptime() const override { return 2 * 3600 + 15 * 60; }
 };
 
+// The program's shell as far as the settings ask it: its data modules.
+class SettingsGalleryShell : public Zu::ApplicationControllerInterface
+{
+public:
+    QWidget *view() const override { return nullptr; }
+    Zu::DataModules *dataModules() override { return modules; }
+    bool activateModuleForResult(const QString &, const OrvCallback &, const QString &) override { return false; }
+    Zu::DataModules *modules = nullptr;
+};
+
 // The module and everything it stands on; made on the page so it goes with it.
 class SettingsGalleryRig : public QObject
 {
@@ -88,8 +103,26 @@ public:
         // The module and its facade read the program's client: the rig's,
         // whichever page made one before.
         Gallery::programClient(this, client.get());
-        if (profiles.engine)
+        if (profiles.engine) {
             profiles.engine->load();
+            // The interface language the program sets on start.
+            profiles.engine->setLocaleName(QStringLiteral("ru_RU"));
+        }
+        // The time zones the program loads on start, and the box in the
+        // demo operator's zone.
+        modules.create(client.get(), nullptr);
+        shell.modules = &modules;
+        context.setAppController(&shell);
+        previousContext = appContext();
+        setGlobalApplicationContext(&context);
+        stb.setTZ(QStringLiteral("Europe/Moscow"), false);
+        if (Zu::TimezonesController *zones = modules.timezones()) {
+            client->setInsecureConnectionSettings(client->connectionSettings());
+            zones->load();
+            const QDeadlineTimer deadline(10000);
+            while (zones->timezoneCities().isEmpty() && !deadline.hasExpired())
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        }
         facade = std::make_unique<OrvZuSettingsFacade>(nullptr, profiles.engine);
         module = std::make_unique<OrvSettingsModule>(facade.get(), nullptr, nullptr);
         module->setMarginList({0, 16, 32, 48});
@@ -103,6 +136,8 @@ public:
         delete module->view();
         module.reset();
         facade.reset();
+        setGlobalApplicationContext(previousContext);
+        context.setAppController(nullptr);
         client.reset();
         OrvNotificationEngine::setInstance(nullptr);
     }
@@ -142,6 +177,10 @@ public:
     SettingsGalleryProfiles profiles;
     std::unique_ptr<OrvSDP> client;
     std::unique_ptr<OrvZuSettingsFacade> facade;
+    Zu::DataModules modules;
+    SettingsGalleryShell shell;
+    Zu::ApplicationContext context;
+    Zu::ApplicationContext *previousContext = nullptr;
     std::unique_ptr<OrvSettingsModule> module;
     OrvNotificationEngine *notices = nullptr;
 };

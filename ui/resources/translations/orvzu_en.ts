@@ -3589,6 +3589,38 @@ This section is automatically updated, when some medias servers be found.</trans
         <translation>Time zone</translation>
     </message>
     <message>
+        <source>AUTO</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>NO_ACTIVE_NETWORKS</source>
+        <translation>None connected</translation>
+    </message>
+    <message>
+        <source>ACTIVE</source>
+        <translation>Connected</translation>
+    </message>
+    <message>
+        <source>NOT_ACTIVE</source>
+        <translation>Not connected</translation>
+    </message>
+    <message>
+        <source>TWITTER</source>
+        <translation>Twitter</translation>
+    </message>
+    <message>
+        <source>FACEBOOK</source>
+        <translation>Facebook</translation>
+    </message>
+    <message>
+        <source>VKONTAKTE</source>
+        <translation>VKontakte</translation>
+    </message>
+    <message>
+        <source>MAILRU</source>
+        <translation>Mail.Ru</translation>
+    </message>
+    <message>
         <source>MESSAGES_BAN</source>
         <translation>Messages</translation>
     </message>

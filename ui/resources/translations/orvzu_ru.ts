@@ -3599,6 +3599,38 @@ DNS-серверы: %5</translation>
         <translation>Часовой пояс</translation>
     </message>
     <message>
+        <source>AUTO</source>
+        <translation>Автоматически</translation>
+    </message>
+    <message>
+        <source>NO_ACTIVE_NETWORKS</source>
+        <translation>Не подключены</translation>
+    </message>
+    <message>
+        <source>ACTIVE</source>
+        <translation>Подключена</translation>
+    </message>
+    <message>
+        <source>NOT_ACTIVE</source>
+        <translation>Не подключена</translation>
+    </message>
+    <message>
+        <source>TWITTER</source>
+        <translation>Twitter</translation>
+    </message>
+    <message>
+        <source>FACEBOOK</source>
+        <translation>Facebook</translation>
+    </message>
+    <message>
+        <source>VKONTAKTE</source>
+        <translation>ВКонтакте</translation>
+    </message>
+    <message>
+        <source>MAILRU</source>
+        <translation>Mail.Ru</translation>
+    </message>
+    <message>
         <source>MESSAGES_BAN</source>
         <translation>Сообщения</translation>
     </message>

@@ -2,7 +2,10 @@
 
 #include "account/orvuserprofile.h"
 #include "account/orvuserprofileengine.h"
+#include "app/core/applicationcontext.h"
+#include "app/core/datamodules.h"
 #include "app/core/orvzusettingsfacade.h"
+#include "app/core/timezonescontroller.h"
 #include "core/orvconfig.h"
 #include "infrastructure/helpers/orvdiskhelpers.h"
 #include "infrastructure/helpers/orvnotificationengine.h"
@@ -12,6 +15,7 @@
 #include "platform/client/orvsdpaccount.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QStringList>
 #include <QtCore/QVariantHash>
 
 #include <climits>
@@ -232,8 +236,37 @@ LanguageMenuItem::LanguageMenuItem() : MenuItemBase(QString()) { }
 void LanguageMenuItem::refresh()
 {
     const QList<MenuItemBase *> languages = children;
-    for (MenuItemBase *child : languages)
+    value.clear();
+    for (MenuItemBase *child : languages) {
         child->refresh();
+        if (child->value == MenuItemBase::Current)
+            value = child->title;
+    }
+}
+
+TimezoneMenuItem::TimezoneMenuItem() : MenuItemBase(QStringLiteral("TIMEZONE_CITIES"), 14) { }
+
+void TimezoneMenuItem::refresh()
+{
+    Zu::ApplicationContext *context = appContext();
+    Zu::DataModules *modules = context ? context->dataModules() : nullptr;
+    Zu::TimezonesController *zones = modules ? modules->timezones() : nullptr;
+    QString zone = zones ? zones->currentTimezone() : QString();
+    // Without a choice the device keeps the zone the platform gave it.
+    if (zone.isEmpty() || zone == Zu::TimezonesController::AutoTimezone) {
+        OrvStb *stb = OrvStb::instance();
+        zone = stb ? stb->currentTZ() : QString();
+    }
+    value = zone.isEmpty() ? QStringLiteral("AUTO") : zone;
+    if (!zones)
+        return;
+    const Zu::TimezonesController::Cities cities = zones->timezoneCities();
+    for (const auto &city : cities) {
+        if (city.first == zone) {
+            value = city.second;
+            return;
+        }
+    }
 }
 
 LanguageSubMenuItem::LanguageSubMenuItem(const QLocale &locale) : MenuItemBase(QString())
@@ -289,6 +322,23 @@ void LanguageSubMenuItem::onNotification(NotificationEvent event)
 }
 
 // ---- social networks ------------------------------------------------------------------
+
+SocialNetworkMenuItem::SocialNetworkMenuItem() : MenuItemBase(QStringLiteral("SOCIAL_NETWORK")) { }
+
+void SocialNetworkMenuItem::refresh()
+{
+    OrvSocialModelSource *social = OrvSocialModelSource::instance();
+    QStringList active;
+    QList<MenuItemBase *> pending = children;
+    while (social && !pending.isEmpty()) {
+        MenuItemBase *item = pending.takeFirst();
+        auto *account = dynamic_cast<SocialAccountSubMenuItem *>(item);
+        if (account && social->isNetworkActive(account->network))
+            active << QCoreApplication::translate("OrvSettingsModel", account->title.toUtf8().constData());
+        pending = item->children + pending;
+    }
+    value = active.isEmpty() ? QStringLiteral("NO_ACTIVE_NETWORKS") : active.join(QStringLiteral(", "));
+}
 
 SocialAccountSubMenuItem::SocialAccountSubMenuItem(const QString &title, int network)
     : MenuItemBase(title, QStringLiteral("DEACTIVATE_NETWORK?id=%1").arg(network))

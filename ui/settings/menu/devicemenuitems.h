@@ -98,6 +98,8 @@ public:
     OrvStb::RfChannel channel{0, 0.0f};
 };
 
+// Its value is the name of the interface language marked among its
+// children.
 class LanguageMenuItem : public MenuItemBase
 {
 public:
@@ -113,6 +115,26 @@ public:
     void onNotification(NotificationEvent event) override;
     void refresh() override;
     QLocale getLocale() const;
+};
+
+// The time zone entry (id 14): its value is the label of the zone the
+// device keeps (the chosen one, else the one it was given), or the zone's
+// name while the list of labels has not come; "AUTO" when there is none.
+class TimezoneMenuItem : public MenuItemBase
+{
+public:
+    TimezoneMenuItem();
+    void refresh() override;
+};
+
+// The social networks entry: its value names the networks of its login
+// entries (SocialAccountSubMenuItem, at any depth below it) that are
+// logged in, in their order; "NOT_ACTIVE" when none is.
+class SocialNetworkMenuItem : public MenuItemBase
+{
+public:
+    SocialNetworkMenuItem();
+    void refresh() override;
 };
 
 // A network's login (OrvSocialModelSource::instance()); with no source the

@@ -168,7 +168,7 @@ void OrvSettingsModelPrivate::init(bool wirelessAvailable)
     if (appConfig->getShopTvEnabled())
         mySettings->appendRow(settingsTreeSimple(QStringLiteral("GETSHOPTV_IN_PLAYER"), 36, MenuItemBase::ActionItemType));
     if (!isFeatureEnabled(OrvZuAppConfig::NoSocialNetwork)) {
-        auto *social = new MenuItemBase(QStringLiteral("SOCIAL_NETWORK"));
+        auto *social = new SocialNetworkMenuItem;
         mySettings->appendRow(social);
         initSocialNetworkMenu(social);
     }
@@ -183,7 +183,7 @@ void OrvSettingsModelPrivate::init(bool wirelessAvailable)
     }
     if (appConfig->featureEnabled(OrvZuAppConfig::Weather))
         mySettings->appendRow(new MenuItemBase(QStringLiteral("WEATHER_CITIES"), 13));
-    mySettings->appendRow(new MenuItemBase(QStringLiteral("TIMEZONE_CITIES"), 14));
+    mySettings->appendRow(new TimezoneMenuItem);
     mySettings->appendRow(settingsTreeSimple(QStringLiteral("MESSAGES_BAN"), 35, MenuItemBase::ActionItemType));
     if (appConfig->featureEnabled(OrvZuAppConfig::DeviceGroupVisible))
         mySettings->appendRow(settingsTreeSimple(QStringLiteral("MURLA_ACCOUNT"), 46, MenuItemBase::ActionItemType));

@@ -306,6 +306,9 @@ int OrvSettingsModulePrivate::onDataItemActivated(MenuItemBase *parent, MenuItem
 
 void OrvSettingsModulePrivate::updateMySettingsMenu(MenuItemBase *mySettings)
 {
+    // The entries that work out their own values: language, time zone,
+    // social networks.
+    mySettings->refreshChildren();
     const auto child = [this, mySettings](int id) { return findChildById(mySettings, id); };
     if (MenuItemBase *item = child(35))
         updateMessagesBanCheckbox(item);

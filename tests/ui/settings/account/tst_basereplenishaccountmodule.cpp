@@ -11,8 +11,10 @@
 #include "widgets/orvzustandardbuttons.h"
 #include "widgets/windows/cardpaymentwindow.h"
 
+#include "programstyles.h"
 #include "windowkeys.h"
 
+#include <QtCore/QStringList>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -188,6 +190,57 @@ private Q_SLOTS:
         WindowKeys::press(w, Qt::Key_Return);
         QCOMPARE(rig.module.pressed, QStringList{QString::number(OrvZuStandardButtons::CONTINUE)});
         QCOMPARE(rig.module.controller()->currentState(), int(Zu::BaseReplenishAccountModule::LaterPageState));
+    }
+
+    void typingKeepsTheWindowStill_data()
+    {
+        QTest::addColumn<bool>("highDefinition");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("1280x720") << true << QSize(1280, 720);
+        QTest::newRow("720x576") << false << QSize(720, 576);
+    }
+    // Styled as the program styles it, the window, its field and its
+    // buttons stay where they are while an amount is typed and erased,
+    // CONTINUE turning on and off on the way.
+    void typingKeepsTheWindowStill()
+    {
+        QFETCH(bool, highDefinition);
+        QFETCH(QSize, size);
+        ProgramLook look(QStringLiteral(ORV_UI_BUILD_DIR), highDefinition);
+        QVERIFY(look.loaded);
+        ReplenishRig rig;
+        QVERIFY(look.apply(&rig.top, size));
+        QVERIFY(rig.start());
+        Zu::CardPaymentWindow *window = rig.module.window();
+        const auto places = [&rig, window] {
+            QStringList out;
+            const QList<QWidget *> parts{window, window->lineEdit(), rig.buttons()};
+            for (QWidget *part : parts) {
+                const QRect rect(part->mapTo(&rig.top, QPoint(0, 0)), part->size());
+                out << QStringLiteral("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
+            }
+            for (int i = 0; i < rig.buttons()->buttonCount(); ++i) {
+                const QRect rect = rig.buttons()->buttonRect(i);
+                out << QStringLiteral("button %1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
+            }
+            return out;
+        };
+        QCoreApplication::sendPostedEvents();
+        const QStringList still = places();
+        QVERIFY(qAbs(window->geometry().center().x() - size.width() / 2) <= 1);
+        const QString typed = QStringLiteral("1500000");
+        for (const QChar digit : typed) {
+            WindowKeys::type(window, QString(digit));
+            QCoreApplication::sendPostedEvents();
+            QCOMPARE(places(), still);
+        }
+        QVERIFY(!rig.buttons()->isButtonEnabled(OrvZuStandardButtons::CONTINUE));
+        for (int i = 0; i < typed.size(); ++i) {
+            WindowKeys::press(window, Qt::Key_Backspace);
+            QCoreApplication::sendPostedEvents();
+            QCOMPARE(places(), still);
+        }
+        QCOMPARE(window->text(), QString());
     }
 
     // On a later page any text enables CONTINUE.

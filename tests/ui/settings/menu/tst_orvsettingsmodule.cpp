@@ -4,11 +4,13 @@
 // way the presenter presses them and modal dialogs answered by keys.
 #include "account/orvpincheck.h"
 #include "account/orvuserprofile.h"
+#include "app/core/timezonescontroller.h"
 #include "core/orvconfig.h"
 #include "core/orvkeycodes.h"
 #include "core/orvtime.h"
 #include "settings/menu/orvsettingstreepage.h"
 #include "settings/menu/profilemenuitems.h"
+#include "toolkit/orvlistview.h"
 #include "widgets/orvzucountdowndialog.h"
 #include "widgets/orvzudatetimedialog.h"
 #include "widgets/orvzumenuwindow.h"
@@ -78,6 +80,26 @@ int requestCount(const SdpSimulator &sim, const QString &service)
     return int(sim.requestsFor(service).size());
 }
 
+// The value the list's row of that title shows (the renders' role 32).
+QString shownValue(const OrvListView *list, const QString &title)
+{
+    const QModelIndex root = list->rootIndex();
+    for (int row = 0; row < list->model()->rowCount(root); ++row) {
+        const QModelIndex at = list->model()->index(row, 0, root);
+        if (at.data().toString() == title)
+            return at.data(32).toString();
+    }
+    return QStringLiteral("(no row %1)").arg(title);
+}
+
+// Down until the list's current row has that title.
+void moveTo(QWidget *window, const OrvListView *list, const QString &title)
+{
+    for (int step = 0; step < 20 && list->currentIndex().data().toString() != title; ++step)
+        WindowKeys::press(window, Qt::Key_Down);
+    QCOMPARE(list->currentIndex().data().toString(), title);
+}
+
 } // namespace
 
 class tst_OrvSettingsModule : public QObject
@@ -85,6 +107,18 @@ class tst_OrvSettingsModule : public QObject
     Q_OBJECT
 
     std::unique_ptr<SettingsModuleRig> rig;
+
+    // The zone list of the platform, loaded as the program loads it.
+    void serveTimezones()
+    {
+        rig->menu.client->setInsecureConnectionSettings(rig->menu.client->connectionSettings());
+        rig->menu.sim->setStaticFile(QStringLiteral("/timezones/timezone_ru.csv"),
+                                     QStringLiteral("Europe/Moscow|Москва|(UTC+3)\nAsia/Omsk|Омск|(UTC+6)\n").toUtf8());
+        Zu::TimezonesController *zones = rig->modules.timezones();
+        QVERIFY(zones);
+        zones->load();
+        QTRY_COMPARE(zones->timezoneCities().size(), 2);
+    }
 
 private Q_SLOTS:
     void init() { rig.reset(new SettingsModuleRig); }
@@ -793,6 +827,78 @@ private Q_SLOTS:
         rig->effects();
         QVERIFY(QMetaObject::invokeMethod(rig->module.get(), "onFirmwareChecked", Q_ARG(bool, false)));
         QCOMPARE(rig->effects(), QStringLiteral("note NO_NEW_FIRMWARE_HEADER"));
+    }
+
+    // The language, time zone and social networks entries show what is in
+    // use, as the switches beside them do, from the page's first look.
+    void personalValues_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QList<int>>("networks");
+        QTest::addColumn<QString>("savedZone");
+        QTest::addColumn<QString>("deviceZone");
+        QTest::addColumn<QStringList>("expected"); // language, time zone, social networks
+        QTest::newRow("zone given to the device, one network")
+            << "ru_RU" << QList<int>{4} << "" << "Europe/Moscow"
+            << QStringList{QStringLiteral("Русский"), QStringLiteral("Москва (UTC+3)"), "VKONTAKTE"};
+        QTest::newRow("chosen zone, networks in menu order")
+            << "en_GB" << QList<int>{8, 1} << "Asia/Omsk" << "Asia/Omsk"
+            << QStringList{"English", QStringLiteral("Омск (UTC+6)"), "TWITTER, MAILRU"};
+        QTest::newRow("zone without a label, no network")
+            << "ru_RU" << QList<int>{} << "" << "Europe/Paris"
+            << QStringList{QStringLiteral("Русский"), "Europe/Paris", "NO_ACTIVE_NETWORKS"};
+        QTest::newRow("no zone, unknown language") << "xx" << QList<int>{} << "" << ""
+                                                   << QStringList{"", "AUTO", "NO_ACTIVE_NETWORKS"};
+    }
+    void personalValues()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QList<int>, networks);
+        QFETCH(QString, savedZone);
+        QFETCH(QString, deviceZone);
+        QFETCH(QStringList, expected);
+        serveTimezones();
+        rig->menu.engine->currentProfile()->setLocaleName(locale);
+        rig->menu.social.active = QSet<int>(networks.cbegin(), networks.cend());
+        if (!savedZone.isEmpty())
+            rig->registry.setValue(QStringLiteral("timezoneCity"), savedZone, OrvRegistry::Persistent);
+        rig->menu.stb->zone = deviceZone;
+        rig->start();
+        WindowKeys::press(&rig->window, Qt::Key_Return); // "MY_SETTINGS"
+        const OrvListView *list = rig->widget()->treePage()->listView();
+        const QStringList shown{shownValue(list, "LANGUAGE"), shownValue(list, "TIMEZONE_CITIES"),
+                                shownValue(list, "SOCIAL_NETWORK")};
+        QCOMPARE(shown, expected);
+    }
+
+    // A choice made below an entry shows on it when the user comes back.
+    void personalValuesFollowChoices()
+    {
+        serveTimezones();
+        rig->menu.engine->currentProfile()->setLocaleName(QStringLiteral("ru_RU"));
+        connect(rig->menu.engine, &OrvUserProfileEngine::wantToUpdateLanguage, this,
+                [this](const QString &name) { rig->menu.engine->setLocaleName(name); });
+        rig->menu.stb->zone = QStringLiteral("Europe/Moscow");
+        rig->start();
+        QWidget *window = &rig->window;
+        WindowKeys::press(window, Qt::Key_Return); // "MY_SETTINGS"
+        const OrvListView *list = rig->widget()->treePage()->listView();
+
+        moveTo(window, list, "TIMEZONE_CITIES");
+        WindowKeys::press(window, Qt::Key_Return);
+        moveTo(window, list, QStringLiteral("Омск (UTC+6)"));
+        WindowKeys::press(window, Qt::Key_Return);
+        WindowKeys::press(window, Qt::Key_Left);
+        QCOMPARE(shownValue(list, "TIMEZONE_CITIES"), QStringLiteral("Омск (UTC+6)"));
+
+        WindowKeys::press(window, Qt::Key_Up);
+        moveTo(window, list, "LANGUAGE");
+        WindowKeys::press(window, Qt::Key_Return);
+        moveTo(window, list, "English");
+        WindowKeys::press(window, Qt::Key_Return);
+        WindowKeys::press(window, Qt::Key_Left);
+        QCOMPARE(list->currentIndex().data().toString(), QStringLiteral("LANGUAGE"));
+        QCOMPARE(shownValue(list, "LANGUAGE"), QStringLiteral("English"));
     }
 
     // Back and Home leave from the start page only; Return never reaches
