@@ -339,6 +339,36 @@ private Q_SLOTS:
         QVERIFY2(frame->listView()->width() >= safeWidth * 2 / 5, qPrintable(QString::number(frame->listView()->width())));
     }
 
+    void karaokeSectionNamesAreWhole_data() { addScreenSizes(); }
+    // The karaoke's sections beside their counters, with the program's
+    // styles: every name drawn whole, none scrolled, while the songs keep
+    // two fifths of the screen's safe width.
+    void karaokeSectionNamesAreWhole()
+    {
+        QFETCH(bool, highDefinition);
+        QFETCH(QSize, size);
+        StyledScreen styled(highDefinition, size, QStringLiteral("KaraokeWindow"));
+        QVERIFY(styled.registered);
+        QWidget &screen = styled.screen;
+        OrvZuCategorizedContentWindow *categorized = styled.window;
+        categorized->setObjectNameToCategoryPanel(QStringLiteral("Karaoke_CategoryPanel"));
+        categorized->resize(size);
+        const QStringList names{QStringLiteral("Все (по исполнителям)"), QStringLiteral("Все (по названию)"),
+                                QStringLiteral("Плейлист"), QStringLiteral("Поиск"), QStringLiteral("Шансон"),
+                                QStringLiteral("Детские")};
+        const QVariantList counts{999, 999, 0, QVariant(), 1, 12};
+        auto *frame = new OrvZuContentFrame;
+        QVERIFY(showStyledSections(&screen, categorized, frame, sectionRows(&screen, names, 33, counts), highDefinition));
+        QStringList drawn = drawnTexts(categorized->categoryPanel()->listView());
+        for (const QVariant &count : counts) {
+            if (count.isValid())
+                QVERIFY2(drawn.removeOne(count.toString()), qPrintable(drawn.join(QLatin1Char('|'))));
+        }
+        QCOMPARE(drawn, names);
+        const int safeWidth = safeContentsRect(categorized).width();
+        QVERIFY2(frame->listView()->width() >= safeWidth * 2 / 5, qPrintable(QString::number(frame->listView()->width())));
+    }
+
     void weatherCityNamesAreWhole_data() { addScreenSizes(); }
     // The weather's cities, with the program's styles: a long name wraps at
     // its word ends onto the row's second line, never elided, and the
