@@ -242,6 +242,7 @@ OrvZuCategorizedContentWindow *searchPagesKaraokeWindow(QWidget *page)
                                                           {QStringLiteral("Pop"), 402}}));
     // Named as the karaoke screen names it, for its style.
     window->setObjectName(QStringLiteral("KaraokeWindow"));
+    window->setObjectNameToCategoryPanel(QStringLiteral("Karaoke_CategoryPanel"));
     return window;
 }
 

@@ -31,7 +31,8 @@ OrvTextRenderItem *menuLayoutsLine(int role, int flags, QPalette::ColorRole colo
 }
 
 // The icon centred on the render's own width at "imageSpacing"; the text
-// as wide as the render at the given top.
+// at the given top, "textMargin" in from either side, so that a label
+// wider than its cell wraps instead of meeting its neighbour's.
 void menuLayoutsPlaceIcon(OrvItemRender *render)
 {
     const int width = render->size().width();
@@ -42,8 +43,10 @@ void menuLayoutsPlaceIcon(OrvItemRender *render)
 void menuLayoutsPlaceText(OrvItemRender *render, int top)
 {
     if (OrvRenderItem *text = render->item(kMenuLayoutsText)) {
-        text->setWidth(render->size().width());
-        text->moveTopLeft(0, top);
+        const int width = render->size().width();
+        const int margin = qBound(0, propertyAsInt(render, "textMargin"), qMax(0, (width - 1) / 2));
+        text->setWidth(width - 2 * margin);
+        text->moveTopLeft(margin, top);
     }
 }
 

@@ -10,7 +10,8 @@ class QObject;
 
 // The icon menu: "IconMenuRender" made with initIconMenuRender.
 OrvItemRender *createMenuRender(QObject *parent);
-// An icon centred on the render's width with its text below.
+// An icon centred on the render's width with its text below, "textMargin"
+// in from either side.
 void initIconMenuRender(OrvItemRender *render);
 void relayoutIconMenuRender(OrvItemRender *render, const OrvRenderOption &option);
 // The icon menu with a promotion row: the row whose role 32 is "Banner"

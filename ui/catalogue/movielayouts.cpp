@@ -497,6 +497,9 @@ void relayoutCategoryRender(OrvItemRender *render, const OrvRenderOption &option
     QRect bounds = name->boundingRect(option).translated(-origin);
     const bool subcategory = option.index.isValid() && option.index.data(MovieRoleSubcategory).toBool();
     bounds.setLeft(subcategory ? propertyAsInt(render, "subcategoryOffset") : 0);
+    // The name runs to the row's end at every layout: a column that grew
+    // since the last one (its names came in later) gives it the room.
+    bounds.setRight(option.rect.width() - 1);
     name->setRect(bounds);
     OrvRenderItem *count = render->item(QStringLiteral("count"));
     if (render->property("no-counter").toBool() || !count)

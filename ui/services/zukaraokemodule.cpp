@@ -481,6 +481,7 @@ void ZuKaraokeModule::onInitView(QWidget *parent)
 {
     d->window = new OrvZuCategorizedContentWindow(parent);
     d->window->setObjectName(QStringLiteral("KaraokeWindow"));
+    d->window->setObjectNameToCategoryPanel(QStringLiteral("Karaoke_CategoryPanel"));
     d->window->setRightKeyAvailable(false);
     d->karaokeFrame = new ZuKaraokeFrame(d->window);
     d->karaokeFrame->setEditableModel(d->playlistModel);

@@ -162,15 +162,18 @@ QVariant OrvZuServiceListModel::data(const QModelIndex &index, int role) const
         return m_bonuses && service.hasBonusPrice() && m_bonuses->needPromotion();
     }
     case 53: return QVariant::fromValue(Orv::SdpService(item));
-    case 54: {
-        // Named, so the number beside the list reads as the account's.
-        const OrvSDPAccount *account = clientAccount();
-        if (!account || account->serviceAccountNumber.isEmpty())
-            return QString();
-        return tr("ACCOUNT_NUMBER: %1").arg(account->serviceAccountNumber);
-    }
+    case 54: return accountNumberText();
     default: return OrvServiceListModel::data(index, role);
     }
+}
+
+QString OrvZuServiceListModel::accountNumberText()
+{
+    // Named, so the number reads as the account's.
+    const OrvSDPAccount *account = clientAccount();
+    if (!account || account->serviceAccountNumber.isEmpty())
+        return QString();
+    return tr("ACCOUNT_NUMBER: %1").arg(account->serviceAccountNumber);
 }
 
 #include "moc_orvzuservicelistmodel.cpp"

@@ -35,6 +35,9 @@ public:
     void setAbonementSelector(Sdp::VodAbonementSelector *selector);
 
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    // "Account: <number>" of the client's account (role 54's text); empty
+    // without a number.
+    static QString accountNumberText();
 
 public Q_SLOTS:
     void onServiceControllerChangeEvent(OrvSDPServiceControllerEvent event) override;

@@ -319,11 +319,8 @@ void OrvZuServiceModulePrivate::initModelServiceIcon()
 
 OrvZuContentFrame *OrvZuServiceModulePrivate::createSubscribedServiceFrame() const
 {
-    const OrvSDPAccount *owner = account();
-    if (owner && owner->isHotel())
-        return createContentListFrame(window, initServiceRender, QStringLiteral("ServiceRender"));
-    OrvZuContentInfoFrame *frame = createContentInfoFrame(window, initServiceRender, QStringLiteral("ServiceRender"),
-                                                          initAccountNumberRender, QStringLiteral("AccountNumberRender"));
+    // The account's number stands with its balance above the list.
+    OrvZuContentFrame *frame = createContentListFrame(window, initServiceRender, QStringLiteral("ServiceRender"));
     frame->setObjectName(QStringLiteral("SubscribedServicesFrame"));
     return frame;
 }
@@ -347,10 +344,12 @@ void OrvZuServiceModulePrivate::createServiceControlWindow(QWidget *parent)
     view->setView(6, createContentListFrame(view, initServiceRender, QStringLiteral("BankCardServiceRender")));
     detailsWidget = createServiceDetailWidget(view);
     // The card belongs to every view of services; the window gives a
-    // details widget to the active view.
+    // details widget to the active view. Their lists are styled apart: a
+    // service's rows stand clear of the next one's.
     for (int serviceView : {0, 1, 3}) {
         view->setActiveViewIndex(serviceView);
         view->setDetailWidget(detailsWidget);
+        view->view(serviceView)->listView()->setObjectName(QStringLiteral("Services_ListView"));
     }
     view->setActiveViewIndex(0);
     createServiceCardController();
@@ -614,12 +613,17 @@ QString OrvZuServiceModulePrivate::bonusBalanceText() const
 QString OrvZuServiceModulePrivate::balanceInfoHeader() const
 {
     const OrvSDPAccount *owner = account();
-    if (!owner || !owner->hasFinancialAccount())
-        return QString();
-    QString header = balanceText();
-    if (bonuses && bonuses->isVisible())
-        header += QLatin1Char('\n') + bonusBalanceText();
-    return header;
+    QStringList lines;
+    if (owner && owner->hasFinancialAccount()) {
+        lines << balanceText();
+        if (bonuses && bonuses->isVisible())
+            lines << bonusBalanceText();
+    }
+    // A hotel's room shows no account of its own.
+    if (owner && !owner->isHotel())
+        lines << OrvZuServiceListModel::accountNumberText();
+    lines.removeAll(QString());
+    return lines.join(QLatin1Char('\n'));
 }
 
 void OrvZuServiceModulePrivate::updateBalanceInfo()

@@ -44,7 +44,8 @@ void menuLayoutCases(Catalogue &catalogue)
                                     {QStringLiteral("iconSize"), QSize(96, 96)},
                                     {QStringLiteral("imageSpacing"), 8},
                                     {QStringLiteral("textSpacing"), 6},
-                                    {QStringLiteral("textLineCount"), 2}};
+                                    {QStringLiteral("textLineCount"), 2},
+                                    {QStringLiteral("textMargin"), 6}};
     QVariantMap deviceStyle = iconMenuStyle;
     deviceStyle.insert(QStringLiteral("textSpacing"), 110);
     deviceStyle.insert(QStringLiteral("fontSize"), 14);
@@ -108,14 +109,15 @@ void menuLayoutCases(Catalogue &catalogue)
                                 QVariantMap{{QStringLiteral("fontSize"), 14}}, QSize(400, 40), samples};
 
     const int L = lines(1);
+    // The text keeps "textMargin" from the cell's sides.
     catalogue.cases << Case{QStringLiteral("icon centred, text below"), QStringLiteral("initIconMenuRender"),
                             samples.at(0), std::nullopt, QSize(),
                             {at(QStringLiteral("image"), kImage, QRect(32, 8, 96, 96)),
-                             at(QStringLiteral("text"), kText, QRect(0, 109, 160, 0))}};
+                             at(QStringLiteral("text"), kText, QRect(6, 109, 148, 0))}};
     catalogue.cases << Case{QStringLiteral("text from the top"), QStringLiteral("initDeviceMenuRender"), samples.at(0),
                             std::nullopt, QSize(),
                             {at(QStringLiteral("image"), kImage, QRect(32, 8, 96, 96)),
-                             at(QStringLiteral("text"), kText, QRect(0, 110, 160, 0))}};
+                             at(QStringLiteral("text"), kText, QRect(6, 110, 148, 0))}};
 
     // The name may run to "indent" before the right edge, the value from
     // "indent" after the left one.

@@ -370,24 +370,35 @@ private Q_SLOTS:
         QTRY_VERIFY(list->geometry().left() > window()->categoryPanel()->geometry().right());
     }
 
-    // The subscribed packages beside the account number panel: the list
-    // keeps a third of the screen at either size.
+    // The subscribed packages: the account's number stands with the balance
+    // above the list, which runs from the column to the safe area's edge at
+    // either size; a package's rows stand clear of the next one's.
     void activePackagesKeepTheirRoom()
     {
         QFETCH(bool, hd);
         QFETCH(QSize, screen);
+        account().serviceAccountNumber = QStringLiteral("100200300");
         OrvStyleManager manager;
         QVERIFY(buildStyled(hd, screen, &manager));
         QVERIFY(open());
         goToCategory(15);
         key(Qt::Key_Right);
-        const auto *frame = qobject_cast<const OrvZuContentInfoFrame *>(window()->view(window()->activeViewIndex()));
-        QVERIFY(frame);
-        QVERIFY(frame->infoRenderWidget()->isVisible());
+        const OrvZuContentFrame *frame = window()->view(window()->activeViewIndex());
+        QVERIFY(frame && frame->isVisible());
+        const auto *header = window()->findChild<QLabel *>(QStringLiteral("InfoHeader"));
+        QVERIFY(header && header->isVisible());
+        QCOMPARE(header->text().section(QLatin1Char('\n'), -1), QStringLiteral("ACCOUNT_NUMBER: 100200300"));
+        QVERIFY(frame->geometry().top() > header->geometry().bottom());
         const QRect safe = safeContentsRect(window());
-        QVERIFY2(frame->listView()->width() >= safe.width() / 3, qPrintable(QString::number(frame->listView()->width())));
-        const QRect panel(frame->infoRenderWidget()->mapTo(window(), QPoint(0, 0)), frame->infoRenderWidget()->size());
-        QVERIFY(safe.contains(panel));
+        const OrvListView *list = frame->listView();
+        const QRect shown(list->mapTo(window(), QPoint(0, 0)), list->size());
+        QVERIFY(safe.contains(shown));
+        QCOMPARE(shown.right(), safe.right());
+        QVERIFY(shown.left() > window()->categoryPanel()->geometry().right());
+        const QAbstractItemModel *packages = list->model();
+        QCOMPARE(packages->rowCount(), 2);
+        const int gap = list->visualRect(packages->index(1, 0)).top() - list->visualRect(packages->index(0, 0)).bottom() - 1;
+        QVERIFY2(gap >= 8, qPrintable(QString::number(gap)));
     }
     void activePackagesKeepTheirRoom_data() { cardBesideTheList_data(); }
 
@@ -553,22 +564,30 @@ private Q_SLOTS:
         QCOMPARE(window()->currentCategoryId().toInt(), 15);
     }
 
-    // A hotel's active packages are a plain list without the account number.
+    // A hotel's room shows no account number; a home account's stands last
+    // with its balance, above every list but the balance's own.
     void hotelView_data()
     {
         QTest::addColumn<QString>("accountType");
-        QTest::addColumn<bool>("infoFrame");
+        QTest::addColumn<bool>("numbered");
         QTest::newRow("hotel") << QString::fromLatin1(OrvSDPAccount::ACCOUNT_TYPE_HOTEL) << false;
         QTest::newRow("home") << QString() << true;
     }
     void hotelView()
     {
         QFETCH(QString, accountType);
-        QFETCH(bool, infoFrame);
+        QFETCH(bool, numbered);
         account().accountType = accountType;
+        account().serviceAccountNumber = QStringLiteral("100200300");
+        account().isOss = true;
         build();
-        QCOMPARE(qobject_cast<OrvZuContentInfoFrame *>(window()->view(3)) != nullptr, infoFrame);
-        QVERIFY(window()->view(3));
+        QVERIFY(open());
+        const auto *header = window()->findChild<QLabel *>(QStringLiteral("InfoHeader"));
+        QVERIFY(header && header->isVisible());
+        const QStringList lines = header->text().split(QLatin1Char('\n'));
+        QVERIFY2(lines.first().startsWith(QStringLiteral("YOUR_BALANCE: ")), qPrintable(lines.first()));
+        QCOMPARE(lines.last() == QStringLiteral("ACCOUNT_NUMBER: 100200300"), numbered);
+        QVERIFY(!header->text().contains(QStringLiteral("100200300")) || numbered);
     }
 
     // The balance lines before and after the billing information came.

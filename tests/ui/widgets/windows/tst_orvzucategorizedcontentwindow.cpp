@@ -286,14 +286,27 @@ private Q_SLOTS:
         QCOMPARE(categorized->categoryPanel()->width(), safeWidth * categorized->categoryColumnMaximum() / 100);
     }
 
-    void servicesSectionNamesAreWhole_data() { addScreenSizes(); }
+    void servicesSectionNamesAreWhole_data()
+    {
+        QTest::addColumn<bool>("highDefinition");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("later");
+        QTest::newRow("1280x720") << true << QSize(1280, 720) << false;
+        QTest::newRow("720x576") << false << QSize(720, 576) << false;
+        // The sections as the platform's services come in after the screen
+        // was first drawn with a short one: the column grows, and its names
+        // with it.
+        QTest::newRow("1280x720, names later") << true << QSize(1280, 720) << true;
+        QTest::newRow("720x576, names later") << false << QSize(720, 576) << true;
+    }
     // The services' sections, with the program's styles: every name drawn
     // whole, sub-sections too, while the packages beside them keep two fifths
-    // of the screen's safe width next to the account number's panel.
+    // of the screen's safe width.
     void servicesSectionNamesAreWhole()
     {
         QFETCH(bool, highDefinition);
         QFETCH(QSize, size);
+        QFETCH(bool, later);
         StyledScreen styled(highDefinition, size, QStringLiteral("ServicesWindow"));
         QVERIFY(styled.registered);
         QWidget &screen = styled.screen;
@@ -308,15 +321,50 @@ private Q_SLOTS:
                                    QStringLiteral("Дополнительные услуги"), QStringLiteral("Бонусная программа")};
         // Sub-sections are indented.
         const QVariantList subsections{false, true, true, false, true, false, false, false};
-        auto *frame = new OrvZuContentInfoFrame;
+        auto *frame = new OrvZuContentFrame;
         frame->setObjectName(QStringLiteral("SubscribedServicesFrame"));
-        frame->setInfoWidget(new QWidget);
-        QVERIFY(showStyledSections(&screen, categorized, frame, sectionRows(&screen, sections, 36, subsections),
-                                   highDefinition));
+        auto *rows = sectionRows(&screen, sections, 36, subsections);
+        if (later) {
+            const QStringList first{QStringLiteral("Другое")};
+            QVERIFY(showStyledSections(&screen, categorized, frame, sectionRows(&screen, first), highDefinition));
+            QCOMPARE(drawnTexts(categorized->categoryPanel()->listView()), first);
+            categorized->setCategoryModel(rows);
+        } else {
+            QVERIFY(showStyledSections(&screen, categorized, frame, rows, highDefinition));
+        }
         QCOMPARE(drawnTexts(categorized->categoryPanel()->listView()), sections);
-        QVERIFY(frame->infoWidget()->isVisible());
         // Two fifths of the safe width hold a package's description words
         // whole at 720x576 ("Радиостанции" in the row beside its icon).
+        const int safeWidth = safeContentsRect(categorized).width();
+        QVERIFY2(frame->listView()->width() >= safeWidth * 2 / 5, qPrintable(QString::number(frame->listView()->width())));
+    }
+
+    void karaokeSectionNamesAreWhole_data() { addScreenSizes(); }
+    // The karaoke's sections beside their counters, with the program's
+    // styles: every name drawn whole, none scrolled, while the songs keep
+    // two fifths of the screen's safe width.
+    void karaokeSectionNamesAreWhole()
+    {
+        QFETCH(bool, highDefinition);
+        QFETCH(QSize, size);
+        StyledScreen styled(highDefinition, size, QStringLiteral("KaraokeWindow"));
+        QVERIFY(styled.registered);
+        QWidget &screen = styled.screen;
+        OrvZuCategorizedContentWindow *categorized = styled.window;
+        categorized->setObjectNameToCategoryPanel(QStringLiteral("Karaoke_CategoryPanel"));
+        categorized->resize(size);
+        const QStringList names{QStringLiteral("Все (по исполнителям)"), QStringLiteral("Все (по названию)"),
+                                QStringLiteral("Плейлист"), QStringLiteral("Поиск"), QStringLiteral("Шансон"),
+                                QStringLiteral("Детские")};
+        const QVariantList counts{999, 999, 0, QVariant(), 1, 12};
+        auto *frame = new OrvZuContentFrame;
+        QVERIFY(showStyledSections(&screen, categorized, frame, sectionRows(&screen, names, 33, counts), highDefinition));
+        QStringList drawn = drawnTexts(categorized->categoryPanel()->listView());
+        for (const QVariant &count : counts) {
+            if (count.isValid())
+                QVERIFY2(drawn.removeOne(count.toString()), qPrintable(drawn.join(QLatin1Char('|'))));
+        }
+        QCOMPARE(drawn, names);
         const int safeWidth = safeContentsRect(categorized).width();
         QVERIFY2(frame->listView()->width() >= safeWidth * 2 / 5, qPrintable(QString::number(frame->listView()->width())));
     }
