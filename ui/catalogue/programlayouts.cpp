@@ -22,6 +22,8 @@
 #include <QtGui/QFont>
 #include <QtGui/QFontMetrics>
 
+#include <limits>
+
 namespace {
 const QString kProgramLayoutsName = QStringLiteral("name");
 const QString kProgramLayoutsTimeName = QStringLiteral("time-name");
@@ -48,6 +50,43 @@ int programLayoutsBottom(OrvItemRender *render, const char *name, const OrvRende
 {
     const OrvRenderItem *item = programLayoutsItem(render, name);
     return item ? item->boundingRect(option).bottom() : 0;
+}
+
+// Panels end on whole parts: one with no room left above the foot (the
+// panel's height) goes a panel's height under it, where the render's clip
+// hides it, outline and all.
+bool programLayoutsFits(OrvItemRender *render, const char *name, const OrvRenderOption &option, int foot)
+{
+    const OrvRenderItem *item = programLayoutsItem(render, name);
+    return !item || item->boundingRect(option).bottom() - option.rect.top() < foot;
+}
+
+void programLayoutsPutAway(OrvItemRender *render, const char *name, int foot)
+{
+    // A measuring pass (no foot) leaves the part where it is.
+    if (foot == std::numeric_limits<int>::max())
+        return;
+    if (OrvRenderItem *item = programLayoutsItem(render, name))
+        item->moveTopLeft(item->rect().left(), 2 * foot);
+}
+
+// A text gets the whole lines that fit above the end of its room, up to its
+// own count; without room for one it is put away under the foot.
+void programLayoutsFitLines(OrvItemRender *render, const char *name, int lines, const OrvRenderOption &option, int end, int foot)
+{
+    auto *text = dynamic_cast<OrvTextRenderItem *>(programLayoutsItem(render, name));
+    if (!text || lines < 1)
+        return;
+    text->setLineCount(lines);
+    const QRect box = text->boundingRect(option);
+    const int lineHeight = box.height() / lines;
+    if (lineHeight <= 0)
+        return;
+    const int fitting = (end - (box.top() - option.rect.top())) / lineHeight;
+    if (fitting < 1)
+        programLayoutsPutAway(render, name, foot);
+    else
+        text->setLineCount(qMin(lines, fitting));
 }
 
 OrvTextRenderItem *programLayoutsLine(int role, int flags = 0, QPalette::ColorRole colorRole = QPalette::WindowText)
@@ -348,6 +387,8 @@ void initProgramInfoPanelRender(OrvItemRender *render)
     previousFrame->addDecorator(frame);
     render->addItem(QStringLiteral("previous-program-frame"), previousFrame);
 
+    // The parts put under the panel's foot stay out of sight.
+    render->setClipping(true);
     render->setLayoutFunction(relayoutProgramInfoPanelRender);
 }
 
@@ -389,17 +430,32 @@ void relayoutProgramInfoPanelRender(OrvItemRender *render, const OrvRenderOption
         programLayoutsSetRect(render, "progress-bar",
                               QRect(cover.right() + 2 * spacing, cover.bottom() - barHeight, -1, barHeight));
     }
+    // A panel without a height (a measuring pass) has no foot.
+    const int foot = option.rect.height() > 0 ? option.rect.height() : std::numeric_limits<int>::max();
+    // Beside the cover, the text and the signs end above the bar along its
+    // bottom line.
+    const int textFoot = stacked ? foot : qMin(foot, cover.bottom() + 1 - barHeight - spacing);
+    const int textLines = propertyAsInt(render, "textLineCount");
+    programLayoutsFitLines(render, "program-desc", textLines, option, textFoot, foot);
     Renders::moveItem(QStringLiteral("program-icons"), Renders::Below, QStringLiteral("program-desc"), render, option,
                       "iconSpacing");
+    if (!programLayoutsFits(render, "program-icons", option, textFoot))
+        programLayoutsPutAway(render, "program-icons", foot);
 
     Renders::moveItem(QStringLiteral("archive-header"), Renders::Below,
                       stacked ? QStringLiteral("program-icons") : QStringLiteral("program-cover"), render, option,
                       "spacingBlocks");
-    const int previousTop = programLayoutsBottom(render, "archive-header", option) + spacing;
+    const int previousTop = programLayoutsBottom(render, "archive-header", option) - option.rect.top() + spacing;
+    const int nameLines = propertyAsInt(render, "prevProgramLineCount");
     QSize previousSize = posterSize;
-    // Stacked, the archive's cover shrinks to the room left rather than
-    // running past the panel's foot.
-    const int room = option.rect.height() - previousTop;
+    // Stacked, the archive's cover shrinks to the room left above its
+    // programme's name rather than running past the panel's foot.
+    int room = foot - previousTop;
+    if (auto *name = dynamic_cast<OrvTextRenderItem *>(programLayoutsItem(render, "previous-program"));
+        name && stacked && nameLines > 0) {
+        name->setLineCount(nameLines);
+        room -= spacing + name->boundingRect(option).height();
+    }
     if (stacked && room > 0 && room < posterSize.height())
         previousSize = posterSize.scaled(posterSize.width(), room, Qt::KeepAspectRatio);
     const QRect previousCover(QPoint(0, previousTop), previousSize);
@@ -407,8 +463,18 @@ void relayoutProgramInfoPanelRender(OrvItemRender *render, const OrvRenderOption
     programLayoutsSetRect(render, "previous-program-frame", previousCover);
     Renders::moveItem(QStringLiteral("previous-program"), stacked ? Renders::Below : Renders::After,
                       QStringLiteral("previous-program-cover"), render, option, stacked ? spacing : 2 * spacing);
+    programLayoutsFitLines(render, "previous-program", nameLines, option, foot, foot);
     Renders::moveItem(QStringLiteral("previous-program-desc"), Renders::Below, QStringLiteral("previous-program"),
                       render, option, spacing);
+    programLayoutsFitLines(render, "previous-program-desc", textLines, option, foot, foot);
+    // The archive shows with its header and a cover of at least half the
+    // poster's height, or not at all.
+    const bool archiveFits = previousCover.bottom() < foot && previousSize.height() * 2 >= posterSize.height();
+    if (!archiveFits) {
+        for (const char *name :
+             {"archive-header", "previous-program-cover", "previous-program-frame", "previous-program", "previous-program-desc"})
+            programLayoutsPutAway(render, name, foot);
+    }
 }
 
 void initRecommendedProgramInfoRender(OrvItemRender *render)

@@ -559,6 +559,12 @@ void OrvZuCategorizedContentWindow::layoutContents()
 {
     // The window covers the screen; its parts stay inside the safe area.
     const QRect area = safeContentsRect(this);
+    // The categories' bar reaches over the list's left margin: the names,
+    // which start at the margin, keep it as padding inside the bar, as the
+    // counters keep theirs inside their badges at its right end.
+    const OrvListView *categories = m_panel->listView();
+    const int padding = qMax(0, categories->margin() >= 0 ? categories->margin() : categories->spacing());
+    m_selectionFrame->setAdjustments(-padding, 0, 0, 0);
     // A screen without categories hides the column: the content takes its
     // room. Else the column is as wide as its names ask, within bounds that
     // keep the content its room.

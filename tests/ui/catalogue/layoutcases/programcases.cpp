@@ -285,6 +285,8 @@ void programLayoutCases(Catalogue &catalogue)
         item.rect = std::nullopt;
     wrapped[0] = at(QStringLiteral("date"), kText, point(0, 3));
     wrapped[1] = at(QStringLiteral("program-cover"), kImage, onAirCover);
+    // Beside so small a cover the description keeps the one line above the bar.
+    wrapped[5] = anywhere(QStringLiteral("program-desc"), kLine);
     catalogue.cases << Case{QStringLiteral("narrow panel: the header on two lines"),
                             QStringLiteral("initProgramInfoPanelRender"), onAir, std::nullopt, QSize(onAirWidth, 560),
                             wrapped};
@@ -322,18 +324,48 @@ void programLayoutCases(Catalogue &catalogue)
     catalogue.cases << Case{QStringLiteral("narrow: text under the cover"), QStringLiteral("initProgramInfoPanelRender"),
                             running, fullCoverStyle, QSize(460, 900), stacked};
 
-    // A short one shrinks the archive's cover to the room left under it.
-    const int shortPanel = stackedPrevious.top() + 104;
+    // A short one shrinks the archive's cover to the room left above its
+    // programme's name; the description, with no room under the name, is
+    // put away a panel's height under the foot.
+    const int shortPanel = stackedPrevious.top() + 104 + 10 + 2 * L14;
     QList<ExpectedItem> shrunk = stacked;
     const QRect shrunkPrevious(stackedPrevious.topLeft(), QSize(184, 104));
     shrunk[9] = at(QStringLiteral("previous-program"), kText, point(0, shrunkPrevious.bottom() + 1 + 10));
-    shrunk[10] =
-        at(QStringLiteral("previous-program-desc"), kText, point(0, shrunkPrevious.bottom() + 1 + 10 + 2 * L14 + 10));
+    shrunk[10] = at(QStringLiteral("previous-program-desc"), kText, point(0, 2 * shortPanel));
     shrunk[11] = at(QStringLiteral("previous-program-cover"), kImage, shrunkPrevious);
     shrunk[12] = at(QStringLiteral("previous-program-frame"), kSign, shrunkPrevious);
     catalogue.cases << Case{QStringLiteral("narrow and short: smaller archive cover"),
                             QStringLiteral("initProgramInfoPanelRender"), running, fullCoverStyle, QSize(460, shortPanel),
                             shrunk};
+    // Shorter still, a cover of less than half the poster's height: the
+    // whole archive block, header included, is put away, never cut.
+    const int shorterPanel = stackedPrevious.top() + 60 + 10 + 2 * L14;
+    QList<ExpectedItem> noArchive = stacked;
+    for (int i = 8; i < 11; ++i)
+        noArchive[i].rect = point(0, 2 * shorterPanel);
+    // The cover as shrunk to the room, 60 high.
+    noArchive[11].rect = QRect(0, 2 * shorterPanel, 106, 60);
+    noArchive[12].rect = QRect(0, 2 * shorterPanel, 106, 60);
+    catalogue.cases << Case{QStringLiteral("narrow and too short: no archive block"),
+                            QStringLiteral("initProgramInfoPanelRender"),
+                            running,
+                            fullCoverStyle,
+                            QSize(460, shorterPanel),
+                            noArchive};
+    // Shorter than the description's lines: the whole lines that fit; the
+    // signs and the archive under them are put away.
+    const int descriptionPanel = stackedText + 2 * L14 + 5;
+    QList<ExpectedItem> fewLines = stacked;
+    for (int i : {8, 9, 10, 11, 12})
+        fewLines[i].rect = QRect(0, 2 * descriptionPanel, fewLines[i].rect->width(), fewLines[i].rect->height());
+    // Without signs the set takes no room: it stays under the two lines.
+    fewLines[6] = at(QStringLiteral("program-icons"), QStringLiteral("iconset"), point(0, stackedText + 2 * L14 + 8));
+    catalogue.cases << Case{QStringLiteral("narrow and shorter than the description"),
+                            QStringLiteral("initProgramInfoPanelRender"),
+                            running,
+                            fullCoverStyle,
+                            QSize(460, descriptionPanel),
+                            fewLines};
 
     catalogue.cases << Case{QStringLiteral("header, name, bar, description"),
                             QStringLiteral("initRecommendedProgramInfoRender"),

@@ -9,6 +9,7 @@
 #include "toolkit/orvrenderitem.h"
 #include "toolkit/orvrectdecorator.h"
 #include "toolkit/orvrender.h"
+#include "toolkit/orvrenderoption.h"
 #include "widgets/orvzucontentframe.h"
 #include "widgets/orvzucontentinfoframe.h"
 #include "widgets/orvzuiconhint.h"
@@ -284,6 +285,51 @@ private Q_SLOTS:
         QVERIFY2(drawn.last().endsWith(QChar(0x2026)) && drawn.last().size() > 1, qPrintable(drawn.last()));
         const int safeWidth = safeContentsRect(categorized).width();
         QCOMPARE(categorized->categoryPanel()->width(), safeWidth * categorized->categoryColumnMaximum() / 100);
+    }
+
+    void categoryBarPadsItsName_data() { addScreenSizes(); }
+    // The current category's bar, with the program's styles: the name is
+    // drawn a few pixels inside it, the bar ends with the row (its counter's
+    // badge) and it stays inside the safe area.
+    void categoryBarPadsItsName()
+    {
+        QFETCH(bool, highDefinition);
+        QFETCH(QSize, size);
+        StyledScreen styled(highDefinition, size, QString());
+        QVERIFY(styled.registered);
+        QWidget &screen = styled.screen;
+        OrvZuCategorizedContentWindow *categorized = styled.window;
+        categorized->resize(size);
+        const QString current = QStringLiteral("Все каналы");
+        auto *sections = sectionRows(&screen, {current, QStringLiteral("Избранные каналы")}, 33, {QVariant(220), QVariant(5)});
+        QVERIFY(showStyledSections(&screen, categorized, new OrvZuContentFrame, sections, highDefinition));
+        OrvListView *list = categorized->categoryPanel()->listView();
+        list->setCurrentIndex(sections->index(0, 0));
+        const auto *bar = dynamic_cast<const OrvRectDecorator *>(list->selectionFrame());
+        QVERIFY(bar);
+        OrvRenderOption option;
+        option.rect = list->visualRect(list->currentIndex());
+        const QRect drawn = bar->rect(option);
+
+        PaintRecorder recorder(list->size());
+        list->render(&recorder);
+        QRectF name;
+        for (const PaintCommand &text : recorder.commands(PaintCommand::Text)) {
+            if (text.text == current)
+                name = text.rect;
+        }
+        QVERIFY(!name.isNull());
+        const int padding = qRound(name.left()) - drawn.left();
+        QVERIFY2(padding >= 4, qPrintable(QStringLiteral("name at %1, bar at %2").arg(name.left()).arg(drawn.left())));
+        QCOMPARE(drawn.right(), option.rect.right());
+        QCOMPARE(drawn.top(), option.rect.top());
+        QCOMPARE(drawn.bottom(), option.rect.bottom());
+        const QRect onScreen(list->mapTo(&screen, drawn.topLeft()), drawn.size());
+        QVERIFY2(safeContentsRect(categorized).contains(onScreen), qPrintable(QStringLiteral("bar %1,%2 %3x%4")
+                                                                                  .arg(onScreen.x())
+                                                                                  .arg(onScreen.y())
+                                                                                  .arg(onScreen.width())
+                                                                                  .arg(onScreen.height())));
     }
 
     void servicesSectionNamesAreWhole_data()
