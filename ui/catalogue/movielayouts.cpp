@@ -300,7 +300,12 @@ void initRecommendedMoviesRender(OrvItemRender *render)
 
 void initMovieRouletteRender(OrvItemRender *render)
 {
-    render->addImageItem(QStringLiteral("image"), movieLayoutCover(render, MovieRoleSecondCover));
+    OrvImageRenderItem *cover = movieLayoutCover(render, MovieRoleSecondCover);
+    // The render takes the frame's shape, the second cover its own: the
+    // cover keeps its shape and fills the render, centred, its overflow cut.
+    cover->setAspectRatioMode(Qt::KeepAspectRatioByExpanding);
+    cover->setAlignment(Qt::AlignCenter);
+    render->addImageItem(QStringLiteral("image"), cover);
     initGeometryOfMovieRouletteRender(render);
 }
 

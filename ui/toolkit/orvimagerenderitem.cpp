@@ -177,6 +177,11 @@ QRect OrvImageRenderItem::imageRect(const OrvRenderOption &option, QImage *image
     QRect result;
     if (m_scaleMode == KeepImageSize) {
         result = QRect(paint.topLeft(), image->size());
+    } else if (m_aspectRatioMode == Qt::KeepAspectRatioByExpanding) {
+        // The picture covers the whole item, a small one grown to it too.
+        QSize size = image->size();
+        size.scale(paint.size(), m_aspectRatioMode);
+        result = QRect(paint.topLeft(), size);
     } else if (m_aspectRatioMode != Qt::IgnoreAspectRatio) {
         QSize size = image->size();
         if (size.width() > paint.width() || size.height() > paint.height())

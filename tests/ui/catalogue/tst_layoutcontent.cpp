@@ -144,8 +144,8 @@ private Q_SLOTS:
     void longNetworkNameFitsItsColumn();
     void messageTimeFollowsTheLanguage();
     void purchaseCardFitsItsLine();
-    void searchPictureKeepsItsShape_data();
-    void searchPictureKeepsItsShape();
+    void pictureKeepsItsShape_data();
+    void pictureKeepsItsShape();
     void promoCaptionKeepsToThePoster_data();
     void promoCaptionKeepsToThePoster();
     void nextEpisodeNameFollowsThePicture_data();
@@ -1096,26 +1096,39 @@ void tst_LayoutContent::purchaseCardFitsItsLine()
 
 // A search result's picture, a portrait poster or a landscape logo or
 // still, keeps its shape inside the picture's place, centred in it and as
-// large as the place lets it be.
-void tst_LayoutContent::searchPictureKeepsItsShape_data()
+// large as the place lets it be. The roulette's cover keeps its shape too
+// but fills the whole render, centred, its overflow cut, however small.
+void tst_LayoutContent::pictureKeepsItsShape_data()
 {
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<int>("role");
     QTest::addColumn<QSize>("picture");
-    QTest::newRow("poster") << QSize(240, 360);
-    QTest::newRow("channel logo") << QSize(200, 150);
-    QTest::newRow("programme still") << QSize(320, 180);
+    QTest::addColumn<bool>("fills");
+    const QString search = QStringLiteral("initSearchResultRender");
+    const QString roulette = QStringLiteral("initMovieRouletteRender");
+    QTest::newRow("search, poster") << search << 1033 << QSize(240, 360) << false;
+    QTest::newRow("search, channel logo") << search << 1033 << QSize(200, 150) << false;
+    QTest::newRow("search, programme still") << search << 1033 << QSize(320, 180) << false;
+    QTest::newRow("roulette, poster") << roulette << 33 << QSize(240, 360) << true;
+    QTest::newRow("roulette, small poster") << roulette << 33 << QSize(60, 90) << true;
+    QTest::newRow("roulette, wide cover") << roulette << 33 << QSize(640, 240) << true;
 }
 
-void tst_LayoutContent::searchPictureKeepsItsShape()
+void tst_LayoutContent::pictureKeepsItsShape()
 {
+    QFETCH(QString, layout);
+    QFETCH(int, role);
     QFETCH(QSize, picture);
+    QFETCH(bool, fills);
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     QImage image(picture, QImage::Format_RGB32);
     image.fill(Qt::darkCyan);
     const QString path = folder.filePath(QStringLiteral("picture.png"));
     QVERIFY(image.save(path));
-    LayoutContentRig rig(QStringLiteral("initSearchResultRender"),
-                         Row{{1032, QStringLiteral("Москва слезам не верит")}, {1033, QStringLiteral("file://") + path}});
+    LayoutContentRig rig(layout, Row{{0, QStringLiteral("Москва слезам не верит")},
+                                     {1032, QStringLiteral("Москва слезам не верит")},
+                                     {role, QStringLiteral("file://") + path}});
     rig.option.flags = 0; // the picture is read from its file here
     auto *item = static_cast<OrvImageRenderItem *>(rig.item(QStringLiteral("image")));
     item->fetchMore(rig.option, rig.option.index);
@@ -1128,8 +1141,13 @@ void tst_LayoutContent::searchPictureKeepsItsShape()
         return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
     };
     const QString shown = text(painted) + QStringLiteral(" in ") + text(place);
-    QVERIFY2(place.contains(painted), qPrintable(shown));
-    QVERIFY2(painted.width() >= place.width() - 1 || painted.height() >= place.height() - 1, qPrintable(shown));
+    if (fills) {
+        QVERIFY2(painted.contains(place.adjusted(1, 1, -1, -1)), qPrintable(shown));
+        QVERIFY2(painted.width() <= place.width() + 1 || painted.height() <= place.height() + 1, qPrintable(shown));
+    } else {
+        QVERIFY2(place.contains(painted), qPrintable(shown));
+        QVERIFY2(painted.width() >= place.width() - 1 || painted.height() >= place.height() - 1, qPrintable(shown));
+    }
     QVERIFY2(qAbs(painted.center().x() - place.center().x()) <= 1 && qAbs(painted.center().y() - place.center().y()) <= 1,
              qPrintable(shown));
     const qreal ratio = qreal(picture.width()) / picture.height();
