@@ -111,6 +111,7 @@ private Q_SLOTS:
         QCOMPARE(rig.buttons()->indexOfButton(OrvZuStandardButtons::CLOSE), 1);
         QVERIFY(!rig.buttons()->isButtonEnabled(OrvZuStandardButtons::CONTINUE));
         QCOMPARE(window->property("custom_alignment").toInt(), int(Qt::AlignCenter));
+        QVERIFY(rig.module.blackoutEnabled());
     }
 
     void amounts_data()
