@@ -47,6 +47,9 @@ BaseReplenishAccountModule::BaseReplenishAccountModule(BaseReplenishAccountModul
     , d_ptr(&dd)
 {
     d_ptr->module = this;
+    // A window over the screen it was opened from, as the other account
+    // windows: the screen beneath goes dark, its rows do not show cut.
+    setBlackoutEnabled(true);
 }
 
 BaseReplenishAccountModule::~BaseReplenishAccountModule() = default;

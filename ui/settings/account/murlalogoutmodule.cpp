@@ -32,6 +32,8 @@ public:
 MurlaLogoutModule::MurlaLogoutModule(QObject *parent) : OrvApplicationModule(parent), d(new MurlaLogoutModulePrivate)
 {
     setLogTag("MURLA_LOGOUT");
+    // A window over the settings: the screen beneath goes dark.
+    setBlackoutEnabled(true);
 }
 
 MurlaLogoutModule::~MurlaLogoutModule()

@@ -35,6 +35,8 @@ MurlaModule::MurlaModule(OrvSDP *client, QObject *parent) : OrvApplicationModule
 {
     d->ownClient = client;
     setLogTag("MURLA_LOGIN");
+    // A window over the settings: the screen beneath goes dark.
+    setBlackoutEnabled(true);
 }
 
 MurlaModule::~MurlaModule() = default;

@@ -119,7 +119,7 @@ public:
 
 // The time zone entry (id 14): its value is the label of the zone the
 // device keeps (the chosen one, else the one it was given), or the zone's
-// name while the list of labels has not come; "AUTO" when there is none.
+// name where the list has no label for it; "AUTO" when there is none.
 class TimezoneMenuItem : public MenuItemBase
 {
 public:

@@ -111,6 +111,7 @@ private Q_SLOTS:
         QCOMPARE(rig.buttons()->indexOfButton(OrvZuStandardButtons::CLOSE), 1);
         QVERIFY(!rig.buttons()->isButtonEnabled(OrvZuStandardButtons::CONTINUE));
         QCOMPARE(window->property("custom_alignment").toInt(), int(Qt::AlignCenter));
+        QVERIFY(rig.module.blackoutEnabled());
     }
 
     void amounts_data()
@@ -241,6 +242,13 @@ private Q_SLOTS:
             QCOMPARE(places(), still);
         }
         QCOMPARE(window->text(), QString());
+        // Nor does a longer text of another page widen it or move its sides.
+        const QRect before = window->geometry();
+        window->setInfoText(QStringLiteral("Лицевой счёт 123456789012. Сумма от 5 до 10 000 рублей, без копеек; "
+                                           "деньги поступят на счёт в течение нескольких минут."));
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(window->x(), before.x());
+        QCOMPARE(window->width(), before.width());
     }
 
     // On a later page any text enables CONTINUE.

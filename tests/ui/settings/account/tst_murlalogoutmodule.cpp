@@ -50,6 +50,7 @@ private Q_SLOTS:
         auto *module = rig.add(new Zu::MurlaLogoutModule, QStringLiteral("MurlaLogout"));
         auto *window = qobject_cast<Zu::MurlaLogoutWindow *>(module->view());
         QVERIFY(window);
+        QVERIFY(module->blackoutEnabled());
         QCOMPARE(window->listView()->model()->rowCount(), 3);
         QCOMPARE(window->listView()->model()->index(2, 0).data().toString(), QStringLiteral("MURLA_LOGOUT"));
         QVERIFY(rig.show());

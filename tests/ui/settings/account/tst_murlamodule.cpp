@@ -25,6 +25,7 @@ private Q_SLOTS:
         auto *window = qobject_cast<Zu::MurlaWindow *>(module->view());
         QVERIFY(window);
         QCOMPARE(window->property("custom_alignment").toInt(), 132);
+        QVERIFY(module->blackoutEnabled());
         QVERIFY(rig.show());
         QVERIFY(rig.open(QStringLiteral("MurlaLogin"), QByteArray(), QString()));
         QTRY_VERIFY(window->buttonBox()->hasFocus());
