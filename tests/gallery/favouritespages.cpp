@@ -159,7 +159,9 @@ TvLineUp *galleryLineUp()
     static TvLineUp *lineUp = nullptr;
     if (!lineUp) {
         lineUp = new TvLineUp;
-        static DemoOperator demo;
+        // The operator's today is the pages' clock, not the wall clock's:
+        // its guide holds what runs now on the page, in every run.
+        static DemoOperator demo(DemoOperator::Size(), orv_currentDateTime());
         if (!lineUp->start(false, 24, [](LiveTvPlatform &live) { demo.install(&live.sim); }))
             qWarning("tv-guide pages: the line-up did not load");
     }

@@ -27,6 +27,16 @@ OrvCurrentProgramMonitor::OrvCurrentProgramMonitor(QObject *parent) : QObject(pa
 
 OrvCurrentProgramMonitor::~OrvCurrentProgramMonitor() = default;
 
+void OrvCurrentProgramMonitor::setModule(OrvSDPBTVModule *module)
+{
+    m_module = module;
+}
+
+OrvSDPBTVModule *OrvCurrentProgramMonitor::module() const
+{
+    return m_module ? m_module.data() : OrvSDPBTVModule::instance();
+}
+
 void OrvCurrentProgramMonitor::setInterval(int channels)
 {
     const qint64 ms = qint64(m_refreshPeriod) * 1000 / qMax(channels, 1);
@@ -55,7 +65,7 @@ void OrvCurrentProgramMonitor::clearAll()
 void OrvCurrentProgramMonitor::refresh()
 {
     clearAll();
-    OrvSDPBTVModule *module = OrvSDPBTVModule::instance();
+    OrvSDPBTVModule *module = this->module();
     m_channels =
         module ? module->channels(QLatin1String(OrvSDPBTVModule::AllCategoryID), true, false) : QList<OrvDataStorageItem>();
     for (const OrvDataStorageItem &channel : std::as_const(m_channels))
@@ -90,7 +100,7 @@ void OrvCurrentProgramMonitor::invalidateCurrentAndNextProgram(CurrentProgramIte
 {
     item = CurrentProgramItem();
     item.channelId = channelId;
-    OrvSDPBTVModule *module = OrvSDPBTVModule::instance();
+    OrvSDPBTVModule *module = this->module();
     const QList<OrvDataStorageItem> list = module ? module->epgForChannel(channelId.toString()) : QList<OrvDataStorageItem>();
     if (list.isEmpty())
         return;

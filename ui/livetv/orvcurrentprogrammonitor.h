@@ -9,7 +9,10 @@
 #include <QtCore/QMultiHash>
 #include <QtCore/QMultiMap>
 #include <QtCore/QObject>
+#include <QtCore/QPointer>
 #include <QtCore/QTimer>
+
+class OrvSDPBTVModule;
 
 // The programmes around now on one channel.
 class CurrentProgramItem
@@ -33,6 +36,10 @@ class OrvCurrentProgramMonitor : public QObject
 public:
     explicit OrvCurrentProgramMonitor(QObject *parent = nullptr);
     ~OrvCurrentProgramMonitor() override;
+
+    // The module whose channels and guide are watched; without one, the
+    // process's broadcast-TV module (OrvSDPBTVModule::instance()).
+    void setModule(OrvSDPBTVModule *module);
 
     void start();
     void stop();
@@ -72,6 +79,7 @@ private:
     void setupRefresh();
     void setInterval(int channels);
     void clearAll();
+    OrvSDPBTVModule *module() const;
 
     QHash<OrvId, CurrentProgramItem> m_entries;
     QMultiMap<unsigned int, OrvId> m_schedule;
@@ -80,6 +88,7 @@ private:
     int m_refreshPeriod = 600;
     QList<OrvDataStorageItem> m_channels;
     QTimer m_timer;
+    QPointer<OrvSDPBTVModule> m_module;
 };
 
 #endif // ORVCURRENTPROGRAMMONITOR_H

@@ -140,6 +140,8 @@ OrvSDPBTVModule::OrvSDPBTVModule(OrvSDP *client, Sdp::PlatformClient *typedClien
     d->services = client ? client->serviceController() : nullptr;
     d->profiles = client ? client->profiles() : nullptr;
     s_instance = this;
+    // Its own guide, whichever module the process made last.
+    d->monitor.setModule(this);
     OrvSdpProgram::setTvModule(this);
     OrvSdpChannel::setTvModule(this);
 

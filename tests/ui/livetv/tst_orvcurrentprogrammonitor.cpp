@@ -160,6 +160,19 @@ private Q_SLOTS:
         QCOMPARE(monitor->scheduledCount(), 3);
     }
 
+    // A module made after this one (another screen's, another client's)
+    // has no guide of these channels: the monitor keeps reading its own.
+    void readsItsOwnModule()
+    {
+        orv_freezeTime(QDateTime::fromSecsSinceEpoch(at(13)));
+        OrvSDPBTVModule later(platform->client.get(), nullptr);
+        QCOMPARE(OrvSDPBTVModule::instance(), &later);
+        QVERIFY(later.epgForChannel(QStringLiteral("1")).isEmpty());
+        monitor->invalidateCurrentAndNextProgram(OrvId(1));
+        QCOMPARE(id(monitor->currentProgramForChannel(OrvId(1))), program(1, 2));
+        QCOMPARE(id(monitor->nextProgramForChannel(OrvId(1))), program(1, 3));
+    }
+
     void emptyMonitor()
     {
         OrvCurrentProgramMonitor fresh;
