@@ -74,8 +74,8 @@ public:
         // As the program's views build their renders again once the styles
         // have set their properties and their fonts.
         Gallery::afterStyles([this, &layout] {
-            if (buildProgramRender(m_program, layout))
-                m_sampleRowSize = programRowSize(m_program, layout, *m_model, m_room.width());
+            buildProgramRender(m_program, layout);
+            m_sampleRowSize = programRowSize(m_program, layout, *m_model, m_room.width());
             arrange();
             loadPictures();
         });
@@ -136,6 +136,8 @@ private:
     void arrange()
     {
         m_rowSize = QSize(qMin(m_sampleRowSize.width(), m_room.width()), qMin(m_sampleRowSize.height(), m_room.height() - 2));
+        if (m_program.sizedByView)
+            m_program.render->setSize(m_rowSize);
         const int count = qMax(1, int(m_rows.size()));
         const int fitting = qMax(1, (m_room.height() - 2 + Spacing) / (m_rowSize.height() + Spacing));
         const int widest = qMax(1, (m_room.width() - 2 + Spacing) / (m_rowSize.width() + Spacing));

@@ -352,7 +352,8 @@ void relayoutSearchResultRender(OrvItemRender *render, const OrvRenderOption &op
     }
     if (OrvRenderItem *column = render->item(QStringLiteral("decorator")))
         column->setRect(QRect(QPoint(0, 0), QPoint(columnRight, height - 1)));
-    const QRect text(QPoint(columnRight + propertyAsInt(render, "spacing"), margins.top), QPoint(width, height - 1));
+    const QRect text(QPoint(columnRight + propertyAsInt(render, "spacing"), margins.top),
+                     QPoint(width - 1 - margins.right, height - 1));
     const auto lineSpacing = [&option](const OrvTextRenderItem *item) {
         QFont font = option.font;
         if (item->fontSize() > 0)

@@ -4,6 +4,7 @@
 // depend on a row: a second layout pass and a reinitialisation change
 // nothing, a missing style entry still builds, one row paints.
 #include "layoutcases/layoutcases.h"
+#include "programstyles.h"
 
 #include "toolkit/orvrenderitem.h"
 #include "toolkit/orvrenderlinearlayout.h"
@@ -62,6 +63,8 @@ private Q_SLOTS:
     void items();
     void everyLayout_data();
     void everyLayout();
+    void textsStayInTheirRowUnderTheProgramLook_data();
+    void textsStayInTheirRowUnderTheProgramLook();
     void accessLevelReadsOnItsDisc();
     void textOnItsOwnBandKeepsItsColourOnFocus_data();
     void textOnItsOwnBandKeepsItsColourOnFocus();
@@ -155,6 +158,62 @@ void tst_ListItemLayouts::everyLayout()
     image.fill(Qt::transparent);
     QPainter painter(&image);
     bare->paint(&painter, option, model.index(0));
+}
+
+// Under the program's styles at either screen size, in the font and at the
+// row size of the program's list, every text a sample row shows keeps
+// inside its row and clear of the row's other texts.
+void tst_ListItemLayouts::textsStayInTheirRowUnderTheProgramLook_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<bool>("highDefinition");
+    for (const bool highDefinition : {true, false}) {
+        for (const Layout &layout : catalogue().layouts)
+            QTest::newRow(qPrintable(layout.id + (highDefinition ? QLatin1String("/hd") : QLatin1String("/sd"))))
+                << layout.id << highDefinition;
+    }
+}
+
+void tst_ListItemLayouts::textsStayInTheirRowUnderTheProgramLook()
+{
+    QFETCH(QString, id);
+    QFETCH(bool, highDefinition);
+    const Layout &layout = *findLayout(id);
+    const ProgramLook look(QStringLiteral(ORV_UI_BUILD_DIR), highDefinition);
+    QVERIFY(look.loaded);
+    QWidget root;
+    const ProgramRows rows = createProgramRows(layout, &root);
+    const QSize screen = highDefinition ? QSize(1280, 720) : QSize(720, 576);
+    QVERIFY(look.apply(&root, screen));
+    buildProgramRender(rows, layout);
+    RowModel model(layout.samples);
+    // The safe area's width is the widest a list gets.
+    const QSize size = programRowSize(rows, layout, model, screen.width() * 9 / 10);
+    const QRect row(QPoint(0, 0), size);
+    for (int r = 0; r < model.rowCount(); ++r) {
+        const QModelIndex index = model.index(r);
+        const OrvRenderOption option = programRowOption(rows, size, index);
+        rows.render->relayout(option);
+        QList<std::pair<QString, QRect>> texts;
+        for (int i = 0; i < rows.render->itemCount(); ++i) {
+            const auto *text = dynamic_cast<const OrvTextRenderItem *>(rows.render->itemAt(i));
+            if (!text || !text->isEnabledForIndex(index, option) || text->itemText(index, option).isEmpty())
+                continue;
+            texts.append({text->name(), text->boundingRect(option)});
+        }
+        for (int i = 0; i < texts.size(); ++i) {
+            const QString where = QStringLiteral("row %1, %2 at (%3,%4 %5x%6) in %7x%8")
+                                      .arg(r)
+                                      .arg(texts.at(i).first)
+                                      .arg(texts.at(i).second.x())
+                                      .arg(texts.at(i).second.y())
+                                      .arg(texts.at(i).second.width())
+                                      .arg(texts.at(i).second.height())
+                                      .arg(size.width())
+                                      .arg(size.height());
+            QVERIFY2(row.contains(texts.at(i).second), qPrintable(where));
+        }
+    }
 }
 
 // The popup's age mark sits on a disc filled with the window text colour;

@@ -16,7 +16,7 @@ void commonLayoutCases(Catalogue &catalogue)
                                 QStringLiteral("LineSeparatorRender"), separatorStyle, QSize(600, 24),
                                 {Row{{0, QStringLiteral("Separator")}, {FlagsRole, int(Qt::NoItemFlags)}}}};
     catalogue.layouts << Layout{QStringLiteral("initDateSeparatorRender"), initDateSeparatorRender,
-                                QStringLiteral("DateSeparatorRender"), separatorStyle, QSize(600, 60),
+                                QStringLiteral("PurchaseHistorySeparatorRender"), separatorStyle, QSize(600, 60),
                                 // Headings of a list: never selected.
                                 {Row{{37, QStringLiteral("Март 2026")}, {FlagsRole, int(Qt::NoItemFlags)}},
                                  Row{{37, QStringLiteral("Декабрь 2025")}, {FlagsRole, int(Qt::NoItemFlags)}}}};

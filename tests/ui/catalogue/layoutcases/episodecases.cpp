@@ -244,8 +244,8 @@ void episodeLayoutCases(Catalogue &catalogue)
                             {at(QStringLiteral("decorator"), QStringLiteral("decorator"), QRect(0, 0, 139, 84)),
                              at(QStringLiteral("image"), kEpisodeImage, QRect(10, 8, 120, 68)),
                              at(QStringLiteral("name"), (76 - L) / L > 1 ? kEpisodeText : kEpisodeLine,
-                                QRect(QPoint(150, 8), QPoint(600, 83 - L))),
-                             at(QStringLiteral("description"), kEpisodeLine, QRect(QPoint(150, 84 - L), QPoint(600, 83)))}};
+                                QRect(QPoint(150, 8), QPoint(589, 83 - L))),
+                             at(QStringLiteral("description"), kEpisodeLine, QRect(QPoint(150, 84 - L), QPoint(589, 83)))}};
     catalogue.cases << Case{QStringLiteral("card round the picture"),
                             QStringLiteral("initRecommendedVodRender"),
                             samples.at(0),

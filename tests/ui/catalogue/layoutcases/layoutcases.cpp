@@ -38,9 +38,10 @@ QFont customFont(int pointSize, int styleWeight)
     return font;
 }
 
-// The views whose style gives them another look (font, palette) than the
-// plain list's, by the name of the render they show; every other layout
-// is in a plain list.
+// The views of the layouts that the program does not show in a plain list
+// (a render widget, which gives its render its own size) or whose style
+// gives them another look (font, palette) than the plain list's, by the
+// name of the render they show; every other layout is in a plain list.
 struct ProgramView
 {
     const char *render;
@@ -50,6 +51,16 @@ struct ProgramView
 const ProgramView programViews[] = {
     {"ChannelPopup", "OrvRenderWidget", "OrvZuTvWindow_OrvRenderWidget"},
     {"BarkerPanelRender", "OrvRenderButtonWidget", "BarkerPanel"},
+    {"EpisodePopupRender", "OrvRenderWidget", "EpisodePopup"},
+    {"ChannelPreviewRender", "OrvRenderWidget", ""},
+    {"EpisodeInfoRender", "OrvRenderWidget", ""},
+    {"EpisodeDescriptionRender", "OrvRenderWidget", ""},
+    {"ProgramDescriptionRender", "OrvRenderWidget", ""},
+    {"ProgramInfoPanelRender", "OrvRenderWidget", ""},
+    {"RecommendedProgramInfo", "OrvRenderWidget", ""},
+    {"RecommendedContentInfo", "OrvRenderWidget", ""},
+    {"PidsSignsRender", "OrvRenderWidget", ""},
+    {"NewsHeaderRender", "OrvRenderWidget", ""},
     {"PurchaseOptionRender", "OrvListView", "PurchaseOptionsListView"},
     {"ScreenSaverRender", "OrvListView", "ScreenSaverView"},
 };
@@ -165,6 +176,7 @@ ProgramRows createProgramRows(const Layout &layout, QWidget *parent)
     ProgramRows rows;
     rows.view = createProgramView(layout.renderName, parent);
     rows.view->hide();
+    rows.sizedByView = qobject_cast<OrvRenderWidget *>(rows.view) != nullptr;
     rows.render = Renders::createRender(rows.view, layout.init, layout.renderName);
     return rows;
 }
@@ -193,6 +205,24 @@ OrvRenderOption programRowOption(const ProgramRows &rows, const QSize &size, con
 
 QSize programRowSize(const ProgramRows &rows, const Layout &layout, const QAbstractItemModel &model, int maxWidth)
 {
+    // A render widget's size is the widget's, which the screen sets: the
+    // sample's here, and as high as the items the style sizes take.
+    if (rows.sizedByView) {
+        QSize size(qMin(layout.rowSize.width(), maxWidth), layout.rowSize.height());
+        rows.render->setSize(size);
+        int bottom = 0;
+        for (int row = 0; row < model.rowCount(); ++row) {
+            const OrvRenderOption option = programRowOption(rows, size, model.index(row, 0));
+            rows.render->relayout(option);
+            for (int i = 0; i < rows.render->itemCount(); ++i) {
+                const QRect bounds = rows.render->itemAt(i)->boundingRect(option);
+                bottom = qMax(bottom, qMax(bounds.bottom() + 1, bounds.height()));
+            }
+        }
+        size.setHeight(qMax(size.height(), bottom));
+        rows.render->setSize(size);
+        return size;
+    }
     const QSize fixed = rows.render->size();
     if (fixed.width() > 0 && fixed.height() > 0)
         return fixed;

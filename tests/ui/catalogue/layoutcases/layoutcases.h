@@ -143,6 +143,8 @@ struct ProgramRows
 {
     QWidget *view = nullptr;
     OrvItemRender *render = nullptr;
+    // A render widget: it gives the render its own size.
+    bool sizedByView = false;
 };
 ProgramRows createProgramRows(const Layout &layout, QWidget *parent);
 // Once the styles are applied: builds the render again, as the program's
