@@ -23,6 +23,8 @@
 #include "toolkit/orvimagestorage.h"
 #include "toolkit/orvitemrender.h"
 #include "toolkit/orvlistview.h"
+#include "toolkit/orvrenderitem.h"
+#include "toolkit/orvrenderwidget.h"
 #include "toolkit/orvrectdecorator.h"
 #include "toolkit/orvtextrenderitem.h"
 #include "tvscreens/epgmodule.h"
@@ -555,6 +557,37 @@ private Q_SLOTS:
             }
         }
         QVERIFY(overflowed);
+    }
+
+    // Styled as the program styles an HD screen (the small one puts the
+    // panel away), the channel's from-start button is a band along the
+    // cover's foot: the placeholder of a cover without a picture, in the
+    // cover's middle, shows whole above it.
+    void fromStartBoxClearsTheCoverMiddle()
+    {
+        ProgramLook look(QStringLiteral(ORV_UI_BUILD_DIR), true);
+        QVERIFY(look.loaded);
+        QVERIFY(applyLook(look, screen.get(), module->view(), QSize(1280, 720)));
+        press(Qt::Key_Right);
+        press(Qt::Key_Down);
+        OrvButtonBox *channelBox = box("ChannelFromStartBox");
+        QVERIFY(channelBox->isVisible());
+        OrvRenderWidget *panel = frame(0)->infoRenderWidget();
+        QVERIFY(panel && panel->render());
+        panel->relayout();
+        const OrvRenderItem *coverItem = panel->render()->item(QStringLiteral("program-cover"));
+        QVERIFY(coverItem);
+        const QRect cover = coverItem->rect().translated(panel->contentsRect().topLeft());
+        const QImage placeholder(QStringLiteral(":/style/pix/placeholder.png"));
+        QVERIFY(!placeholder.isNull());
+        const QRect box = channelBox->geometry();
+        QVERIFY2(box.top() > cover.center().y() + placeholder.height() / 2,
+                 qPrintable(QStringLiteral("box from %1, cover %2..%3, placeholder %4 high")
+                                .arg(box.top())
+                                .arg(cover.top())
+                                .arg(cover.bottom())
+                                .arg(placeholder.height())));
+        QVERIFY(box.bottom() <= cover.bottom());
     }
 
     // Styled as the program styles the screen, a programme's details stand
