@@ -21,6 +21,7 @@
 #include "sdpsimulator.h"
 #include "teststbbase.h"
 #include "toolkit/orvimagestorage.h"
+#include "toolkit/orvuishell.h"
 #include "widgets/orvzustandardbuttons.h"
 
 #include <QtCore/QBuffer>
@@ -211,6 +212,55 @@ void deviceOnScreen(const Screen &screen)
         device->resolution = resolutionOf(screen);
 }
 
+// The main window's blackout over the page, as the program has it: what
+// shows over a screen with it (a notice of the notification presenter)
+// dims the rest in the style's shade.
+class PageShell : public OrvUiShell
+{
+public:
+    explicit PageShell(QWidget *page) : m_page(page), m_before(instance())
+    {
+        m_blackout = new QWidget(page);
+        m_blackout->setObjectName(QStringLiteral("Blackout"));
+        m_blackout->setAutoFillBackground(true);
+        m_blackout->setBackgroundRole(QPalette::Base);
+        m_blackout->setGeometry(page->rect());
+        m_blackout->hide();
+        setInstance(this);
+    }
+    ~PageShell() override
+    {
+        if (instance() == this)
+            setInstance(m_before);
+    }
+
+    QWidget *appWindow() const override { return m_page; }
+    void showBlackoutUnder(QWidget *widget) override
+    {
+        if (!widget || widget->parentWidget() != m_page)
+            return;
+        m_under.removeAll(widget);
+        m_under.append(widget);
+        m_blackout->stackUnder(widget);
+        m_blackout->show();
+    }
+    void hideBlackout(QWidget *widget) override
+    {
+        if (!m_under.removeAll(widget))
+            return;
+        if (m_under.isEmpty())
+            m_blackout->hide();
+        else
+            m_blackout->stackUnder(m_under.last());
+    }
+
+private:
+    QWidget *m_page;
+    OrvUiShell *m_before;
+    QWidget *m_blackout = nullptr;
+    QList<QPointer<QWidget>> m_under;
+};
+
 bool renderPage(const Page &entry, const Screen &screen, const QString &folder, bool styled, int *faults)
 {
     // The box under the page, as the program always has one: screens size
@@ -235,6 +285,7 @@ bool renderPage(const Page &entry, const Screen &screen, const QString &folder, 
     // Every page in the program's language: its Russian translator and
     // locale, as the program installs them; a page about English adds its own.
     const ProgramLanguage language(&page);
+    const PageShell shell(&page);
     entry.builder(&page, screen);
     deviceOnScreen(screen);
     if (styled && !applyStylesInStartupOrder(&page, screen.hd))

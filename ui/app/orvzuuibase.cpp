@@ -271,7 +271,7 @@ void OrvZuUIBase::showBlackoutUnder(QWidget *widget)
         return;
     m_blackoutStack.removeAll(widget);
     m_blackoutStack.append(widget);
-    m_blackout->stackUnder(widget);
+    stackBlackoutUnder(widget);
     m_blackout->show();
 }
 
@@ -279,10 +279,26 @@ void OrvZuUIBase::hideBlackout(QWidget *widget)
 {
     if (!m_blackoutStack.removeOne(widget))
         return;
-    if (m_blackoutStack.isEmpty())
+    if (m_blackoutStack.isEmpty()) {
         m_blackout->hide();
+        markWidgetAsTopmost(m_blackout, false);
+    } else {
+        stackBlackoutUnder(m_blackoutStack.last());
+    }
+}
+
+void OrvZuUIBase::stackBlackoutUnder(QWidget *widget)
+{
+    // A window of its own (the notification dialog) stands over the whole
+    // main window, whatever its place among the children: the blackout
+    // covers them all.
+    if (widget->isWindow())
+        m_blackout->raise();
     else
-        m_blackout->stackUnder(m_blackoutStack.last());
+        m_blackout->stackUnder(widget);
+    // Under a topmost widget the blackout is topmost too, so a view raised
+    // while it shows goes under it, dimmed with the rest.
+    markWidgetAsTopmost(m_blackout, isWidgetTopmost(widget));
 }
 
 Zu::ApplicationController *OrvZuUIBase::controller() const

@@ -78,6 +78,7 @@ protected:
 private:
     void relayout();
     void applyImagePrefixes();
+    void stackBlackoutUnder(QWidget *widget);
 
     Zu::ApplicationController *m_controller = nullptr;
     QList<QPixmap *> m_commonIcons;

@@ -49,10 +49,15 @@ void hideBlackout(QWidget *widget)
         s_shell->hideBlackout(widget);
 }
 
-void markWidgetAsTopmost(QWidget *widget)
+void markWidgetAsTopmost(QWidget *widget, bool topmost)
 {
     if (widget)
-        widget->setProperty(s_topmostProperty, true);
+        widget->setProperty(s_topmostProperty, topmost);
+}
+
+bool isWidgetTopmost(const QWidget *widget)
+{
+    return widget && widget->property(s_topmostProperty).toBool();
 }
 
 QWidget *lowestWidgetOfTopmost(QWidget *window)
@@ -62,7 +67,7 @@ QWidget *lowestWidgetOfTopmost(QWidget *window)
     // children() keeps the stacking order of sibling widgets, bottom first.
     for (QObject *child : window->children()) {
         QWidget *widget = qobject_cast<QWidget *>(child);
-        if (widget && widget->isVisibleTo(window) && widget->property(s_topmostProperty).toBool())
+        if (widget && widget->isVisibleTo(window) && isWidgetTopmost(widget))
             return widget;
     }
     return nullptr;

@@ -50,7 +50,8 @@ public:
 void showBlackoutUnder(QWidget *widget);
 void hideBlackout(QWidget *widget);
 // Sets the property "topmost": such widgets stay above module views.
-void markWidgetAsTopmost(QWidget *widget);
+void markWidgetAsTopmost(QWidget *widget, bool topmost = true);
+bool isWidgetTopmost(const QWidget *widget);
 // Among the direct children of the window, bottom first, the first visible
 // widget marked topmost; null when none.
 QWidget *lowestWidgetOfTopmost(QWidget *window);

@@ -254,6 +254,12 @@ QRect OrvZuContentFrame::wholeRowsGeometry(QRect rect) const
     return rect;
 }
 
+QRect OrvZuContentFrame::wholeRowsListGeometry(const QRect &listRect) const
+{
+    const QMargins margins = contentsMargins();
+    return OrvZuContentFrame::wholeRowsGeometry(listRect.marginsAdded(margins)).marginsRemoved(margins);
+}
+
 QRect OrvZuContentFrame::wholeLinesGeometry(QRect rect) const
 {
     const OrvListView *list = listView();

@@ -63,8 +63,9 @@ public:
     // of tiles of one height that scrolls a row at a time, ends with a whole
     // row: no row shows cut at the bottom. Other lists keep the whole
     // rectangle. Rows of their own sizes end on the last laid-out line
-    // that fits whole.
-    QRect wholeRowsGeometry(QRect rect) const;
+    // that fits whole. Frames that keep their list to whole rows themselves
+    // beside other parts keep the whole rectangle.
+    virtual QRect wholeRowsGeometry(QRect rect) const;
 
 Q_SIGNALS:
     void currentChanged(const QModelIndex &current);
@@ -76,6 +77,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     // Lays the list out over the frame; frames with more parts override it.
     virtual void layoutContents();
+    // The list's own rectangle, as wholeRowsGeometry() shortens the frame's.
+    QRect wholeRowsListGeometry(const QRect &listRect) const;
     // The empty text came or went; frames with more parts hide them meanwhile.
     virtual void emptyTextShownChanged(bool shown);
     // Shows or hides the empty text over the list as the model stands.

@@ -1,5 +1,7 @@
 #include "app/applicationcontroller.h"
 #include "app/core/applicationcontext.h"
+#include "app/core/orvapplicationmodule.h"
+#include "app/core/orvapplicationmodulecontroller.h"
 #include "applicationservicesdouble.h"
 #include "app/orvzuuibase.h"
 #include "vod/orvsdpmoviehelper.h"
@@ -29,6 +31,24 @@
 #include <memory>
 
 namespace {
+
+// A screen whose view is a plain widget on the window.
+class PlainScreen : public OrvApplicationModule
+{
+protected:
+    void onInitView(QWidget *parent) override { setView(new QWidget(parent)); }
+};
+
+// The window's widgets, bottom first.
+QList<QWidget *> stacking(const QWidget &window)
+{
+    QList<QWidget *> widgets;
+    for (QObject *child : window.children()) {
+        if (auto *widget = qobject_cast<QWidget *>(child))
+            widgets << widget;
+    }
+    return widgets;
+}
 
 class SubtitlesPlayer : public TestPlayerBase
 {
@@ -204,6 +224,45 @@ private Q_SLOTS:
         QCOMPARE(window.blackoutStack(), QList<QWidget *>({a}));
         hideBlackout(a);
         QVERIFY(window.blackoutStack().isEmpty());
+    }
+
+    // A screen raised while a notice (a topmost widget, or the presenter's
+    // dialog: a window of its own made before the screens) has the
+    // blackout goes under the blackout, dimmed; over an ordinary screen's
+    // blackout it comes on top.
+    void blackoutStaysOverScreensRaisedUnderANotice_data()
+    {
+        QTest::addColumn<bool>("topmost");
+        QTest::addColumn<bool>("ownWindow");
+        QTest::newRow("notice") << true << false;
+        QTest::newRow("notice window") << true << true;
+        QTest::newRow("screen") << false << false;
+    }
+    void blackoutStaysOverScreensRaisedUnderANotice()
+    {
+        QFETCH(bool, topmost);
+        QFETCH(bool, ownWindow);
+        OrvZuUIBase window;
+        auto *holder = new QWidget(&window, ownWindow ? Qt::Dialog : Qt::Widget);
+        if (topmost)
+            markWidgetAsTopmost(holder);
+        OrvApplicationModuleController screens(nullptr);
+        PlainScreen raised;
+        raised.initView(&window);
+        raised.view()->show();
+        holder->show();
+        window.showBlackoutUnder(holder);
+        screens.raiseModuleView(&raised);
+        const QList<QWidget *> order = stacking(window);
+        if (!ownWindow)
+            QCOMPARE(order.indexOf(window.blackout()) + 1, order.indexOf(holder));
+        QCOMPARE(order.indexOf(raised.view()) < order.indexOf(window.blackout()), topmost);
+
+        // With the notice gone the blackout is an ordinary widget again.
+        window.hideBlackout(holder);
+        holder->hide();
+        QVERIFY(window.blackout()->isHidden());
+        QCOMPARE(isWidgetTopmost(window.blackout()), false);
     }
 
     void screenMarginLaysOutExpandingChildren()

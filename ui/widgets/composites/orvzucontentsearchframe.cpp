@@ -111,6 +111,11 @@ void OrvZuContentSearchFrame::setResultsSpacing(int spacing)
     layoutContents();
 }
 
+QRect OrvZuContentSearchFrame::wholeRowsGeometry(QRect rect) const
+{
+    return rect;
+}
+
 void OrvZuContentSearchFrame::keyPressEvent(QKeyEvent *event)
 {
     // Leaving the keyboard with Left: the search need not wait for the pause.
@@ -134,6 +139,12 @@ void OrvZuContentSearchFrame::layoutContents()
     if (!d || !d->panel)
         return;
     SearchFrameParts::place(contentsRect(), d->resultsSpacing, d->panel, listView(), d->info, d->infoVisible);
+    // The frame keeps the keys' room: the results end with a whole row
+    // of their own, as their lines fall at the width they got.
+    if (OrvListView *list = listView()) {
+        list->doItemsLayout();
+        list->setGeometry(wholeRowsListGeometry(list->geometry()));
+    }
 }
 
 #include "moc_orvzucontentsearchframe.cpp"

@@ -51,6 +51,9 @@ public:
 
     int resultsSpacing() const;
     void setResultsSpacing(int spacing);
+    // The keys take the frame's whole height; the results end with a whole
+    // row within it.
+    QRect wholeRowsGeometry(QRect rect) const override;
 
 Q_SIGNALS:
     void textChanged(const QString &text);

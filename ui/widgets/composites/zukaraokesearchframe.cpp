@@ -81,6 +81,11 @@ void ZuKaraokeSearchFrame::setResultsSpacing(int spacing)
     layoutContents();
 }
 
+QRect ZuKaraokeSearchFrame::wholeRowsGeometry(QRect rect) const
+{
+    return rect;
+}
+
 void ZuKaraokeSearchFrame::keyPressEvent(QKeyEvent *event)
 {
     if (SearchFrameParts::moveFocus(event->key(), m_panel, listView()))
@@ -101,6 +106,12 @@ void ZuKaraokeSearchFrame::layoutContents()
     if (!m_panel)
         return;
     SearchFrameParts::place(contentsRect(), m_resultsSpacing, m_panel, listView(), m_info, m_mode == InfoMode);
+    // The frame keeps the keys' room: the results end with a whole row
+    // of their own, as their lines fall at the width they got.
+    if (OrvListView *list = listView()) {
+        list->doItemsLayout();
+        list->setGeometry(wholeRowsListGeometry(list->geometry()));
+    }
     updateEditorGeometry();
 }
 

@@ -1,10 +1,12 @@
 // The keyboard panel with its filter list, offscreen, with keys through the
 // window system: the list under the keys as tall as its rows, or as the
 // whole rows a short panel has room for; Up and Down through keys, filters
-// and buttons, OK turning a filter over.
+// and buttons, OK turning a filter over; every row whole in the search
+// screen's window with the program's styles.
 
 #include "widgets/composites/keyboardandfilterspanel.h"
 
+#include "infrastructure/helpers/orvwidgethelpers.h"
 #include "models/orvstandarditem.h"
 #include "models/orvstandarditemmodel.h"
 #include "toolkit/orvbutton.h"
@@ -13,9 +15,15 @@
 #include "toolkit/orvkeyboard.h"
 #include "toolkit/orvlineedit.h"
 #include "toolkit/orvlistview.h"
+#include "toolkit/orvrender.h"
+#include "programstyles.h"
+#include "widgets/composites/orvzucontentsearchframe.h"
+#include "widgets/windows/orvzucategorizedcontentwindow.h"
+#include "widgets/windows/orvzucategorypanel.h"
 #include "windowkeys.h"
 
 #include <QtGui/QKeyEvent>
+#include <QtGui/QStandardItemModel>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
@@ -51,6 +59,16 @@ void addFilter(OrvStandardItemModel *model, const QString &name, bool checkable 
         item.setFlags(item.flags() | Qt::ItemIsUserCheckable);
     model->addItemWithSignal(item);
 }
+
+// Result tiles taller than a third of the screen: the room under the
+// header is not a whole number of them.
+class TallTileRender : public OrvRender
+{
+public:
+    using OrvRender::OrvRender;
+    QSize sizeHint(const OrvRenderOption &, const QModelIndex &) const override { return QSize(150, 300); }
+    void paint(QPainter *, const OrvRenderOption &, const QModelIndex &) const override { }
+};
 
 } // namespace
 
@@ -188,6 +206,57 @@ private Q_SLOTS:
 
         panel->resize(640, full);
         QTRY_COMPARE(filters->height(), filters->sizeHint().height());
+    }
+
+    // The movie search's window at 720x576 with the program's styles: a
+    // header with its count line, the panel and a grid of tall results
+    // beside it. The frame keeps the room under the header though the grid
+    // fills only whole tiles of it, so every filter shows whole under whole
+    // keys.
+    void everyFilterRowInTheStandardDefinitionSearchWindow()
+    {
+        const bool highDefinition = false;
+        const QSize size(720, 576);
+        ProgramLook look(QStringLiteral(ORV_UI_BUILD_DIR), highDefinition);
+        QVERIFY(look.loaded);
+        QWidget screen;
+        auto *window = new OrvZuCategorizedContentWindow(&screen);
+        auto *panel = new Zu::KeyboardAndFiltersPanel;
+        OrvStandardItemModel model;
+        panel->setFiltersModel(&model);
+        for (const char *name : {"Актёры", "Режиссёр", "Название"})
+            addFilter(&model, QString::fromUtf8(name));
+        auto *frame = new OrvZuContentSearchFrame(panel, window);
+        frame->setViewMode(OrvListView::IconMode);
+        frame->listView()->setItemRender(new TallTileRender(frame));
+        QStandardItemModel results;
+        for (int i = 0; i < 6; ++i)
+            results.appendRow(new QStandardItem(QStringLiteral("Фильм %1").arg(i + 1)));
+        window->setView(0, frame);
+        window->setContentModel(0, &results);
+        window->setActiveViewIndex(0);
+        window->categoryPanel()->hide();
+        window->setContentHeader(QStringLiteral("Поиск"));
+        window->setShowCounterInSubHeader(true);
+        window->setCurrentContentIndex(results.index(0, 0));
+        QVERIFY(look.apply(&screen, size));
+        window->setGeometry(screen.rect());
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        window->setState(1);
+
+        OrvListView *filters = panel->filtersView();
+        QTRY_COMPARE(filters->lastVisibleIndex(), model.index(2, 0));
+        QVERIFY(filters->contentsRect().contains(filters->visualRect(model.index(2, 0))));
+        QVERIFY(filters->geometry().top() > panel->keyboard()->geometry().bottom());
+        QVERIFY(panel->contentsRect().contains(filters->geometry()));
+        QVERIFY(panel->contentsRect().contains(panel->keyboard()->geometry()));
+        const QRect shown(panel->mapTo(&screen, QPoint(0, 0)), panel->size());
+        QVERIFY(safeAreaRect(size).contains(shown));
+        // The grid beside the panel shows its first tile whole.
+        OrvListView *grid = frame->listView();
+        QVERIFY(grid->geometry().left() > panel->geometry().right());
+        QVERIFY(grid->rect().contains(grid->visualRect(results.index(0, 0))));
     }
 };
 
