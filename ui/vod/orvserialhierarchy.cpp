@@ -5,6 +5,8 @@
 #include "vod/orvsdpmoviestorage.h"
 #include "vod/sdpseasonstorage.h"
 
+#include <algorithm>
+
 namespace Orv {
 
 class SerialHierarchyPrivate
@@ -98,7 +100,10 @@ QList<OrvDataStorageItem> SerialHierarchy::serialsForEpisodes(const QList<OrvDat
         if (serialId != -1)
             serialIds.insert(serialId);
     }
-    return d->serials->serialsByIds(QList<int>(serialIds.begin(), serialIds.end()));
+    // By id: the set's hash order changes from run to run.
+    QList<int> ids(serialIds.begin(), serialIds.end());
+    std::sort(ids.begin(), ids.end());
+    return d->serials->serialsByIds(ids);
 }
 
 QSet<int> SerialHierarchy::idsOfSerialsWithPurchasedSeasons() const

@@ -8,6 +8,8 @@
 #include "vod/orvsdpmoviestorage.h"
 #include "vod/orvserialhierarchy.h"
 
+#include <algorithm>
+
 namespace Sdp {
 namespace Vod {
 
@@ -81,6 +83,11 @@ void MovieRoulette::updateMovies()
     case FilmsAndEpisodes: m_movies = films() + episodes(); break;
     default: return;
     }
+    // The storage's hash order changes from run to run: the shuffle starts
+    // from the ids' order, so one seed draws one roulette.
+    std::stable_sort(m_movies.begin(), m_movies.end(), [](const OrvDataStorageItem &a, const OrvDataStorageItem &b) {
+        return OrvSdpMovieHelper::id(a) < OrvSdpMovieHelper::id(b);
+    });
     Helpers::shuffle(&m_movies);
 }
 

@@ -255,7 +255,10 @@ QList<OrvDataStorageItem> SeasonStorage::seasonsForEpisodes(const QList<OrvDataS
         if (season != -1)
             seasonIds.insert(season);
     }
-    return seasonsByIds(QList<int>(seasonIds.begin(), seasonIds.end()));
+    // By id: the set's hash order changes from run to run.
+    QList<int> ids(seasonIds.begin(), seasonIds.end());
+    std::sort(ids.begin(), ids.end());
+    return seasonsByIds(ids);
 }
 
 void SeasonStorage::setNewsTimeForSeasons(const QMap<int, unsigned int> &newsTimes)

@@ -63,6 +63,7 @@ private Q_SLOTS:
     void requestsPerBackendVersion();
     void newAndHiddenSeasons();
     void queries();
+    void seasonsOfEpisodesKeepTheIdOrder();
     void groups();
     void incompleteSeasons();
     void rentEndsAfterTheNewestEpisode_data();
@@ -179,6 +180,30 @@ void tst_SdpSeasonStorage::queries()
                                              record(movies.dataStorage(), {{"id", 12}, {"bundles", ints({})}}),
                                              record(movies.dataStorage(), {{"id", 13}, {"bundles", ints({2})}})};
     QCOMPARE(idsOf(seasons.seasonsForEpisodes(episodes)), (QList<int>{2, 4}));
+}
+
+// The seasons of a list of episodes come in the same order in every run,
+// however a set hashes their sparse ids.
+void tst_SdpSeasonStorage::seasonsOfEpisodesKeepTheIdOrder()
+{
+    Sdp::SeasonStorage seasons(nullptr);
+    seasons.createSchema();
+    seasons.createIndexes();
+    OrvSdpMovieStorage movies(nullptr);
+    movies.createSchema();
+    QList<int> ids;
+    QList<OrvDataStorageItem> episodes;
+    for (int i = 0; i < 60; ++i) {
+        const int id = (i * 7919) % 100003 + 1;
+        ids << id;
+        seasons.addSeason(record(seasons.dataStorage(), {{"id", id}}));
+        episodes.prepend(record(movies.dataStorage(), {{"id", 200000 + i}, {"bundles", ints({id})}}));
+    }
+    std::sort(ids.begin(), ids.end());
+    QList<int> found;
+    for (const OrvDataStorageItem &season : seasons.seasonsForEpisodes(episodes))
+        found << season.valueAsInt("id");
+    QCOMPARE(found, ids);
 }
 
 void tst_SdpSeasonStorage::groups()

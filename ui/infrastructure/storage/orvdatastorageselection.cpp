@@ -657,7 +657,10 @@ QList<int> OrvDataStorage::select(const OrvDataStorageQuery &query) const
     const QByteArray sortField = query.sortField();
     if (conditions.isEmpty()) {
         if (sortField.isEmpty()) {
+            // By key: the table's hash order changes from run to run, and
+            // lists drawn from an unordered query must not.
             result = d->items.keys();
+            std::sort(result.begin(), result.end());
         } else {
             const Orv::Index *index = d->indexes.value(sortField, nullptr);
             if (!index) {

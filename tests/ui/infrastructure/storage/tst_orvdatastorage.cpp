@@ -63,6 +63,7 @@ private Q_SLOTS:
     void vectorIndexes();
     void select_data();
     void select();
+    void unorderedQueryListsByKey();
     void refusals_data();
     void refusals();
     void primaryKeySelection();
@@ -478,6 +479,25 @@ void tst_OrvDataStorage::select()
     std::sort(sortedIds.begin(), sortedIds.end());
     QCOMPARE(brute, sortedIds);
     QCOMPARE(storage->selectData(query, args).size(), ids.size());
+}
+
+// Sparse keys live in a hash whose order changes from run to run: a query
+// without an order lists them by key all the same.
+void tst_OrvDataStorage::unorderedQueryListsByKey()
+{
+    OrvDataStorage storage(programmeSchema());
+    storage.setPrimaryKey("id");
+    QList<int> ids;
+    for (int i = 0; i < 60; ++i)
+        ids << (i * 7919) % 100003 + 1;
+    for (int k = int(ids.size()) - 1; k >= 0; --k) {
+        OrvDataStorageItem item(&storage);
+        item.insert("id", ids.at(k));
+        storage.rawInsert(item);
+    }
+    storage.updateIndexes();
+    std::sort(ids.begin(), ids.end());
+    QCOMPARE(storage.select(QString(), QList<QVariant>()), ids);
 }
 
 void tst_OrvDataStorage::refusals_data()
