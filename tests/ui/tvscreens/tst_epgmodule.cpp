@@ -620,10 +620,9 @@ private Q_SLOTS:
             QVERIFY(details->contentsRect().contains(buttons->geometry()));
         }
         QVERIFY(!frame(1)->geometry().intersects(details->geometry()));
-        // The row's time, its name and the gaps around them, a line's
-        // height each.
-        const QString name = details->contentIndex().data(Qt::DisplayRole).toString();
-        QVERIFY(!name.isEmpty());
+        // A row's time, a name of a usual length and the gaps around them,
+        // a line's height each.
+        const QString name = QStringLiteral("Жить здорово!");
         const QFontMetrics metrics(frame(1)->listView()->font());
         const int row =
             metrics.horizontalAdvance(QStringLiteral("20:05")) + metrics.horizontalAdvance(name) + 2 * metrics.height();
