@@ -10,6 +10,7 @@
 #include "toolkit/orvrenderlinearlayout.h"
 #include "toolkit/orvtextrenderitem.h"
 
+#include <QtGui/QFontMetrics>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 #include <QtTest/QTest>
@@ -65,6 +66,8 @@ private Q_SLOTS:
     void everyLayout();
     void textsStayInTheirRowUnderTheProgramLook_data();
     void textsStayInTheirRowUnderTheProgramLook();
+    void counterFitsItsBadge_data();
+    void counterFitsItsBadge();
     void accessLevelReadsOnItsDisc();
     void textOnItsOwnBandKeepsItsColourOnFocus_data();
     void textOnItsOwnBandKeepsItsColourOnFocus();
@@ -214,6 +217,41 @@ void tst_ListItemLayouts::textsStayInTheirRowUnderTheProgramLook()
             QVERIFY2(row.contains(texts.at(i).second), qPrintable(where));
         }
     }
+}
+
+// The main menu's counter of unread news, at its widest ("999"), inside
+// its badge under the program's styles.
+void tst_ListItemLayouts::counterFitsItsBadge_data()
+{
+    QTest::addColumn<bool>("highDefinition");
+    QTest::newRow("1280x720") << true;
+    QTest::newRow("720x576") << false;
+}
+
+void tst_ListItemLayouts::counterFitsItsBadge()
+{
+    QFETCH(bool, highDefinition);
+    const Layout &layout = *findLayout(QStringLiteral("initMainMenuRender"));
+    const ProgramLook look(QStringLiteral(ORV_UI_BUILD_DIR), highDefinition);
+    QVERIFY(look.loaded);
+    QWidget root;
+    const ProgramRows rows = createProgramRows(layout, &root);
+    QVERIFY(look.apply(&root, highDefinition ? QSize(1280, 720) : QSize(720, 576)));
+    QVERIFY(buildProgramRender(rows, layout));
+    const OrvTextRenderItem *counter = nullptr;
+    for (int i = 0; i < rows.render->itemCount() && !counter; ++i) {
+        if (rows.render->itemAt(i)->dataRole() == 25003)
+            counter = dynamic_cast<const OrvTextRenderItem *>(rows.render->itemAt(i));
+    }
+    QVERIFY(counter);
+    QVERIFY(counter->rect().width() > 0);
+    QFont font = rows.view->font();
+    font.setPointSize(counter->fontSize());
+    font.setWeight(QFont::Bold);
+    QVERIFY2(QFontMetrics(font).horizontalAdvance(QStringLiteral("999")) < counter->rect().width(),
+             qPrintable(QStringLiteral("%1 px of text in %2 px")
+                            .arg(QFontMetrics(font).horizontalAdvance(QStringLiteral("999")))
+                            .arg(counter->rect().width())));
 }
 
 // The popup's age mark sits on a disc filled with the window text colour;

@@ -113,9 +113,9 @@ const LayoutPicture layoutPictures[] = {
      0.65},
     {"categorypanel/count-icon", [](QPainter &p, const QSizeF &s) { layoutPicturesBadge(p, s, QColor(80, 80, 96)); }, 1.5, 0.65},
     // The main menu's counter: in the tile's corner, clear of the entry's
-    // logo, tall enough for a digit read from across the room; dark enough
-    // for white text on it.
-    {"mainmenu/counter", [](QPainter &p, const QSizeF &s) { layoutPicturesBadge(p, s, QColor(185, 30, 40)); }, 1.2, 0.75},
+    // logo, tall enough for a digit read from across the room and wide
+    // enough for three; dark enough for white text on it.
+    {"mainmenu/counter", [](QPainter &p, const QSizeF &s) { layoutPicturesBadge(p, s, QColor(185, 30, 40)); }, 1.5, 0.75},
     // The back of a serial: folder tabs behind the cover's top edge.
     {"movies/new_series_folders",
      [](QPainter &p, const QSizeF &s) {

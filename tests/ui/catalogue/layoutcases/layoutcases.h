@@ -156,7 +156,9 @@ OrvRenderOption programRowOption(const ProgramRows &rows, const QSize &size, con
 // The row size the program's list gives the layout: the render's own size
 // for a tile, else the list's width (the sample's, or what the widest row's
 // items take, within the width given) and the render's height, or the
-// height its items take in the tallest row where the style fixes none.
+// height its items take in the tallest row where the style fixes none. A
+// render widget's render takes the sample's size (the widget's on the
+// screen), set on it here.
 QSize programRowSize(const ProgramRows &rows, const Layout &layout, const QAbstractItemModel &model, int maxWidth);
 
 // The option of one row at the origin, without image loading.
