@@ -245,7 +245,9 @@ void initEpisodePopupRender(OrvItemRender *render)
     image->setAspectRatioMode(Qt::KeepAspectRatio);
     image->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     render->addImageItem(QStringLiteral("image"), image);
-    auto *name = new OrvTextRenderItem(EpisodeRoleName, Qt::AlignVCenter, QPalette::WindowText);
+    // A long title wraps in the picture's height, and ends in "…" past it.
+    auto *name = new OrvTextRenderItem(EpisodeRoleName, Qt::AlignVCenter | Qt::TextWordWrap, QPalette::WindowText);
+    name->setTextElidingEnabled(true);
     name->setPattern(QCoreApplication::translate("EpisodePopup", "NEXT: %1"));
     render->addItem(QStringLiteral("name"), name);
     initGeometryOfEpisodePopupRender(render);

@@ -68,6 +68,8 @@ private Q_SLOTS:
     void textsStayInTheirRowUnderTheProgramLook();
     void counterFitsItsBadge_data();
     void counterFitsItsBadge();
+    void episodePopupTitleWraps_data();
+    void episodePopupTitleWraps();
     void accessLevelReadsOnItsDisc();
     void textOnItsOwnBandKeepsItsColourOnFocus_data();
     void textOnItsOwnBandKeepsItsColourOnFocus();
@@ -252,6 +254,50 @@ void tst_ListItemLayouts::counterFitsItsBadge()
              qPrintable(QStringLiteral("%1 px of text in %2 px")
                             .arg(QFontMetrics(font).horizontalAdvance(QStringLiteral("999")))
                             .arg(counter->rect().width())));
+}
+
+// The next episode's title, too long for one line beside the picture,
+// wraps in the picture's height rather than being cut at the box's edge.
+void tst_ListItemLayouts::episodePopupTitleWraps_data()
+{
+    counterFitsItsBadge_data();
+}
+
+void tst_ListItemLayouts::episodePopupTitleWraps()
+{
+    QFETCH(bool, highDefinition);
+    const Layout &layout = *findLayout(QStringLiteral("initEpisodePopupRender"));
+    const ProgramLook look(QStringLiteral(ORV_UI_BUILD_DIR), highDefinition);
+    QVERIFY(look.loaded);
+    QWidget root;
+    const ProgramRows rows = createProgramRows(layout, &root);
+    const QSize screen = highDefinition ? QSize(1280, 720) : QSize(720, 576);
+    QVERIFY(look.apply(&root, screen));
+    QVERIFY(buildProgramRender(rows, layout));
+    RowModel model({layout.samples.first()});
+    const QSize size = programRowSize(rows, layout, model, screen.width() * 9 / 10);
+    // The title as wide as the box beside the picture, and a word more.
+    const auto *name = dynamic_cast<const OrvTextRenderItem *>(rows.render->item(QStringLiteral("name")));
+    QVERIFY(name);
+    OrvRenderOption option = programRowOption(rows, size, model.index(0));
+    rows.render->relayout(option);
+    // A box without a width runs to the row's end.
+    QRect box = name->rect();
+    if (box.width() <= 0)
+        box.setRight(size.width() - 1);
+    QFont font = option.font;
+    if (name->fontSize() > 0)
+        font.setPointSize(name->fontSize());
+    const QFontMetrics metrics(font);
+    QString title;
+    do {
+        title += title.isEmpty() ? QStringLiteral("Серия") : QStringLiteral(" Серия");
+        model.setRows({with(layout.samples.first(), name->dataRole(), title)});
+    } while (metrics.horizontalAdvance(name->itemText(model.index(0), option)) <= box.width());
+    const QString text = name->itemText(model.index(0), option);
+    const QRect wrapped = metrics.boundingRect(box, name->textFlags(), text);
+    QVERIFY2(wrapped.height() >= 2 * metrics.height(), qPrintable(text));
+    QVERIFY2(wrapped.height() <= box.height(), qPrintable(text));
 }
 
 // The popup's age mark sits on a disc filled with the window text colour;
