@@ -155,14 +155,20 @@ void OrvZuDetailsWindowPrivate::scrollPositions(int steps)
         return;
     // Content that tells its lines scrolls from line to line: none shows cut
     // at the top.
-    const auto *lines = dynamic_cast<const OrvGui::OrvLineStops *>(scrollArea->widget());
-    if (!lines) {
+    if (const auto *lines = dynamic_cast<const OrvGui::OrvLineStops *>(scrollArea->widget()))
+        scrollToStop(lines->lineStops(), steps);
+    else
         bar->setValue(bar->value() + steps * qMax(1, bar->singleStep()));
+}
+
+void OrvZuDetailsWindowPrivate::scrollToStop(const QList<int> &stops, int steps)
+{
+    OrvGui::OrvScrollBar *bar = scrollArea->verticalScrollBar();
+    if (!bar || steps == 0)
         return;
-    }
     const int value = bar->value();
     int target = steps > 0 ? bar->maximum() : 0;
-    for (int stop : lines->lineStops()) {
+    for (int stop : stops) {
         if (steps > 0 && stop > value && stop < target)
             target = stop;
         if (steps < 0 && stop < value && stop > target)

@@ -28,6 +28,8 @@ public:
     void widenButtonRows();
     // Scrolls the information by one step (up when negative).
     virtual void scrollPositions(int steps);
+    // Scrolls to the next stop down (or up when negative), or to the end.
+    void scrollToStop(const QList<int> &stops, int steps);
 
     void init();
     // Whether a picture comes through the image storage (an address)

@@ -129,7 +129,7 @@ public:
 
 // The social networks entry: its value names the networks of its login
 // entries (SocialAccountSubMenuItem, at any depth below it) that are
-// logged in, in their order; "NOT_ACTIVE" when none is.
+// logged in, in their order; "NO_ACTIVE_NETWORKS" when none is.
 class SocialNetworkMenuItem : public MenuItemBase
 {
 public:

@@ -33,7 +33,6 @@ public:
     int fullFiltersHeight() const;
     bool toggleCurrentFilter();
 
-    KeyboardAndFiltersPanel *owner = nullptr;
     OrvListView *filters = nullptr;
     // Drawn under the current filter while the list has the focus.
     OrvRectDecorator selectionFrame;
@@ -43,7 +42,6 @@ public:
 
 void KeyboardAndFiltersPanelPrivate::initFilters(KeyboardAndFiltersPanel *panel)
 {
-    owner = panel;
     filters = new OrvListView(panel);
     filters->setObjectName(QStringLiteral("KeyboardAndFiltersPanel_FilterList"));
     OrvItemRender *render = Renders::createRender(filters, initCheckboxFilterRender, QStringLiteral("CheckboxFilterRender"));
@@ -70,14 +68,14 @@ void KeyboardAndFiltersPanelPrivate::fitFilters()
         filters->doItemsLayout();
         const int full = fullFiltersHeight();
         // The room the panel leaves under its other parts.
-        const QMargins margins = owner->contentsMargins() + layout->contentsMargins();
+        const QMargins margins = q_ptr->contentsMargins() + layout->contentsMargins();
         int others = margins.top() + margins.bottom();
         for (int i = 0; i < layout->count(); ++i) {
             QLayoutItem *item = layout->itemAt(i);
             if (item->widget() != filters && !item->isEmpty())
                 others += item->sizeHint().height() + layout->spacing();
         }
-        const int room = owner->height() - others;
+        const int room = q_ptr->height() - others;
         filters->setFixedHeight(room >= full ? full : filters->wholeRowsHeight(qMax(room, 0)));
     }
     filters->setVisible(rows);

@@ -140,20 +140,8 @@ void OrvZuMovieDetailsWindowPrivate::layoutInfo()
 
 void OrvZuMovieDetailsWindowPrivate::scrollPositions(int steps)
 {
-    OrvGui::OrvScrollBar *bar = scrollArea->verticalScrollBar();
-    if (!bar || steps == 0)
-        return;
     // From block to block and line to line, as the widget publishes them.
-    const QList<int> stops = info->scrollPositions();
-    const int value = bar->value();
-    int target = steps > 0 ? bar->maximum() : 0;
-    for (int stop : stops) {
-        if (steps > 0 && stop > value && stop < target)
-            target = stop;
-        if (steps < 0 && stop < value && stop > target)
-            target = stop;
-    }
-    bar->setValue(qBound(bar->minimum(), target, bar->maximum()));
+    scrollToStop(info->scrollPositions(), steps);
 }
 
 OrvZuMovieDetailsWindow::OrvZuMovieDetailsWindow(QWidget *parent)
