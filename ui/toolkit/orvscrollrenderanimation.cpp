@@ -109,19 +109,22 @@ void OrvScrollRenderAnimation::paint(QPainter *painter, const OrvRenderOption &o
             << "Cant get rendered image!";
         return;
     }
-    const QRect r = animatedItem()->boundingRect(option);
-    const bool clipping = painter->hasClipping();
-    painter->setClipRect(r, Qt::ReplaceClip);
-
-    // A gap that would make the period 0 or less still moves by one pixel.
-    const int period = qMax(1, image->width() + m_tailByHeadDistance);
-    const int offset = int((qint64(m_scrollSpeed) * option.frame) % period + period) % period;
-    const int firstWidth = qMax(0, qMin(r.width(), image->width() - offset));
-    if (firstWidth != 0)
-        painter->drawImage(r.topLeft(), *image, QRect(offset, 0, firstWidth, image->height()));
-    const int restart = r.left() + period - offset;
-    if (restart < r.right())
-        painter->drawImage(QPoint(restart, r.top()), *image, QRect(0, 0, r.right() - restart, image->height()));
+    const int offset = offsetAt(option.frame, image->width());
+    if (offset < 0) {
+        animatedItem()->paint(painter, option, index);
+    } else {
+        const QRect r = animatedItem()->boundingRect(option);
+        const bool clipping = painter->hasClipping();
+        painter->setClipRect(r, Qt::ReplaceClip);
+        const int period = qMax(1, image->width() + m_tailByHeadDistance);
+        const int firstWidth = qMax(0, qMin(r.width(), image->width() - offset));
+        if (firstWidth != 0)
+            painter->drawImage(r.topLeft(), *image, QRect(offset, 0, firstWidth, image->height()));
+        const int restart = r.left() + period - offset;
+        if (restart < r.right())
+            painter->drawImage(QPoint(restart, r.top()), *image, QRect(0, 0, r.right() - restart, image->height()));
+        painter->setClipping(clipping);
+    }
 
     if (prepared) {
         const QString key = QString::number(image->cacheKey());
@@ -129,5 +132,17 @@ void OrvScrollRenderAnimation::paint(QPainter *painter, const OrvRenderOption &o
         if (m_imageKey.isEmpty())
             image = nullptr; // refused and deleted by the cache
     }
-    painter->setClipping(clipping);
+}
+
+int OrvScrollRenderAnimation::offsetAt(int frame, int imageWidth) const
+{
+    // A gap that would make the period 0 or less still moves by one pixel.
+    const int period = qMax(1, imageWidth + m_tailByHeadDistance);
+    const int speed = qMax(1, m_scrollSpeed);
+    const int passFrames = (period + speed - 1) / speed;
+    const int cycle = m_restFrames + passFrames;
+    const int step = int((qint64(frame) % cycle + cycle) % cycle);
+    if (step < m_restFrames)
+        return -1;
+    return int(qint64(step - m_restFrames) * speed % period);
 }

@@ -307,6 +307,8 @@ private Q_SLOTS:
 
         auto column = [](const QImage &img, int x) { return img.pixelColor(x, 5); };
         QImage canvas(260, 10, QImage::Format_ARGB32);
+        // Moving from the first frame on.
+        scroll.setRestFrames(0);
         // Frame 50: offset 100, the box shows columns 100 to 299.
         canvas.fill(Qt::white);
         option.frame = 50;
@@ -341,6 +343,34 @@ private Q_SLOTS:
         scroll.setTailByHeadDistance(-400);
         QPainter painter(&canvas);
         scroll.paint(&painter, option, QModelIndex());
+    }
+
+    // The text rests at its start before its first pass and again before
+    // each next one; the frames are the animator's timer steps.
+    void scrollRestsAtStart_data()
+    {
+        QTest::addColumn<int>("frame");
+        QTest::addColumn<int>("offset");
+        // 300 px of text and a 25 px gap at 2 px a frame: 163 frames a pass.
+        QTest::newRow("first frame") << 0 << -1;
+        QTest::newRow("last at rest") << 49 << -1;
+        QTest::newRow("sets off") << 50 << 0;
+        QTest::newRow("moving") << 51 << 2;
+        QTest::newRow("end of the pass") << 212 << 324;
+        QTest::newRow("rests again") << 213 << -1;
+        QTest::newRow("still resting") << 262 << -1;
+        QTest::newRow("second pass") << 263 << 0;
+    }
+    void scrollRestsAtStart()
+    {
+        QFETCH(int, frame);
+        QFETCH(int, offset);
+        GradientItem item(QRect(0, 0, 200, 10), 300);
+        OrvScrollRenderAnimation scroll(&item);
+        // A viewer gets a moment to read the start by default.
+        QVERIFY(scroll.restFrames() * OrvRenderAnimator::IntervalMs >= 1000);
+        scroll.setRestFrames(50);
+        QCOMPARE(scroll.offsetAt(frame, 300), offset);
     }
 };
 
