@@ -148,6 +148,27 @@ void OrvZuDetailsWindowPrivate::widenButtonRows()
     q->update();
 }
 
+void OrvZuDetailsWindowPrivate::stackMainButtons(bool column)
+{
+    Q_Q(OrvZuDetailsWindow);
+    const bool stacked = mainButtonBox->orientation() == Qt::Vertical;
+    if (!column) {
+        if (stacked) {
+            mainButtonBox->setButtonMinimumWidth(styledButtonMinimumWidth);
+            mainButtonBox->setOrientation(Qt::Horizontal);
+        }
+        return;
+    }
+    if (stacked)
+        return;
+    styledButtonMinimumWidth = mainButtonBox->buttonMinimumWidth();
+    // Every button of the column as wide as the widest one.
+    const QMargins margins = mainButtonBox->contentsMargins();
+    const int widest = mainButtonBox->minimumSizeHintFor(Qt::Vertical).width() - margins.left() - margins.right();
+    mainButtonBox->setButtonMinimumWidth(qMin(widest, q->contentsRect().width() - margins.left() - margins.right()));
+    mainButtonBox->setOrientation(Qt::Vertical);
+}
+
 void OrvZuDetailsWindowPrivate::scrollPositions(int steps)
 {
     OrvGui::OrvScrollBar *bar = scrollArea->verticalScrollBar();
@@ -213,7 +234,13 @@ OrvZuDetailsWindow::~OrvZuDetailsWindow()
 
 QSize OrvZuDetailsWindow::minimumSizeHint() const
 {
-    return sizeHint();
+    Q_D(const OrvZuDetailsWindow);
+    if (!d->mainButtonsStack)
+        return sizeHint();
+    const QMargins margins = contentsMargins();
+    const int rows = qMax(d->mainButtonBox->minimumSizeHintFor(Qt::Vertical).width(),
+                          d->detailButtonBox->sizeHintFor(Qt::Horizontal).width());
+    return QSize(rows + margins.left() + margins.right(), -1);
 }
 
 QSize OrvZuDetailsWindow::sizeHint() const
@@ -229,7 +256,8 @@ int OrvZuDetailsWindow::buttonRowsMinimumWidth() const
 {
     Q_D(const OrvZuDetailsWindow);
     const QMargins margins = contentsMargins();
-    const int rows = qMax(d->mainButtonBox->minimumSizeHintFor(Qt::Horizontal).width(),
+    const Qt::Orientation main = d->mainButtonsStack ? Qt::Vertical : Qt::Horizontal;
+    const int rows = qMax(d->mainButtonBox->minimumSizeHintFor(main).width(),
                           d->detailButtonBox->minimumSizeHintFor(Qt::Horizontal).width());
     return rows + margins.left() + margins.right();
 }

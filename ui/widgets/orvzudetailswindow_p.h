@@ -26,6 +26,8 @@ public:
     // Button rows too wide beside the poster take the whole width; the
     // poster moves down beside the information.
     void widenButtonRows();
+    // The main row in a column of equal widths, or side by side again.
+    void stackMainButtons(bool column);
     // Scrolls the information by one step (up when negative).
     virtual void scrollPositions(int steps);
     // Scrolls to the next stop down (or up when negative), or to the end.
@@ -54,6 +56,12 @@ public:
     // Whether a window too narrow for the poster beside its buttons leaves
     // the poster out (a card placed beside a list).
     bool posterGivesWay = false;
+    // Whether the main row stands in a column where its captions cannot all
+    // stand whole side by side: the window's least width counts the column.
+    bool mainButtonsStack = false;
+    // The main row's least button width as the style set it, while the
+    // buttons stand in a column of equal widths.
+    int styledButtonMinimumWidth = 0;
     // The rows' least width the window that places this one last heard of.
     int announcedRowsWidth = -1;
     QString accessLevelText;

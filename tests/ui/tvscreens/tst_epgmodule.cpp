@@ -31,6 +31,7 @@
 #include "tvscreens/orvzuprogramcardmodule.h"
 #include "tvscreens/widgets/orvzuepgdetailswindow.h"
 #include "widgets/orvzucontentinfoframe.h"
+#include "widgets/orvzustandardbuttons.h"
 #include "widgets/windows/orvzucategorizedcontentwindow.h"
 #include "widgets/windows/orvzucategorypanel.h"
 #include "widgets/windows/orvzuheaderwidget.h"
@@ -134,7 +135,7 @@ private Q_SLOTS:
             live.factory.services->all.insert(QStringLiteral("TSTVCHANNELPACKAGE"), {timeShift});
             live.factory.services->activeIds = {OrvId(7)};
             live.routes.capabilityRows[QStringLiteral("TstvChannelPackage/list_channels_ext")].insert(
-                QStringLiteral("7"), "<item><bcid>2</bcid><protocol>rtsp</protocol><tstvd>3</tstvd></item>");
+                QStringLiteral("7"), "<item><bcid>2</bcid><protocol>rtsp</protocol><tstvd>12</tstvd></item>");
         }));
         QTRY_COMPARE_WITH_TIMEOUT(platform->tv->timeShiftChannels()->count(), 1, 20000);
     }
@@ -593,18 +594,45 @@ private Q_SLOTS:
     // Styled as the program styles the screen, a programme's details stand
     // beside the programme list, their buttons whole side by side, and the
     // list keeps room for the programme's time and name.
-    void programmesBesideDetails_data() { styledGeometry_data(); }
+    void programmesBesideDetails_data()
+    {
+        QTest::addColumn<bool>("highDefinition");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QList<int>>("mainButtons");
+        // A past programme of channel 1, and one of channel 2 still in its
+        // time-shift window.
+        const QList<int> past{Qt::Key_Right, Qt::Key_Right, Qt::Key_Up, Qt::Key_Return};
+        const QList<int> catchUp{Qt::Key_Right, Qt::Key_Down, Qt::Key_Right, Qt::Key_Up, Qt::Key_Return};
+        for (bool hd : {true, false}) {
+            const QSize size = hd ? QSize(1280, 720) : QSize(720, 576);
+            const QString name = hd ? QStringLiteral("1280x720") : QStringLiteral("720x576");
+            QTest::newRow(qPrintable(name + QStringLiteral(" one button")))
+                << hd << size << past << QList<int>{OrvZuStandardButtons::SWITCH_ON_CHANNEL};
+            QTest::newRow(qPrintable(name + QStringLiteral(" watch and switch")))
+                << hd << size << catchUp
+                << QList<int>{OrvZuStandardButtons::VIEW_PROGRAM, OrvZuStandardButtons::SWITCH_ON_CHANNEL};
+        }
+    }
+    // Whatever main buttons the programme has, the list keeps room for its
+    // names beside the details: two that cannot stand whole side by side
+    // stand in a column.
     void programmesBesideDetails()
     {
         QFETCH(bool, highDefinition);
         QFETCH(QSize, size);
+        QFETCH(QList<int>, keys);
+        QFETCH(QList<int>, mainButtons);
         ProgramLook look(QStringLiteral(ORV_UI_BUILD_DIR), highDefinition);
         QVERIFY(look.loaded);
         BundlePictures pictures;
         QVERIFY(applyLook(look, screen.get(), module->view(), size));
-        pressAll({Qt::Key_Right, Qt::Key_Down, Qt::Key_Right, Qt::Key_Up, Qt::Key_Return});
+        pressAll(keys);
         auto *details = qobject_cast<OrvZuEPGDetailsWindow *>(window()->detailWidgetOfActiveView());
         QVERIFY(details && details->isVisible());
+        QCOMPARE(details->mainButtonBox()->buttonCount(), mainButtons.size());
+        for (int i = 0; i < mainButtons.size(); ++i)
+            QCOMPARE(details->mainButtonBox()->indexOfButton(mainButtons.at(i)), i);
         QCoreApplication::sendPostedEvents();
         const QRect list = frame(1)->geometry();
         QVERIFY(!list.intersects(details->geometry()));
@@ -612,13 +640,18 @@ private Q_SLOTS:
         // Whole once their pictures are in.
         for (OrvButtonBox *buttons : {details->mainButtonBox(), details->detailButtonBox()}) {
             QVERIFY(buttons->buttonCount() > 0);
-            QTRY_VERIFY2(buttons->width() >= buttons->minimumSizeHintFor(Qt::Horizontal).width(),
+            QTRY_VERIFY2(buttons->width() >= buttons->minimumSizeHintFor(buttons->orientation()).width(),
                          qPrintable(QStringLiteral("%1: %2 < %3")
                                         .arg(buttons->objectName())
                                         .arg(buttons->width())
-                                        .arg(buttons->minimumSizeHintFor(Qt::Horizontal).width())));
+                                        .arg(buttons->minimumSizeHintFor(buttons->orientation()).width())));
             QVERIFY(details->contentsRect().contains(buttons->geometry()));
         }
+        // A column only where the row cannot stand whole, above the other row.
+        OrvButtonBox *main = details->mainButtonBox();
+        QCOMPARE(main->orientation() == Qt::Vertical,
+                 main->minimumSizeHintFor(Qt::Horizontal).width() > details->contentsRect().width());
+        QVERIFY(main->geometry().bottom() < details->detailButtonBox()->geometry().top());
         QVERIFY(!frame(1)->geometry().intersects(details->geometry()));
         // A row's time, a name of a usual length and the gaps around them,
         // a line's height each.

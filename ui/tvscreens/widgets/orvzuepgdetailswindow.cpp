@@ -70,10 +70,18 @@ void OrvZuEPGDetailsWindowPrivate::fitScrollWidget()
 void OrvZuEPGDetailsWindowPrivate::relayout()
 {
     Q_Q(OrvZuEPGDetailsWindow);
+    stackMainButtons(false);
     OrvZuDetailsWindowPrivate::relayout();
+    // Main buttons whose captions cannot all stand whole side by side (to
+    // watch and to switch to the channel on a small screen) stand in a
+    // column: the list beside keeps its room for the names.
+    const QRect area = q->contentsRect();
+    if (!mainButtonBox->isEmpty() && mainButtonBox->minimumSizeHintFor(Qt::Horizontal).width() > area.width()) {
+        stackMainButtons(true);
+        OrvZuDetailsWindowPrivate::relayout();
+    }
     widenButtonRows();
     q->setWidgetToScrollArea(scrollWidget);
-    const QRect area = q->contentsRect();
     fitScrollWidget();
     const int top = posterRect.bottom() + 1 + contentsSpacing;
     signsWidget->setGeometry(posterRect.left(), top, posterRect.width(),
@@ -99,6 +107,7 @@ OrvZuEPGDetailsWindow::OrvZuEPGDetailsWindow(QWidget *parent)
     Q_D(OrvZuEPGDetailsWindow);
     // The guide places the card beside its programme list.
     d->posterGivesWay = true;
+    d->mainButtonsStack = true;
     d->initEpg();
 }
 

@@ -36,11 +36,6 @@ public:
     void relayout() override;
     void scrollPositions(int steps) override;
     void layoutInfo();
-    void stackMainButtons(bool column);
-
-    // The main row's least button width as the style set it, while the
-    // buttons stand in a column of equal widths.
-    int styledButtonMinimumWidth = 0;
 
     OrvZuMovieInfoWidget *info = nullptr;
     QPointer<Zu::MovieCardModelAccess> model;
@@ -103,27 +98,6 @@ void OrvZuMovieDetailsWindowPrivate::relayout()
         scrollArea->setGeometry(old.left(), top, old.width(), qMax(0, old.bottom() + 1 - top));
     }
     layoutInfo();
-}
-
-void OrvZuMovieDetailsWindowPrivate::stackMainButtons(bool column)
-{
-    Q_Q(OrvZuMovieDetailsWindow);
-    const bool stacked = mainButtonBox->orientation() == Qt::Vertical;
-    if (!column) {
-        if (stacked) {
-            mainButtonBox->setButtonMinimumWidth(styledButtonMinimumWidth);
-            mainButtonBox->setOrientation(Qt::Horizontal);
-        }
-        return;
-    }
-    if (stacked)
-        return;
-    styledButtonMinimumWidth = mainButtonBox->buttonMinimumWidth();
-    // Every button of the column as wide as the widest one.
-    const QMargins margins = mainButtonBox->contentsMargins();
-    const int widest = mainButtonBox->minimumSizeHintFor(Qt::Vertical).width() - margins.left() - margins.right();
-    mainButtonBox->setButtonMinimumWidth(qMin(widest, q->contentsRect().width() - margins.left() - margins.right()));
-    mainButtonBox->setOrientation(Qt::Vertical);
 }
 
 void OrvZuMovieDetailsWindowPrivate::layoutInfo()
