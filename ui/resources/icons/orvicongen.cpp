@@ -452,6 +452,18 @@ void textBadge(QPainter &p, int s, int bars, const QColor &fill, const QColor &i
         p.drawRect(QRectF(s * 0.2 + i * width, s * 0.4, width * 0.7, s * 0.2));
 }
 
+// A recording mark: a light ring around a dot of the colour.
+void recordingMark(QPainter &p, int s, const QColor &dot)
+{
+    const QPointF centre(s / 2.0, s / 2.0);
+    p.setPen(QPen(QColor(235, 235, 240), s / 12.0));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(centre, s * 0.36, s * 0.36);
+    p.setPen(Qt::NoPen);
+    p.setBrush(dot);
+    p.drawEllipse(centre, s * 0.22, s * 0.22);
+}
+
 // A social network's mark beside its posts and contacts: a speech bubble
 // on a tile of the network's colour.
 void networkMark(QPainter &p, int s, const QColor &colour)
@@ -1072,10 +1084,12 @@ int main(int argc, char **argv)
              p.drawLine(QPointF(s * 0.5, s * 0.5), QPointF(s * 0.5, s * 0.3));
              p.drawLine(QPointF(s * 0.5, s * 0.5), QPointF(s * 0.65, s * 0.55));
          }},
+        // A programme's recording marks: a red recording dot in a ring once
+        // it is recorded, a hollow one while the recording is only planned.
         {"standardbuttons/npvr_on",
-         [](QPainter &p, int s) { textBadge(p, s, 3, QColor(220, 60, 60), QColor(250, 250, 252)); }},
+         [](QPainter &p, int s) { recordingMark(p, s, QColor(220, 60, 60)); }},
         {"standardbuttons/npvr_off",
-         [](QPainter &p, int s) { textBadge(p, s, 3, QColor(120, 120, 128), QColor(230, 230, 235)); }},
+         [](QPainter &p, int s) { recordingMark(p, s, QColor(0, 0, 0, 0)); }},
         {"standardbuttons/Move_channel",
          [](QPainter &p, int s) {
              p.save();
