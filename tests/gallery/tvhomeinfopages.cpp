@@ -2,7 +2,8 @@
 // in the compact mode (beside a list) and the detailed mode (as in the movie
 // card) with a long Cyrillic description, a series with a Latin name and
 // neither ratings nor description, and the upload block. Records stand in
-// for the VOD and upload models; icons come from the style bundle.
+// for the VOD and upload models; icons come from the style bundle, the
+// covers beside them are the demo operator's posters.
 
 #include "gallery.h"
 
@@ -12,7 +13,7 @@
 #include "tvscreens/widgets/orvzuugcinfowidget.h"
 
 #include <QtCore/QTime>
-#include <QtGui/QLinearGradient>
+#include <QtGui/QImage>
 #include <QtGui/QPainter>
 #include <QtGui/QPixmap>
 #include <QtGui/QStandardItemModel>
@@ -23,16 +24,21 @@ namespace {
 using Gallery::Screen;
 
 // The dark screen behind the blocks with a column of covers on the left,
-// as a movie or upload list shows them.
+// as a movie or upload list shows them: the demo operator's posters, whole
+// rows inside the safe area.
 class HomeInfoBackdrop : public QWidget
 {
 public:
     // The first cover's top left corner is at the safe area's.
-    HomeInfoBackdrop(QWidget *parent, int coverColumnWidth, const QPoint &safeTopLeft)
+    HomeInfoBackdrop(QWidget *parent, int coverColumnWidth, const QRect &safeArea)
         : QWidget(parent)
         , m_columnWidth(coverColumnWidth)
-        , m_origin(safeTopLeft - QPoint(margin(), margin()))
-    { }
+        , m_origin(safeArea.topLeft() - QPoint(margin(), margin()))
+        , m_safeBottom(safeArea.bottom())
+    {
+        for (int id = 1; id <= 6; ++id)
+            m_posters << QImage::fromData(Gallery::demoPictureBytes(PosterPicture, id));
+    }
 
     // The right edge of the cover column.
     int columnRight() const { return m_origin.x() + m_columnWidth; }
@@ -41,19 +47,21 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter painter(this);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.fillRect(rect(), QColor(0x1b, 0x21, 0x29));
         painter.translate(m_origin);
         const int margin = this->margin();
         const int coverWidth = (m_columnWidth - 3 * margin) / 2;
         const int coverHeight = coverWidth * 3 / 2;
-        for (int row = 0; row * (coverHeight + margin) < height(); ++row) {
+        for (int row = 0; m_origin.y() + (row + 1) * (coverHeight + margin) <= m_safeBottom + 1; ++row) {
             for (int column = 0; column < 2; ++column) {
                 const QRect cover(margin + column * (coverWidth + margin), margin + row * (coverHeight + margin),
                                   coverWidth, coverHeight);
-                QLinearGradient fill(cover.topLeft(), cover.bottomRight());
-                fill.setColorAt(0, QColor::fromHsv((row * 70 + column * 35) % 360, 90, 120));
-                fill.setColorAt(1, QColor(0x23, 0x2a, 0x33));
-                painter.fillRect(cover, fill);
+                const QImage poster = m_posters.value((row * 2 + column) % qMax(1, int(m_posters.size())));
+                if (poster.isNull())
+                    painter.fillRect(cover, QColor(0x23, 0x2a, 0x33));
+                else
+                    painter.drawImage(cover, poster);
                 if (row == 0 && column == 0) {
                     painter.setPen(QPen(QColor(0xff, 0xb2, 0x2e), 3));
                     painter.drawRect(cover.adjusted(-2, -2, 1, 1));
@@ -63,10 +71,15 @@ protected:
     }
 
 private:
+    // DemoMedia's kind of the posters.
+    static constexpr int PosterPicture = 1;
+
     int margin() const { return m_columnWidth / 12; }
 
     int m_columnWidth;
     QPoint m_origin;
+    int m_safeBottom;
+    QList<QImage> m_posters;
 };
 
 // The info block right of the covers, inside the safe area.
@@ -171,7 +184,7 @@ void movieInfoPage(QWidget *page, const Screen &screen, QStandardItem *record, O
 {
     Gallery::inRussian(page);
     const int column = mode == OrvZuMovieInfoWidget::CompactMode ? screen.px(520) : screen.px(400);
-    auto *backdrop = new HomeInfoBackdrop(page, column, safeAreaRect(screen.size).topLeft());
+    auto *backdrop = new HomeInfoBackdrop(page, column, safeAreaRect(screen.size));
     backdrop->setGeometry(page->rect());
     homeInfoPlace(homeInfoMovieWidget(backdrop, record, mode), backdrop, screen);
 }
@@ -195,7 +208,7 @@ void uploadInfoPage(QWidget *page, const Screen &screen)
 {
     Gallery::inRussian(page);
     const int column = screen.px(520);
-    auto *backdrop = new HomeInfoBackdrop(page, column, safeAreaRect(screen.size).topLeft());
+    auto *backdrop = new HomeInfoBackdrop(page, column, safeAreaRect(screen.size));
     backdrop->setGeometry(page->rect());
     auto *model = new QStandardItemModel(backdrop);
     auto *item = new QStandardItem(QStringLiteral("Дача, июль 2025.mp4"));
