@@ -14,6 +14,10 @@
 #include "infrastructure/helpers/orvmealymachine.h"
 #include "widgets/orvzucontentframe.h"
 #include "widgets/orvzucontentinfoframe.h"
+#include "toolkit/orvitemrender.h"
+#include "toolkit/orvlistview.h"
+#include "toolkit/orvrenderitem.h"
+#include "toolkit/orvrenderoption.h"
 #include "toolkit/orvrenderwidget.h"
 #include "tvscreens/widgets/orvzuepgdetailswindow.h"
 #include "widgets/windows/orvtextbrowserwindow.h"
@@ -31,6 +35,7 @@
 #include "platform/typed/sdpclienttypedlayer.h"
 
 #include "btvsourcedouble.h"
+#include "programstyles.h"
 #include "cardscreenrig.h"
 #include "platformdoubles.h"
 #include "questionnaireforms.h"
@@ -199,6 +204,62 @@ private Q_SLOTS:
         rig.key(Qt::Key_Home);
         QCOMPARE(controllerState(module), 0);
         QCOMPARE(rig.active(), QString());
+    }
+
+    // Styled as the program styles it, a favourite channel's row keeps its
+    // name and its programme's title whole where the screen has room: the
+    // panel beside the list gives way rather than cut them, and the list
+    // stays inside the safe area.
+    void channelRowsKeepTheirTitles_data()
+    {
+        QTest::addColumn<bool>("highDefinition");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("1280x720") << true << QSize(1280, 720) << QStringLiteral("Вечерний Ургант [16+]");
+        QTest::newRow("720x576") << false << QSize(720, 576) << QStringLiteral("Доброе утро");
+    }
+    void channelRowsKeepTheirTitles()
+    {
+        QFETCH(bool, highDefinition);
+        QFETCH(QSize, size);
+        QFETCH(QString, title);
+        ProgramLook look(QStringLiteral(ORV_UI_BUILD_DIR), highDefinition);
+        QVERIFY(look.loaded);
+        FavouriteWorld world;
+        const qint64 now = orv_currentDateTime().toSecsSinceEpoch();
+        for (int id : {11, 12})
+            world.btv.currentPrograms.insert(OrvId(id), BtvSourceDouble::program(700 + id, id, now - 600, now + 3000, title));
+        CardScreenRig rig;
+        QVERIFY(world.open(rig));
+        QVERIFY(look.apply(&rig.window, size));
+        world.goToCategory(rig, -109);
+        rig.key(Qt::Key_Return);
+        auto *frame = qobject_cast<OrvZuContentInfoFrame *>(world.window->view(2));
+        QVERIFY(frame);
+        OrvListView *list = frame->listView();
+        QTRY_VERIFY(list->hasFocus());
+        QCoreApplication::sendPostedEvents();
+        const QRect safe = rig.window.rect().marginsRemoved(QMargins(size.width() / 20, size.height() / 20,
+                                                                     size.width() / 20, size.height() / 20));
+        QVERIFY(safe.contains(QRect(list->mapTo(&rig.window, QPoint(0, 0)), list->size())));
+        OrvItemRender *render = frame->itemRender();
+        QVERIFY(render);
+        QCOMPARE(list->model()->rowCount(), 2);
+        for (int row = 0; row < 2; ++row) {
+            const QModelIndex index = list->model()->index(row, 0);
+            OrvRenderOption option;
+            option.initFrom(list);
+            option.index = index;
+            option.rect = list->visualRect(index);
+            render->relayout(option);
+            for (const char *name : {"channel-name", "current-program"}) {
+                const OrvRenderItem *item = render->item(QLatin1String(name));
+                QVERIFY(item);
+                const int room = item->boundingRect(option).width();
+                const int text = item->sizeHint(option, index).width();
+                QVERIFY2(room >= text, qPrintable(QStringLiteral("%1 of row %2: %3 < %4").arg(QLatin1String(name)).arg(row).arg(room).arg(text)));
+            }
+        }
     }
 
     // The recordings' panel keeps showing the quotas while the cursor
