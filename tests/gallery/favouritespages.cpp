@@ -6,6 +6,7 @@
 #include "gallery.h"
 
 #include "core/orvtime.h"
+#include "demomedia.h"
 #include "demooperator.h"
 #include "models/favouritecategorymodel.h"
 #include "models/notificationfeedsource.h"
@@ -162,7 +163,11 @@ TvLineUp *galleryLineUp()
         // The operator's today is the pages' clock, not the wall clock's:
         // its guide holds what runs now on the page, in every run.
         static DemoOperator demo(DemoOperator::Size(), orv_currentDateTime());
-        if (!lineUp->start(false, 24, [](LiveTvPlatform &live) { demo.install(&live.sim); }))
+        // Its pictures served as the operator serves them.
+        if (!lineUp->start(false, 24, [](LiveTvPlatform &live) {
+                demo.install(&live.sim);
+                DemoMedia::install(&live.sim);
+            }))
             qWarning("tv-guide pages: the line-up did not load");
     }
     if (lineUp->tv)
@@ -175,13 +180,15 @@ void channelGridPage(QWidget *page, const Screen &)
     galleryLineUp();
     auto *grid = new Zu::ChannelGridModule(nullptr, page);
     grid->initView(page);
-    Gallery::afterStyles([grid] {
+    Gallery::afterStyles([page, grid] {
         grid->activate();
         grid->passInstructions(
             QStringLiteral("?header=%D0%91%D0%B0%D0%B7%D0%BE%D0%B2%D1%8B%D0%B9%20%D0%BF%D0%B0%D0%BA%D0%B5%D1%82"
                            "%20%C2%AB%D0%A1%D0%BF%D0%BE%D1%80%D1%82%20%26%20Kids%C2%BB&packageId=1"));
         grid->view()->show();
         grid->view()->setFocus();
+        // The channels' logos, as they show a moment after the screen opens.
+        Gallery::loadListPictures(page);
     });
 }
 
@@ -190,11 +197,13 @@ void channelCardPage(QWidget *page, const Screen &)
     TvLineUp *lineUp = galleryLineUp();
     auto *card = new Zu::ChannelCardModule(lineUp->tv.get(), page);
     card->initView(page);
-    Gallery::afterStyles([card] {
+    Gallery::afterStyles([page, card] {
         card->activate();
         card->passInstructions(QStringLiteral("?channelId=2"));
         card->view()->show();
         card->view()->setFocus();
+        // The channel's logo and picture, as they show a moment later.
+        Gallery::loadListPictures(page);
     });
 }
 
