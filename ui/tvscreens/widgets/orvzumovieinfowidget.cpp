@@ -102,13 +102,24 @@ void OrvZuMovieInfoWidgetPrivate::updateYearAndCountry()
 
 int OrvZuMovieInfoWidgetPrivate::genreLabelWidth(const QRect &contents) const
 {
-    if (mode == OrvZuMovieInfoWidget::CompactMode)
+    if (durationOnOwnLine(contents))
         return contents.width();
+    return qMin(labelWidth(genresText), genresRoomBesideDuration(contents));
+}
+
+int OrvZuMovieInfoWidgetPrivate::genresRoomBesideDuration(const QRect &contents) const
+{
     // The clock, the duration, the age icon and its text share the line,
     // each icon with its gap to its text.
-    const int rest = contents.width() - 2 * genreDurationSpacing - 2 * timeSpacing
+    return contents.width() - 2 * genreDurationSpacing - 2 * timeSpacing
         - (timeIcon.pixmap.width() + labelWidth(durationText)) - (ageIcon.pixmap.width() + labelWidth(ageRatingText));
-    return qMin(labelWidth(genresText), rest);
+}
+
+bool OrvZuMovieInfoWidgetPrivate::durationOnOwnLine(const QRect &contents) const
+{
+    if (mode == OrvZuMovieInfoWidget::CompactMode)
+        return true;
+    return !genresText.isEmpty() && labelWidth(genresText) > genresRoomBesideDuration(contents);
 }
 
 int OrvZuMovieInfoWidgetPrivate::placeDurationLabel(const QRect &contents, int y)
@@ -116,7 +127,7 @@ int OrvZuMovieInfoWidgetPrivate::placeDurationLabel(const QRect &contents, int y
     const QSize icon = timeIcon.pixmap.size();
     durationText.setMaximumWidth(labelWidth(durationText));
     const int textHeight = normalHeight(durationText);
-    if (mode == OrvZuMovieInfoWidget::CompactMode) {
+    if (durationOnOwnLine(contents)) {
         // A line of its own, as tall as the icon or the text: an icon
         // smaller than the text (or none) must not pull the text upwards.
         const int row = qMax(icon.height(), textHeight);
@@ -140,7 +151,7 @@ void OrvZuMovieInfoWidgetPrivate::placeAgeRating(const QRect &contents)
     int x = contents.left();
     if (!durationText.isEmpty())
         x = durationText.boundingRect().right() + genreDurationSpacing;
-    else if (mode == OrvZuMovieInfoWidget::DetailedMode && !genresText.isEmpty())
+    else if (!durationOnOwnLine(contents) && !genresText.isEmpty())
         x = genresText.boundingRect().right() + genreDurationSpacing;
     const QRect clock = timeIcon.rect();
     ageIcon.position = QPoint(x, clock.top() + (clock.height() - ageIcon.pixmap.height()) / 2);
@@ -244,9 +255,10 @@ void OrvZuMovieInfoWidgetPrivate::relayout()
     genresText.setMaximumWidth(genreLabelWidth(r));
     genresText.move(r.left(), y);
     // The detailed mode puts the duration and the age rating on the genres'
-    // line: the line stays while any of them has something to say.
+    // line where the genres stand whole beside them: the line stays while
+    // any of them has something to say.
     const bool genreLine =
-        !genresText.isEmpty() || (mode == OrvZuMovieInfoWidget::DetailedMode && (!durationText.isEmpty() || ageIcon.visible));
+        !genresText.isEmpty() || (!durationOnOwnLine(r) && (!durationText.isEmpty() || ageIcon.visible));
     if (genreLine)
         y += normalHeight(genresText);
     yearCountryText.move(r.left(), y);
@@ -631,9 +643,9 @@ QSize OrvZuMovieInfoWidget::sizeHint() const
     if (ratingShown || ratesShown)
         height += ls;
     height += (compact ? minimalHeight(d->genresText) : normalHeight(d->genresText)) + minimalHeight(d->yearCountryText) + ls;
-    if (compact) {
+    if (d->durationOnOwnLine(contentsRect()))
         height += qMax(d->timeIcon.pixmap.height(), normalHeight(d->durationText)) + ls;
-    } else {
+    if (!compact) {
         if (!d->actorsText.isEmpty())
             height += maxHeight(d->actorsText) + ls;
         if (!d->directorText.isEmpty())

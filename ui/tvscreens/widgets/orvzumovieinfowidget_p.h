@@ -25,6 +25,11 @@ public:
     int nameLineCount(int width) const;
     void fillScrollPositions();
     int genreLabelWidth(const QRect &contents) const;
+    int genresRoomBesideDuration(const QRect &contents) const;
+    // Whether the duration and the age rating take a line of their own: in
+    // the compact mode, and in the detailed one where the genres would not
+    // stand whole beside them.
+    bool durationOnOwnLine(const QRect &contents) const;
     // Places the clock icon and the duration; returns the running top.
     int placeDurationLabel(const QRect &contents, int y);
     void placeAgeRating(const QRect &contents);

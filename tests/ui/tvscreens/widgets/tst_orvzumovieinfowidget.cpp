@@ -196,7 +196,10 @@ struct Tops
     int description = 0;
 };
 
-Tops expectedTops(const MovieRoles &record, bool detailed, const QString &yearCountry, bool rating, bool rates)
+// The duration's own line: in the compact mode, and in the detailed one
+// under genres that cannot stand whole beside it.
+Tops expectedTops(const MovieRoles &record, bool detailed, bool durationLine, const QString &yearCountry, bool rating,
+                  bool rates)
 {
     const int line = lineHeight(textFont());
     Tops tops;
@@ -224,16 +227,17 @@ Tops expectedTops(const MovieRoles &record, bool detailed, const QString &yearCo
     const bool noGenres = record.value(GenresRole).toString().isEmpty();
     if (!noGenres)
         y += line;
-    else if (detailed && (record.contains(DurationRole) || record.contains(AgeRole)))
+    else if (!durationLine && (record.contains(DurationRole) || record.contains(AgeRole)))
         y += lineHeight(textFont(), true);
     tops.yearCountry = y;
     if (!yearCountry.isEmpty())
         y += line + Spacing;
-    if (!detailed) {
+    if (durationLine) {
         tops.clock = y;
         if (record.contains(DurationRole) || record.contains(AgeRole))
             y += IconSize.height() - 1 + Spacing;
-    } else {
+    }
+    if (detailed) {
         tops.actors = y;
         if (!record.value(ActorsRole).value<OrvFormattedText>().text.isEmpty())
             y += line + Spacing;
@@ -330,6 +334,8 @@ private Q_SLOTS:
         QFETCH(QString, kinop);
         QFETCH(int, agePlace);
         const bool detailed = mode == 1;
+        // Genres of 200 characters cannot stand whole beside the duration.
+        const bool durationLine = !detailed || record.value(GenresRole).toString().size() > 100;
 
         QStandardItemModel model;
         model.appendRow(movieItem(record));
@@ -383,7 +389,7 @@ private Q_SLOTS:
         }
 
         // Where the blocks sit.
-        const Tops tops = expectedTops(record, detailed, yearCountry, ratingShown, ratesShown);
+        const Tops tops = expectedTops(record, detailed, durationLine, yearCountry, ratingShown, ratesShown);
         if (tops.status >= 0)
             QCOMPARE(d->statusText.pos(), QPoint(r.left(), tops.status));
         if (ratingShown) {
@@ -406,13 +412,15 @@ private Q_SLOTS:
         QCOMPARE(d->yearCountryText.pos(), QPoint(r.left(), tops.yearCountry));
         const QRect clock = d->timeIcon.rect();
         if (detailed) {
-            const QRect genres = d->genresText.boundingRect();
-            QCOMPARE(clock.left(), genres.right() + GenreGap);
             QCOMPARE(d->actorsText.pos(), QPoint(r.left(), tops.actors));
             QCOMPARE(d->directorText.pos(), QPoint(r.left(), tops.director));
             QVERIFY(d->directorText.lineCount() <= 2);
-        } else {
+        }
+        if (durationLine) {
             QCOMPARE(clock.topLeft(), QPoint(r.left() - TimeGap, tops.clock));
+        } else {
+            const QRect genres = d->genresText.boundingRect();
+            QCOMPARE(clock.left(), genres.right() + GenreGap);
         }
         QCOMPARE(d->durationText.x(), clock.right() + TimeGap);
         QCOMPARE(d->durationText.y(), clock.top() + (clock.height() - lineHeight(textFont(), !durationShown)) / 2);
