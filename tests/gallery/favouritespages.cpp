@@ -34,6 +34,24 @@ public:
     QList<Zu::NotificationFeedItem> items() const override { return list; }
 };
 
+// The bought movies as the VOD screens list them: their names and the demo
+// operator's posters (role 1, the cover's address).
+class FavouritesPurchasedDouble : public PurchasedContentDouble
+{
+public:
+    void setSelectedCategory(int id) override
+    {
+        PurchasedContentDouble::setSelectedCategory(id);
+        if (posterFolder.isEmpty())
+            return;
+        for (int row = 0; row < movies.rowCount(); ++row)
+            movies.item(row)->setData(posterFolder + QStringLiteral("m%1.png").arg(row % PosterCount + 1), 1);
+    }
+
+    static constexpr int PosterCount = 4;
+    QString posterFolder;
+};
+
 // The section's data: sample titles as channels, programmes, uploads and
 // movies; the module over it, deleted with the page.
 class FavouritesGalleryRig : public QObject
@@ -76,7 +94,10 @@ public:
         purchased.rows = {PurchasedContentDouble::category(-1, QStringLiteral("Купленные фильмы"), 4),
                           PurchasedContentDouble::category(-3, QStringLiteral("Смотреть позже"), 0),
                           PurchasedContentDouble::category(5, QStringLiteral("Подписка «Кино без границ»"), 2, true)};
-        purchased.moviesByCategory.insert(-1, titles.mid(0, 4));
+        purchased.moviesByCategory.insert(-1, {QStringLiteral("Северная музыка: история одного хора"),
+                                               QStringLiteral("Мельница на Волге"), QStringLiteral("Amélie"),
+                                               QStringLiteral("Брат")});
+        purchased.posterFolder = Gallery::serveDemoPosters({1, 2, 3, 4});
         module = new OrvZuFavouriteModule(nullptr, &purchased, &feed, this);
         module->initView(page);
         Q_EMIT uploads.dataUpdated();
@@ -86,7 +107,7 @@ public:
     BtvSourceDouble btv;
     UgcSourceDouble uploads;
     FavouritesFeedDouble feed;
-    PurchasedContentDouble purchased;
+    FavouritesPurchasedDouble purchased;
     QPointer<OrvZuFavouriteModule> module;
 };
 
