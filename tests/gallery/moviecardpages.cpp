@@ -1,10 +1,12 @@
 // Pages of the movie card: a movie, a season and an episode with long
 // Cyrillic and Latin titles, in the buttons mode and scrolled, their
-// posters served by the simulator, in the "views" group. The card's
+// posters the demo operator's, in the "views" group. The card's
 // presentation model is a stand-in that shows the buttons a VOD screen
 // would choose for each case.
 
 #include "gallery.h"
+
+#include "demomedia.h"
 
 #include "catalogue/views/moviecardfactory.h"
 #include "catalogue/views/orvzumovieactioncontroller.h"
@@ -16,13 +18,9 @@
 #include "widgets/moviecardmodelaccess.h"
 #include "widgets/composites/orvzumoviedetailswindow.h"
 
-#include <QtCore/QBuffer>
 #include <QtCore/QCoreApplication>
 #include <QtCore/QTime>
-#include <QtGui/QImage>
 #include <QtGui/QKeyEvent>
-#include <QtGui/QLinearGradient>
-#include <QtGui/QPainter>
 #include <QtGui/QStandardItemModel>
 #include <QtWidgets/QWidget>
 
@@ -94,29 +92,13 @@ MovieCardPageModels &movieCardPageModels()
     return models;
 }
 
-QByteArray movieCardPoster(const QColor &top, const QColor &bottom, const QString &title)
+// The large poster as the card's model names it: the movie's picture in
+// the movie lists' folder, one of the demo operator's posters there.
+QString movieCardPoster(int id)
 {
-    QImage poster(480, 680, QImage::Format_RGB32);
-    QPainter painter(&poster);
-    QLinearGradient fill(0, 0, 0, poster.height());
-    fill.setColorAt(0, top);
-    fill.setColorAt(1, bottom);
-    painter.fillRect(poster.rect(), fill);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(255, 255, 255, 36));
-    painter.drawEllipse(QPoint(240, 300), 170, 170);
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(44);
-    font.setBold(true);
-    painter.setFont(font);
-    painter.setPen(Qt::white);
-    painter.drawText(QRect(24, 480, 432, 180), Qt::AlignCenter | Qt::TextWordWrap, title);
-    painter.end();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    poster.save(&buffer, "JPG", 85);
-    return bytes;
+    const QString file =
+        Gallery::servedFile(QStringLiteral("/vod/posters/m%1.png").arg(id), Gallery::demoPictureBytes(DemoMedia::Poster, id));
+    return file.isEmpty() ? QString() : QStringLiteral("file://") + file;
 }
 
 OrvFormattedText movieCardHeaded(const QString &header, const QString &text)
@@ -146,9 +128,7 @@ QStandardItemModel *movieCardModel(QObject *parent, MovieCardPageKind kind)
         row->setData(kind == MovieCardPagePurchase ? QStringLiteral("Покупка или аренда на 48 часов")
                                                    : QStringLiteral("Доступен по подписке «Кино & сериалы» до 31 декабря"),
                      84);
-        poster = Gallery::servedFile(QStringLiteral("/images/posters/moviecard-mill.jpg"),
-                                     movieCardPoster(QColor(QStringLiteral("#355c7d")), QColor(QStringLiteral("#2a1a3a")),
-                                                     QStringLiteral("МЕЛЬНИЦА НА ВОЛГЕ")));
+        poster = movieCardPoster(1001);
         break;
     case MovieCardPageSeason:
         row->setText(QStringLiteral("National Geographic Wild: Secrets of the Deep Ocean — Сезон 4"));
@@ -159,9 +139,7 @@ QStandardItemModel *movieCardModel(QObject *parent, MovieCardPageKind kind)
         row->setData(8.1, 70);
         row->setData(QStringLiteral("6+"), 50);
         row->setData(QStringLiteral("Премьера 14 февраля, 10 серий. Доступен предзаказ"), 84);
-        poster = Gallery::servedFile(QStringLiteral("/images/posters/moviecard-ocean.jpg"),
-                                     movieCardPoster(QColor(QStringLiteral("#0f4c75")), QColor(QStringLiteral("#1b262c")),
-                                                     QStringLiteral("DEEP OCEAN 4")));
+        poster = movieCardPoster(101);
         break;
     case MovieCardPageEpisode:
         row->setText(QStringLiteral("Серия 7. Возвращение домой, или Что случилось на старой мельнице в ту ночь"));
@@ -171,9 +149,8 @@ QStandardItemModel *movieCardModel(QObject *parent, MovieCardPageKind kind)
         row->setData(QStringLiteral("16+"), 50);
         row->setData(QTime(0, 48), 71);
         row->setData(QStringLiteral("Сезон 2 · Вы остановились на 00:42:10"), 84);
-        poster = Gallery::servedFile(QStringLiteral("/images/posters/moviecard-episode.jpg"),
-                                     movieCardPoster(QColor(QStringLiteral("#6c5b7b")), QColor(QStringLiteral("#c06c84")),
-                                                     QStringLiteral("СЕРИЯ 7")));
+        // An episode shows its season's cover.
+        poster = movieCardPoster(102);
         break;
     case MovieCardPageEmpty:
         row->setText(QStringLiteral("Без названия"));

@@ -18,11 +18,11 @@ QString MovieFilter::sortFieldByOrder() const
     switch (sortOrder) {
     case 1:
     case 2:
-        return QStringLiteral(" ORDER BY name");
+        return QStringLiteral(" ORDER BY name, id");
     case 3:
-        return QStringLiteral(" ORDER BY rating DESC");
+        return QStringLiteral(" ORDER BY rating DESC, id");
     case 4:
-        return QStringLiteral(" ORDER BY sDate DESC");
+        return QStringLiteral(" ORDER BY sDate DESC, id");
     default:
         return QString();
     }

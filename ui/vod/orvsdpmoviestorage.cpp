@@ -72,6 +72,11 @@ uint nowSeconds()
     return uint(orv_currentDateTime().toSecsSinceEpoch());
 }
 
+bool idLess(const OrvDataStorageItem &a, const OrvDataStorageItem &b)
+{
+    return OrvSdpMovieHelper::id(a) < OrvSdpMovieHelper::id(b);
+}
+
 QList<QVariant> toVariants(const QSet<int> &ids)
 {
     QList<int> sorted(ids.begin(), ids.end());
@@ -103,11 +108,11 @@ public:
     {
         switch (sortOrder) {
         case 1:
-            return storage.selectData(QStringLiteral("ORDER BY name"), QList<QVariant>());
+            return storage.selectData(QStringLiteral("ORDER BY name, id"), QList<QVariant>());
         case 3:
-            return storage.selectData(QStringLiteral("ORDER BY rating DESC"), QList<QVariant>());
+            return storage.selectData(QStringLiteral("ORDER BY rating DESC, id"), QList<QVariant>());
         case 4:
-            return storage.selectData(QStringLiteral("ORDER BY sDate DESC"), QList<QVariant>());
+            return storage.selectData(QStringLiteral("ORDER BY sDate DESC, id"), QList<QVariant>());
         default:
             return storage.selectData();
         }
@@ -123,8 +128,14 @@ public:
             query += QStringLiteral("packages/id IN %") + QString::number(values.size() + 1);
             values << QVariant(filter.packageIds);
         }
-        query += filter.sortFieldByOrder();
-        return storage.selectData(query.trimmed(), values);
+        const QString order = filter.sortFieldByOrder();
+        QList<OrvDataStorageItem> rows = storage.selectData((query + order).trimmed(), values);
+        // An index lists equal values in the order the rows came in, which
+        // differs from load to load: unsorted lists go by id, sorted ones
+        // break ties by id.
+        if (order.isEmpty())
+            std::sort(rows.begin(), rows.end(), idLess);
+        return rows;
     }
 
     void removeNotBlockedMoviesByPackage(const QSet<int> &packageIds)
@@ -433,7 +444,7 @@ QList<OrvDataStorageItem> OrvSdpMovieStorage::moviesFilteredByAL(Orv::MovieFilte
 
 QList<OrvDataStorageItem> OrvSdpMovieStorage::expectedMovies(const Orv::MovieFilter &filter) const
 {
-    QList<OrvDataStorageItem> result = d->storage.selectData(QStringLiteral("skoro = 1 ORDER BY name"), QList<QVariant>());
+    QList<OrvDataStorageItem> result = d->storage.selectData(QStringLiteral("skoro = 1 ORDER BY name, id"), QList<QVariant>());
     Orv::MovieFilter announced = filter;
     announced.announced = 1;
     Orv::filterMovies(&result, announced);

@@ -194,7 +194,7 @@ void SerialStorage::addSerial(const OrvDataStorageItem &serial)
 
 QList<OrvDataStorageItem> SerialStorage::allVisibleSerials() const
 {
-    QList<OrvDataStorageItem> serials = d->storage.selectData(QStringLiteral("ORDER BY name"), QList<QVariant>());
+    QList<OrvDataStorageItem> serials = d->storage.selectData(QStringLiteral("ORDER BY name, id"), QList<QVariant>());
     Orv::eraseIf(serials, &Serial::hiddenFromMain);
     return serials;
 }

@@ -202,10 +202,10 @@ void tst_OrvMovieMatching::sortOrders_data()
 
     // Rows: 1 "b" r2 s30 n3, 2 "a" r5 s10 n1, 3 "C" r1 s20 n2, 4 "c" r3 s40 n-1.
     QTest::newRow("0") << 0 << QList<int>{1, 2, 3, 4} << "";
-    QTest::newRow("1 by name, case counts") << 1 << QList<int>{3, 2, 1, 4} << " ORDER BY name";
-    QTest::newRow("2 keeps the list") << 2 << QList<int>{1, 2, 3, 4} << " ORDER BY name";
-    QTest::newRow("3 by rating") << 3 << QList<int>{2, 4, 1, 3} << " ORDER BY rating DESC";
-    QTest::newRow("4 by start date") << 4 << QList<int>{4, 1, 3, 2} << " ORDER BY sDate DESC";
+    QTest::newRow("1 by name, case counts") << 1 << QList<int>{3, 2, 1, 4} << " ORDER BY name, id";
+    QTest::newRow("2 keeps the list") << 2 << QList<int>{1, 2, 3, 4} << " ORDER BY name, id";
+    QTest::newRow("3 by rating") << 3 << QList<int>{2, 4, 1, 3} << " ORDER BY rating DESC, id";
+    QTest::newRow("4 by start date") << 4 << QList<int>{4, 1, 3, 2} << " ORDER BY sDate DESC, id";
     QTest::newRow("5 by order number") << 5 << QList<int>{4, 2, 3, 1} << "";
     QTest::newRow("6 by order number, stable") << 6 << QList<int>{4, 2, 3, 1} << "";
     QTest::newRow("7 by name and order") << 7 << QList<int>{3, 2, 1, 4} << "";

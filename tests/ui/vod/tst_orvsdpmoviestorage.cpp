@@ -77,6 +77,8 @@ private Q_SLOTS:
     void queries();
     void abonementMasks();
     void rawMoviesKeepTheIdOrder();
+    void equalValuesGoById_data();
+    void equalValuesGoById();
     void accessLevelOrders();
     void genresKeepTheSortedOrder();
     void firstEpisodeByOrderNumber();
@@ -361,6 +363,49 @@ void tst_OrvSdpMovieStorage::rawMoviesKeepTheIdOrder()
         storage.addMovie(row(storage, {{"id", ids.at(k)}}));
     std::sort(ids.begin(), ids.end());
     QCOMPARE(idsOf(storage.rawMovies(Orv::MovieFilter())), ids);
+}
+
+void tst_OrvSdpMovieStorage::equalValuesGoById_data()
+{
+    QTest::addColumn<int>("order");
+    QTest::addColumn<QList<int>>("expected");
+
+    // Rows 10..15 share a name, rating and start; 20 is apart on each.
+    QTest::newRow("no order") << 0 << QList<int>{10, 11, 12, 13, 14, 15, 20};
+    QTest::newRow("by name") << 1 << QList<int>{20, 10, 11, 12, 13, 14, 15};
+    QTest::newRow("by rating") << 3 << QList<int>{20, 10, 11, 12, 13, 14, 15};
+    QTest::newRow("by start date") << 4 << QList<int>{20, 10, 11, 12, 13, 14, 15};
+}
+
+// A list lists rows with equal sort values in the same order however the
+// rows were loaded.
+void tst_OrvSdpMovieStorage::equalValuesGoById()
+{
+    QFETCH(int, order);
+    QFETCH(QList<int>, expected);
+    const QList<int> loadOrders[] = {{13, 10, 20, 15, 11, 14, 12, 30}, {30, 12, 14, 11, 15, 20, 10, 13}};
+    for (const QList<int> &loadOrder : loadOrders) {
+        OrvSdpMovieStorage storage(nullptr);
+        storage.createSchema();
+        storage.createIndexes();
+        for (int id : loadOrder) {
+            const bool apart = id == 20;
+            storage.addMovie(row(storage, {{"id", id},
+                                           {"name", apart ? "А" : "Б"},
+                                           {"rating", apart ? 9.0f : 7.5f},
+                                           {"sDate", apart ? 50u : 40u},
+                                           {"genres", ints({3})},
+                                           {"packages", ints({id == 30 ? 8 : 7})}}));
+        }
+        Orv::MovieFilter filter;
+        filter.sortOrder = order;
+        filter.packageIds = {QVariant(7)};
+        QCOMPARE(idsOf(storage.movies(filter)), expected);
+        filter.categoryId = QStringLiteral("3");
+        QCOMPARE(idsOf(storage.movies(filter)), expected);
+        storage.setSortOrder(order);
+        QCOMPARE(storage.movieIdsForGenres(Orv::MovieFilter()).values(3), expected + QList<int>{30});
+    }
 }
 
 void tst_OrvSdpMovieStorage::accessLevelOrders()
