@@ -137,7 +137,8 @@ public:
         account.isOss = financial;
         account.balance = 123450;
         account.billingInfoValid = true;
-        account.ossAccount = "7701-0042";
+        // Billing names the account the box signed in with.
+        account.ossAccount = account.serviceAccountNumber.toUtf8();
         account.state = OrvSDPAccount::Active;
         bonuses = std::make_unique<Orv::SdpBonuses>(nullptr);
         bonuses->setBonusType(QStringLiteral("points"));
@@ -280,7 +281,8 @@ void accountBillsPage(QWidget *page, const Screen &screen, int steps)
     // Step 3: an account without bills.
     if (steps == 3)
         rig->platform.sim.setStaticFile(rig->platform.sim.address().path() + QStringLiteral("bill/bills_info"),
-                                        QByteArrayLiteral("<root><unls>7701-0042</unls></root>"));
+                                        "<root><unls>" + rig->client()->account().serviceAccountNumber.toUtf8()
+                                            + "</unls></root>");
     auto *module = rig->show(new Zu::BillsModule(rig->client(), nullptr), page);
     OrvZuCategorizedContentWindow *window = module->window();
     const QDeadlineTimer deadline(10000);

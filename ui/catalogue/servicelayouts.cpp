@@ -32,7 +32,6 @@ enum ServiceLayoutRole {
     ServiceRoleLogo = 44,
     ServiceRoleUsedSpace = 49,
     ServiceRoleAvailableSpace = 50,
-    ServiceRoleAccountNumber = 54,
     PurchaseRolePrice = 34,
     PurchaseRoleTime = 35,
     PurchaseRoleDonee = 36,
@@ -189,11 +188,29 @@ void relayoutServiceRender(OrvItemRender *render, const OrvRenderOption &option)
 {
     if (OrvRenderItem *image = render->item(QStringLiteral("image")))
         image->setRect(QRect(QPoint(0, 0), propertyAsSize(render, "imageSize")));
-    Renders::moveItem(QStringLiteral("name"), Renders::After, QStringLiteral("image"), render, option, "imageSpacing");
-    Renders::moveItem(QStringLiteral("price"), Renders::Below, QStringLiteral("name"), render, option, 0);
-    Renders::moveItem(QStringLiteral("description"), Renders::Below, QStringLiteral("price"), render, option, 0);
+    // The active mark ends the row at its right edge, however wide the list
+    // is; the lines beside it end before it, so a long name elides short of it.
+    const QSize markSize = propertyAsSize(render, "activeIndicatorSize");
+    const QRect mark = markSize.isEmpty() ? QRect()
+                                          : QRect(QPoint(qMax(0, option.rect.width() - markSize.width()),
+                                                         propertyAsInt(render, "activeIndicatorTop")),
+                                                  markSize);
     if (OrvRenderItem *active = render->item(QStringLiteral("active-indicator-icon")))
-        active->setRect(serviceLayoutRectProperty(render, "activeIndicatorRect"));
+        active->setRect(mark);
+    const int textRight = mark.left() - propertyAsInt(render, "imageSpacing");
+    const auto fitBesideMark = [render, &mark, textRight](const char *name) {
+        OrvRenderItem *item = render->item(QLatin1String(name));
+        if (!item)
+            return;
+        const bool beside = !mark.isEmpty() && item->rect().top() <= mark.bottom();
+        item->setWidth(beside ? qMax(1, textRight - item->rect().left()) : 0);
+    };
+    Renders::moveItem(QStringLiteral("name"), Renders::After, QStringLiteral("image"), render, option, "imageSpacing");
+    fitBesideMark("name");
+    Renders::moveItem(QStringLiteral("price"), Renders::Below, QStringLiteral("name"), render, option, 0);
+    fitBesideMark("price");
+    Renders::moveItem(QStringLiteral("description"), Renders::Below, QStringLiteral("price"), render, option, 0);
+    fitBesideMark("description");
 }
 
 void initServiceDetailsRender(OrvItemRender *render)
@@ -240,16 +257,6 @@ void initAccountBalanceListRender(OrvItemRender *render)
 {
     serviceLayoutLine(render, "text", ServiceRoleName);
     render->setLayoutFunction(CatalogueLayouts::centreLinesInRow);
-}
-
-void initAccountNumberRender(OrvItemRender *render)
-{
-    // "Account: 100200300" goes on to its second line in a narrow panel.
-    OrvTextRenderItem *number = serviceLayoutLine(render, "account-number", ServiceRoleAccountNumber, Qt::TextWordWrap);
-    number->setTextElidingEnabled(true);
-    number->setLineCount(propertyAsInt(render, "numberLineCount"));
-    number->setFontSize(propertyAsInt(render, "numberFontSize"));
-    number->moveTopLeft(0, 0);
 }
 
 void initFileQuotaInfoRender(OrvItemRender *render)

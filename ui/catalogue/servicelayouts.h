@@ -2,8 +2,8 @@
 #define SERVICELAYOUTS_H
 
 // Layouts of the account side: services and packages, the service details
-// header, action and balance lists, account number and storage quota
-// panels, purchase history, bills, the bank card, subscription options,
+// header, action and balance lists, the storage quota panel, purchase
+// history, bills, the bank card, subscription options,
 // the older video account's logout page, banners and promotion cards.
 
 class OrvCompoundRender;
@@ -22,7 +22,6 @@ void initServiceDetailsRender(OrvItemRender *render);
 void relayoutServiceDetailsRender(OrvItemRender *render, const OrvRenderOption &option);
 void initServiceActionRender(OrvItemRender *render);
 void initAccountBalanceListRender(OrvItemRender *render);
-void initAccountNumberRender(OrvItemRender *render);
 void initFileQuotaInfoRender(OrvItemRender *render);
 void relayoutFileQuotaInfoRender(OrvItemRender *render, const OrvRenderOption &option);
 void initPurchaseHistoryRender(OrvItemRender *render);

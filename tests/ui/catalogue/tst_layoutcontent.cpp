@@ -729,8 +729,6 @@ void tst_LayoutContent::longLinesAreElided_data()
                               << "description" << Row{{0, longLine}};
     QTest::newRow("purchase price") << "initPurchaseHistoryRender"
                                     << "priceDate" << Row{{0, QStringLiteral("x")}, {34, longLine}};
-    QTest::newRow("account number") << "initAccountNumberRender"
-                                    << "account-number" << Row{{54, longLine}};
     QTest::newRow("way of paying") << "initPaymentCardRender"
                                    << "name" << Row{{0, longLine}};
     QTest::newRow("package name") << "initChannelPackagesRender"

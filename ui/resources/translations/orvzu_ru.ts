@@ -5655,7 +5655,7 @@ MAC-адрес: %2
     </message>
     <message>
         <source>COUNT</source>
-        <translation>Количество</translation>
+        <translation>Кол-во</translation>
     </message>
     <message>
         <source>TOTAL</source>

@@ -3,6 +3,7 @@
 #include "commerce/sdpbills.h"
 #include "core/orvlogmessage.h"
 #include "infrastructure/helpers/orvfastimage.h"
+#include "infrastructure/helpers/orvwidgethelpers.h"
 #include "toolkit/orvabstractslider.h"
 #include "toolkit/orvbutton.h"
 #include "toolkit/orvbuttonbox.h"
@@ -16,9 +17,13 @@
 #include <QtGui/QKeyEvent>
 #include <QtGui/QLinearGradient>
 #include <QtGui/QPainter>
+#include <QtWidgets/QStyle>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QVBoxLayout>
+
+#include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -29,6 +34,7 @@ enum FontKind {
 };
 
 const char FontKindProperty[] = "billFontKind";
+const char ChargesName[] = "BillDetailsWindow_Charges";
 
 QString billText(const char *text)
 {
@@ -53,6 +59,81 @@ QGridLayout *grid(QWidget *owner)
     layout->setColumnStretch(0, 1);
     return layout;
 }
+
+// A cell that gives way to the cells beside it: it asks for its whole text
+// and, where its column has less room, ends in "…". A wrapping cell goes on
+// to more lines and shortens only a word longer than a line. text() stays whole.
+class FittingCell : public QLabel
+{
+public:
+    using QLabel::QLabel;
+
+    QSize minimumSizeHint() const override
+    {
+        const QSize whole = QLabel::minimumSizeHint();
+        return QSize(qMin(whole.width(), fontMetrics().horizontalAdvance(QStringLiteral("…"))), whole.height());
+    }
+    int heightForWidth(int width) const override
+    {
+        if (!wordWrap())
+            return QLabel::heightForWidth(width);
+        const QRect bounds = fontMetrics().boundingRect(QRect(0, 0, qMax(1, width), QWIDGETSIZE_MAX), flags(),
+                                                        shownText(width));
+        return qMax(bounds.height(), fontMetrics().height());
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        const QRect room = contentsRect();
+        style()->drawItemText(&painter, room, flags(), palette(), isEnabled(), shownText(room.width()), foregroundRole());
+    }
+
+private:
+    int flags() const { return int(alignment()) | (wordWrap() ? int(Qt::TextWordWrap) : 0); }
+    QString shownText(int width) const
+    {
+        if (!wordWrap())
+            return elidedToWidth(fontMetrics(), text(), Qt::ElideRight, width);
+        QStringList words = text().split(QLatin1Char(' '));
+        for (QString &word : words)
+            word = elidedToWidth(fontMetrics(), word, Qt::ElideRight, width);
+        return words.join(QLatin1Char(' '));
+    }
+};
+
+// The scrolled details: their rows' tops are the stops the area scrolls
+// to and cuts at, so no row shows cut at either edge.
+class DetailsContent : public QWidget, public OrvGui::OrvLineStops
+{
+public:
+    // Called each time the rows have taken new places.
+    std::function<void()> rowsMoved;
+
+    bool event(QEvent *event) override
+    {
+        const bool handled = QWidget::event(event);
+        if (event->type() == QEvent::LayoutRequest && rowsMoved)
+            rowsMoved();
+        return handled;
+    }
+
+    QList<int> lineStops() const override
+    {
+        // Asked as the content is resized: its rows first take their places.
+        if (QLayout *rows = layout())
+            rows->activate();
+        QList<int> stops;
+        for (const QLabel *label : findChildren<QLabel *>()) {
+            if (label->isVisibleTo(this))
+                stops << label->mapTo(this, QPoint(0, 0)).y();
+        }
+        std::sort(stops.begin(), stops.end());
+        stops.erase(std::unique(stops.begin(), stops.end()), stops.end());
+        return stops;
+    }
+};
 
 // Takes every item out; widgets go later, nested layouts are emptied the
 // same way, and the items themselves are deleted.
@@ -79,6 +160,10 @@ public:
     }
 
     QLabel *label(const QString &text, FontKind kind, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) const;
+    // A count of the charges table: it ends in "…" where its column has no more room.
+    QLabel *elidingCell(const QString &text, FontKind kind) const;
+    // Scrolls the details to the next row down (up when negative), or to the end.
+    void scrollRows(int steps);
     // The window's type at the kind's size.
     QFont font(FontKind kind) const;
     // Styled sizes and type reach the labels already shown.
@@ -88,6 +173,8 @@ public:
     // The scrolled details as wide as the window, as high as their
     // wrapped names need.
     void fitContent();
+    // The charges tables' columns at the details' width.
+    void balanceColumns(QWidget *content, int width) const;
     OrvButtonBox *refillButtonBox();
     QWidget *moreInformationWidget(const Sdp::Bills::BillInfo &bill) const;
     QWidget *serviceWidget(const Sdp::Bills::Details &details) const;
@@ -104,15 +191,43 @@ public:
 
 QLabel *BillDetailsWindowPrivate::label(const QString &text, FontKind kind, Qt::Alignment alignment) const
 {
-    auto *widget = new QLabel(text);
+    // Names wrap in their column and give way to the amounts beside them;
+    // amounts stay whole on one line.
+    QLabel *widget = alignment & Qt::AlignRight ? new QLabel(text) : new FittingCell(text);
     // Texts from the platform are shown as they came, never as markup.
     widget->setTextFormat(Qt::PlainText);
     widget->setProperty(FontKindProperty, int(kind));
     widget->setFont(font(kind));
     widget->setAlignment(alignment);
-    // Names wrap in their column; amounts stay on one line beside them.
     widget->setWordWrap(!(alignment & Qt::AlignRight));
     return widget;
+}
+
+QLabel *BillDetailsWindowPrivate::elidingCell(const QString &text, FontKind kind) const
+{
+    auto *widget = new FittingCell(text);
+    widget->setTextFormat(Qt::PlainText);
+    widget->setProperty(FontKindProperty, int(kind));
+    widget->setFont(font(kind));
+    widget->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return widget;
+}
+
+void BillDetailsWindowPrivate::scrollRows(int steps)
+{
+    OrvGui::OrvScrollBar *bar = scrollArea ? scrollArea->verticalScrollBar() : nullptr;
+    const auto *content = scrollArea ? dynamic_cast<const OrvGui::OrvLineStops *>(scrollArea->widget()) : nullptr;
+    if (!bar || !content || steps == 0)
+        return;
+    const int value = bar->value();
+    int target = steps > 0 ? bar->maximum() : 0;
+    for (int stop : content->lineStops()) {
+        if (steps > 0 && stop > value && stop < target)
+            target = stop;
+        if (steps < 0 && stop < value && stop > target)
+            target = stop;
+    }
+    bar->setValue(qBound(bar->minimum(), target, bar->maximum()));
 }
 
 QFont BillDetailsWindowPrivate::font(FontKind kind) const
@@ -137,13 +252,36 @@ void BillDetailsWindowPrivate::updateFonts()
     fitContent();
 }
 
+void BillDetailsWindowPrivate::balanceColumns(QWidget *content, int width) const
+{
+    // The amounts keep their whole width; the names keep half the table
+    // where the amounts leave it, so a narrow table shortens the counts
+    // before it wraps a name word by word.
+    for (QWidget *lines : content->findChildren<QWidget *>(QLatin1String(ChargesName))) {
+        auto *table = qobject_cast<QGridLayout *>(lines->layout());
+        if (!table)
+            continue;
+        int amounts = 0;
+        int counts = 0;
+        for (int row = 0; row < table->rowCount(); ++row) {
+            if (const QLayoutItem *amount = table->itemAtPosition(row, 2))
+                amounts = qMax(amounts, amount->sizeHint().width());
+            if (const QLayoutItem *count = table->itemAtPosition(row, 1))
+                counts = qMax(counts, count->minimumSize().width());
+        }
+        const int left = width - amounts - counts - 2 * table->horizontalSpacing();
+        table->setColumnMinimumWidth(0, qBound(0, width / 2, left));
+    }
+}
+
 void BillDetailsWindowPrivate::fitContent()
 {
     QWidget *content = scrollArea ? scrollArea->widget() : nullptr;
     if (!content)
         return;
-    const auto fitToWidth = [content](int width) {
+    const auto fitToWidth = [this, content](int width) {
         content->setFixedWidth(width);
+        balanceColumns(content, width);
         if (content->layout() && content->layout()->hasHeightForWidth())
             content->setFixedHeight(content->layout()->totalHeightForWidth(width));
     };
@@ -152,8 +290,25 @@ void BillDetailsWindowPrivate::fitContent()
     // Details taller than their place scroll: the bar beside them says so,
     // so a row cut at the bottom does not look like the end.
     OrvGui::OrvScrollBar *bar = scrollArea->verticalScrollBar();
-    if (bar && scrollArea->height() > 0 && content->height() > scrollArea->height())
-        fitToWidth(width - bar->sizeHint().width() - gridSpacing());
+    const int port = scrollArea->height();
+    if (!bar || port <= 0 || content->height() <= port)
+        return;
+    fitToWidth(width - bar->sizeHint().width() - gridSpacing());
+    // Scrolled to the end, the top row starts at the top too: the content
+    // ends a whole view below the first row from which the rest fits.
+    const auto *rows = dynamic_cast<const OrvGui::OrvLineStops *>(content);
+    if (!rows)
+        return;
+    const int height = content->height();
+    for (int stop : rows->lineStops()) {
+        if (height - stop <= port) {
+            content->setFixedHeight(qMax(height, stop + port));
+            break;
+        }
+    }
+    // The area cuts its view under the last whole row as the rows stand now.
+    scrollArea->setWholeLines(false);
+    scrollArea->setWholeLines(true);
 }
 
 QLabel *BillDetailsWindowPrivate::money(qint64 kopecks, FontKind kind) const
@@ -217,11 +372,13 @@ QWidget *BillDetailsWindowPrivate::serviceWidget(const Sdp::Bills::Details &deta
     auto *layout = new QGridLayout(widget);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setVerticalSpacing(gridSpacing());
+    layout->setColumnStretch(0, 1);
     layout->addWidget(label(details.stype, Large), 0, 0);
     layout->addWidget(money(details.summItog, Large), 0, 1);
     if (details.stypeDetails.isEmpty())
         return widget;
     auto *lines = new QWidget;
+    lines->setObjectName(QLatin1String(ChargesName));
     lines->setAutoFillBackground(true);
     QPalette palette = lines->palette();
     palette.setBrush(QPalette::All, QPalette::Window, QBrush(gradient));
@@ -229,13 +386,15 @@ QWidget *BillDetailsWindowPrivate::serviceWidget(const Sdp::Bills::Details &deta
     QGridLayout *table = grid(lines);
     table->setColumnStretch(0, 1);
     table->addWidget(label(billText("SERVICE_NAME"), Small), 0, 0);
-    table->addWidget(label(billText("COUNT"), Small, Qt::AlignRight | Qt::AlignVCenter), 0, 1);
+    // Names wrap and amounts stay whole; the counts give way where the
+    // table is narrow.
+    table->addWidget(elidingCell(billText("COUNT"), Small), 0, 1);
     table->addWidget(label(billText("TOTAL"), Small, Qt::AlignRight | Qt::AlignVCenter), 0, 2);
     int row = 1;
     for (const Sdp::Bills::STypeDetails &line : details.stypeDetails) {
         const QString count = line.scnt > 0 ? QStringLiteral("%1 %2").arg(line.scnt).arg(line.edi) : line.edi;
         table->addWidget(label(line.sname, Medium), row, 0);
-        table->addWidget(label(count, Medium, Qt::AlignRight | Qt::AlignVCenter), row, 1);
+        table->addWidget(elidingCell(count, Medium), row, 1);
         table->addWidget(money(line.ssumm, Medium), row, 2);
         ++row;
     }
@@ -312,13 +471,16 @@ void BillDetailsWindow::setData(const Sdp::Bills::DetailsResponse &response)
     OrvButtonBox *box = d->refillButtonBox();
     outer->addWidget(box, 0);
 
-    auto *content = new QWidget;
+    auto *content = new DetailsContent;
+    content->rowsMoved = [this] { d->fitContent(); };
     auto *contentLayout = new QVBoxLayout(content);
     contentLayout->setContentsMargins(0, 0, 0, 0);
     contentLayout->setSpacing(boxSpacing());
     contentLayout->addWidget(d->moreInformationWidget(bill));
     for (const Sdp::Bills::Details &details : bill.details)
         contentLayout->addWidget(d->serviceWidget(details));
+    // Room left under the last row stays below it.
+    contentLayout->addStretch(1);
 
     auto *area = new OrvGui::OrvSimpleScrollArea(this);
     area->setObjectName(QStringLiteral("BillDetailsWindow_ScrollArea"));
@@ -380,9 +542,9 @@ bool BillDetailsWindow::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::KeyPress && d->scrollArea && d->scrollArea->verticalScrollBar()) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Up)
-            d->scrollArea->verticalScrollBar()->triggerAction(OrvGui::OrvAbstractSlider::SliderSingleStepSub);
+            d->scrollRows(-1);
         else if (key == Qt::Key_Down)
-            d->scrollArea->verticalScrollBar()->triggerAction(OrvGui::OrvAbstractSlider::SliderSingleStepAdd);
+            d->scrollRows(1);
     }
     return QWidget::eventFilter(watched, event);
 }

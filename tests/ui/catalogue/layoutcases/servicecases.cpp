@@ -32,8 +32,7 @@ Row serviceRow(const QString &name, const QString &price, bool active)
                {39, active},
                {44, QStringLiteral(":/style/pix/services/package_vod.png")},
                {49, QStringLiteral("Занято: 12,4 ГБ")},
-               {50, QStringLiteral("Свободно: 7,6 ГБ")},
-               {54, QStringLiteral("Лицевой счёт 0012 3456 7890")}};
+               {50, QStringLiteral("Свободно: 7,6 ГБ")}};
 }
 
 QList<Row> serviceSamples()
@@ -65,10 +64,10 @@ void serviceLayoutCases(Catalogue &catalogue)
     const QList<Row> services = serviceSamples();
     const QVariantMap serviceStyle{
         {QStringLiteral("imageSize"), QSize(64, 64)}, {QStringLiteral("imageSpacing"), 12},
-        {QStringLiteral("descriptionLineCount"), 2},  {QStringLiteral("activeIndicatorRect"), QRect(560, 4, 32, 32)},
+        {QStringLiteral("descriptionLineCount"), 2},  {QStringLiteral("activeIndicatorSize"), QSize(32, 32)},
+        {QStringLiteral("activeIndicatorTop"), 4},
         {QStringLiteral("nameFontSize"), 22},         {QStringLiteral("iconRect"), QRect(380, 0, 200, 100)},
-        {QStringLiteral("iconSpacing"), 16},          {QStringLiteral("numberLineCount"), 2},
-        {QStringLiteral("numberFontSize"), 20},       {QStringLiteral("headerFontSize"), 20},
+        {QStringLiteral("iconSpacing"), 16},          {QStringLiteral("headerFontSize"), 20},
         {QStringLiteral("headerSpacing"), 6}};
     catalogue.layouts << Layout{QStringLiteral("initServiceRender"),
                                 initServiceRender,
@@ -94,12 +93,6 @@ void serviceLayoutCases(Catalogue &catalogue)
                                 QVariantMap(),
                                 QSize(400, 40),
                                 {Row{{0, QStringLiteral("Баланс: 1 250,00 ₽")}}, Row{{0, QStringLiteral("Бонусы: 0")}}}};
-    catalogue.layouts << Layout{QStringLiteral("initAccountNumberRender"),
-                                initAccountNumberRender,
-                                QStringLiteral("AccountNumberRender"),
-                                serviceStyle,
-                                QSize(400, 80),
-                                services};
     catalogue.layouts << Layout{QStringLiteral("initFileQuotaInfoRender"),
                                 initFileQuotaInfoRender,
                                 QStringLiteral("FileQuotaInfoRender"),
@@ -206,12 +199,12 @@ void serviceLayoutCases(Catalogue &catalogue)
                                 QSize(700, 120),
                                 promos};
 
-    // Services: the active mark only on an active service.
+    // Services: the active mark only on an active service, at the row's right end.
     const QList<ExpectedItem> serviceItems{
         at(QStringLiteral("name"), kServiceLine, point(76, 0)), at(QStringLiteral("price"), kServiceLine, point(76, bold)),
         at(QStringLiteral("description"), kServiceText, point(76, bold + L)),
         at(QStringLiteral("image"), kServiceImage, QRect(0, 0, 64, 64)),
-        at(QStringLiteral("active-indicator-icon"), QStringLiteral("decoratoritem"), QRect(560, 4, 32, 32))};
+        at(QStringLiteral("active-indicator-icon"), QStringLiteral("decoratoritem"), QRect(568, 4, 32, 32))};
     catalogue.cases << Case{QStringLiteral("active service"),
                             QStringLiteral("initServiceRender"),
                             services.at(0),
@@ -245,12 +238,6 @@ void serviceLayoutCases(Catalogue &catalogue)
                             QSize(),
                             {at(QStringLiteral("name"), kServiceText, QRect(0, 0, 600, 0)),
                              at(QStringLiteral("image"), kServiceImage, QRect(400, 0, 200, 100))}};
-    catalogue.cases << Case{QStringLiteral("two lines"),
-                            QStringLiteral("initAccountNumberRender"),
-                            services.at(0),
-                            std::nullopt,
-                            QSize(),
-                            {at(QStringLiteral("account-number"), kServiceText, point(0, 0))}};
     catalogue.cases << Case{QStringLiteral("spaces below the header"),
                             QStringLiteral("initFileQuotaInfoRender"),
                             services.at(0),

@@ -420,6 +420,83 @@ private Q_SLOTS:
         }
     }
 
+    // Styled as the program styles it, a bill's charges table fits its
+    // panel at either size: names wrap, amounts stay whole, a count gives
+    // way only where its column runs out of room, and the details scroll
+    // by whole rows, none shown cut at either edge.
+    void chargesTableFits_data() { detailsTypeReadable_data(); }
+    void chargesTableFits()
+    {
+        QFETCH(bool, highDefinition);
+        QFETCH(QSize, size);
+        ProgramLook look(QStringLiteral(ORV_UI_BUILD_DIR), highDefinition);
+        QVERIFY(look.loaded);
+        QByteArray lines;
+        for (const char *name : {"Базовый пакет «Всё включено» с архивом эфира", "Кино", "Расширенный плюс",
+                                 "Дополнительная приставка в соседней комнате"})
+            lines += QByteArray("<list_stype_details><sname>") + name
+                     + "</sname><edi>мес.</edi><scnt>12</scnt><ssumm>1234500</ssumm></list_stype_details>";
+        infoAnswers << billsFixture("bills_info.xml");
+        rig->platform.sim.setStaticFile(
+            detailsPath(), "<root><list_bill_info><bill_num>A-1</bill_num><bill_date>2026-01-31</bill_date>"
+                           "<to_date>2026-02-20</to_date><start_period>2026-01-01</start_period><to_pay>45000</to_pay>"
+                           "<ptype>карта и наличные</ptype><list_details><stype>Телевидение</stype><summ_itog>4938000</summ_itog>"
+                               + lines + "</list_details></list_bill_info></root>");
+        open(2);
+        key(Qt::Key_Return);
+        key(Qt::Key_Return);
+        QTRY_COMPARE(events.last().type, 3);
+        QTRY_VERIFY(details() && details()->isVisible());
+        QVERIFY(look.apply(root.get(), size));
+        module->view()->setGeometry(root->rect());
+        QCoreApplication::sendPostedEvents();
+        auto *area = details()->findChild<OrvGui::OrvSimpleScrollArea *>(QStringLiteral("BillDetailsWindow_ScrollArea"));
+        QVERIFY(area && area->widget());
+        QTRY_VERIFY(area->verticalScrollBar()->isVisible());
+        QCoreApplication::sendPostedEvents();
+        QWidget *content = area->widget();
+        const QRect room = content->rect();
+        QVERIFY(content->mapTo(area, room.topRight()).x() < area->verticalScrollBar()->geometry().left());
+        QList<QRect> taken;
+        for (const QLabel *label : content->findChildren<QLabel *>()) {
+            const QString text = label->text();
+            const QRect rect(label->mapTo(content, QPoint(0, 0)), label->size());
+            QVERIFY2(room.contains(rect), qPrintable(QStringLiteral("%1 at %2..%3 of %4")
+                                                         .arg(text)
+                                                         .arg(rect.left())
+                                                         .arg(rect.right())
+                                                         .arg(room.width())));
+            const int advance = label->fontMetrics().horizontalAdvance(text);
+            if (text.endsWith(QStringLiteral("руб.")))
+                QVERIFY2(label->width() >= advance,
+                         qPrintable(QStringLiteral("%1: %2 < %3").arg(text).arg(label->width()).arg(advance)));
+            if (label->wordWrap())
+                QVERIFY2(label->height() >= label->heightForWidth(label->width()), qPrintable(text));
+            for (const QRect &other : std::as_const(taken))
+                QVERIFY2(!rect.intersects(other), qPrintable(text));
+            taken << rect;
+        }
+        // Every row shown is shown whole, all the way down.
+        QWidget *port = area->viewport();
+        for (int step = 0; step < 40; ++step) {
+            const QRect shown = port->mask().isEmpty() ? port->rect() : port->mask().boundingRect();
+            for (const QLabel *label : content->findChildren<QLabel *>()) {
+                const QRect rect(label->mapTo(port, QPoint(0, 0)), label->size());
+                // A row taller than the view shows as it is.
+                if (rect.intersects(shown) && rect.height() <= port->height())
+                    QVERIFY2(shown.contains(rect), qPrintable(QStringLiteral("%1 at %2..%3, view to %4")
+                                                .arg(label->text())
+                                                .arg(rect.top())
+                                                .arg(rect.bottom())
+                                                .arg(shown.bottom())));
+            }
+            if (area->verticalScrollBar()->value() == area->verticalScrollBar()->maximum())
+                break;
+            key(Qt::Key_Down);
+        }
+        QCOMPARE(area->verticalScrollBar()->value(), area->verticalScrollBar()->maximum());
+    }
+
     // A refill while the details of a new request are still out (the
     // previous bill's details and button still shown) reports that no
     // bill is known yet.

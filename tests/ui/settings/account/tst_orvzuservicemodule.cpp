@@ -23,6 +23,8 @@
 #include "platform/typed/orvsdpbonuses.h"
 #include "resources/orvresourcepaths.h"
 #include "toolkit/orvitemrender.h"
+#include "toolkit/orvlistview.h"
+#include "toolkit/orvrenderoption.h"
 #include "toolkit/orvrenderitem.h"
 #include "toolkit/orvstylemanager.h"
 #include "toolkit/orvtextbrowser.h"
@@ -43,6 +45,8 @@
 
 #include <QtCore/QBuffer>
 #include <QtCore/QPointer>
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -214,6 +218,8 @@ private Q_SLOTS:
         };
         add(BasicActiveId, QStringLiteral("CHANNELPACKAGE"), QStringLiteral("Базовый"), 29900, true);
         add(SecondaryId, QStringLiteral("CHANNELPACKAGE"), QStringLiteral("Кино & Sport #1"), 19900, false);
+        if (QByteArrayView(QTest::currentTestFunction()) == "activeMarkEndsItsRow")
+            routes.services[BasicActiveId].fields.insert(QStringLiteral("name"), LongName);
         if (QByteArrayView(QTest::currentTestFunction()) == "cardBesideTheList") {
             routes.services[SecondaryId].fields.insert(QStringLiteral("name"), LongName);
             routes.services[SecondaryId].fields.insert(QStringLiteral("description"), LongDescription);
@@ -401,6 +407,45 @@ private Q_SLOTS:
         QVERIFY2(gap >= 8, qPrintable(QString::number(gap)));
     }
     void activePackagesKeepTheirRoom_data() { cardBesideTheList_data(); }
+
+    // An active package's mark stands inside its row at the row's right end
+    // at either size; a long name ends before it.
+    void activeMarkEndsItsRow()
+    {
+        QFETCH(bool, hd);
+        QFETCH(QSize, screen);
+        OrvStyleManager manager;
+        QVERIFY(buildStyled(hd, screen, &manager));
+        QVERIFY(open());
+        goToCategory(15);
+        key(Qt::Key_Right);
+        const OrvListView *list = window()->view(window()->activeViewIndex())->listView();
+        auto *render = qobject_cast<OrvItemRender *>(list->itemRender());
+        QVERIFY(render);
+        QCOMPARE(render->objectName(), QStringLiteral("ServiceRender"));
+        const QModelIndex active = list->model()->index(contentTexts(window()->activeViewIndex()).indexOf(LongName), 0);
+        QVERIFY(active.isValid());
+        QVERIFY(active.data(39).toBool());
+        OrvRenderOption option;
+        option.initFrom(list);
+        option.index = active;
+        option.rect = QRect(QPoint(0, 0), list->visualRect(active).size());
+        render->relayout(option);
+        const QRect mark = render->item(QStringLiteral("active-indicator-icon"))->rect();
+        QVERIFY(!mark.isEmpty());
+        QVERIFY2(option.rect.contains(mark),
+                 qPrintable(QStringLiteral("mark at %1, row %2 px wide").arg(mark.left()).arg(option.rect.width())));
+        QCOMPARE(mark.right(), option.rect.right());
+        QImage image(option.rect.size(), QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&image);
+        QRect name;
+        option.paintedRect = &name;
+        render->item(QStringLiteral("name"))->paint(&painter, option, active);
+        QVERIFY(!name.isEmpty());
+        QVERIFY2(name.right() < mark.left(),
+                 qPrintable(QStringLiteral("name to %1, mark from %2").arg(name.right()).arg(mark.left())));
+    }
+    void activeMarkEndsItsRow_data() { cardBesideTheList_data(); }
 
     // Every kind of instruction: the result, the category shown and the
     // controller's state afterwards.
