@@ -205,9 +205,12 @@ PlimWindow *plimWindow(QWidget *page, PlimWindow::Mode mode)
         window->setStatus(QCoreApplication::translate("PlimModule", "PLIM_PROMOCODE_ACTIVATED"), PlimWindow::SuccessIcon);
     if (mode == PlimWindow::PromocodeMode)
         window->setPromocode(QStringLiteral("PLIM-7Q4K-2026"));
+    // The account's boxes after a rollback: this one among them, as the
+    // platform lists every box of the account.
+    const OrvStb *box = OrvStb::instance();
     if (mode == PlimWindow::MigrationAfterRollbackMode)
         window->setMigrationAfterRollbackData(
-            {{QStringLiteral("00:1A:2B:3C:4D:5E"), QStringLiteral("770012345678"), QStringLiteral("4821")},
+            {{box ? box->macAddress() : QStringLiteral("00:1A:2B:3C:4D:5E"), QStringLiteral("770012345678"), QStringLiteral("4821")},
              {QStringLiteral("00:1a:2b:3c:4d:99"), QStringLiteral("770012345679"), QStringLiteral("9034")},
              {QStringLiteral("00:1a:2b:3c:4d:aa"), QStringLiteral("770012345680"), QStringLiteral("1177")}});
     window->setMode(mode);
