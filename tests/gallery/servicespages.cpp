@@ -7,6 +7,7 @@
 // of their own on its own simulator.
 
 #include "gallery.h"
+#include "demomedia.h"
 #include "teststbbase.h"
 
 #include "app/core/applicationcontext.h"
@@ -426,8 +427,9 @@ public:
 };
 
 // A sports genre's guide over the line-up: the programmes the simulator
-// answers for the genre, around now, collected as a finished channel load
-// has them collected.
+// answers for the genre, around now, each with one of the demo operator's
+// programme pictures, collected as a finished channel load has them
+// collected.
 class SportsGuide
 {
 public:
@@ -451,7 +453,8 @@ public:
             answer += "<item><id>" + text + "</id><s_id>" + text + "</s_id><c_id>" + QByteArray::number(programme.channel)
                       + "</c_id><sdate>" + QByteArray::number(start) + "</sdate><fdate>"
                       + QByteArray::number(start + programme.minutes * 60) + "</fdate><name>"
-                      + QString::fromUtf8(programme.name).toHtmlEscaped().toUtf8() + "</name></item>";
+                      + QString::fromUtf8(programme.name).toHtmlEscaped().toUtf8() + "</name><clogo>"
+                      + Gallery::demoPicture(DemoMedia::Programme, id).toHtmlEscaped().toUtf8() + "</clogo></item>";
         }
         lineUp->live.routes.genreAnswer = answer;
         guide = std::make_unique<Zu::GenreEpg>(lineUp->live.client.get(), lineUp->tv.get());
