@@ -387,8 +387,8 @@ private Q_SLOTS:
 
     void karaokeSectionNamesAreWhole_data() { addScreenSizes(); }
     // The karaoke's sections beside their counters, with the program's
-    // styles: every name drawn whole, none scrolled, while the songs keep
-    // two fifths of the screen's safe width.
+    // styles: every name drawn whole in the text type, none scrolled, while
+    // the songs keep two fifths of the screen's safe width.
     void karaokeSectionNamesAreWhole()
     {
         QFETCH(bool, highDefinition);
@@ -411,6 +411,8 @@ private Q_SLOTS:
                 QVERIFY2(drawn.removeOne(count.toString()), qPrintable(drawn.join(QLatin1Char('|'))));
         }
         QCOMPARE(drawn, names);
+        // In the screen's text type, readable across the room.
+        QVERIFY(categorized->categoryPanel()->listView()->font().pointSize() >= categorized->font().pointSize());
         const int safeWidth = safeContentsRect(categorized).width();
         QVERIFY2(frame->listView()->width() >= safeWidth * 2 / 5, qPrintable(QString::number(frame->listView()->width())));
     }
