@@ -27,10 +27,13 @@ QTemporaryDir &micrositePictureDir()
     return dir;
 }
 
-// Saves a picture and loads it into the storage; returns its address.
+// Saves a picture and loads it into the storage; returns its address. The
+// address names the size: the storage keeps what it loaded under it, and a
+// page at the other screen size draws its own.
 QString micrositePicture(const QString &name, const QImage &image)
 {
-    const QString path = micrositePictureDir().filePath(name + QStringLiteral(".png"));
+    const QString path = micrositePictureDir().filePath(
+        QStringLiteral("%1_%2x%3.png").arg(name).arg(image.width()).arg(image.height()));
     image.save(path);
     // Room for every picture of a page: two full-screen backgrounds alone
     // outgrow the default loaded cache.

@@ -7,6 +7,7 @@
 // of their own on its own simulator.
 
 #include "gallery.h"
+#include "demomedia.h"
 #include "teststbbase.h"
 
 #include "app/core/applicationcontext.h"
@@ -205,9 +206,12 @@ PlimWindow *plimWindow(QWidget *page, PlimWindow::Mode mode)
         window->setStatus(QCoreApplication::translate("PlimModule", "PLIM_PROMOCODE_ACTIVATED"), PlimWindow::SuccessIcon);
     if (mode == PlimWindow::PromocodeMode)
         window->setPromocode(QStringLiteral("PLIM-7Q4K-2026"));
+    // The account's boxes after a rollback: this one among them, as the
+    // platform lists every box of the account.
+    const OrvStb *box = OrvStb::instance();
     if (mode == PlimWindow::MigrationAfterRollbackMode)
         window->setMigrationAfterRollbackData(
-            {{QStringLiteral("00:1A:2B:3C:4D:5E"), QStringLiteral("770012345678"), QStringLiteral("4821")},
+            {{box ? box->macAddress() : QStringLiteral("00:1A:2B:3C:4D:5E"), QStringLiteral("770012345678"), QStringLiteral("4821")},
              {QStringLiteral("00:1a:2b:3c:4d:99"), QStringLiteral("770012345679"), QStringLiteral("9034")},
              {QStringLiteral("00:1a:2b:3c:4d:aa"), QStringLiteral("770012345680"), QStringLiteral("1177")}});
     window->setMode(mode);
@@ -423,8 +427,9 @@ public:
 };
 
 // A sports genre's guide over the line-up: the programmes the simulator
-// answers for the genre, around now, collected as a finished channel load
-// has them collected.
+// answers for the genre, around now, each with one of the demo operator's
+// programme pictures, collected as a finished channel load has them
+// collected.
 class SportsGuide
 {
 public:
@@ -448,7 +453,8 @@ public:
             answer += "<item><id>" + text + "</id><s_id>" + text + "</s_id><c_id>" + QByteArray::number(programme.channel)
                       + "</c_id><sdate>" + QByteArray::number(start) + "</sdate><fdate>"
                       + QByteArray::number(start + programme.minutes * 60) + "</fdate><name>"
-                      + QString::fromUtf8(programme.name).toHtmlEscaped().toUtf8() + "</name></item>";
+                      + QString::fromUtf8(programme.name).toHtmlEscaped().toUtf8() + "</name><clogo>"
+                      + Gallery::demoPicture(DemoMedia::Programme, id).toHtmlEscaped().toUtf8() + "</clogo></item>";
         }
         lineUp->live.routes.genreAnswer = answer;
         guide = std::make_unique<Zu::GenreEpg>(lineUp->live.client.get(), lineUp->tv.get());

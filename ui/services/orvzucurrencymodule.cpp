@@ -62,6 +62,7 @@ void OrvZuCurrencyModule::onInitView(QWidget *parent)
 {
     d->window = new OrvZuCategorizedContentWindow(parent);
     d->window->setObjectName(QStringLiteral("CurrencyWindow"));
+    d->window->setObjectNameToCategoryPanel(QStringLiteral("Currency_CategoryPanel"));
     d->window->setRightKeyAvailable(false);
     // The currencies count nothing: their names take the whole row.
     d->window->categoryPanel()->setCounterEnabled(false);

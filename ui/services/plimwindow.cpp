@@ -63,6 +63,8 @@ PlimWindow::PlimWindow(QWidget *parent)
     , m_footer(makeLabel(this, Qt::AlignHCenter | Qt::AlignBottom))
     , m_reminder(makeLabel(this, Qt::AlignCenter))
     , m_pinCodes(makeLabel(this, Qt::AlignCenter))
+    , m_migrationHeader(makeLabel(this, Qt::AlignCenter))
+    , m_migrationPrompt(makeLabel(this, Qt::AlignHCenter | Qt::AlignTop))
 {
     setWindowFlags(windowFlags() | Qt::SubWindow);
     setObjectName(QStringLiteral("PlimWindow"));
@@ -76,6 +78,8 @@ PlimWindow::PlimWindow(QWidget *parent)
     // A long line of a device wraps instead of running off the window.
     m_pinCodes->setWordWrap(true);
     m_pinCodes->hide();
+    m_migrationHeader->setWordWrap(true);
+    m_migrationPrompt->setWordWrap(true);
     updateTexts();
     setMode(StatusMode);
 }
@@ -95,7 +99,11 @@ void PlimWindow::setMode(Mode mode)
     m_footer->setVisible(mode == StatusMode || mode == PromocodeMode);
     m_reminder->setVisible(mode == MigrationAfterRollbackMode && m_deviceCount > 0);
     m_pinCodes->setVisible(mode == MigrationAfterRollbackMode && m_deviceCount > 0);
+    const bool migration = mode == MigrationMode || mode == MigrationAfterRollbackMode;
+    m_migrationHeader->setVisible(migration);
+    m_migrationPrompt->setVisible(migration);
     updateTexts();
+    placeMigrationPrompt();
     update();
 }
 
@@ -153,8 +161,8 @@ void PlimWindow::setMigrationAfterRollbackData(const QVector<Sdp::SdpDevice> &de
         }
         m_pinCodes->setText(own + others);
     }
-    m_reminder->setVisible(true);
-    m_pinCodes->setVisible(true);
+    m_reminder->setVisible(m_mode == MigrationAfterRollbackMode);
+    m_pinCodes->setVisible(m_mode == MigrationAfterRollbackMode);
     QResizeEvent relayout(size(), size());
     resizeEvent(&relayout);
 }
@@ -243,6 +251,37 @@ void PlimWindow::setPinCodeFontSize(int size)
     setPointSize(m_pinCodes, size, true);
 }
 
+QRect PlimWindow::migrationHeaderRect() const
+{
+    return m_migrationHeader->geometry();
+}
+
+void PlimWindow::setMigrationHeaderRect(const QRect &rect)
+{
+    m_migrationHeader->setGeometry(rect);
+    placeMigrationPrompt();
+}
+
+int PlimWindow::migrationHeaderFontSize() const
+{
+    return m_migrationHeader->font().pointSize();
+}
+
+void PlimWindow::setMigrationHeaderFontSize(int size)
+{
+    QFont font = m_migrationHeader->font();
+    if (size > 0)
+        font.setPointSize(size);
+    font.setWeight(QFont::DemiBold);
+    m_migrationHeader->setFont(font);
+}
+
+void PlimWindow::setMigrationPromptRect(const QRect &rect)
+{
+    m_migrationPromptRect = rect;
+    placeMigrationPrompt();
+}
+
 QString PlimWindow::statusIconPath() const
 {
     switch (m_statusIcon) {
@@ -299,6 +338,20 @@ void PlimWindow::resizeEvent(QResizeEvent *event)
     m_reminder->move((w - textWidth) / 2, reminderTop);
     m_pinCodes->move((w - textWidth) / 2, pinTop);
     placeFooter();
+    placeMigrationPrompt();
+}
+
+// The invitation stands in its rectangle; above the access data, when they
+// are shown, it keeps the reminder's width and ends a line above it.
+void PlimWindow::placeMigrationPrompt()
+{
+    QRect area = m_migrationPromptRect.isValid() ? m_migrationPromptRect : QRect(0, height() / 2, width(), height() / 4);
+    if (m_reminder->isVisibleTo(this)) {
+        const int promptHeight = m_migrationPrompt->heightForWidth(m_reminder->width());
+        const int gap = m_migrationPrompt->fontMetrics().height() / 2;
+        area = QRect(m_reminder->x(), m_reminder->y() - gap - promptHeight, m_reminder->width(), promptHeight);
+    }
+    m_migrationPrompt->setGeometry(area);
 }
 
 // The footer's lines keep the screen's safe area, and it grows upwards to
@@ -322,6 +375,8 @@ void PlimWindow::updateTexts()
 {
     m_header->setText(tr("PRMOCODE_HEADER"));
     m_footer->setText(m_mode == PromocodeMode ? tr("PROMOCODE_FOOTER") : tr("STATUS_FOOTER"));
+    m_migrationHeader->setText(tr("MIGRATION_HEADER"));
+    m_migrationPrompt->setText(tr("MIGRATION_PROMPT"));
     placeFooter();
 }
 

@@ -10,11 +10,12 @@
 class QLabel;
 
 // The full-screen window of the online-video offer: a status with its
-// icon, the promo code, or the migration picture with, after a rollback,
-// the access data of the account's devices. The style sets the geometry
-// properties; the texts use the context "PlimWindow". The reminder and the
-// device list sit with their bottoms their margins above the window's
-// bottom, the reminder always above the list.
+// icon, the promo code, or the migration picture with its heading and the
+// invitation to move (OK), after a rollback above the access data of the
+// account's devices. The style sets the geometry properties; the texts use
+// the context "PlimWindow". The reminder and the device list sit with
+// their bottoms their margins above the window's bottom, the reminder
+// always above the list and the invitation above the reminder.
 class PlimWindow : public QWidget
 {
     Q_OBJECT
@@ -29,6 +30,9 @@ class PlimWindow : public QWidget
     Q_PROPERTY(int reminderBottomMargin READ reminderBottomMargin WRITE setReminderBottomMargin)
     Q_PROPERTY(int pinCodeFontSize READ pinCodeFontSize WRITE setPinCodeFontSize)
     Q_PROPERTY(int pinCodeBottomMargin READ pinCodeBottomMargin WRITE setPinCodeBottomMargin)
+    Q_PROPERTY(QRect migrationHeaderRect READ migrationHeaderRect WRITE setMigrationHeaderRect)
+    Q_PROPERTY(int migrationHeaderFontSize READ migrationHeaderFontSize WRITE setMigrationHeaderFontSize)
+    Q_PROPERTY(QRect migrationPromptRect READ migrationPromptRect WRITE setMigrationPromptRect)
 
 public:
     enum Mode {
@@ -63,6 +67,8 @@ public:
     QLabel *footerLabel() const { return m_footer; }
     QLabel *reminderLabel() const { return m_reminder; }
     QLabel *pinCodeLabel() const { return m_pinCodes; }
+    QLabel *migrationHeaderLabel() const { return m_migrationHeader; }
+    QLabel *migrationPromptLabel() const { return m_migrationPrompt; }
 
     int statusIconTop() const { return m_statusIconTop; }
     void setStatusIconTop(int top);
@@ -86,6 +92,12 @@ public:
     void setPinCodeFontSize(int size);
     int pinCodeBottomMargin() const { return m_pinCodeBottomMargin; }
     void setPinCodeBottomMargin(int margin) { m_pinCodeBottomMargin = margin; }
+    QRect migrationHeaderRect() const;
+    void setMigrationHeaderRect(const QRect &rect);
+    int migrationHeaderFontSize() const;
+    void setMigrationHeaderFontSize(int size);
+    QRect migrationPromptRect() const { return m_migrationPromptRect; }
+    void setMigrationPromptRect(const QRect &rect);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -95,6 +107,7 @@ protected:
 private:
     void updateTexts();
     void placeFooter();
+    void placeMigrationPrompt();
     QString statusIconPath() const;
 
     Mode m_mode = StatusMode;
@@ -108,6 +121,9 @@ private:
     QLabel *m_footer;
     QLabel *m_reminder;
     QLabel *m_pinCodes;
+    QLabel *m_migrationHeader;
+    QLabel *m_migrationPrompt;
+    QRect m_migrationPromptRect;
     int m_footerBottomMargin = 30;
     int m_reminderBottomMargin = 150;
     int m_pinCodeBottomMargin = 50;

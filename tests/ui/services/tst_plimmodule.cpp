@@ -145,6 +145,11 @@ private Q_SLOTS:
         QCOMPARE(screen.window()->footerLabel()->isVisibleTo(screen.window()), mode <= 1);
         QCOMPARE(screen.window()->promocodeHeaderLabel()->isVisibleTo(screen.window()), mode == 1);
         QCOMPARE(screen.window()->statusLabel()->isVisibleTo(screen.window()), mode == 0);
+        // The migration picture says what it offers and that OK moves.
+        for (const QLabel *label : {screen.window()->migrationHeaderLabel(), screen.window()->migrationPromptLabel()}) {
+            QCOMPARE(label->isVisibleTo(screen.window()), mode >= 2);
+            QVERIFY(!label->text().isEmpty());
+        }
         if (mode == int(PlimWindow::PromocodeMode))
             QCOMPARE(screen.window()->promocode(), QStringLiteral("PLIM-2026"));
     }
@@ -313,6 +318,60 @@ private Q_SLOTS:
         QVERIFY(screen.window()->statusLabel()->text().isEmpty());
         QCOMPARE(screen.window()->statusIcon(), PlimWindow::NoIcon);
         QVERIFY(screen.module.tooltip().isEmpty());
+    }
+
+    // The invitation to move stands whole between the heading and the
+    // access data, inside the safe area, however many boxes are listed.
+    void migrationPromptClearsAccessData_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QRect>("header");
+        QTest::addColumn<QRect>("prompt");
+        QTest::addColumn<int>("fontSize");
+        QTest::addColumn<int>("devices");
+        QTest::newRow("HD, none") << QSize(1280, 720) << QRect(256, 86, 704, 144) << QRect(128, 300, 1024, 200) << 20 << 0;
+        QTest::newRow("HD, three") << QSize(1280, 720) << QRect(256, 86, 704, 144) << QRect(128, 300, 1024, 200) << 20 << 3;
+        QTest::newRow("SD, one") << QSize(720, 576) << QRect(144, 69, 396, 115) << QRect(60, 230, 600, 200) << 16 << 1;
+        QTest::newRow("SD, three") << QSize(720, 576) << QRect(144, 69, 396, 115) << QRect(60, 230, 600, 200) << 16 << 3;
+    }
+    void migrationPromptClearsAccessData()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QRect, header);
+        QFETCH(QRect, prompt);
+        QFETCH(int, fontSize);
+        QFETCH(int, devices);
+        PlimWindow window;
+        window.setFixedSize(size);
+        QFont font = window.font();
+        font.setPixelSize(fontSize);
+        window.setFont(font);
+        window.setMigrationHeaderRect(header);
+        window.setMigrationPromptRect(prompt);
+        window.setReminderFontSize(fontSize);
+        window.setPinCodeFontSize(fontSize);
+        window.migrationPromptLabel()->setText(QStringLiteral("Нажмите OK, чтобы перейти на Plim. Приставка "
+                                                              "перезагрузится, покупки и услуги сохранятся."));
+        QVector<Sdp::SdpDevice> boxes;
+        for (int i = 0; i < devices; ++i)
+            boxes.append({QStringLiteral("00:1a:2b:3c:4d:%1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("77001234567%1").arg(i),
+                          QStringLiteral("482%1").arg(i)});
+        window.setMigrationAfterRollbackData(boxes);
+        window.setMode(PlimWindow::MigrationAfterRollbackMode);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QLabel *shown = window.migrationPromptLabel();
+        const QRect place = shown->geometry();
+        const QString where = QStringLiteral("%1,%2 %3x%4").arg(place.x()).arg(place.y()).arg(place.width()).arg(place.height());
+        QVERIFY(shown->isVisible());
+        QVERIFY2(place.height() >= shown->heightForWidth(place.width()), qPrintable(where));
+        QVERIFY2(safeContentsRect(&window).contains(place), qPrintable(where));
+        QVERIFY2(place.top() >= window.migrationHeaderLabel()->geometry().bottom(), qPrintable(where));
+        QCOMPARE(window.reminderLabel()->isVisible(), devices > 0);
+        if (devices > 0)
+            QVERIFY2(place.bottom() < window.reminderLabel()->geometry().top(), qPrintable(where));
+        else
+            QCOMPARE(place, prompt);
     }
 
     // The footer's wrapped lines all fit in it, inside the safe area, at

@@ -5781,7 +5781,7 @@ New password: %2</translation>
     </message>
     <message>
         <source>CONFIRM_PLIM_UPDATE</source>
-        <translation>The device will automatically reboot</translation>
+        <translation>We will now restart your set-top box and install Plim on it. Plim is installed on every additional set-top box automatically after it restarts. All purchases and active services stay available after the update. Shall we go on?</translation>
     </message>
     <message>
         <source>PLIM_MODULE_ERROR</source>
@@ -5794,6 +5794,14 @@ New password: %2</translation>
 </context>
 <context>
     <name>PlimWindow</name>
+    <message>
+        <source>MIGRATION_HEADER</source>
+        <translation>Try Plim</translation>
+    </message>
+    <message>
+        <source>MIGRATION_PROMPT</source>
+        <translation>Press OK to move to Plim. The set-top box restarts; your purchases and services stay with you.</translation>
+    </message>
     <message>
         <source>PRMOCODE_HEADER</source>
         <translation>Your promocode for Plim</translation>
@@ -5822,12 +5830,12 @@ If you have several set-top boxes at home, write down their numbers and codes to
     </message>
     <message>
         <source>PROMOCODE_FOOTER</source>
-        <translation>* Полные правила акции — в пользовательском соглашении на сайте plim.example</translation>
+        <translation>* The full terms of the offer are in the user agreement at plim.example</translation>
     </message>
     <message>
         <source>STATUS_FOOTER</source>
-        <translation>Plim работает и на других устройствах.
-Smart TV, iOS и Android, медиаплееры, Android TV — plim.example</translation>
+        <translation>Plim works on other devices too.
+Smart TV, iOS and Android, media players, Android TV — plim.example</translation>
     </message>
 </context>
 <context>

@@ -5799,6 +5799,14 @@ MAC-адрес: %2
 <context>
     <name>PlimWindow</name>
     <message>
+        <source>MIGRATION_HEADER</source>
+        <translation>Попробуй Plim</translation>
+    </message>
+    <message>
+        <source>MIGRATION_PROMPT</source>
+        <translation>Нажмите OK, чтобы перейти на Plim. Приставка перезагрузится, покупки и услуги сохранятся.</translation>
+    </message>
+    <message>
         <source>PRMOCODE_HEADER</source>
         <translation>Ваш промокод для Plim</translation>
     </message>

@@ -534,7 +534,7 @@ int OrvZuCategorizedContentWindow::categoryColumnMaximum() const
 
 void OrvZuCategorizedContentWindow::setCategoryColumnMaximum(int percent)
 {
-    m_columnMaximum = qBound(25, percent, 50);
+    m_columnMaximum = qBound(25, percent, 55);
     layoutContents();
 }
 

@@ -32,8 +32,8 @@ class OrvZuCategorizedContentWindow : public QWidget
     // Outline of the frame drawn around the current item of the content
     // frames: opaque items such as posters hide a frame without one.
     Q_PROPERTY(int contentSelectionFrameWidth READ contentSelectionFrameWidth WRITE setContentSelectionFrameWidth)
-    // The most of the width, in per cent, that the category column takes
-    // for its names; the content keeps the rest.
+    // The most of the width, in per cent (25 to 55), that the category
+    // column takes for its names; the content keeps the rest.
     Q_PROPERTY(int categoryColumnMaximum READ categoryColumnMaximum WRITE setCategoryColumnMaximum)
     // The least width the list keeps for its names beside a shown detail,
     // as long as the detail keeps its buttons whole; 0: a third of the room.

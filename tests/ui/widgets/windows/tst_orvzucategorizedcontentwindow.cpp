@@ -387,8 +387,8 @@ private Q_SLOTS:
 
     void karaokeSectionNamesAreWhole_data() { addScreenSizes(); }
     // The karaoke's sections beside their counters, with the program's
-    // styles: every name drawn whole, none scrolled, while the songs keep
-    // two fifths of the screen's safe width.
+    // styles: every name drawn whole in the text type, none scrolled, while
+    // the songs keep two fifths of the screen's safe width.
     void karaokeSectionNamesAreWhole()
     {
         QFETCH(bool, highDefinition);
@@ -411,6 +411,8 @@ private Q_SLOTS:
                 QVERIFY2(drawn.removeOne(count.toString()), qPrintable(drawn.join(QLatin1Char('|'))));
         }
         QCOMPARE(drawn, names);
+        // In the screen's text type, readable across the room.
+        QVERIFY(categorized->categoryPanel()->listView()->font().pointSize() >= categorized->font().pointSize());
         const int safeWidth = safeContentsRect(categorized).width();
         QVERIFY2(frame->listView()->width() >= safeWidth * 2 / 5, qPrintable(QString::number(frame->listView()->width())));
     }
@@ -440,6 +442,36 @@ private Q_SLOTS:
         const auto letters = [](QString text) { return text.remove(QLatin1Char(' ')).remove(QLatin1Char('\n')); };
         QCOMPARE(letters(drawn), letters(cities.join(QString())));
         // Every row whole in the list.
+        for (int row = 0; row < names->rowCount(); ++row)
+            QVERIFY(list->rect().contains(list->visualRect(names->index(row, 0))));
+        const int safeWidth = safeContentsRect(categorized).width();
+        QVERIFY2(categorized->categoryPanel()->width() <= safeWidth * categorized->categoryColumnMaximum() / 100 + 1,
+                 qPrintable(QString::number(categorized->categoryPanel()->width())));
+    }
+
+    void currencyNamesAreWhole_data() { addScreenSizes(); }
+    // The currencies, with the program's styles and no counters: a long
+    // name wraps onto its row's second line, every letter drawn, none
+    // elided, each row whole in the list and the column in its share.
+    void currencyNamesAreWhole()
+    {
+        QFETCH(bool, highDefinition);
+        QFETCH(QSize, size);
+        StyledScreen styled(highDefinition, size, QStringLiteral("CurrencyWindow"));
+        QVERIFY(styled.registered);
+        QWidget &screen = styled.screen;
+        OrvZuCategorizedContentWindow *categorized = styled.window;
+        categorized->setObjectNameToCategoryPanel(QStringLiteral("Currency_CategoryPanel"));
+        categorized->categoryPanel()->setCounterEnabled(false);
+        categorized->resize(size);
+        const QStringList currencies{QStringLiteral("Доллар США"), QStringLiteral("Евро"),
+                                     QStringLiteral("Китайский юань жэньминьби"), QStringLiteral("Pound Sterling")};
+        QStandardItemModel *names = sectionRows(&screen, currencies);
+        QVERIFY(showStyledSections(&screen, categorized, new OrvZuContentFrame, names, highDefinition));
+        auto *list = categorized->categoryPanel()->listView();
+        const QString drawn = drawnTexts(list).join(QString());
+        const auto letters = [](QString text) { return text.remove(QLatin1Char(' ')).remove(QLatin1Char('\n')); };
+        QCOMPARE(letters(drawn), letters(currencies.join(QString())));
         for (int row = 0; row < names->rowCount(); ++row)
             QVERIFY(list->rect().contains(list->visualRect(names->index(row, 0))));
         const int safeWidth = safeContentsRect(categorized).width();
