@@ -9,6 +9,7 @@
 #include "demomedia.h"
 
 #include "catalogue/views/accountviewfactory.h"
+#include "catalogue/views/tvviewfactory.h"
 #include "core/orvtime.h"
 #include "infrastructure/helpers/orvwidgethelpers.h"
 #include "layoutcases/layoutcases.h"
@@ -88,7 +89,8 @@ QStandardItemModel *homeProgrammeModel(QObject *parent, HomeProgramme kind)
 void homeDetailsProgrammePage(QWidget *page, const Screen &, HomeProgramme kind)
 {
     Gallery::inRussian(page);
-    auto *window = new OrvZuEPGDetailsWindow(page);
+    // As the home screen's lists make it.
+    OrvZuEPGDetailsWindow *window = createEpgDetailsWindow(page);
     window->setGeometry(safeAreaRect(page->size()));
     window->setContentIndex(homeProgrammeModel(window, kind)->index(0, 0));
     Gallery::afterStyles([window] {
@@ -144,7 +146,7 @@ QAbstractItemModel *homeUploadModel(QObject *parent, bool uploading)
 void homeDetailsUploadPage(QWidget *page, const Screen &, bool uploading)
 {
     Gallery::inRussian(page);
-    auto *window = new OrvZuUGCDetailswindow(page);
+    OrvZuUGCDetailswindow *window = createUGCDetailsWindow(page);
     window->setGeometry(safeAreaRect(page->size()));
     const QModelIndex index = homeUploadModel(window, uploading)->index(0, 0);
     window->setContentIndex(index);
