@@ -273,6 +273,10 @@ bool renderPage(const Page &entry, const Screen &screen, const QString &folder, 
     // And at the same clock: a platform an earlier page made and kept may
     // have frozen it at its own time or let it run.
     orv_freezeTime(GalleryNow);
+    // And with the pictures unloaded, as the program starts: a picture an
+    // earlier page loaded at its own size would stand in for this page's.
+    if (OrvImageStorage *images = OrvImageStorage::instance())
+        images->clearCache();
     QWidget page;
     page.setWindowFlags(Qt::FramelessWindowHint);
     page.setFixedSize(screen.size);

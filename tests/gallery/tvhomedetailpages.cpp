@@ -1,12 +1,15 @@
 // Pages of the details windows of the home screen's lists, in the
 // "tv-home" group: a programme starting later, running and ended (locked),
-// an upload in progress and one ready to view, and a news item. Posters are
-// served by the platform simulator over loopback and kept as files, as the
-// image storage keeps them.
+// an upload in progress and one ready to view, and a news item. The demo
+// operator's pictures are served by the platform simulator over loopback
+// and kept as files, as the image storage keeps them.
 
 #include "gallery.h"
 
+#include "demomedia.h"
+
 #include "catalogue/views/accountviewfactory.h"
+#include "catalogue/views/tvviewfactory.h"
 #include "core/orvtime.h"
 #include "infrastructure/helpers/orvwidgethelpers.h"
 #include "layoutcases/layoutcases.h"
@@ -15,11 +18,7 @@
 #include "tvscreens/widgets/orvzuepgdetailswindow.h"
 #include "tvscreens/widgets/orvzuugcdetailswindow.h"
 
-#include <QtCore/QBuffer>
 #include <QtCore/QDateTime>
-#include <QtGui/QImage>
-#include <QtGui/QLinearGradient>
-#include <QtGui/QPainter>
 #include <QtGui/QStandardItemModel>
 #include <QtWidgets/QWidget>
 
@@ -27,39 +26,13 @@ namespace {
 
 using Gallery::Screen;
 
-// A poster as the platform serves it: a dark gradient with a title band.
-QByteArray homeDetailPoster(const QColor &top, const QColor &bottom, const QString &title)
+// The demo operator's programme picture, served by the simulator under the
+// name, fetched over loopback and stored in a folder of the process, as
+// the image storage keeps it: the file's path, or empty.
+QString homeDetailPosterPath(const QString &name, int id)
 {
-    QImage poster(480, 680, QImage::Format_RGB32);
-    QPainter painter(&poster);
-    QLinearGradient fill(0, 0, 0, poster.height());
-    fill.setColorAt(0, top);
-    fill.setColorAt(1, bottom);
-    painter.fillRect(poster.rect(), fill);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(255, 255, 255, 40));
-    painter.drawEllipse(QPoint(240, 380), 150, 150);
-    // The title at the top: the window draws the access level at the bottom.
-    painter.fillRect(QRect(0, 0, 480, 120), QColor(0, 0, 0, 120));
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(40);
-    font.setBold(true);
-    painter.setFont(font);
-    painter.setPen(Qt::white);
-    painter.drawText(QRect(20, 0, 440, 120), Qt::AlignCenter | Qt::TextWordWrap, title);
-    painter.end();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    poster.save(&buffer, "JPG", 85);
-    return bytes;
-}
-
-// The poster served by the simulator under the name, fetched over loopback
-// and stored in a folder of the process: the file's path, or empty.
-QString homeDetailPosterPath(const QString &name, const QColor &top, const QColor &bottom, const QString &title)
-{
-    return Gallery::servedFile(QStringLiteral("/images/posters/") + name, homeDetailPoster(top, bottom, title));
+    return Gallery::servedFile(QStringLiteral("/images/posters/") + name,
+                               Gallery::demoPictureBytes(DemoMedia::Programme, id));
 }
 
 enum HomeProgramme {
@@ -76,8 +49,7 @@ QStandardItemModel *homeProgrammeModel(QObject *parent, HomeProgramme kind)
     switch (kind) {
     case HomeLaterProgramme:
         item->setText(QStringLiteral("Тайны тайги: медведи Камчатки"));
-        item->setData(homeDetailPosterPath(QStringLiteral("taiga.jpg"), QColor(0x1d, 0x4e, 0x89), QColor(0x10, 0x2a, 0x1c),
-                                           QStringLiteral("Тайны тайги")), 1);
+        item->setData(homeDetailPosterPath(QStringLiteral("taiga.png"), 401), 1);
         item->setData(now.addSecs(3900), 33);
         item->setData(now.addSecs(3900 + 3000), 35);
         item->setData(3900, 42);
@@ -86,8 +58,7 @@ QStandardItemModel *homeProgrammeModel(QObject *parent, HomeProgramme kind)
         break;
     case HomeRunningProgramme:
         item->setText(Gallery::sampleTitles().at(4));
-        item->setData(homeDetailPosterPath(QStringLiteral("ocean.jpg"), QColor(0x0b, 0x3c, 0x5d), QColor(0x02, 0x12, 0x24),
-                                           QStringLiteral("Глубина")), 1);
+        item->setData(homeDetailPosterPath(QStringLiteral("ocean.png"), 402), 1);
         item->setData(now.addSecs(-1500), 33);
         item->setData(now.addSecs(2100), 35);
         item->setData(-1500, 42);
@@ -100,8 +71,7 @@ QStandardItemModel *homeProgrammeModel(QObject *parent, HomeProgramme kind)
         break;
     case HomeEndedProgramme:
         item->setText(Gallery::sampleTitles().at(3));
-        item->setData(homeDetailPosterPath(QStringLiteral("culture.jpg"), QColor(0x5a, 0x2a, 0x3c), QColor(0x1a, 0x10, 0x16),
-                                           QStringLiteral("Культура")), 1);
+        item->setData(homeDetailPosterPath(QStringLiteral("culture.png"), 403), 1);
         item->setData(now.addSecs(-7200), 33);
         item->setData(now.addSecs(-3600), 35);
         item->setData(-7200, 42);
@@ -119,7 +89,8 @@ QStandardItemModel *homeProgrammeModel(QObject *parent, HomeProgramme kind)
 void homeDetailsProgrammePage(QWidget *page, const Screen &, HomeProgramme kind)
 {
     Gallery::inRussian(page);
-    auto *window = new OrvZuEPGDetailsWindow(page);
+    // As the home screen's lists make it.
+    OrvZuEPGDetailsWindow *window = createEpgDetailsWindow(page);
     window->setGeometry(safeAreaRect(page->size()));
     window->setContentIndex(homeProgrammeModel(window, kind)->index(0, 0));
     Gallery::afterStyles([window] {
@@ -167,17 +138,15 @@ QAbstractItemModel *homeUploadModel(QObject *parent, bool uploading)
         row.insert(14, true);
         row.insert(15, QStringLiteral("Готово к просмотру"));
     }
-    row.insert(12, homeDetailPosterPath(uploading ? QStringLiteral("wedding.jpg") : QStringLiteral("karelia.jpg"),
-                                        uploading ? QColor(0x6b, 0x4a, 0x2a) : QColor(0x2d, 0x6a, 0x4f),
-                                        QColor(0x14, 0x14, 0x18),
-                                        uploading ? QStringLiteral("Свадьба") : QStringLiteral("Karelia")));
+    row.insert(12, uploading ? homeDetailPosterPath(QStringLiteral("wedding.png"), 404)
+                             : homeDetailPosterPath(QStringLiteral("karelia.png"), 405));
     return new LayoutCases::RowModel({row}, parent);
 }
 
 void homeDetailsUploadPage(QWidget *page, const Screen &, bool uploading)
 {
     Gallery::inRussian(page);
-    auto *window = new OrvZuUGCDetailswindow(page);
+    OrvZuUGCDetailswindow *window = createUGCDetailsWindow(page);
     window->setGeometry(safeAreaRect(page->size()));
     const QModelIndex index = homeUploadModel(window, uploading)->index(0, 0);
     window->setContentIndex(index);

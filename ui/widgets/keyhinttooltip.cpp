@@ -3,11 +3,9 @@
 #include "core/orvconfig.h"
 #include "core/orvkeycodes.h"
 #include "infrastructure/helpers/orvwidgethelpers.h"
-#include "toolkit/orvimagestorage.h"
 #include "toolkit/orvuishell.h"
 #include "widgets/orvzutooltip.h"
 
-#include <QtGui/QImage>
 #include <QtWidgets/QWidget>
 
 namespace {
@@ -59,14 +57,9 @@ void KeyHintToolTip::show(const QList<QPair<int, QString>> &hints, bool autoHide
         m_toolTip->orvHide();
     m_toolTip->clear();
     m_toolTip->setAutoHideEnabled(autoHide);
-    OrvImageStorage *images = OrvImageStorage::instance();
-    for (const QPair<int, QString> &hint : hints) {
-        const QString image = keyImage(hint.first);
-        m_toolTip->addToolTipItem(OrvZuToolTipItem::PictureWithText, image, hint.second);
-        // The last picture found sets the size of them all.
-        if (const QImage *found = image.isEmpty() || !images ? nullptr : images->getImage(image))
-            m_toolTip->setImageSize(found->size());
-    }
+    // The key pictures take the tool tip's styled size.
+    for (const QPair<int, QString> &hint : hints)
+        m_toolTip->addToolTipItem(OrvZuToolTipItem::PictureWithText, keyImage(hint.first), hint.second);
     if (hints.isEmpty())
         return;
     m_toolTip->addToolTipItem(OrvZuToolTipItem::Empty, QString(), QString());

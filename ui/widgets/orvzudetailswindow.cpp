@@ -503,8 +503,12 @@ void OrvZuDetailsWindow::paintEvent(QPaintEvent *)
         return;
     const QImage poster = d->image(d->posterUrl);
     d->posterDrawn = !poster.isNull();
+    d->posterShownRect = QRect();
     if (d->posterDrawn) {
-        painter.drawImage(d->posterRect, poster.scaled(d->posterRect.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        const QImage fitted = poster.scaled(d->posterRect.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        d->posterShownRect = QRect(
+            QPoint(d->posterRect.left() + (d->posterRect.width() - fitted.width()) / 2, d->posterRect.top()), fitted.size());
+        painter.drawImage(d->posterShownRect.topLeft(), fitted);
     } else if (!d->posterRect.isEmpty()) {
         // No picture (yet): the covers' placeholder, its picture unscaled
         // in the middle of a dark fade, as the lists show a missing cover.
@@ -518,11 +522,20 @@ void OrvZuDetailsWindow::paintEvent(QPaintEvent *)
             painter.drawPixmap(d->posterRect.center() - QPoint(placeholder.width() / 2, placeholder.height() / 2), placeholder);
     }
     if (d->locked) {
+        // The lock over the picture where one is drawn; the access level
+        // at the place's bottom, under a picture that leaves room for it.
+        const QRect picture = d->posterDrawn ? d->posterShownRect : d->posterRect;
         const QPixmap lock(d->lockUrl);
         if (!lock.isNull())
-            painter.drawPixmap(d->posterRect.center() - QPoint(lock.width() / 2, lock.height() / 2), lock);
+            painter.drawPixmap(picture.center() - QPoint(lock.width() / 2, lock.height() / 2), lock);
+        QRect level = d->posterRect.adjusted(8, 8, -8, -8);
+        if (d->posterDrawn && d->posterRect.bottom() - picture.bottom() >= fontMetrics().height() + 8)
+            level.setTop(picture.bottom() + 1);
+        else
+            level.setTop(picture.top() + 8);
         painter.setPen(palette().color(QPalette::BrightText));
-        painter.drawText(d->posterRect.adjusted(8, 8, -8, -8), Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap,
+        painter.drawText(level,
+                         Qt::AlignHCenter | (level.top() > picture.bottom() ? Qt::AlignTop : Qt::AlignBottom) | Qt::TextWordWrap,
                          d->accessLevelText);
     }
 }

@@ -67,8 +67,10 @@ public:
     QString accessLevelText;
     bool locked = false;
     QString posterUrl;
-    // Whether the last paint drew the poster picture.
+    // Whether the last paint drew the poster picture, and where: in its
+    // own proportions, at the top of the poster's place.
     bool posterDrawn = false;
+    QRect posterShownRect;
     QString lockUrl;
     QString backgroundUrl;
     OrvZuDetailsWindow::Mode mode = OrvZuDetailsWindow::ButtonsMode;

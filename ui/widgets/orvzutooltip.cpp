@@ -10,7 +10,8 @@ namespace {
 const int s_defaultAutoHideMs = 5000;
 const int s_itemSpacing = 24;
 const int s_pictureSpacing = 8;
-const int s_margin = 12;
+// The padding of an unstyled strip.
+const int s_defaultMargin = 12;
 } // namespace
 
 OrvZuToolTip::OrvZuToolTip(QWidget *parent, int slideType)
@@ -18,6 +19,7 @@ OrvZuToolTip::OrvZuToolTip(QWidget *parent, int slideType)
 {
     setObjectName(QStringLiteral("OrvZuToolTip"));
     setAutoFillBackground(true);
+    setContentsMargins(s_defaultMargin, s_defaultMargin, s_defaultMargin, s_defaultMargin);
     m_rowTimer->setInterval(0);
     m_hideTimer->setSingleShot(true);
     m_hideTimer->setInterval(s_defaultAutoHideMs);
@@ -149,8 +151,7 @@ QSize OrvZuToolTip::sizeHint() const
 {
     const int rows = qMax(1, shownLineCount());
     const QMargins around = insets();
-    return QSize(parentWidget() ? parentWidget()->width() : 640,
-                 rows * rowHeight() + 2 * s_margin + around.top() + around.bottom());
+    return QSize(parentWidget() ? parentWidget()->width() : 640, rows * rowHeight() + around.top() + around.bottom());
 }
 
 QMargins OrvZuToolTip::insets() const
@@ -162,15 +163,15 @@ QMargins OrvZuToolTip::insets() const
     const QRect safe = parent ? safeContentsRect(parent) : QRect();
     if (safe.isEmpty())
         return around;
-    around.setLeft(qMax(around.left(), safe.left() - s_margin));
-    around.setRight(qMax(around.right(), parent->width() - 1 - safe.right() - s_margin));
-    around.setBottom(qMax(around.bottom(), parent->height() - 1 - safe.bottom() - s_margin));
+    around.setLeft(qMax(around.left(), safe.left()));
+    around.setRight(qMax(around.right(), parent->width() - 1 - safe.right()));
+    around.setBottom(qMax(around.bottom(), parent->height() - 1 - safe.bottom()));
     return around;
 }
 
 QRect OrvZuToolTip::textRect() const
 {
-    return rect().marginsRemoved(insets()).adjusted(s_margin, s_margin, -s_margin, -s_margin);
+    return rect().marginsRemoved(insets());
 }
 
 int OrvZuToolTip::lineWidth() const
@@ -178,7 +179,7 @@ int OrvZuToolTip::lineWidth() const
     // The strip takes its parent's width when it is placed.
     const QMargins around = insets();
     const int width = parentWidget() ? parentWidget()->width() : this->width();
-    return qMax(1, width - around.left() - around.right() - 2 * s_margin);
+    return qMax(1, width - around.left() - around.right());
 }
 
 QString OrvZuToolTip::caption(const Item &item)

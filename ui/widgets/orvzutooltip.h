@@ -26,10 +26,14 @@ public:
 // text). orvShow() shows it with its first row and then one more row every
 // show-row delay (all at once for 0); with auto-hide it hides again after
 // the auto-hide delay. The slide type is kept for the style; the strip
-// shows and hides at once.
+// shows and hides at once. Its height is its lines' and its styled padding
+// (contentsMargins), the padding at least the screen's safe margin: the
+// band reaches the screen's bottom edge, the hints stay inside the safe
+// area.
 class OrvZuToolTip : public QWidget
 {
     Q_OBJECT
+    Q_PROPERTY(QSize imageSize READ imageSize WRITE setImageSize)
 public:
     OrvZuToolTip(QWidget *parent, int slideType = 0);
     ~OrvZuToolTip() override;

@@ -1,14 +1,16 @@
 // The icon menus as the program shows them, with its styles at both screen
 // sizes: every label drawn whole inside its own tile, clear of the labels
-// beside it.
+// beside it and of its tile's edges.
 
 #include "catalogue/menulayouts.h"
 #include "programstyles.h"
 
 #include "paintrecorder.h"
 #include "toolkit/orvitemrender.h"
+#include "toolkit/orvlistview.h"
 #include "toolkit/renders.h"
 #include "widgets/orvzumenuwindow.h"
+#include "widgets/windows/multiscreenlistwidget.h"
 
 #include <QtGui/QFontMetrics>
 #include <QtGui/QStandardItemModel>
@@ -126,6 +128,58 @@ private Q_SLOTS:
         const int perRow = highDefinition ? 5 : 4;
         if (labels.size() > perRow)
             QCOMPARE(tiles.at(perRow - 1).top(), tiles.first().top());
+    }
+    // The device tiles: a label, long or short, keeps clear of the edges of
+    // its tile, which the focus fills.
+    void deviceLabelsKeepClearOfTileEdges_data()
+    {
+        QTest::addColumn<bool>("highDefinition");
+        QTest::newRow("1280x720") << true;
+        QTest::newRow("720x576") << false;
+    }
+    void deviceLabelsKeepClearOfTileEdges()
+    {
+        QFETCH(bool, highDefinition);
+        ProgramLook look(QStringLiteral(ORV_UI_BUILD_DIR), highDefinition);
+        QVERIFY(look.loaded);
+        const QStringList labels{QStringLiteral("Онлайн-кинотеатр"), QStringLiteral("Гостиная *"),
+                                 QStringLiteral("Samsung Smart TV UE55 в спальне на втором этаже"),
+                                 QStringLiteral("iPad")};
+        QStandardItemModel model;
+        for (const QString &label : labels)
+            model.appendRow(new QStandardItem(label));
+        QWidget screen;
+        auto *page = new Zu::MultiScreenListWidget(&screen);
+        page->setModel(&model);
+        QVERIFY(look.apply(&screen, highDefinition ? QSize(1280, 720) : QSize(720, 576)));
+        page->setGeometry(screen.rect());
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        OrvListView *list = page->listView();
+        list->doItemsLayout();
+
+        PaintRecorder recorder(list->size());
+        list->render(&recorder);
+        QList<QRectF> boxes(labels.size());
+        for (const PaintCommand &line : recorder.commands(PaintCommand::Text)) {
+            for (int row = 0; row < labels.size(); ++row) {
+                if (list->visualRect(model.index(row, 0)).contains(line.rect.center().toPoint()))
+                    boxes[row] |= line.rect;
+            }
+        }
+        const int leastGap = 4;
+        for (int row = 0; row < labels.size(); ++row) {
+            const QRect tile = list->visualRect(model.index(row, 0));
+            const QRectF &box = boxes.at(row);
+            QVERIFY2(!box.isEmpty(), qPrintable(labels.at(row)));
+            QVERIFY2(box.left() - tile.left() >= leastGap && tile.right() + 1 - box.right() >= leastGap,
+                     qPrintable(QStringLiteral("%1: %2..%3 in %4..%5")
+                                    .arg(labels.at(row))
+                                    .arg(box.left())
+                                    .arg(box.right())
+                                    .arg(tile.left())
+                                    .arg(tile.right())));
+        }
     }
 };
 

@@ -1,5 +1,6 @@
 // The main window's key hints: the tool tip's settings, the key pictures,
-// one list replacing the last, and an empty list hiding it.
+// one list replacing the last, an empty list hiding it, and the band's
+// place on the screen.
 #include "widgets/keyhinttooltip.h"
 #include "widgets/orvzutooltip.h"
 
@@ -8,6 +9,7 @@
 #include "infrastructure/helpers/orvwidgethelpers.h"
 #include "toolkit/orvuishell.h"
 
+#include "programstyles.h"
 #include "resources/orvresourcepaths.h"
 
 #include <QtCore/QResource>
@@ -101,7 +103,6 @@ private Q_SLOTS:
         hints.hide();
         QVERIFY(!tip->isVisible());
     }
-};
 
     // The live-TV hints at the screen's text size: a row wider than the
     // screen goes on in a second line, every hint whole, inside the safe
@@ -129,10 +130,12 @@ private Q_SLOTS:
         window.show();
         Zu::KeyHintToolTip hints(&window, nullptr);
         OrvZuToolTip *tip = hints.toolTip();
-        const QStringList captions{QStringLiteral("Назад"),  QStringLiteral("Каналы"),         QStringLiteral("Программа"),
-                                   QStringLiteral("Фильмы"), QStringLiteral("Сейчас в эфире"), QStringLiteral("Плеер")};
-        const QList<int> keys{int(Orv::Key_Back), int(Qt::Key_Return), int(Qt::Key_Up),
-                              int(Qt::Key_Left),  int(Qt::Key_Right),  int(Qt::Key_Down)};
+        const QStringList captions{QStringLiteral("Назад"),          QStringLiteral("Каналы"),
+                                   QStringLiteral("Программа"),      QStringLiteral("Фильмы"),
+                                   QStringLiteral("Сейчас в эфире"), QStringLiteral("Плеер"),
+                                   QStringLiteral("Перемотка назад"), QStringLiteral("Перемотка вперёд")};
+        const QList<int> keys{int(Orv::Key_Back), int(Qt::Key_Return), int(Qt::Key_Up),   int(Qt::Key_Left),
+                              int(Qt::Key_Right), int(Qt::Key_Down),   int(Qt::Key_Back), int(Qt::Key_Forward)};
         QList<QPair<int, QString>> list;
         for (int i = 0; i < keys.size(); ++i)
             list.append(qMakePair(keys.at(i), captions.at(i)));
@@ -163,6 +166,57 @@ private Q_SLOTS:
         QVERIFY(tip->geometry().contains(items.last().translated(tip->pos())));
         QCOMPARE(tip->geometry().bottom(), window.rect().bottom());
     }
+
+    // With the program's styles: a slim band along the screen's bottom edge,
+    // its one row of hints inside the safe area and as little band above
+    // it as a line's padding; it hides by itself.
+    void slimBandInsideTheSafeArea_data()
+    {
+        QTest::addColumn<bool>("highDefinition");
+        QTest::addColumn<QSize>("screen");
+        QTest::newRow("1280x720") << true << QSize(1280, 720);
+        QTest::newRow("720x576") << false << QSize(720, 576);
+    }
+    void slimBandInsideTheSafeArea()
+    {
+        QFETCH(bool, highDefinition);
+        QFETCH(QSize, screen);
+        ProgramLook look(QStringLiteral(ORV_UI_BUILD_DIR), highDefinition);
+        QVERIFY(look.loaded);
+        QWidget window;
+        Zu::KeyHintToolTip hints(&window, nullptr);
+        OrvZuToolTip *tip = hints.toolTip();
+        QVERIFY(look.apply(&window, screen));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        tip->setAutoHideDelay(50);
+        hints.show({qMakePair(int(Orv::Key_Back), QStringLiteral("Назад")),
+                    qMakePair(int(Qt::Key_Return), QStringLiteral("Выбрать"))},
+                   true);
+        QVERIFY(tip->isVisible());
+        QCOMPARE(tip->geometry().bottom(), window.rect().bottom());
+        QCOMPARE(tip->width(), screen.width());
+
+        const QRect safe = safeAreaRect(screen);
+        const QList<QRect> items = tip->shownItemRects();
+        QCOMPARE(items.size(), 2);
+        QRect row;
+        for (const QRect &item : items)
+            row |= item.translated(tip->pos());
+        QVERIFY(safe.contains(row));
+        // One row, whose pictures are no taller than the row.
+        QCOMPARE(items.first().top(), items.last().top());
+        QVERIFY(tip->imageSize().height() <= row.height());
+        // Above the row no more than half a row; below it only the safe
+        // margin.
+        QVERIFY2(row.top() - tip->y() <= row.height() / 2,
+                 qPrintable(QStringLiteral("band from %1, hints from %2").arg(tip->y()).arg(row.top())));
+        QCOMPARE(row.bottom(), safe.bottom());
+        QVERIFY(tip->height() <= screen.height() / 8);
+
+        QTRY_VERIFY(!tip->isVisible());
+    }
+};
 
 QTEST_MAIN(tst_KeyHintToolTip)
 #include "tst_keyhinttooltip.moc"

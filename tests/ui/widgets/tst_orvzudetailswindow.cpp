@@ -101,6 +101,38 @@ private Q_SLOTS:
         QTRY_VERIFY(window.p()->posterDrawn);
     }
 
+    // A picture of other proportions than the poster's place keeps its own,
+    // at the top of the place and across its middle.
+    void posterKeepsItsProportions_data()
+    {
+        QTest::addColumn<QSize>("picture");
+        QTest::newRow("wide") << QSize(320, 180);
+        QTest::newRow("tall") << QSize(100, 400);
+        QTest::newRow("poster") << QSize(240, 340);
+    }
+    void posterKeepsItsProportions()
+    {
+        QFETCH(QSize, picture);
+        const QString url = QStringLiteral("http://127.0.0.1/picture-%1x%2.png").arg(picture.width()).arg(picture.height());
+        QImage image(picture, QImage::Format_RGB32);
+        image.fill(Qt::darkGreen);
+        provider.images.insert(url, image);
+        MovieWindow window;
+        window.resize(800, 500);
+        window.setImageUrl(url);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.repaint();
+        QVERIFY(window.p()->posterDrawn);
+        const QRect place = window.p()->posterRect;
+        const QRect shown = window.p()->posterShownRect;
+        QVERIFY(place.contains(shown));
+        QCOMPARE(shown.top(), place.top());
+        QVERIFY(qAbs(shown.center().x() - place.center().x()) <= 1);
+        QVERIFY(shown.width() == place.width() || shown.height() == place.height());
+        QVERIFY(qAbs(shown.width() * picture.height() - shown.height() * picture.width()) <= picture.width() + picture.height());
+    }
+
     // Resource pictures are read at once, without the image storage.
     void resourcePosterIsReadDirectly()
     {
