@@ -365,7 +365,7 @@ void initGeometryOfChannelGridRender(OrvItemRender *render)
 void initChannelSelectorRender(OrvItemRender *render)
 {
     render->addItem(kChannelLayoutsName, channelLayoutsLine(10000, Qt::AlignVCenter));
-    render->setLayoutFunction(CatalogueLayouts::centreLinesInRow);
+    render->setLayoutFunction(CatalogueLayouts::insetLinesInRow);
 }
 
 OrvCompoundRender *createChannelTreeRender(QObject *parent)

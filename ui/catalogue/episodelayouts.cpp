@@ -83,11 +83,12 @@ void episodeLayoutCentreQuality(OrvItemRender *render, const OrvRenderOption &op
     OrvRenderItem *name = render->item(QStringLiteral("name"));
     if (!name)
         return;
-    const QRect row(QPoint(0, 0), option.rect.size());
+    // Inside the row's text margins, in its middle.
+    const QRect row = CatalogueLayouts::textRoom(render, option);
     name->setRect(row);
     const int height = name->boundingRect(option).height();
     if (height > 0 && height < row.height())
-        name->setRect(QRect(0, (row.height() - height) / 2, row.width(), height));
+        name->setRect(QRect(row.left(), row.top() + (row.height() - height) / 2, row.width(), height));
 }
 
 } // namespace
@@ -237,6 +238,13 @@ void initEpisodeDescriptionRender(OrvItemRender *render)
     description->setTextElidingEnabled(true);
     description->setConvertFunction(episodeLayoutDescription);
     render->addItem(QStringLiteral("description"), description);
+    render->setLayoutFunction(relayoutEpisodeDescriptionRender);
+}
+
+void relayoutEpisodeDescriptionRender(OrvItemRender *render, const OrvRenderOption &option)
+{
+    if (OrvRenderItem *description = render->item(QStringLiteral("description")))
+        description->setRect(CatalogueLayouts::textRoom(render, option));
 }
 
 void initEpisodePopupRender(OrvItemRender *render)

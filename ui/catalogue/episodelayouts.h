@@ -20,6 +20,7 @@ void relayoutEpisodeInfoRender(OrvItemRender *render, const OrvRenderOption &opt
 void initEpisodeListRender(OrvItemRender *render);
 void relayoutEpisodeListRender(OrvItemRender *render, const OrvRenderOption &option);
 void initEpisodeDescriptionRender(OrvItemRender *render);
+void relayoutEpisodeDescriptionRender(OrvItemRender *render, const OrvRenderOption &option);
 void initEpisodePopupRender(OrvItemRender *render);
 void initGeometryOfEpisodePopupRender(OrvItemRender *render);
 void relayoutEpisodePopupRender(OrvItemRender *render, const OrvRenderOption &option);

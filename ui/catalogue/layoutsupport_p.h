@@ -82,6 +82,28 @@ inline void centreLinesInRow(OrvItemRender *render, const OrvRenderOption &optio
     }
 }
 
+// The row's room for its texts: the style's "textMargins" in from its
+// edges, so that a focus bar holds them with room to spare.
+inline QRect textRoom(const OrvItemRender *render, const OrvRenderOption &option)
+{
+    const OrvMargins margins = propertyAsMargins(render, "textMargins");
+    const int width = qMax(0, option.rect.width() - margins.left - margins.right);
+    const int height = qMax(0, option.rect.height() - margins.top - margins.bottom);
+    return QRect(margins.left, margins.top, width, height);
+}
+
+// A layout function: the row's one-line texts across the room textRoom()
+// leaves, each in the middle of a row taller than its line.
+inline void insetLinesInRow(OrvItemRender *render, const OrvRenderOption &option)
+{
+    const QRect room = textRoom(render, option);
+    for (int position = 0; position < render->itemCount(); ++position) {
+        auto *text = dynamic_cast<OrvTextRenderItem *>(render->itemAt(position));
+        if (text && text->lineCount() == 1 && !text->boundingRectDependsOnIndex())
+            centreInRoom(text, option, room);
+    }
+}
+
 // A fill over the whole item in the colour, Base when the colour is
 // invalid; never the selection colour.
 class Shade : public OrvDecorator

@@ -73,7 +73,8 @@ void messageLayoutNewsTitleAndTime(OrvItemRender *render)
     title->setFontWeight(75);
     // Scrolls when selected; else a title wider than the row ends in "…".
     title->setTextElidingEnabled(true);
-    OrvTextRenderItem *timeCategory = messageLayoutLine(render, "time-category", NewsRolePublished, 0, QPalette::Mid);
+    // Secondary, in the lighter grey that stays readable on the dark panels.
+    OrvTextRenderItem *timeCategory = messageLayoutLine(render, "time-category", NewsRolePublished, 0, QPalette::Midlight);
     timeCategory->addAdditionalDataRole(NewsRoleCategory);
     timeCategory->setDateTimeFormat(QStringLiteral("hh:mm, d MMMM"));
     timeCategory->setDataRoleSeparator(QStringLiteral(", "));
@@ -189,8 +190,12 @@ void initNewsHeaderRender(OrvItemRender *render)
 
 void relayoutNewsHeaderRender(OrvItemRender *render, const OrvRenderOption &option)
 {
+    // Inside the text margins: the title, its time and category under it.
+    const QRect room = CatalogueLayouts::textRoom(render, option);
     if (OrvRenderItem *title = render->item(QStringLiteral("title")))
-        title->moveTopLeft(0, 0);
+        title->setRect(QRect(room.left(), room.top(), room.width(), 0));
+    if (OrvRenderItem *time = render->item(QStringLiteral("time-category")))
+        time->setRect(QRect(room.left(), 0, room.width(), 0));
     Renders::moveItem(QStringLiteral("time-category"), Renders::Below, QStringLiteral("title"), render, option, 0);
 }
 
@@ -215,8 +220,10 @@ void relayoutNewsFeedRender(OrvItemRender *render, const OrvRenderOption &option
 
 void initQuestionaryFormRender(OrvItemRender *render)
 {
-    messageLayoutLine(render, "name", MessageRoleTitle)->setFontWeight(75);
-    render->setLayoutFunction(CatalogueLayouts::centreLinesInRow);
+    OrvTextRenderItem *name = messageLayoutLine(render, "name", MessageRoleTitle);
+    name->setFontWeight(75);
+    name->setTextElidingEnabled(true);
+    render->setLayoutFunction(CatalogueLayouts::insetLinesInRow);
 }
 
 void initQuestionRender(OrvItemRender *render, int iconRole)
@@ -289,5 +296,5 @@ void initManualRender(OrvItemRender *render)
 {
     // A long section name ends in an ellipsis.
     messageLayoutLine(render, "text", MessageRoleTitle, Qt::AlignLeft | Qt::AlignVCenter)->setTextElidingEnabled(true);
-    render->setLayoutFunction(CatalogueLayouts::centreLinesInRow);
+    render->setLayoutFunction(CatalogueLayouts::insetLinesInRow);
 }

@@ -237,7 +237,13 @@ void initServerAndHddQuotaRender(OrvItemRender *render)
 
 void relayoutServerAndHddQuotaRender(OrvItemRender *render, const OrvRenderOption &option)
 {
-    programLayoutsMoveTo(render, "server-quota", 0, 0);
+    // The texts inside the panel's text margins, the disk's under the
+    // server's.
+    const QRect room = CatalogueLayouts::textRoom(render, option);
+    if (OrvRenderItem *server = render->item(QStringLiteral("server-quota")))
+        server->setRect(QRect(room.left(), room.top(), room.width(), 0));
+    if (OrvRenderItem *hdd = render->item(QStringLiteral("hdd-quota")))
+        hdd->setRect(QRect(room.left(), 0, room.width(), 0));
     Renders::moveItem(QStringLiteral("hdd-quota"), Renders::Below, QStringLiteral("server-quota"), render, option, 0);
 }
 

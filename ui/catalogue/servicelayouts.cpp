@@ -249,14 +249,14 @@ void relayoutServiceDetailsRender(OrvItemRender *render, const OrvRenderOption &
 
 void initServiceActionRender(OrvItemRender *render)
 {
-    serviceLayoutLine(render, "text", ServiceRoleName);
-    render->setLayoutFunction(CatalogueLayouts::centreLinesInRow);
+    serviceLayoutLine(render, "text", ServiceRoleName)->setTextElidingEnabled(true);
+    render->setLayoutFunction(CatalogueLayouts::insetLinesInRow);
 }
 
 void initAccountBalanceListRender(OrvItemRender *render)
 {
-    serviceLayoutLine(render, "text", ServiceRoleName);
-    render->setLayoutFunction(CatalogueLayouts::centreLinesInRow);
+    serviceLayoutLine(render, "text", ServiceRoleName)->setTextElidingEnabled(true);
+    render->setLayoutFunction(CatalogueLayouts::insetLinesInRow);
 }
 
 void initFileQuotaInfoRender(OrvItemRender *render)
@@ -373,16 +373,21 @@ void initRecommendedServicesRender(OrvItemRender *render)
 
 void relayoutChannelPackagesRender(OrvItemRender *render, const OrvRenderOption &option)
 {
-    // The row has room for a price under the name; a name without one
-    // stands in the middle of the row, where its highlight is.
-    int top = 0;
+    // The name and the price under it keep to the middle of the row, inside
+    // its text margins; a name without a price stands there alone.
+    const QRect room = CatalogueLayouts::textRoom(render, option);
     const bool priced = option.index.isValid() && !option.index.data(ServiceRolePricePeriod).toString().isEmpty();
-    if (OrvRenderItem *name = render->item(QStringLiteral("name")); name && !priced) {
-        name->moveTopLeft(0, 0);
-        top = qMax(0, (option.rect.height() - name->boundingRect(option).height()) / 2);
-    }
-    serviceLayoutMove(render, "name", QPoint(0, top));
-    Renders::moveItem(QStringLiteral("price"), Renders::Below, QStringLiteral("name"), render, option, 0);
+    OrvRenderItem *name = render->item(QStringLiteral("name"));
+    OrvRenderItem *price = render->item(QStringLiteral("price"));
+    if (!name || !price)
+        return;
+    name->setRect(QRect(room.left(), 0, room.width(), 0));
+    price->setRect(QRect(room.left(), 0, room.width(), 0));
+    const int line = name->boundingRect(option).height();
+    const int lines = priced ? line + price->boundingRect(option).height() : line;
+    const int top = room.top() + qMax(0, (room.height() - lines) / 2);
+    name->moveTopLeft(room.left(), top);
+    price->moveTopLeft(room.left(), top + line);
 }
 
 void initSubscriptionOptionRender(OrvItemRender *render)

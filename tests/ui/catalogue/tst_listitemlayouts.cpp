@@ -9,7 +9,9 @@
 #include "toolkit/orvrenderitem.h"
 #include "toolkit/orvrenderlinearlayout.h"
 #include "toolkit/orvtextrenderitem.h"
+#include "toolkit/stylevaluetypes.h"
 
+#include <QtCore/QSet>
 #include <QtGui/QFontMetrics>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
@@ -20,6 +22,9 @@
 using namespace LayoutCases;
 
 namespace {
+// The least room between a list row's side and its texts.
+constexpr int MinimumTextInset = 6;
+
 struct ItemState
 {
     QString name;
@@ -52,6 +57,67 @@ QString describe(const QList<ItemState> &states)
                      .arg(r.height());
     }
     return parts.join(QLatin1String("; "));
+}
+
+// What a text item shows of its text: the lines in its font inside its
+// box, elided or cut where the box ends.
+QRect shownTextRect(const OrvTextRenderItem *text, const OrvRenderOption &option, const QModelIndex &index)
+{
+    QFont font = option.font;
+    if (text->fontSize() > 0)
+        font.setPointSize(text->fontSize());
+    if (text->fontWeight() > 0)
+        font.setWeight(QFont::Weight(ValueTypes::qtWeightFromStyleWeight(text->fontWeight())));
+    if (!text->fontFamily().isEmpty())
+        font.setFamily(text->fontFamily());
+    QRect box = text->textRect(option, font);
+    if (!text->textElidingEnabled())
+        box.translate(text->textOffset());
+    const QFontMetrics metrics(font);
+    QString shown = text->itemText(index, option);
+    if (text->textElidingEnabled() && text->lineCount() == 1)
+        shown = metrics.elidedText(shown, Qt::ElideRight, box.width());
+    return metrics.boundingRect(box, text->textFlags(), shown).intersected(box);
+}
+
+// The list rows whose texts do not keep off their sides yet, at one size.
+const QSet<QString> &layoutsWithTextsAtTheirEdge()
+{
+    static const QSet<QString> layouts{
+        QStringLiteral("initAccountNumberRender/hd"),  QStringLiteral("initAccountNumberRender/sd"),
+        QStringLiteral("initAlphabetRender/hd"),       QStringLiteral("initAlphabetRender/sd"),
+        QStringLiteral("initCategoryRender/hd"),       QStringLiteral("initCategoryRender/sd"),
+        QStringLiteral("initChannelGroupsRender/hd"),  QStringLiteral("initChannelGroupsRender/sd"),
+        QStringLiteral("initChannelListRender/hd"),    QStringLiteral("initChannelListRender/sd"),
+        QStringLiteral("initChannelRender/hd"),        QStringLiteral("initCheckboxFilterRender/hd"),
+        QStringLiteral("initCheckboxFilterRender/sd"), QStringLiteral("initDateSeparatorRender/hd"),
+        QStringLiteral("initDateSeparatorRender/sd"),  QStringLiteral("initDeviceMenuRender/hd"),
+        QStringLiteral("initDeviceMenuRender/sd"),     QStringLiteral("initEpisodeListRender/hd"),
+        QStringLiteral("initEpisodeListRender/sd"),    QStringLiteral("initLocationRender/hd"),
+        QStringLiteral("initLocationRender/sd"),       QStringLiteral("initMessageListRender/sd"),
+        QStringLiteral("initNotificationFeedRender/hd"), QStringLiteral("initNotificationFeedRender/sd"),
+        QStringLiteral("initOlympicChannelRender/hd"), QStringLiteral("initOlympicChannelRender/sd"),
+        QStringLiteral("initOlympicResultsRender/hd"), QStringLiteral("initOlympicResultsRender/sd"),
+        QStringLiteral("initPlayerSettingsCategoryRender/hd"), QStringLiteral("initPlayerSettingsCategoryRender/sd"),
+        QStringLiteral("initPlayerSettingsSubMenuRender/hd"), QStringLiteral("initPlayerSettingsSubMenuRender/sd"),
+        QStringLiteral("initProgramGroupRender/hd"),   QStringLiteral("initProgramGroupRender/sd"),
+        QStringLiteral("initProgramInfoRender/hd"),    QStringLiteral("initProgramInfoRender/sd"),
+        QStringLiteral("initProgramRender/hd"),        QStringLiteral("initProgramRender/sd"),
+        QStringLiteral("initPromoInfoRender/hd"),      QStringLiteral("initPromoInfoRender/sd"),
+        QStringLiteral("initRecordSeparatorRender/hd"), QStringLiteral("initRecordSeparatorRender/sd"),
+        QStringLiteral("initRecordedProgramRender/sd"), QStringLiteral("initSeparatorTextRender/hd"),
+        QStringLiteral("initSeparatorTextRender/sd"),  QStringLiteral("initServiceRender/hd"),
+        QStringLiteral("initServiceRender/sd"),        QStringLiteral("initSimpleSelectorRender/hd"),
+        QStringLiteral("initSimpleSelectorRender/sd"), QStringLiteral("initSportEventGroupRender/hd"),
+        QStringLiteral("initSportEventGroupRender/sd"), QStringLiteral("initSportEventRender/hd"),
+        QStringLiteral("initSportEventRender/sd"),
+    };
+    return layouts;
+}
+
+QString rectText(const QRect &r)
+{
+    return QStringLiteral("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 } // namespace
 
@@ -167,7 +233,7 @@ void tst_ListItemLayouts::everyLayout()
 
 // Under the program's styles at either screen size, in the font and at the
 // row size of the program's list, every text a sample row shows keeps
-// inside its row and clear of the row's other texts.
+// inside its row, and a list row's texts keep off its sides.
 void tst_ListItemLayouts::textsStayInTheirRowUnderTheProgramLook_data()
 {
     QTest::addColumn<QString>("id");
@@ -195,6 +261,7 @@ void tst_ListItemLayouts::textsStayInTheirRowUnderTheProgramLook()
     // The safe area's width is the widest a list gets.
     const QSize size = programRowSize(rows, layout, model, screen.width() * 9 / 10);
     const QRect row(QPoint(0, 0), size);
+    QStringList touching;
     for (int r = 0; r < model.rowCount(); ++r) {
         const QModelIndex index = model.index(r);
         const OrvRenderOption option = programRowOption(rows, size, index);
@@ -205,6 +272,17 @@ void tst_ListItemLayouts::textsStayInTheirRowUnderTheProgramLook()
             if (!text || !text->isEnabledForIndex(index, option) || text->itemText(index, option).isEmpty())
                 continue;
             texts.append({text->name(), text->boundingRect(option)});
+            // A row of a list holds its texts clear of its edges, where the
+            // focus bar ends; a badge is its own background.
+            if (rows.sizedByView || text->backgroundBrush().style() != Qt::NoBrush)
+                continue;
+            const QRect shown = shownTextRect(text, option, index);
+            if (!shown.isEmpty() && !row.adjusted(MinimumTextInset, 0, -MinimumTextInset, 0).contains(shown))
+                touching << QStringLiteral("row %1, %2 at %3 in %4x%5")
+                                .arg(r)
+                                .arg(text->name(), rectText(shown))
+                                .arg(size.width())
+                                .arg(size.height());
         }
         for (int i = 0; i < texts.size(); ++i) {
             const QString where = QStringLiteral("row %1, %2 at (%3,%4 %5x%6) in %7x%8")
@@ -219,6 +297,10 @@ void tst_ListItemLayouts::textsStayInTheirRowUnderTheProgramLook()
             QVERIFY2(row.contains(texts.at(i).second), qPrintable(where));
         }
     }
+    if (layoutsWithTextsAtTheirEdge().contains(id + (highDefinition ? QLatin1String("/hd") : QLatin1String("/sd"))))
+        QEXPECT_FAIL("", "its texts still start at the row's edge", Continue);
+    QVERIFY2(touching.isEmpty(),
+             qPrintable(QStringLiteral("less than %1 px from the row's side: ").arg(MinimumTextInset) + touching.join(QLatin1String("; "))));
 }
 
 // The main menu's counter of unread news, at its widest ("999"), inside

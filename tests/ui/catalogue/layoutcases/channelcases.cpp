@@ -233,7 +233,7 @@ void channelLayoutCases(Catalogue &catalogue)
                             {at(QStringLiteral("icon"), kImage, QRect(40, 8, 120, 90)),
                              at(QStringLiteral("name"), kText, point(0, 104))}};
     catalogue.cases << Case{QStringLiteral("name"), QStringLiteral("initChannelSelectorRender"), full, std::nullopt,
-                            QSize(), {at(QStringLiteral("name"), kLine, QRect(0, (36 - L) / 2, 0, L))}};
+                            QSize(), {at(QStringLiteral("name"), kLine, QRect(0, (36 - L) / 2, 300, L))}};
 }
 } // namespace
 

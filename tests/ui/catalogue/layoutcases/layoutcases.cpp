@@ -61,6 +61,11 @@ const ProgramView programViews[] = {
     {"RecommendedContentInfo", "OrvRenderWidget", ""},
     {"PidsSignsRender", "OrvRenderWidget", ""},
     {"NewsHeaderRender", "OrvRenderWidget", ""},
+    {"ServerAndHddQuotaRender", "OrvRenderWidget", ""},
+    {"FileQuotaInfoRender", "OrvRenderWidget", ""},
+    {"MessageInfoRender", "OrvRenderWidget", ""},
+    {"NotificationDetailsRender", "OrvRenderWidget", ""},
+    {"ServiceDetailsRender", "OrvRenderWidget", ""},
     {"PurchaseOptionRender", "OrvListView", "PurchaseOptionsListView"},
     {"ScreenSaverRender", "OrvListView", "ScreenSaverView"},
 };

@@ -159,8 +159,9 @@ void messageLayoutCases(Catalogue &catalogue)
                             infoItems};
     catalogue.cases << Case{
         QStringLiteral("no logo"), QStringLiteral("initMessageInfoRender"), messages.at(1), std::nullopt, QSize(), infoItems};
-    const QList<ExpectedItem> newsItems{at(QStringLiteral("title"), kMessageText, point(0, 0)),
-                                        at(QStringLiteral("time-category"), kMessageLine, point(0, bold)),
+    // Title and time across the row.
+    const QList<ExpectedItem> newsItems{at(QStringLiteral("title"), kMessageText, QRect(0, 0, 600, 0)),
+                                        at(QStringLiteral("time-category"), kMessageLine, QRect(0, bold, 600, 0)),
                                         at(QStringLiteral("description"), kMessageText, point(0, bold + L))};
     catalogue.cases << Case{QStringLiteral("description below the time"),
                             QStringLiteral("initNewsFeedRender"),
@@ -174,8 +175,8 @@ void messageLayoutCases(Catalogue &catalogue)
                             news.at(0),
                             std::nullopt,
                             QSize(),
-                            {at(QStringLiteral("title"), kMessageText, point(0, 0)),
-                             at(QStringLiteral("time-category"), kMessageLine, point(0, bold))}};
+                            {at(QStringLiteral("title"), kMessageText, QRect(0, 0, 600, 0)),
+                             at(QStringLiteral("time-category"), kMessageLine, QRect(0, bold, 600, 0))}};
     Row longNews = news.at(0);
     longNews[0] = QStringLiteral("«Зенит» обыграл «Спартак» в дерби и упрочил лидерство в турнирной таблице перед "
                                  "зимним перерывом чемпионата");
@@ -184,16 +185,16 @@ void messageLayoutCases(Catalogue &catalogue)
                             longNews,
                             std::nullopt,
                             QSize(),
-                            {at(QStringLiteral("title"), kMessageText, point(0, 0)),
-                             at(QStringLiteral("time-category"), kMessageLine, point(0, 2 * bold))}};
+                            {at(QStringLiteral("title"), kMessageText, QRect(0, 0, 600, 0)),
+                             at(QStringLiteral("time-category"), kMessageLine, QRect(0, 2 * bold, 600, 0))}};
     // In the feed too: the whole title, the story's start under the time.
     catalogue.cases << Case{QStringLiteral("feed: long title on two lines"),
                             QStringLiteral("initNewsFeedRender"),
                             longNews,
                             std::nullopt,
                             QSize(),
-                            {at(QStringLiteral("title"), kMessageText, point(0, 0)),
-                             at(QStringLiteral("time-category"), kMessageLine, point(0, 2 * bold)),
+                            {at(QStringLiteral("title"), kMessageText, QRect(0, 0, 600, 0)),
+                             at(QStringLiteral("time-category"), kMessageLine, QRect(0, 2 * bold, 600, 0)),
                              at(QStringLiteral("description"), kMessageText, point(0, 2 * bold + L))}};
     catalogue.cases << Case{QStringLiteral("no publication time keeps the line"),
                             QStringLiteral("initNewsFeedRender"),

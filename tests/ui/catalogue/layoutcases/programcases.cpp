@@ -208,8 +208,8 @@ void programLayoutCases(Catalogue &catalogue)
     catalogue.cases << Case{QStringLiteral("quota then disk"), QStringLiteral("initServerAndHddQuotaRender"),
                             Row{{32, QStringLiteral("4 GB")}, {33, QStringLiteral("1 GB")}},
                             std::nullopt, QSize(),
-                            {at(QStringLiteral("server-quota"), kText, point(0, 0)),
-                             at(QStringLiteral("hdd-quota"), kText, point(0, 4 * L))}};
+                            {at(QStringLiteral("server-quota"), kText, QRect(0, 0, 400, 0)),
+                             at(QStringLiteral("hdd-quota"), kText, QRect(0, 4 * L, 400, 0))}};
 
     const QList<ExpectedItem> info{at(QStringLiteral("time-name"), kLine, point(0, 0)),
                                    at(QStringLiteral("date"), kLine, point(0, L), false),

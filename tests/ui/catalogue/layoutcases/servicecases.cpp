@@ -284,15 +284,17 @@ void serviceLayoutCases(Catalogue &catalogue)
         services.at(1),
         std::nullopt,
         QSize(),
-        {at(QStringLiteral("name"), kServiceLine, point(0, 0)), at(QStringLiteral("price"), kServiceLine, point(0, L))}};
+        // Both lines in the middle of the row, across it.
+        {at(QStringLiteral("name"), kServiceLine, QRect(0, (60 - 2 * L) / 2, 400, 0)),
+         at(QStringLiteral("price"), kServiceLine, QRect(0, (60 - 2 * L) / 2 + L, 400, 0))}};
     // A package without a price: its name in the middle of its row.
     catalogue.cases << Case{QStringLiteral("name alone in the middle"),
                             QStringLiteral("initChannelPackagesRender"),
                             Row{{0, QStringLiteral("Базовый")}},
                             std::nullopt,
                             QSize(),
-                            {at(QStringLiteral("name"), kServiceLine, point(0, (60 - L) / 2)),
-                             at(QStringLiteral("price"), kServiceLine, point(0, (60 - L) / 2 + L))}};
+                            {at(QStringLiteral("name"), kServiceLine, QRect(0, (60 - L) / 2, 400, 0)),
+                             at(QStringLiteral("price"), kServiceLine, QRect(0, (60 - L) / 2 + L, 400, 0))}};
     catalogue.cases << Case{QStringLiteral("text at textTopleft"),
                             QStringLiteral("initSubscriptionOptionRender"),
                             Row{{0, QStringLiteral("1 месяц")}},
