@@ -3,6 +3,8 @@
 
 #include "gallery.h"
 
+#include "demomedia.h"
+
 #include "infrastructure/helpers/orvwidgethelpers.h"
 #include "toolkit/orvbuttonbox.h"
 #include "toolkit/orvlineedit.h"
@@ -128,6 +130,9 @@ void detailsWindowPage(QWidget *page, const Screen &)
     window->setGeometry(safeContentsRect(page));
     window->setContentIndex(model->index(0, 0));
     window->setLocked(true, QStringLiteral("18+"));
+    // The demo operator's poster, as a movie's card shows it.
+    window->setImageUrl(
+        Gallery::servedFile(QStringLiteral("/vod/posters/m1005.png"), Gallery::demoPictureBytes(DemoMedia::Poster, 1005)));
     setStandardButtons(window->mainButtonBox(), {OrvZuStandardButtons::VIEW, OrvZuStandardButtons::VIEW_TRAILER});
     setStandardButtons(window->detailButtonBox(),
                        {OrvZuStandardButtons::LIKE, OrvZuStandardButtons::DISLIKE, OrvZuStandardButtons::ABOUT_MOVIE});

@@ -84,10 +84,12 @@ OrvRenderLabel *OrvZuDetailsWindowPrivate::createNameLabel()
     auto *label = new OrvRenderLabel(q);
     label->setObjectName(QStringLiteral("OrvZuDetailsWindow_QLabel"));
     label->setDataRole(Qt::DisplayRole);
-    // Nothing makes the name scroll here: a long one ends in an ellipsis
-    // rather than being cut off.
-    if (auto *text = dynamic_cast<OrvTextRenderItem *>(label->render()->item(QStringLiteral("text"))))
+    // Nothing makes the name scroll here: a long one goes on in a second
+    // line and ends in an ellipsis rather than being cut off.
+    if (auto *text = dynamic_cast<OrvTextRenderItem *>(label->render()->item(QStringLiteral("text")))) {
+        text->setLineCount(2);
         text->setTextElidingEnabled(true);
+    }
     return label;
 }
 
@@ -111,8 +113,10 @@ void OrvZuDetailsWindowPrivate::relayout()
         posterRect = QRect(area.right() + 1, area.top(), 0, 0);
     const int left = area.left();
     const int textWidth = qMax(0, posterRect.left() - contentsSpacing - left);
-    nameLabel->setGeometry(left, area.top(), textWidth, NameHeight);
-    int y = area.top() + NameHeight + contentsSpacing;
+    // Room for the name's two lines in its styled type.
+    const int nameHeight = qMax(NameHeight, 2 * nameLabel->fontMetrics().lineSpacing());
+    nameLabel->setGeometry(left, area.top(), textWidth, nameHeight);
+    int y = area.top() + nameHeight + contentsSpacing;
     for (OrvButtonBox *box : {mainButtonBox, detailButtonBox}) {
         const int h = box->isEmpty() ? 0 : box->sizeHint().height();
         box->setGeometry(left, y, textWidth, h);

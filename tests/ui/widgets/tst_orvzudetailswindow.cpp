@@ -133,6 +133,30 @@ private Q_SLOTS:
         QVERIFY(qAbs(shown.width() * picture.height() - shown.height() * picture.width()) <= picture.width() + picture.height());
     }
 
+    // The name has two lines of its type above the buttons, whatever the
+    // type's size.
+    void nameHasTwoLines_data()
+    {
+        QTest::addColumn<int>("pixelSize");
+        QTest::newRow("small type") << 16;
+        QTest::newRow("large type") << 26;
+    }
+    void nameHasTwoLines()
+    {
+        QFETCH(int, pixelSize);
+        MovieWindow window;
+        QFont font = window.font();
+        font.setPixelSize(pixelSize);
+        window.setFont(font);
+        window.resize(800, 500);
+        setStandardButtons(window.mainButtonBox(), {SB::VIEW});
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QWidget *name = window.p()->nameLabel;
+        QVERIFY(name->height() >= 2 * name->fontMetrics().lineSpacing());
+        QVERIFY(name->geometry().bottom() < window.mainButtonBox()->geometry().top());
+    }
+
     // Resource pictures are read at once, without the image storage.
     void resourcePosterIsReadDirectly()
     {
