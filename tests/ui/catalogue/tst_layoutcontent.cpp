@@ -11,7 +11,9 @@
 #include "toolkit/orvcompoundrender.h"
 #include "toolkit/orvimagedecorator.h"
 #include "toolkit/orvimagerenderitem.h"
+#include "toolkit/orvrenderanimator.h"
 #include "toolkit/orvrenderlinearlayout.h"
+#include "toolkit/orvscrollrenderanimation.h"
 #include "toolkit/orvtextrenderitem.h"
 
 #include <QtCore/QDateTime>
@@ -377,7 +379,9 @@ void tst_LayoutContent::scrollingNameEndsBeforeTheCounter()
     option.state |= QStyle::State_Selected | QStyle::State_HasFocus;
     QVERIFY(rig.render->isAnimated(option, option.index));
     const int spacing = rig.layout.style.value(QStringLiteral("counterSpacing")).toInt();
-    for (int frame : {0, 60, 300}) {
+    // Past the rest at the start, where the text is drawn still and elided.
+    const int rest = OrvScrollRenderAnimation::DefaultRestMs / OrvRenderAnimator::IntervalMs;
+    for (int frame : {rest, rest + 60, rest + 300}) {
         option.frame = frame;
         PaintRecorder recorder(rig.layout.rowSize);
         {
