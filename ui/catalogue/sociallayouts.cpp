@@ -110,6 +110,8 @@ void addNetworkIconAndPrepareSocialPostRender(OrvItemRender *render)
     render->addItem(QStringLiteral("network_icon"), new OrvImageRenderItem(SocialRoleNetworkIcon));
     initGeometryOfSocialPostRender(render);
     render->setLayoutFunction(relayoutSocialPostRender);
+    // Posts with and without a network's mark place their authors apart.
+    render->setRelayoutBeforePaint(true);
 }
 
 void initGeometryOfSocialPostRender(OrvItemRender *render)
@@ -123,8 +125,13 @@ void initGeometryOfSocialPostRender(OrvItemRender *render)
 void relayoutSocialPostRender(OrvItemRender *render, const OrvRenderOption &option)
 {
     Renders::moveItem(QStringLiteral("network_icon"), Renders::After, QStringLiteral("logo"), render, option, "imageSpacing");
-    Renders::moveItem(QStringLiteral("author"), Renders::After, QStringLiteral("network_icon"), render, option,
-                      "networkIconSpacing");
+    // A network without a mark (the operator's own) leaves no gap before
+    // its author: the name starts where the mark would stand.
+    if (option.index.data(SocialRoleNetworkIcon).toString().isEmpty())
+        Renders::moveItem(QStringLiteral("author"), Renders::After, QStringLiteral("logo"), render, option, "imageSpacing");
+    else
+        Renders::moveItem(QStringLiteral("author"), Renders::After, QStringLiteral("network_icon"), render, option,
+                          "networkIconSpacing");
     Renders::moveItem(QStringLiteral("text"), Renders::Below, QStringLiteral("network_icon"), render, option, "textSpacing");
 }
 

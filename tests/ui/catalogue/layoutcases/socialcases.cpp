@@ -150,6 +150,18 @@ void socialLayoutCases(Catalogue &catalogue)
                              at(QStringLiteral("text"), kSocialText, point(58, 28)),
                              at(QStringLiteral("logo"), kSocialImage, QRect(0, 0, 48, 48)),
                              at(QStringLiteral("network_icon"), kSocialImage, QRect(58, 0, 24, 24))}};
+    // A post of the operator's own network, which has no mark: the author
+    // where the mark would stand, the text in its place.
+    catalogue.cases << Case{QStringLiteral("short post without a network mark"),
+                            QStringLiteral("initShortPostRender"),
+                            Row{{0, QStringLiteral("Телвора")}, {1, QStringLiteral("avatars/user.png")},
+                                {32, QStringLiteral("Новые каналы в пакете «Базовый»")}},
+                            std::nullopt,
+                            QSize(),
+                            {at(QStringLiteral("author"), kSocialLine, point(58, 0)),
+                             at(QStringLiteral("text"), kSocialText, point(58, 28)),
+                             at(QStringLiteral("logo"), kSocialImage, QRect(0, 0, 48, 48)),
+                             at(QStringLiteral("network_icon"), kSocialImage, QRect(58, 0, 24, 24))}};
     const QList<ExpectedItem> openedItems{
         at(QStringLiteral("author"), kSocialLine, point(88, 0)), at(QStringLiteral("text"), kSocialText, point(58, 28)),
         at(QStringLiteral("logo"), kSocialImage, QRect(0, 0, 48, 48)),
@@ -163,8 +175,11 @@ void socialLayoutCases(Catalogue &catalogue)
     // Without text the attached picture takes the text's place.
     QList<ExpectedItem> noText = openedItems;
     noText[4] = at(QStringLiteral("image"), kSocialImage, QRect(58, 28, 320, 180));
+    // A network's post (its mark beside the author), without text.
+    Row untold = posts.at(2);
+    untold.insert(40, QStringLiteral(":/style/pix/rating_on.png"));
     catalogue.cases << Case{
-        QStringLiteral("post without text"), QStringLiteral("initOpenedPostRender"), posts.at(2), std::nullopt, QSize(), noText};
+        QStringLiteral("post without text"), QStringLiteral("initOpenedPostRender"), untold, std::nullopt, QSize(), noText};
     catalogue.cases << Case{QStringLiteral("indented comment has no image"),
                             QStringLiteral("initCommentRender"),
                             posts.at(1),
