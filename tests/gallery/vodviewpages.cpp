@@ -2,10 +2,12 @@
 // the movie grid with the movie information beside it, the episode grid
 // with its panel, the bought movies, an empty grid, and the episode strip
 // of the playback window. Records are the VOD module's own, with long
-// Cyrillic and Latin names; their posters are served by the platform
-// simulator and fetched back.
+// Cyrillic and Latin names; their pictures are the demo operator's, served
+// by the platform simulator and fetched back.
 
 #include "gallery.h"
+
+#include "demomedia.h"
 
 #include "catalogue/views/vodviewfactory.h"
 #include "infrastructure/storage/orvdatastorageitem.h"
@@ -20,12 +22,7 @@
 #include "widgets/windows/orvzucategorizedcontentwindow.h"
 #include "widgets/windows/orvzucategorypanel.h"
 
-#include <QtCore/QBuffer>
 #include <QtCore/QFileInfo>
-#include <QtGui/QFontMetrics>
-#include <QtGui/QImage>
-#include <QtGui/QLinearGradient>
-#include <QtGui/QPainter>
 #include <QtGui/QStandardItemModel>
 #include <QtWidgets/QWidget>
 
@@ -33,32 +30,11 @@ namespace {
 
 using Gallery::Screen;
 
-// A poster with the title written on it, served under /vod/posters/.
-QString vodPagesPoster(const QString &file, const QString &title, int hue, const QSize &size)
+// One of the demo operator's pictures, served under /vod/posters/ as the
+// lists' picture folder holds it.
+QString vodPagesPicture(const QString &file, DemoMedia::Kind kind, int id)
 {
-    QImage poster(size, QImage::Format_RGB32);
-    QPainter painter(&poster);
-    QLinearGradient glow(0, 0, size.width(), size.height());
-    glow.setColorAt(0, QColor::fromHsv(hue % 360, 150, 170));
-    glow.setColorAt(1, QColor::fromHsv((hue + 60) % 360, 120, 50));
-    painter.fillRect(poster.rect(), glow);
-    painter.setPen(QColor(0xf4, 0xf4, 0xf4));
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(size.height() / 11);
-    font.setBold(true);
-    const QRect room = poster.rect().adjusted(12, 12, -12, -12);
-    const int flags = Qt::AlignLeft | Qt::AlignBottom | Qt::TextWordWrap;
-    // A word wider than the poster makes the title smaller, not cut.
-    while (font.pixelSize() > 8 && QFontMetrics(font).boundingRect(room, flags, title).width() > room.width())
-        font.setPixelSize(font.pixelSize() - 1);
-    painter.setFont(font);
-    painter.drawText(room, flags, title);
-    painter.end();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    poster.save(&buffer, "PNG");
-    return Gallery::servedFile(QStringLiteral("/vod/posters/") + file, bytes);
+    return Gallery::servedFile(QStringLiteral("/vod/posters/") + file, Gallery::demoPictureBytes(kind, id));
 }
 
 // The VOD source of the pages: descriptions, durations, genres and
@@ -133,7 +109,7 @@ QList<OrvDataStorageItem> vodPagesMovies(QString *imagePrefix, int count)
             break;
         const QString name = QString::fromUtf8(title.name);
         OrvDataStorageItem item = vodPagesRecord("film", id, name);
-        const QString poster = vodPagesPoster(QStringLiteral("%1.png").arg(id), name, id * 37, QSize(240, 340));
+        const QString poster = vodPagesPicture(QStringLiteral("%1.png").arg(id), DemoMedia::Poster, id);
         if (!poster.isEmpty()) {
             item.insert("logo", QFileInfo(poster).fileName());
             *imagePrefix = QStringLiteral("file://") + QFileInfo(poster).path() + QLatin1Char('/');
@@ -247,8 +223,7 @@ QList<OrvDataStorageItem> vodPagesEpisodes(QString *imagePrefix)
     for (const char *name : names) {
         const int id = 800 + number;
         OrvDataStorageItem item = vodPagesRecord("film", id, QString::fromUtf8(name));
-        const QString still = vodPagesPoster(QStringLiteral("episode-%1.png").arg(id), QString(),
-                                             id * 53, QSize(320, 180));
+        const QString still = vodPagesPicture(QStringLiteral("episode-%1.png").arg(id), DemoMedia::Programme, id);
         if (!still.isEmpty()) {
             item.insert("logo2", QFileInfo(still).fileName());
             *imagePrefix = QStringLiteral("file://") + QFileInfo(still).path() + QLatin1Char('/');

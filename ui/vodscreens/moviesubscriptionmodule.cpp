@@ -209,6 +209,9 @@ void MovieSubscriptionModule::onInitView(QWidget *parent)
 {
     Q_D(MovieSubscriptionModule);
     BaseMovieModule::onInitView(parent);
+    // Named for the style: a subscription's long name takes a second line
+    // rather than the grid's room.
+    d->window->setObjectNameToCategoryPanel(QStringLiteral("VodSubscription_CategoryPanel"));
     d->initView();
 }
 

@@ -164,12 +164,30 @@ void OrvZuMovieInfoWidgetPrivate::placeAgeRating(const QRect &contents)
 
 void OrvZuMovieInfoWidgetPrivate::placeRate(QLabel *icon, QLabel *rate)
 {
+    // A badge lower than its value's type is drawn larger, whole. The
+    // value's height is the one it was last given from outside (the
+    // style's), not the badge's height it takes here.
+    if (rate->height() != placedHeights.value(rate, rate->height()))
+        valueHeights.insert(rate, rate->height());
+    const QPixmap badge = badges.value(icon);
+    if (!badge.isNull()) {
+        const int height = qMax(badge.height(), valueHeights.value(rate, 0));
+        if (icon->pixmap().height() != height)
+            icon->setPixmap(height == badge.height() ? badge : badge.scaledToHeight(height, Qt::SmoothTransformation));
+    }
     // The value is written over the badge's right end; a badge narrower
     // than its value (or none) is widened to hold it.
     rate->resize(qMax(rate->width(), rate->sizeHint().width()), rate->height());
     icon->resize(icon->sizeHint().expandedTo(QSize(rate->width(), 0)));
     rate->resize(rate->width(), icon->height());
+    placedHeights.insert(rate, rate->height());
     rate->move(icon->geometry().right() + 1 - rate->width(), icon->y());
+}
+
+void OrvZuMovieInfoWidgetPrivate::setBadge(QLabel *icon, const QPixmap &badge)
+{
+    badges.insert(icon, badge);
+    icon->setPixmap(badge);
 }
 
 void OrvZuMovieInfoWidgetPrivate::placeActorsAndDirector(const QRect &contents, int *y)
@@ -523,18 +541,18 @@ void OrvZuMovieInfoWidget::setAgeRatingIcon(const QPixmap &icon)
 
 void OrvZuMovieInfoWidget::setRatingIcon(const QPixmap &icon)
 {
-    d->ratingIconLabel->setPixmap(icon);
+    d->setBadge(d->ratingIconLabel, icon);
     d->relayoutAndUpdate();
 }
 
 void OrvZuMovieInfoWidget::setImdbIcon(const QPixmap &icon)
 {
-    d->imdbIconLabel->setPixmap(icon);
+    d->setBadge(d->imdbIconLabel, icon);
 }
 
 void OrvZuMovieInfoWidget::setKinopIcon(const QPixmap &icon)
 {
-    d->kinopIconLabel->setPixmap(icon);
+    d->setBadge(d->kinopIconLabel, icon);
 }
 
 void OrvZuMovieInfoWidget::setStatusDataRole(int role)

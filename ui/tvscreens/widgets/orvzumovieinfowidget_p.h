@@ -6,7 +6,9 @@
 #include "toolkit/orvpixmapdecorator.h"
 #include "toolkit/orvstatictext.h"
 
+#include <QtCore/QHash>
 #include <QtCore/QPersistentModelIndex>
+#include <QtGui/QPixmap>
 
 class OrvRenderLabel;
 class QLabel;
@@ -34,6 +36,7 @@ public:
     int placeDurationLabel(const QRect &contents, int y);
     void placeAgeRating(const QRect &contents);
     void placeRate(QLabel *icon, QLabel *rate);
+    void setBadge(QLabel *icon, const QPixmap &badge);
     void placeActorsAndDirector(const QRect &contents, int *y);
     void setIndexToLabels(const QModelIndex &index);
     void applyStoredIndex();
@@ -73,6 +76,12 @@ public:
     // the IMDb badge's place for now.
     QPoint kinopPlace;
     bool kinopMoved = false;
+    // The badges as given; drawn at the height the style asks of their
+    // values, in their own proportions. The heights the values were given
+    // from outside, and the ones the layout gave them.
+    QHash<const QLabel *, QPixmap> badges;
+    QHash<const QLabel *, int> valueHeights;
+    QHash<const QLabel *, int> placedHeights;
     OrvStaticText descriptionText;
     OrvStaticText actorsText;
     OrvStaticText directorText;

@@ -878,6 +878,52 @@ private Q_SLOTS:
         }
     }
 
+    // The style sizes the values for reading across the room: a badge
+    // lower than its value grows to the value's height in its own
+    // proportions, a taller one stays as it is; the value stays on it.
+    void badgesGrowToTheirValues_data()
+    {
+        QTest::addColumn<QSize>("badge");
+        QTest::addColumn<QSize>("value");
+        QTest::addColumn<QSize>("shown");
+        QTest::newRow("lower than the value") << QSize(64, 19) << QSize(46, 24) << QSize(81, 24);
+        QTest::newRow("as high") << QSize(64, 24) << QSize(46, 24) << QSize(64, 24);
+        QTest::newRow("higher than the value") << QSize(70, 26) << QSize(46, 19) << QSize(70, 26);
+    }
+
+    void badgesGrowToTheirValues()
+    {
+        QFETCH(QSize, badge);
+        QFETCH(QSize, value);
+        QFETCH(QSize, shown);
+        QStandardItemModel model;
+        model.appendRow(movieItem(fullMovie()));
+        QWidget window;
+        window.resize(WidgetSize);
+        OrvZuMovieInfoWidget *info = makeInfo(&window, OrvZuMovieInfoWidget::DetailedMode);
+        Private *d = Private::get(info);
+        for (QLabel *rate : {d->ratingValueLabel, d->imdbRateLabel, d->kinopRateLabel})
+            rate->resize(value);
+        info->setRatingIcon(solidPixmap(badge));
+        info->setImdbIcon(solidPixmap(badge));
+        info->setKinopIcon(solidPixmap(badge));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        info->setContentIndex(model.index(0, 0));
+        const QList<QPair<QLabel *, QLabel *>> rows{
+            {d->ratingIconLabel, d->ratingValueLabel}, {d->imdbIconLabel, d->imdbRateLabel}, {d->kinopIconLabel, d->kinopRateLabel}};
+        for (const auto &row : rows) {
+            QCOMPARE(row.first->size(), shown);
+            QCOMPARE(row.first->pixmap().size(), shown);
+            QCOMPARE(row.second->height(), shown.height());
+            QVERIFY(row.first->geometry().contains(row.second->geometry()));
+        }
+        // Another picture, higher than the value: drawn as given.
+        info->setImdbIcon(solidPixmap(badge * 2));
+        info->resize(info->size() + QSize(1, 0));
+        QCOMPARE(d->imdbIconLabel->pixmap().size(), badge * 2);
+    }
+
     void fontChangeReachesEveryText()
     {
         QWidget window;
