@@ -201,7 +201,9 @@ void serviceLayoutCases(Catalogue &catalogue)
 
     // Services: the active mark only on an active service, at the row's right end.
     const QList<ExpectedItem> serviceItems{
-        at(QStringLiteral("name"), kServiceLine, point(76, 0)), at(QStringLiteral("price"), kServiceLine, point(76, bold)),
+        // The lines beside the mark end a spacing before it; the description below it runs on.
+        at(QStringLiteral("name"), kServiceLine, QRect(76, 0, 480, 0)),
+        at(QStringLiteral("price"), kServiceLine, QRect(76, bold, 480, 0)),
         at(QStringLiteral("description"), kServiceText, point(76, bold + L)),
         at(QStringLiteral("image"), kServiceImage, QRect(0, 0, 64, 64)),
         at(QStringLiteral("active-indicator-icon"), QStringLiteral("decoratoritem"), QRect(568, 4, 32, 32))};
