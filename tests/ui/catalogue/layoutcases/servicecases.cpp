@@ -215,6 +215,16 @@ void serviceLayoutCases(Catalogue &catalogue)
                             serviceItems};
     QList<ExpectedItem> inactive = serviceItems;
     inactive[4].enabled = false;
+    Row unpriced = serviceRow(QStringLiteral("Оплата банковской картой"), QString(), false);
+    unpriced.remove(38);
+    QList<ExpectedItem> unpricedItems = inactive;
+    unpricedItems[2] = at(QStringLiteral("description"), kServiceText, QRect(76, bold, 480, 0));
+    catalogue.cases << Case{QStringLiteral("no price: the description under the name"),
+                            QStringLiteral("initServiceRender"),
+                            unpriced,
+                            std::nullopt,
+                            QSize(),
+                            unpricedItems};
     catalogue.cases << Case{
         QStringLiteral("inactive service"), QStringLiteral("initServiceRender"), services.at(1), std::nullopt, QSize(), inactive};
     // The logo keeps its styled size in the card's top right corner, whatever
