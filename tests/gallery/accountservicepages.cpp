@@ -124,8 +124,11 @@ public:
         routes.setState(5, 1, now - 86400, now + 30 * 86400);
         if (!platform.connect() || !platform.load())
             return;
+        // The bills name the account these pages sign in with.
         platform.sim.setStaticFile(platform.sim.address().path() + QStringLiteral("bill/bills_info"),
-                                   accountServicesFixture("bills_info.xml"));
+                                   accountServicesFixture("bills_info.xml")
+                                       .replace("<unls>7701-0043</unls>",
+                                                "<unls>" + platform.client->account().serviceAccountNumber.toUtf8() + "</unls>"));
         platform.sim.setStaticFile(platform.sim.address().path() + QStringLiteral("bill/bill_details"),
                                    accountServicesFixture("bill_details.xml"));
         OrvSDP *client = platform.client.get();

@@ -181,6 +181,8 @@ void initServiceRender(OrvItemRender *render)
     render->addImageItem(QStringLiteral("image"), new OrvImageRenderItem(ServiceRoleIcon));
     Renders::addImageDecorator(render, QStringLiteral("active-indicator-icon"), ServiceRoleActive, true,
                                CatalogueLayouts::stylePix("services/active_service.png"));
+    // Where the description stands depends on the row's price.
+    render->setRelayoutBeforePaint(true);
     render->setLayoutFunction(relayoutServiceRender);
 }
 
@@ -209,7 +211,10 @@ void relayoutServiceRender(OrvItemRender *render, const OrvRenderOption &option)
     fitBesideMark("name");
     Renders::moveItem(QStringLiteral("price"), Renders::Below, QStringLiteral("name"), render, option, 0);
     fitBesideMark("price");
-    Renders::moveItem(QStringLiteral("description"), Renders::Below, QStringLiteral("price"), render, option, 0);
+    // A row without a price (a way of paying) has its description right under the name.
+    const bool priced = !option.index.isValid() || !option.index.data(ServiceRolePrice).toString().isEmpty();
+    Renders::moveItem(QStringLiteral("description"), Renders::Below, priced ? QStringLiteral("price") : QStringLiteral("name"),
+                      render, option, 0);
     fitBesideMark("description");
 }
 

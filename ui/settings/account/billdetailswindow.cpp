@@ -173,6 +173,8 @@ public:
     // The scrolled details as wide as the window, as high as their
     // wrapped names need.
     void fitContent();
+    // The view ends under the last row shown whole.
+    void recutView();
     // The charges tables' columns at the details' width.
     void balanceColumns(QWidget *content, int width) const;
     OrvButtonBox *refillButtonBox();
@@ -254,8 +256,8 @@ void BillDetailsWindowPrivate::updateFonts()
 
 void BillDetailsWindowPrivate::balanceColumns(QWidget *content, int width) const
 {
-    // The amounts keep their whole width; the names keep half the table
-    // where the amounts leave it, so a narrow table shortens the counts
+    // The amounts keep their whole width and the counts theirs where the
+    // names keep a third of the table; a narrower table shortens the counts
     // before it wraps a name word by word.
     for (QWidget *lines : content->findChildren<QWidget *>(QLatin1String(ChargesName))) {
         auto *table = qobject_cast<QGridLayout *>(lines->layout());
@@ -263,14 +265,20 @@ void BillDetailsWindowPrivate::balanceColumns(QWidget *content, int width) const
             continue;
         int amounts = 0;
         int counts = 0;
+        int wholeCounts = 0;
         for (int row = 0; row < table->rowCount(); ++row) {
             if (const QLayoutItem *amount = table->itemAtPosition(row, 2))
-                amounts = qMax(amounts, amount->sizeHint().width());
-            if (const QLayoutItem *count = table->itemAtPosition(row, 1))
+                amounts = qMax(amounts, qMax(amount->sizeHint().width(), amount->minimumSize().width()));
+            if (const QLayoutItem *count = table->itemAtPosition(row, 1)) {
                 counts = qMax(counts, count->minimumSize().width());
+                wholeCounts = qMax(wholeCounts, count->sizeHint().width());
+            }
         }
-        const int left = width - amounts - counts - 2 * table->horizontalSpacing();
-        table->setColumnMinimumWidth(0, qBound(0, width / 2, left));
+        const int names = width - amounts - 2 * table->horizontalSpacing();
+        const int least = qBound(0, qMax(width / 3, names - wholeCounts), names - counts);
+        table->setColumnMinimumWidth(0, least);
+        table->setColumnMinimumWidth(2, amounts);
+        table->setColumnMinimumWidth(1, qMax(0, qMin(wholeCounts, names - least)));
     }
 }
 
@@ -291,21 +299,32 @@ void BillDetailsWindowPrivate::fitContent()
     // so a row cut at the bottom does not look like the end.
     OrvGui::OrvScrollBar *bar = scrollArea->verticalScrollBar();
     const int port = scrollArea->height();
-    if (!bar || port <= 0 || content->height() <= port)
+    if (bar && port > 0 && content->height() > port)
+        fitToWidth(width - bar->sizeHint().width() - gridSpacing());
+    recutView();
+}
+
+void BillDetailsWindowPrivate::recutView()
+{
+    QWidget *content = scrollArea ? scrollArea->widget() : nullptr;
+    const auto *rows = dynamic_cast<const OrvGui::OrvLineStops *>(content);
+    if (!rows || !content->layout())
         return;
-    fitToWidth(width - bar->sizeHint().width() - gridSpacing());
     // Scrolled to the end, the top row starts at the top too: the content
     // ends a whole view below the first row from which the rest fits.
-    const auto *rows = dynamic_cast<const OrvGui::OrvLineStops *>(content);
-    if (!rows)
-        return;
-    const int height = content->height();
-    for (int stop : rows->lineStops()) {
-        if (height - stop <= port) {
-            content->setFixedHeight(qMax(height, stop + port));
-            break;
+    const int port = scrollArea->height();
+    const int natural = content->layout()->totalHeightForWidth(content->width());
+    int height = natural;
+    if (port > 0 && natural > port) {
+        for (int stop : rows->lineStops()) {
+            if (natural - stop <= port) {
+                height = qMax(natural, stop + port);
+                break;
+            }
         }
     }
+    if (height != content->height())
+        content->setFixedHeight(height);
     // The area cuts its view under the last whole row as the rows stand now.
     scrollArea->setWholeLines(false);
     scrollArea->setWholeLines(true);
@@ -472,7 +491,7 @@ void BillDetailsWindow::setData(const Sdp::Bills::DetailsResponse &response)
     outer->addWidget(box, 0);
 
     auto *content = new DetailsContent;
-    content->rowsMoved = [this] { d->fitContent(); };
+    content->rowsMoved = [this] { d->recutView(); };
     auto *contentLayout = new QVBoxLayout(content);
     contentLayout->setContentsMargins(0, 0, 0, 0);
     contentLayout->setSpacing(boxSpacing());

@@ -201,7 +201,9 @@ void serviceLayoutCases(Catalogue &catalogue)
 
     // Services: the active mark only on an active service, at the row's right end.
     const QList<ExpectedItem> serviceItems{
-        at(QStringLiteral("name"), kServiceLine, point(76, 0)), at(QStringLiteral("price"), kServiceLine, point(76, bold)),
+        // The lines beside the mark end a spacing before it; the description below it runs on.
+        at(QStringLiteral("name"), kServiceLine, QRect(76, 0, 480, 0)),
+        at(QStringLiteral("price"), kServiceLine, QRect(76, bold, 480, 0)),
         at(QStringLiteral("description"), kServiceText, point(76, bold + L)),
         at(QStringLiteral("image"), kServiceImage, QRect(0, 0, 64, 64)),
         at(QStringLiteral("active-indicator-icon"), QStringLiteral("decoratoritem"), QRect(568, 4, 32, 32))};
@@ -213,6 +215,16 @@ void serviceLayoutCases(Catalogue &catalogue)
                             serviceItems};
     QList<ExpectedItem> inactive = serviceItems;
     inactive[4].enabled = false;
+    Row unpriced = serviceRow(QStringLiteral("Оплата банковской картой"), QString(), false);
+    unpriced.remove(38);
+    QList<ExpectedItem> unpricedItems = inactive;
+    unpricedItems[2] = at(QStringLiteral("description"), kServiceText, QRect(76, bold, 480, 0));
+    catalogue.cases << Case{QStringLiteral("no price: the description under the name"),
+                            QStringLiteral("initServiceRender"),
+                            unpriced,
+                            std::nullopt,
+                            QSize(),
+                            unpricedItems};
     catalogue.cases << Case{
         QStringLiteral("inactive service"), QStringLiteral("initServiceRender"), services.at(1), std::nullopt, QSize(), inactive};
     // The logo keeps its styled size in the card's top right corner, whatever

@@ -424,24 +424,37 @@ private Q_SLOTS:
     // panel at either size: names wrap, amounts stay whole, a count gives
     // way only where its column runs out of room, and the details scroll
     // by whole rows, none shown cut at either edge.
-    void chargesTableFits_data() { detailsTypeReadable_data(); }
-    void chargesTableFits()
+    void chargesTableFits_data()
     {
-        QFETCH(bool, highDefinition);
-        QFETCH(QSize, size);
-        ProgramLook look(QStringLiteral(ORV_UI_BUILD_DIR), highDefinition);
-        QVERIFY(look.loaded);
+        QTest::addColumn<bool>("highDefinition");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QByteArray>("answer");
         QByteArray lines;
         for (const char *name : {"Базовый пакет «Всё включено» с архивом эфира", "Кино", "Расширенный плюс",
                                  "Дополнительная приставка в соседней комнате"})
             lines += QByteArray("<list_stype_details><sname>") + name
                      + "</sname><edi>мес.</edi><scnt>12</scnt><ssumm>1234500</ssumm></list_stype_details>";
+        const QByteArray longLines =
+            "<root><list_bill_info><bill_num>A-1</bill_num><bill_date>2026-01-31</bill_date>"
+            "<to_date>2026-02-20</to_date><start_period>2026-01-01</start_period><to_pay>45000</to_pay>"
+            "<ptype>карта и наличные</ptype><list_details><stype>Телевидение</stype><summ_itog>4938000</summ_itog>"
+            + lines + "</list_details></list_bill_info></root>";
+        for (const bool hd : {true, false}) {
+            const QSize size = hd ? QSize(1280, 720) : QSize(720, 576);
+            const QByteArray name = hd ? "1280x720" : "720x576";
+            QTest::newRow(name + ": fixture") << hd << size << billsFixture("bill_details.xml");
+            QTest::newRow(name + ": long names, large sums") << hd << size << longLines;
+        }
+    }
+    void chargesTableFits()
+    {
+        QFETCH(bool, highDefinition);
+        QFETCH(QSize, size);
+        QFETCH(QByteArray, answer);
+        ProgramLook look(QStringLiteral(ORV_UI_BUILD_DIR), highDefinition);
+        QVERIFY(look.loaded);
         infoAnswers << billsFixture("bills_info.xml");
-        rig->platform.sim.setStaticFile(
-            detailsPath(), "<root><list_bill_info><bill_num>A-1</bill_num><bill_date>2026-01-31</bill_date>"
-                           "<to_date>2026-02-20</to_date><start_period>2026-01-01</start_period><to_pay>45000</to_pay>"
-                           "<ptype>карта и наличные</ptype><list_details><stype>Телевидение</stype><summ_itog>4938000</summ_itog>"
-                               + lines + "</list_details></list_bill_info></root>");
+        rig->platform.sim.setStaticFile(detailsPath(), answer);
         open(2);
         key(Qt::Key_Return);
         key(Qt::Key_Return);
