@@ -294,6 +294,22 @@ void relayoutWifiListRender(OrvItemRender *render, const OrvRenderOption &option
     }
 }
 
+namespace {
+// The place's name at its styled width and the current place's mark at the
+// row's end, both inside the row's text margins.
+void menuLayoutsLocationLines(OrvItemRender *render, const OrvRenderOption &option)
+{
+    const QRect room = CatalogueLayouts::textRoom(render, option);
+    if (OrvRenderItem *name = render->item(kMenuLayoutsName)) {
+        const int width = propertyAsInt(render, "nameWidth");
+        CatalogueLayouts::centreInRoom(name, option,
+                                       QRect(room.left(), room.top(), width > 0 ? qMin(width, room.width()) : room.width(),
+                                             room.height()));
+    }
+    CatalogueLayouts::centreInRoom(render->item(QStringLiteral("current-text")), option, room);
+}
+} // namespace
+
 void initLocationRender(OrvItemRender *render)
 {
     OrvTextRenderItem *name = menuLayoutsLine(Qt::DisplayRole, Qt::AlignLeft | Qt::AlignVCenter);
@@ -301,7 +317,7 @@ void initLocationRender(OrvItemRender *render)
     render->addItem(kMenuLayoutsName, name);
     render->addItem(QStringLiteral("current-text"), menuLayoutsLine(33, Qt::AlignRight | Qt::AlignVCenter));
     initGeometryOfLocationRender(render);
-    render->setLayoutFunction(CatalogueLayouts::centreLinesInRow);
+    render->setLayoutFunction(menuLayoutsLocationLines);
 }
 
 void initGeometryOfLocationRender(OrvItemRender *render)
@@ -385,5 +401,5 @@ void initSeparatorTextRender(OrvItemRender *render)
     // A long heading ends in "…" at the row's edge, not mid-letter.
     if (auto *separator = dynamic_cast<OrvTextRenderItem *>(render->item(QStringLiteral("separator"))))
         separator->setTextElidingEnabled(true);
-    render->setLayoutFunction(CatalogueLayouts::centreLinesInRow);
+    render->setLayoutFunction(CatalogueLayouts::insetLinesInRow);
 }

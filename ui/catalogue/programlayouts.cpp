@@ -124,9 +124,10 @@ void programLayoutsCentreTimeName(OrvItemRender *render, const OrvRenderOption &
     OrvRenderItem *name = programLayoutsItem(render, "name");
     if (!name)
         return;
-    name->setRect(0, 0, 0, 0);
+    const QRect room = CatalogueLayouts::textRoom(render, option);
+    name->setRect(room.left(), 0, room.width(), 0);
     const int line = name->boundingRect(option).height();
-    name->setRect(0, qMax(0, (option.rect.height() - line) / 2), 0, line);
+    name->setRect(room.left(), qMax(0, (option.rect.height() - line) / 2), room.width(), line);
 }
 
 } // namespace
@@ -145,7 +146,7 @@ void initProgramGroupRender(OrvItemRender *render)
     day->setFontSize(propertyAsInt(render, "fontSize"));
     day->setTextElidingEnabled(true);
     render->addItem(day);
-    render->setLayoutFunction(CatalogueLayouts::centreLinesInRow);
+    render->setLayoutFunction(CatalogueLayouts::insetLinesInRow);
 }
 
 void initMyProgramRender(OrvItemRender *render)
@@ -212,7 +213,7 @@ void initRecordSeparatorRender(OrvItemRender *render)
     planned->setTextElidingEnabled(true);
     Renders::addTextItem(render, QStringLiteral("recorded-text"), recorded);
     Renders::addTextItem(render, QStringLiteral("planned-text"), planned);
-    render->setLayoutFunction(CatalogueLayouts::centreLinesInRow);
+    render->setLayoutFunction(CatalogueLayouts::insetLinesInRow);
 }
 
 void initServerAndHddQuotaRender(OrvItemRender *render)

@@ -143,6 +143,11 @@ void initSportEventGroupRender(OrvItemRender *render)
     // A day wider than the narrow column ends in an ellipsis.
     day->setTextElidingEnabled(true);
     render->addItem(day);
+    // Inside the row's text margins, in its middle.
+    render->setLayoutFunction([](OrvItemRender *group, const OrvRenderOption &option) {
+        if (group->itemCount() > 0)
+            group->itemAt(0)->setRect(CatalogueLayouts::textRoom(group, option));
+    });
 }
 
 void initOlympicResultsRender(OrvItemRender *render)

@@ -133,9 +133,9 @@ void channelLayoutCases(Catalogue &catalogue)
     catalogue.cases << Case{QStringLiteral("number then name"), QStringLiteral("initChannelListRender"), full,
                             std::nullopt, QSize(),
                             {at(QStringLiteral("number"), kLine, QRect(0, (40 - L) / 2, 60, L)),
-                             at(QStringLiteral("name"), kLine, QRect(60, (40 - L) / 2, 0, L))}};
+                             at(QStringLiteral("name"), kLine, QRect(60, (40 - L) / 2, 340, L))}};
     catalogue.cases << Case{QStringLiteral("group name"), QStringLiteral("initChannelGroupsRender"), full, std::nullopt,
-                            QSize(), {at(QString(), kLine, QRect(0, (40 - lines(1, 18)) / 2, 0, lines(1, 18)))}};
+                            QSize(), {at(QString(), kLine, QRect(0, (40 - lines(1, 18)) / 2, 400, lines(1, 18)))}};
 
     const QList<ExpectedItem> channelItems{at(QStringLiteral("icon"), kImage, QRect(4, 4, 80, 60)),
                                            at(QStringLiteral("number"), kText, QRect(4, 63, 80, 25)),

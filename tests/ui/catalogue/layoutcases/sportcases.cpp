@@ -109,7 +109,7 @@ void sportLayoutCases(Catalogue &catalogue)
                              at(QStringLiteral("icon"), kImage, QRect(4, 4, 80, 60)),
                              at(QStringLiteral("time-name"), kText, point(96, 4 + (60 - lines(2)) / 2))}};
     catalogue.cases << Case{QStringLiteral("day header"), QStringLiteral("initSportEventGroupRender"), events.at(2),
-                            std::nullopt, QSize(), {at(QString(), kText, QRect())}};
+                            std::nullopt, QSize(), {at(QString(), kText, QRect(0, 0, 700, 40))}};
     catalogue.cases << Case{QStringLiteral("one line of columns"),
                             QStringLiteral("initOlympicResultsRender"),
                             medalSamples().at(0),
