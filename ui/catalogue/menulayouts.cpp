@@ -296,17 +296,20 @@ void relayoutWifiListRender(OrvItemRender *render, const OrvRenderOption &option
 
 namespace {
 // The place's name at its styled width and the current place's mark at the
-// row's end, both inside the row's text margins.
+// row's end, both inside the row's text margins; a long name ends in "…"
+// a margin before the mark.
 void menuLayoutsLocationLines(OrvItemRender *render, const OrvRenderOption &option)
 {
     const QRect room = CatalogueLayouts::textRoom(render, option);
+    OrvRenderItem *current = render->item(QStringLiteral("current-text"));
+    CatalogueLayouts::centreInRoom(current, option, room);
+    const int mark = current && option.index.isValid() ? current->sizeHint(option, option.index).width() : 0;
+    const int reserve = mark > 0 ? mark + room.left() : 0;
     if (OrvRenderItem *name = render->item(kMenuLayoutsName)) {
-        const int width = propertyAsInt(render, "nameWidth");
-        CatalogueLayouts::centreInRoom(name, option,
-                                       QRect(room.left(), room.top(), width > 0 ? qMin(width, room.width()) : room.width(),
-                                             room.height()));
+        const int styled = propertyAsInt(render, "nameWidth");
+        const int width = qMax(0, qMin(styled > 0 ? styled : room.width(), room.width() - reserve));
+        CatalogueLayouts::centreInRoom(name, option, QRect(room.left(), room.top(), width, room.height()));
     }
-    CatalogueLayouts::centreInRoom(render->item(QStringLiteral("current-text")), option, room);
 }
 } // namespace
 
@@ -317,6 +320,8 @@ void initLocationRender(OrvItemRender *render)
     render->addItem(kMenuLayoutsName, name);
     render->addItem(QStringLiteral("current-text"), menuLayoutsLine(33, Qt::AlignRight | Qt::AlignVCenter));
     initGeometryOfLocationRender(render);
+    // Only the current place's row keeps room for its mark.
+    render->setRelayoutBeforePaint(true);
     render->setLayoutFunction(menuLayoutsLocationLines);
 }
 

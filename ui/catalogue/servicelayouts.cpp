@@ -501,7 +501,7 @@ void relayoutPromoInfoRender(OrvItemRender *render, const OrvRenderOption &optio
     name->moveTopLeft(0, 0);
     name->setWidth(width);
     if (OrvRenderItem *time = render->item(QStringLiteral("time"))) {
-        time->moveTopLeft(0, name->boundingRect(option).bottom() - option.rect.top());
+        time->moveTopLeft(0, name->boundingRect(option).bottom() + 1 - option.rect.top());
         time->setWidth(width);
     }
     serviceLayoutMove(render, "description", QPoint(width + propertyAsInt(render, "descriptionSpacing"), 0));

@@ -379,7 +379,7 @@ void serviceLayoutCases(Catalogue &catalogue)
                             std::nullopt,
                             QSize(),
                             {at(QStringLiteral("name"), kServiceLine, QRect(0, 0, 200, 0)),
-                             at(QStringLiteral("time"), kServiceLine, QRect(0, bold - 1, 200, 0)),
+                             at(QStringLiteral("time"), kServiceLine, QRect(0, bold, 200, 0)),
                              at(QStringLiteral("description"), kServiceText, point(220, 0))}};
 
     // Month rows are disabled rows: they get the date separator.
