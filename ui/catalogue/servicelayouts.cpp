@@ -182,18 +182,36 @@ void initServiceRender(OrvItemRender *render)
     render->addImageItem(QStringLiteral("image"), new OrvImageRenderItem(ServiceRoleIcon));
     Renders::addImageDecorator(render, QStringLiteral("active-indicator-icon"), ServiceRoleActive, true,
                                CatalogueLayouts::stylePix("services/active_service.png"));
+    // Only an active service's name makes room for its mark.
+    render->setRelayoutBeforePaint(true);
     render->setLayoutFunction(relayoutServiceRender);
 }
 
 void relayoutServiceRender(OrvItemRender *render, const OrvRenderOption &option)
 {
+    // The icon and the texts inside the row's side margins; the active
+    // service's mark at the row's end, at its styled top and size, and the
+    // name ending before it.
+    const QRect room = CatalogueLayouts::textRoom(render, option);
     if (OrvRenderItem *image = render->item(QStringLiteral("image")))
-        image->setRect(QRect(QPoint(0, 0), propertyAsSize(render, "imageSize")));
+        image->setRect(QRect(QPoint(room.left(), 0), propertyAsSize(render, "imageSize")));
+    const QRect styled = serviceLayoutRectProperty(render, "activeIndicatorRect");
+    const QRect mark(QPoint(room.right() + 1 - styled.width(), styled.top()), styled.size());
+    if (OrvRenderItem *active = render->item(QStringLiteral("active-indicator-icon")))
+        active->setRect(mark);
+    const bool isActive = option.index.isValid() && option.index.data(ServiceRoleActive).toBool();
     Renders::moveItem(QStringLiteral("name"), Renders::After, QStringLiteral("image"), render, option, "imageSpacing");
     Renders::moveItem(QStringLiteral("price"), Renders::Below, QStringLiteral("name"), render, option, 0);
     Renders::moveItem(QStringLiteral("description"), Renders::Below, QStringLiteral("price"), render, option, 0);
-    if (OrvRenderItem *active = render->item(QStringLiteral("active-indicator-icon")))
-        active->setRect(serviceLayoutRectProperty(render, "activeIndicatorRect"));
+    for (const QString &text : {QStringLiteral("name"), QStringLiteral("price"), QStringLiteral("description")}) {
+        OrvRenderItem *item = render->item(text);
+        if (!item)
+            continue;
+        const int right = text == QLatin1String("name") && isActive && styled.isValid()
+                              ? mark.left() - propertyAsInt(render, "imageSpacing") - 1
+                              : room.right();
+        item->setWidth(qMax(0, right - item->rect().left() + 1));
+    }
 }
 
 void initServiceDetailsRender(OrvItemRender *render)

@@ -119,8 +119,6 @@ const QSet<QString> &layoutsWithTextsAtTheirEdge()
         QStringLiteral("initRecordedProgramRender/sd"),
         QStringLiteral("initSeparatorTextRender/hd"),
         QStringLiteral("initSeparatorTextRender/sd"),
-        QStringLiteral("initServiceRender/hd"),
-        QStringLiteral("initServiceRender/sd"),
         QStringLiteral("initSimpleSelectorRender/hd"),
         QStringLiteral("initSimpleSelectorRender/sd"),
         QStringLiteral("initSportEventRender/hd"),

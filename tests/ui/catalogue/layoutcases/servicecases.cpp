@@ -207,11 +207,14 @@ void serviceLayoutCases(Catalogue &catalogue)
                                 promos};
 
     // Services: the active mark only on an active service.
+    // The texts run to the row's end; an active service's name ends a
+    // spacing before its mark, which keeps to the row's end.
     const QList<ExpectedItem> serviceItems{
-        at(QStringLiteral("name"), kServiceLine, point(76, 0)), at(QStringLiteral("price"), kServiceLine, point(76, bold)),
-        at(QStringLiteral("description"), kServiceText, point(76, bold + L)),
+        at(QStringLiteral("name"), kServiceLine, QRect(76, 0, 568 - 12 - 76, 0)),
+        at(QStringLiteral("price"), kServiceLine, QRect(76, bold, 600 - 76, 0)),
+        at(QStringLiteral("description"), kServiceText, QRect(76, bold + L, 600 - 76, 0)),
         at(QStringLiteral("image"), kServiceImage, QRect(0, 0, 64, 64)),
-        at(QStringLiteral("active-indicator-icon"), QStringLiteral("decoratoritem"), QRect(560, 4, 32, 32))};
+        at(QStringLiteral("active-indicator-icon"), QStringLiteral("decoratoritem"), QRect(568, 4, 32, 32))};
     catalogue.cases << Case{QStringLiteral("active service"),
                             QStringLiteral("initServiceRender"),
                             services.at(0),
@@ -219,6 +222,7 @@ void serviceLayoutCases(Catalogue &catalogue)
                             QSize(),
                             serviceItems};
     QList<ExpectedItem> inactive = serviceItems;
+    inactive[0].rect = QRect(76, 0, 600 - 76, 0);
     inactive[4].enabled = false;
     catalogue.cases << Case{
         QStringLiteral("inactive service"), QStringLiteral("initServiceRender"), services.at(1), std::nullopt, QSize(), inactive};
