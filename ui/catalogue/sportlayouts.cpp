@@ -80,7 +80,7 @@ void sportLayoutsElideName(OrvItemRender *render)
 
 void relayoutPlayerSettingsCategoryRender(OrvItemRender *render, const OrvRenderOption &option)
 {
-    CatalogueLayouts::centreInRoom(render->item(QStringLiteral("name")), option, QRect(QPoint(0, 0), option.rect.size()));
+    CatalogueLayouts::centreInRoom(render->item(QStringLiteral("name")), option, CatalogueLayouts::textRoom(render, option));
 }
 
 } // namespace
@@ -294,7 +294,8 @@ void initPlayerSettingsSubMenuRender(OrvItemRender *render)
 
 void relayoutPlayerSettingsSubMenuRender(OrvItemRender *render, const OrvRenderOption &option)
 {
-    const QRect row(QPoint(0, 0), option.rect.size());
+    // The name and the icon at the row's end inside the row's text margins.
+    const QRect row = CatalogueLayouts::textRoom(render, option);
     QRect image(QPoint(0, 0), propertyAsSize(render, "iconSize"));
     alignRect(row, &image, Qt::AlignRight | Qt::AlignVCenter);
     if (OrvRenderItem *item = render->item(QStringLiteral("image")))
