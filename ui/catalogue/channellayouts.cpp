@@ -105,7 +105,8 @@ void initChannelRender(OrvItemRender *render)
     current->setTextElidingEnabled(true);
     render->addItem(QStringLiteral("current-program"), current);
 
-    OrvTextRenderItem *next = channelLayoutsLine(39, 0, QPalette::Mid);
+    // Secondary, in the lighter grey that stays readable on the dark rows.
+    OrvTextRenderItem *next = channelLayoutsLine(39, 0, QPalette::Midlight);
     next->addAdditionalDataRole(38);
     next->setDataRoleSeparator(QStringLiteral("   "));
     next->setTextElidingEnabled(true);
@@ -146,6 +147,7 @@ void relayoutChannelRender(OrvItemRender *render, const OrvRenderOption &option)
                       "textVSpacing");
     Renders::moveItem(QStringLiteral("next-program"), Renders::Below, QStringLiteral("current-program"), render, option,
                       "textVSpacing");
+    CatalogueLayouts::endInTextRoom(render, option, {"channel-name", "current-program", "next-program"});
     channelLayoutsSetRect(render, "permitted", background);
     channelLayoutsSetRect(render, "subscribed", background);
 }
@@ -180,6 +182,7 @@ void relayoutOlympicChannelRender(OrvItemRender *render, const OrvRenderOption &
                       "textVSpacing");
     Renders::moveItem(QStringLiteral("next-program"), Renders::Below, QStringLiteral("current-program"), render, option,
                       "textVSpacing");
+    CatalogueLayouts::endInTextRoom(render, option, {"channel-name", "current-program", "next-program"});
     channelLayoutsSetRect(render, "permitted", background);
     channelLayoutsSetRect(render, "subscribed", background);
 }

@@ -181,12 +181,13 @@ void relayoutMyProgramRender(OrvItemRender *render, const OrvRenderOption &optio
         date->setConvertFunction(widest <= room ? weekdayDateText : shortWeekdayDateText);
     }
     Renders::moveItem(kProgramLayoutsName, Renders::Below, QStringLiteral("date"), render, option, "textVSpacing");
+    CatalogueLayouts::endInTextRoom(render, option, {"date", "name"});
 }
 
 void initRecordedProgramRender(OrvItemRender *render)
 {
     initMyProgramRender(render);
-    render->addItem(QStringLiteral("file-size"), programLayoutsLine(78, 0, QPalette::Mid));
+    render->addItem(QStringLiteral("file-size"), programLayoutsLine(78, 0, QPalette::Midlight));
     Renders::addImageDecorator(render, QStringLiteral("lpvr-error"), 57, true,
                                QLatin1String(kStylePixPrefix) + QLatin1String("files/Icon_program_record_bug.png"));
     Renders::addImageDecorator(render, QStringLiteral("hdd-icon"), 58, true,
@@ -198,6 +199,7 @@ void relayoutRecordedProgramRender(OrvItemRender *render, const OrvRenderOption 
 {
     relayoutMyProgramRender(render, option);
     Renders::moveItem(QStringLiteral("file-size"), Renders::Below, kProgramLayoutsName, render, option, "textVSpacing");
+    CatalogueLayouts::endInTextRoom(render, option, {"date", "name", "file-size"});
     if (const OrvRenderItem *icon = programLayoutsItem(render, "icon"))
         programLayoutsSetRect(render, "lpvr-error", icon->rect());
 }

@@ -132,6 +132,8 @@ void relayoutSportEventRender(OrvItemRender *render, const OrvRenderOption &opti
     }
     Renders::moveItem(kSportLayoutsTimeName, Renders::After, QStringLiteral("icon"), render, option, "nameSpacing");
     Renders::alignItem(kSportLayoutsTimeName, Qt::AlignVCenter, QStringLiteral("icon"), render, option);
+    if (OrvRenderItem *timeName = render->item(kSportLayoutsTimeName))
+        timeName->setWidth(qMax(0, CatalogueLayouts::textRoom(render, option).right() - timeName->rect().left() + 1));
 }
 
 void initSportEventGroupRender(OrvItemRender *render)

@@ -175,23 +175,23 @@ void programLayoutCases(Catalogue &catalogue)
                             Row{{33, QDateTime(QDate(2026, 3, 15), QTime(0, 0))}, {FlagsRole, 0}}, std::nullopt,
                             QSize(), {at(QString(), kLine, QRect(0, (40 - lines(1, 18)) / 2, 600, lines(1, 18)))}};
 
-    const QList<ExpectedItem> reminder{at(QStringLiteral("name"), kLine, point(99, L18 + 4)),
+    const QList<ExpectedItem> reminder{at(QStringLiteral("name"), kLine, QRect(99, L18 + 4, 700 - 99, 0)),
                                        at(QStringLiteral("icon"), kImage, QRect(4, 4, 80, 60)),
                                        at(QStringLiteral("number"), kText, QRect(4, 63, 80, 25)),
-                                       at(QStringLiteral("date"), kLine, point(99, 0))};
+                                       at(QStringLiteral("date"), kLine, QRect(99, 0, 700 - 99, 0))};
     catalogue.cases << Case{QStringLiteral("date above the programme"), QStringLiteral("initMyProgramRender"), future,
                             std::nullopt, QSize(), reminder};
     // The error sign stands at the logo's top-left corner.
     catalogue.cases << Case{QStringLiteral("failed local recording"), QStringLiteral("initRecordedProgramRender"),
                             recorded, std::nullopt, QSize(),
                             reminder + QList<ExpectedItem>{
-                                           at(QStringLiteral("file-size"), kLine, point(99, L18 + 4 + L + 4)),
+                                           at(QStringLiteral("file-size"), kLine, QRect(99, L18 + 4 + L + 4, 700 - 99, 0)),
                                            at(QStringLiteral("lpvr-error"), kSign, QRect(4, 4, 80, 60)),
                                            at(QStringLiteral("hdd-icon"), kSign, QRect())}};
     catalogue.cases << Case{QStringLiteral("network recording"), QStringLiteral("initRecordedProgramRender"), future,
                             std::nullopt, QSize(),
                             reminder + QList<ExpectedItem>{
-                                           at(QStringLiteral("file-size"), kLine, point(99, L18 + 4 + L + 4)),
+                                           at(QStringLiteral("file-size"), kLine, QRect(99, L18 + 4 + L + 4, 700 - 99, 0)),
                                            at(QStringLiteral("lpvr-error"), kSign, QRect(4, 4, 80, 60), false),
                                            at(QStringLiteral("hdd-icon"), kSign, QRect(), false)}};
 
