@@ -96,8 +96,6 @@ const QSet<QString> &layoutsWithTextsAtTheirEdge()
         QStringLiteral("initCheckboxFilterRender/sd"),
         QStringLiteral("initDateSeparatorRender/hd"),
         QStringLiteral("initDateSeparatorRender/sd"),
-        QStringLiteral("initDeviceMenuRender/hd"),
-        QStringLiteral("initDeviceMenuRender/sd"),
         QStringLiteral("initOlympicResultsRender/hd"),
         QStringLiteral("initOlympicResultsRender/sd"),
         QStringLiteral("initProgramInfoRender/hd"),
