@@ -96,6 +96,7 @@ const QSet<QString> &layoutsWithTextsAtTheirEdge()
         QStringLiteral("initCheckboxFilterRender/sd"),
         QStringLiteral("initDateSeparatorRender/hd"),
         QStringLiteral("initDateSeparatorRender/sd"),
+        QStringLiteral("initDeviceMenuRender/sd"),
         QStringLiteral("initOlympicResultsRender/hd"),
         QStringLiteral("initOlympicResultsRender/sd"),
         QStringLiteral("initProgramInfoRender/hd"),
