@@ -263,7 +263,8 @@ void initProgramInfoRender(OrvItemRender *render)
     OrvTextRenderItem *date = programLayoutsLine(33, Qt::AlignLeft);
     date->setEnablingPredicate(isProgramNotInProgress);
     date->setDateTimeFormat(QStringLiteral("dd/MM"));
-    date->setColor(QColor(Qt::gray));
+    // Secondary, in the lighter grey that stays readable on the dark rows.
+    date->setColorRole(QPalette::Midlight);
     render->addItem(QStringLiteral("date"), date);
 
     addProgressItem(render, 36, QPalette::Mid);
