@@ -11,6 +11,7 @@
 #include "infrastructure/helpers/orvwidgethelpers.h"
 #include "toolkit/orvimagecache.h"
 #include "toolkit/orvimagestorage.h"
+#include "toolkit/orvrenderbuttonwidget.h"
 #include "toolkit/orvrenderoption.h"
 
 #include <QtCore/QCoreApplication>
@@ -64,12 +65,14 @@ public:
                 m_rows << layoutPagesRow(row, int(m_rows.size()) + 1);
         }
         m_model = std::make_unique<RowModel>(m_rows);
+        m_program = createProgramRows(layout, this);
         // The second row is the focused one, the only one where it is alone;
-        // a heading, which the list never selects, is not.
+        // a heading, which the list never selects, is not, nor is a panel
+        // (a render widget that is no button), which takes no focus.
         const int focused = m_rows.size() > 1 ? 1 : 0;
         const bool selectable = m_model->flags(m_model->index(focused)).testFlag(Qt::ItemIsSelectable);
-        m_focusedRow = selectable ? focused : -1;
-        m_program = createProgramRows(layout, this);
+        const bool panel = m_program.sizedByView && !qobject_cast<OrvRenderButtonWidget *>(m_program.view);
+        m_focusedRow = selectable && !panel ? focused : -1;
         arrange();
         // As the program's views build their renders again once the styles
         // have set their properties and their fonts.

@@ -63,8 +63,14 @@ void initChannelListRender(OrvItemRender *render)
 
 void relayoutChannelListRender(OrvItemRender *render, const OrvRenderOption &option)
 {
-    channelLayoutsSetWidth(render, "number", propertyAsInt(render, "numberWidth"));
-    Renders::moveItem(kChannelLayoutsName, Renders::After, QStringLiteral("number"), render, option, 0);
+    // The number and the name inside the row's text margins.
+    const QRect room = CatalogueLayouts::textRoom(render, option);
+    OrvRenderItem *number = render->item(QStringLiteral("number"));
+    OrvRenderItem *name = render->item(kChannelLayoutsName);
+    if (!number || !name)
+        return;
+    number->setRect(QRect(room.left(), 0, qMin(propertyAsInt(render, "numberWidth"), room.width()), 0));
+    name->setRect(QRect(number->rect().right() + 1, 0, qMax(0, room.right() - number->rect().right()), 0));
     CatalogueLayouts::centreLinesInRow(render, option);
 }
 
@@ -76,7 +82,7 @@ void initChannelGroupsRender(OrvItemRender *render)
     name->setFontSize(propertyAsInt(render, "fontSize"));
     name->setTextElidingEnabled(true);
     render->addItem(name);
-    render->setLayoutFunction(CatalogueLayouts::centreLinesInRow);
+    render->setLayoutFunction(CatalogueLayouts::insetLinesInRow);
 }
 
 void initChannelRender(OrvItemRender *render)
@@ -99,7 +105,8 @@ void initChannelRender(OrvItemRender *render)
     current->setTextElidingEnabled(true);
     render->addItem(QStringLiteral("current-program"), current);
 
-    OrvTextRenderItem *next = channelLayoutsLine(39, 0, QPalette::Mid);
+    // Secondary, in the lighter grey that stays readable on the dark rows.
+    OrvTextRenderItem *next = channelLayoutsLine(39, 0, QPalette::Midlight);
     next->addAdditionalDataRole(38);
     next->setDataRoleSeparator(QStringLiteral("   "));
     next->setTextElidingEnabled(true);
@@ -140,6 +147,7 @@ void relayoutChannelRender(OrvItemRender *render, const OrvRenderOption &option)
                       "textVSpacing");
     Renders::moveItem(QStringLiteral("next-program"), Renders::Below, QStringLiteral("current-program"), render, option,
                       "textVSpacing");
+    CatalogueLayouts::endInTextRoom(render, option, {"channel-name", "current-program", "next-program"});
     channelLayoutsSetRect(render, "permitted", background);
     channelLayoutsSetRect(render, "subscribed", background);
 }
@@ -174,6 +182,7 @@ void relayoutOlympicChannelRender(OrvItemRender *render, const OrvRenderOption &
                       "textVSpacing");
     Renders::moveItem(QStringLiteral("next-program"), Renders::Below, QStringLiteral("current-program"), render, option,
                       "textVSpacing");
+    CatalogueLayouts::endInTextRoom(render, option, {"channel-name", "current-program", "next-program"});
     channelLayoutsSetRect(render, "permitted", background);
     channelLayoutsSetRect(render, "subscribed", background);
 }

@@ -227,9 +227,13 @@ void relayoutEpisodeListRender(OrvItemRender *render, const OrvRenderOption &opt
     const int line = QFontMetrics(option.font).lineSpacing();
     const int below = propertyAsInt(render, "progressBarHeight");
     const int top = qMax(0, qMin((option.rect.height() - line) / 2, option.rect.height() - line - below));
+    // Both inside the row's text margins.
+    const QRect room = CatalogueLayouts::textRoom(render, option);
     if (OrvRenderItem *name = render->item(QStringLiteral("name")))
-        name->moveTopLeft(0, top);
+        name->setRect(QRect(room.left(), top, room.width(), 0));
     Renders::moveItem(QStringLiteral("progress"), Renders::Below, QStringLiteral("name"), render, option, 0);
+    if (OrvRenderItem *progress = render->item(QStringLiteral("progress")))
+        progress->setWidth(room.width());
 }
 
 void initEpisodeDescriptionRender(OrvItemRender *render)

@@ -19,6 +19,8 @@
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 
+#include <initializer_list>
+
 namespace CatalogueLayouts {
 
 // The style bundle's picture at the path relative to ":/style/pix/".
@@ -101,6 +103,16 @@ inline void insetLinesInRow(OrvItemRender *render, const OrvRenderOption &option
         auto *text = dynamic_cast<OrvTextRenderItem *>(render->itemAt(position));
         if (text && text->lineCount() == 1 && !text->boundingRectDependsOnIndex())
             centreInRoom(text, option, room);
+    }
+}
+
+// Ends each named item at the right of the room textRoom() leaves.
+inline void endInTextRoom(OrvItemRender *render, const OrvRenderOption &option, std::initializer_list<const char *> names)
+{
+    const QRect room = textRoom(render, option);
+    for (const char *name : names) {
+        if (OrvRenderItem *item = render->item(QLatin1String(name)))
+            item->setWidth(qMax(0, room.right() - item->rect().left() + 1));
     }
 }
 

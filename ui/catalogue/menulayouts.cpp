@@ -294,6 +294,25 @@ void relayoutWifiListRender(OrvItemRender *render, const OrvRenderOption &option
     }
 }
 
+namespace {
+// The place's name at its styled width and the current place's mark at the
+// row's end, both inside the row's text margins; a long name ends in "…"
+// a margin before the mark.
+void menuLayoutsLocationLines(OrvItemRender *render, const OrvRenderOption &option)
+{
+    const QRect room = CatalogueLayouts::textRoom(render, option);
+    OrvRenderItem *current = render->item(QStringLiteral("current-text"));
+    CatalogueLayouts::centreInRoom(current, option, room);
+    const int mark = current && option.index.isValid() ? current->sizeHint(option, option.index).width() : 0;
+    const int reserve = mark > 0 ? mark + room.left() : 0;
+    if (OrvRenderItem *name = render->item(kMenuLayoutsName)) {
+        const int styled = propertyAsInt(render, "nameWidth");
+        const int width = qMax(0, qMin(styled > 0 ? styled : room.width(), room.width() - reserve));
+        CatalogueLayouts::centreInRoom(name, option, QRect(room.left(), room.top(), width, room.height()));
+    }
+}
+} // namespace
+
 void initLocationRender(OrvItemRender *render)
 {
     OrvTextRenderItem *name = menuLayoutsLine(Qt::DisplayRole, Qt::AlignLeft | Qt::AlignVCenter);
@@ -301,7 +320,9 @@ void initLocationRender(OrvItemRender *render)
     render->addItem(kMenuLayoutsName, name);
     render->addItem(QStringLiteral("current-text"), menuLayoutsLine(33, Qt::AlignRight | Qt::AlignVCenter));
     initGeometryOfLocationRender(render);
-    render->setLayoutFunction(CatalogueLayouts::centreLinesInRow);
+    // Only the current place's row keeps room for its mark.
+    render->setRelayoutBeforePaint(true);
+    render->setLayoutFunction(menuLayoutsLocationLines);
 }
 
 void initGeometryOfLocationRender(OrvItemRender *render)
@@ -385,5 +406,5 @@ void initSeparatorTextRender(OrvItemRender *render)
     // A long heading ends in "…" at the row's edge, not mid-letter.
     if (auto *separator = dynamic_cast<OrvTextRenderItem *>(render->item(QStringLiteral("separator"))))
         separator->setTextElidingEnabled(true);
-    render->setLayoutFunction(CatalogueLayouts::centreLinesInRow);
+    render->setLayoutFunction(CatalogueLayouts::insetLinesInRow);
 }

@@ -98,7 +98,7 @@ void initMessageListRender(OrvItemRender *render)
 {
     messageLayoutTitleAndTime(render, MessageRoleCreated);
     auto *time = static_cast<OrvTextRenderItem *>(render->item(QStringLiteral("time")));
-    time->setColorRole(QPalette::Mid);
+    time->setColorRole(QPalette::Midlight);
     // The format itself is translated, so it follows the interface language.
     time->setDateTimeFormat(QCoreApplication::translate("QObject", "d MMMM 'at' hh:mm"));
     render->addImageItem(QStringLiteral("image"), new OrvImageRenderItem(MessageRoleIcon));
@@ -115,8 +115,16 @@ void initGeometryOfMessageListRender(OrvItemRender *render)
 
 void relayoutMessageListRender(OrvItemRender *render, const OrvRenderOption &option)
 {
+    // The picture and the texts inside the row's text margins.
+    const QRect room = CatalogueLayouts::textRoom(render, option);
+    if (OrvRenderItem *image = render->item(QStringLiteral("image")))
+        image->moveTopLeft(room.left(), room.top());
     Renders::moveItem(QStringLiteral("name"), Renders::After, QStringLiteral("image"), render, option, "nameSpacing");
     Renders::moveItem(QStringLiteral("time"), Renders::Below, QStringLiteral("name"), render, option, 0);
+    for (const QString &text : {QStringLiteral("name"), QStringLiteral("time")}) {
+        if (OrvRenderItem *item = render->item(text))
+            item->setWidth(qMax(0, room.right() - item->rect().left() + 1));
+    }
 }
 
 void initNotificationFeedRender(OrvItemRender *render)

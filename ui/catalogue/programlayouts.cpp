@@ -124,9 +124,10 @@ void programLayoutsCentreTimeName(OrvItemRender *render, const OrvRenderOption &
     OrvRenderItem *name = programLayoutsItem(render, "name");
     if (!name)
         return;
-    name->setRect(0, 0, 0, 0);
+    const QRect room = CatalogueLayouts::textRoom(render, option);
+    name->setRect(room.left(), 0, room.width(), 0);
     const int line = name->boundingRect(option).height();
-    name->setRect(0, qMax(0, (option.rect.height() - line) / 2), 0, line);
+    name->setRect(room.left(), qMax(0, (option.rect.height() - line) / 2), room.width(), line);
 }
 
 } // namespace
@@ -145,7 +146,7 @@ void initProgramGroupRender(OrvItemRender *render)
     day->setFontSize(propertyAsInt(render, "fontSize"));
     day->setTextElidingEnabled(true);
     render->addItem(day);
-    render->setLayoutFunction(CatalogueLayouts::centreLinesInRow);
+    render->setLayoutFunction(CatalogueLayouts::insetLinesInRow);
 }
 
 void initMyProgramRender(OrvItemRender *render)
@@ -180,12 +181,13 @@ void relayoutMyProgramRender(OrvItemRender *render, const OrvRenderOption &optio
         date->setConvertFunction(widest <= room ? weekdayDateText : shortWeekdayDateText);
     }
     Renders::moveItem(kProgramLayoutsName, Renders::Below, QStringLiteral("date"), render, option, "textVSpacing");
+    CatalogueLayouts::endInTextRoom(render, option, {"date", "name"});
 }
 
 void initRecordedProgramRender(OrvItemRender *render)
 {
     initMyProgramRender(render);
-    render->addItem(QStringLiteral("file-size"), programLayoutsLine(78, 0, QPalette::Mid));
+    render->addItem(QStringLiteral("file-size"), programLayoutsLine(78, 0, QPalette::Midlight));
     Renders::addImageDecorator(render, QStringLiteral("lpvr-error"), 57, true,
                                QLatin1String(kStylePixPrefix) + QLatin1String("files/Icon_program_record_bug.png"));
     Renders::addImageDecorator(render, QStringLiteral("hdd-icon"), 58, true,
@@ -197,6 +199,7 @@ void relayoutRecordedProgramRender(OrvItemRender *render, const OrvRenderOption 
 {
     relayoutMyProgramRender(render, option);
     Renders::moveItem(QStringLiteral("file-size"), Renders::Below, kProgramLayoutsName, render, option, "textVSpacing");
+    CatalogueLayouts::endInTextRoom(render, option, {"date", "name", "file-size"});
     if (const OrvRenderItem *icon = programLayoutsItem(render, "icon"))
         programLayoutsSetRect(render, "lpvr-error", icon->rect());
 }
@@ -212,7 +215,7 @@ void initRecordSeparatorRender(OrvItemRender *render)
     planned->setTextElidingEnabled(true);
     Renders::addTextItem(render, QStringLiteral("recorded-text"), recorded);
     Renders::addTextItem(render, QStringLiteral("planned-text"), planned);
-    render->setLayoutFunction(CatalogueLayouts::centreLinesInRow);
+    render->setLayoutFunction(CatalogueLayouts::insetLinesInRow);
 }
 
 void initServerAndHddQuotaRender(OrvItemRender *render)
@@ -260,7 +263,8 @@ void initProgramInfoRender(OrvItemRender *render)
     OrvTextRenderItem *date = programLayoutsLine(33, Qt::AlignLeft);
     date->setEnablingPredicate(isProgramNotInProgress);
     date->setDateTimeFormat(QStringLiteral("dd/MM"));
-    date->setColor(QColor(Qt::gray));
+    // Secondary, in the lighter grey that stays readable on the dark rows.
+    date->setColorRole(QPalette::Midlight);
     render->addItem(QStringLiteral("date"), date);
 
     addProgressItem(render, 36, QPalette::Mid);

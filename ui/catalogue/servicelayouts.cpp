@@ -181,41 +181,48 @@ void initServiceRender(OrvItemRender *render)
     render->addImageItem(QStringLiteral("image"), new OrvImageRenderItem(ServiceRoleIcon));
     Renders::addImageDecorator(render, QStringLiteral("active-indicator-icon"), ServiceRoleActive, true,
                                CatalogueLayouts::stylePix("services/active_service.png"));
-    // Where the description stands depends on the row's price.
+    // Where the description stands depends on the row's price; only an
+    // active service's lines make room for its mark.
     render->setRelayoutBeforePaint(true);
     render->setLayoutFunction(relayoutServiceRender);
 }
 
 void relayoutServiceRender(OrvItemRender *render, const OrvRenderOption &option)
 {
+    // The icon and the texts inside the row's side margins; the active
+    // service's mark at the row's end, at its styled top and size, and the
+    // name ending before it.
+    const QRect room = CatalogueLayouts::textRoom(render, option);
     if (OrvRenderItem *image = render->item(QStringLiteral("image")))
-        image->setRect(QRect(QPoint(0, 0), propertyAsSize(render, "imageSize")));
-    // The active mark ends the row at its right edge, however wide the list
-    // is; the lines beside it end before it, so a long name elides short of it.
+        image->setRect(QRect(QPoint(room.left(), 0), propertyAsSize(render, "imageSize")));
+    // The active mark ends the row inside its margin, however wide the list
+    // is; an active service's lines beside it end before it, so a long name
+    // elides short of it.
     const QSize markSize = propertyAsSize(render, "activeIndicatorSize");
     const QRect mark = markSize.isEmpty() ? QRect()
-                                          : QRect(QPoint(qMax(0, option.rect.width() - markSize.width()),
+                                          : QRect(QPoint(qMax(room.left(), room.right() + 1 - markSize.width()),
                                                          propertyAsInt(render, "activeIndicatorTop")),
                                                   markSize);
     if (OrvRenderItem *active = render->item(QStringLiteral("active-indicator-icon")))
         active->setRect(mark);
-    const int textRight = mark.left() - propertyAsInt(render, "imageSpacing");
-    const auto fitBesideMark = [render, &mark, textRight](const char *name) {
+    const bool isActive = option.index.isValid() && option.index.data(ServiceRoleActive).toBool();
+    const int textRight = isActive && !mark.isEmpty() ? mark.left() - propertyAsInt(render, "imageSpacing") : room.right() + 1;
+    const auto fit = [render, &room, &mark, textRight](const char *name) {
         OrvRenderItem *item = render->item(QLatin1String(name));
         if (!item)
             return;
         const bool beside = !mark.isEmpty() && item->rect().top() <= mark.bottom();
-        item->setWidth(beside ? qMax(1, textRight - item->rect().left()) : 0);
+        item->setWidth(qMax(1, (beside ? textRight : room.right() + 1) - item->rect().left()));
     };
     Renders::moveItem(QStringLiteral("name"), Renders::After, QStringLiteral("image"), render, option, "imageSpacing");
-    fitBesideMark("name");
+    fit("name");
     Renders::moveItem(QStringLiteral("price"), Renders::Below, QStringLiteral("name"), render, option, 0);
-    fitBesideMark("price");
+    fit("price");
     // A row without a price (a way of paying) has its description right under the name.
     const bool priced = !option.index.isValid() || !option.index.data(ServiceRolePrice).toString().isEmpty();
     Renders::moveItem(QStringLiteral("description"), Renders::Below, priced ? QStringLiteral("price") : QStringLiteral("name"),
                       render, option, 0);
-    fitBesideMark("description");
+    fit("description");
 }
 
 void initServiceDetailsRender(OrvItemRender *render)
@@ -513,7 +520,7 @@ void relayoutPromoInfoRender(OrvItemRender *render, const OrvRenderOption &optio
     name->moveTopLeft(0, 0);
     name->setWidth(width);
     if (OrvRenderItem *time = render->item(QStringLiteral("time"))) {
-        time->moveTopLeft(0, name->boundingRect(option).bottom() - option.rect.top());
+        time->moveTopLeft(0, name->boundingRect(option).bottom() + 1 - option.rect.top());
         time->setWidth(width);
     }
     serviceLayoutMove(render, "description", QPoint(width + propertyAsInt(render, "descriptionSpacing"), 0));

@@ -80,7 +80,7 @@ void sportLayoutsElideName(OrvItemRender *render)
 
 void relayoutPlayerSettingsCategoryRender(OrvItemRender *render, const OrvRenderOption &option)
 {
-    CatalogueLayouts::centreInRoom(render->item(QStringLiteral("name")), option, QRect(QPoint(0, 0), option.rect.size()));
+    CatalogueLayouts::centreInRoom(render->item(QStringLiteral("name")), option, CatalogueLayouts::textRoom(render, option));
 }
 
 } // namespace
@@ -132,6 +132,8 @@ void relayoutSportEventRender(OrvItemRender *render, const OrvRenderOption &opti
     }
     Renders::moveItem(kSportLayoutsTimeName, Renders::After, QStringLiteral("icon"), render, option, "nameSpacing");
     Renders::alignItem(kSportLayoutsTimeName, Qt::AlignVCenter, QStringLiteral("icon"), render, option);
+    if (OrvRenderItem *timeName = render->item(kSportLayoutsTimeName))
+        timeName->setWidth(qMax(0, CatalogueLayouts::textRoom(render, option).right() - timeName->rect().left() + 1));
 }
 
 void initSportEventGroupRender(OrvItemRender *render)
@@ -143,6 +145,11 @@ void initSportEventGroupRender(OrvItemRender *render)
     // A day wider than the narrow column ends in an ellipsis.
     day->setTextElidingEnabled(true);
     render->addItem(day);
+    // Inside the row's text margins, in its middle.
+    render->setLayoutFunction([](OrvItemRender *group, const OrvRenderOption &option) {
+        if (group->itemCount() > 0)
+            group->itemAt(0)->setRect(CatalogueLayouts::textRoom(group, option));
+    });
 }
 
 void initOlympicResultsRender(OrvItemRender *render)
@@ -289,7 +296,8 @@ void initPlayerSettingsSubMenuRender(OrvItemRender *render)
 
 void relayoutPlayerSettingsSubMenuRender(OrvItemRender *render, const OrvRenderOption &option)
 {
-    const QRect row(QPoint(0, 0), option.rect.size());
+    // The name and the icon at the row's end inside the row's text margins.
+    const QRect row = CatalogueLayouts::textRoom(render, option);
     QRect image(QPoint(0, 0), propertyAsSize(render, "iconSize"));
     alignRect(row, &image, Qt::AlignRight | Qt::AlignVCenter);
     if (OrvRenderItem *item = render->item(QStringLiteral("image")))

@@ -24,6 +24,8 @@ using namespace LayoutCases;
 namespace {
 // The least room between a list row's side and its texts.
 constexpr int MinimumTextInset = 6;
+// The least room between two texts side by side.
+constexpr int MinimumTextGap = 4;
 
 struct ItemState
 {
@@ -84,33 +86,27 @@ QRect shownTextRect(const OrvTextRenderItem *text, const OrvRenderOption &option
 const QSet<QString> &layoutsWithTextsAtTheirEdge()
 {
     static const QSet<QString> layouts{
-        QStringLiteral("initAccountNumberRender/hd"),  QStringLiteral("initAccountNumberRender/sd"),
-        QStringLiteral("initAlphabetRender/hd"),       QStringLiteral("initAlphabetRender/sd"),
-        QStringLiteral("initCategoryRender/hd"),       QStringLiteral("initCategoryRender/sd"),
-        QStringLiteral("initChannelGroupsRender/hd"),  QStringLiteral("initChannelGroupsRender/sd"),
-        QStringLiteral("initChannelListRender/hd"),    QStringLiteral("initChannelListRender/sd"),
-        QStringLiteral("initChannelRender/hd"),        QStringLiteral("initCheckboxFilterRender/hd"),
-        QStringLiteral("initCheckboxFilterRender/sd"), QStringLiteral("initDateSeparatorRender/hd"),
-        QStringLiteral("initDateSeparatorRender/sd"),  QStringLiteral("initDeviceMenuRender/hd"),
-        QStringLiteral("initDeviceMenuRender/sd"),     QStringLiteral("initEpisodeListRender/hd"),
-        QStringLiteral("initEpisodeListRender/sd"),    QStringLiteral("initLocationRender/hd"),
-        QStringLiteral("initLocationRender/sd"),       QStringLiteral("initMessageListRender/sd"),
-        QStringLiteral("initNotificationFeedRender/hd"), QStringLiteral("initNotificationFeedRender/sd"),
-        QStringLiteral("initOlympicChannelRender/hd"), QStringLiteral("initOlympicChannelRender/sd"),
-        QStringLiteral("initOlympicResultsRender/hd"), QStringLiteral("initOlympicResultsRender/sd"),
-        QStringLiteral("initPlayerSettingsCategoryRender/hd"), QStringLiteral("initPlayerSettingsCategoryRender/sd"),
-        QStringLiteral("initPlayerSettingsSubMenuRender/hd"), QStringLiteral("initPlayerSettingsSubMenuRender/sd"),
-        QStringLiteral("initProgramGroupRender/hd"),   QStringLiteral("initProgramGroupRender/sd"),
-        QStringLiteral("initProgramInfoRender/hd"),    QStringLiteral("initProgramInfoRender/sd"),
-        QStringLiteral("initProgramRender/hd"),        QStringLiteral("initProgramRender/sd"),
-        QStringLiteral("initPromoInfoRender/hd"),      QStringLiteral("initPromoInfoRender/sd"),
-        QStringLiteral("initRecordSeparatorRender/hd"), QStringLiteral("initRecordSeparatorRender/sd"),
-        QStringLiteral("initRecordedProgramRender/sd"), QStringLiteral("initSeparatorTextRender/hd"),
-        QStringLiteral("initSeparatorTextRender/sd"),  QStringLiteral("initServiceRender/hd"),
-        QStringLiteral("initServiceRender/sd"),        QStringLiteral("initSimpleSelectorRender/hd"),
-        QStringLiteral("initSimpleSelectorRender/sd"), QStringLiteral("initSportEventGroupRender/hd"),
-        QStringLiteral("initSportEventGroupRender/sd"), QStringLiteral("initSportEventRender/hd"),
-        QStringLiteral("initSportEventRender/sd"),
+        QStringLiteral("initAccountNumberRender/hd"),
+        QStringLiteral("initAccountNumberRender/sd"),
+        QStringLiteral("initAlphabetRender/hd"),
+        QStringLiteral("initAlphabetRender/sd"),
+        QStringLiteral("initCategoryRender/hd"),
+        QStringLiteral("initCategoryRender/sd"),
+        QStringLiteral("initCheckboxFilterRender/hd"),
+        QStringLiteral("initCheckboxFilterRender/sd"),
+        QStringLiteral("initDateSeparatorRender/hd"),
+        QStringLiteral("initDateSeparatorRender/sd"),
+        QStringLiteral("initDeviceMenuRender/sd"),
+        QStringLiteral("initOlympicResultsRender/hd"),
+        QStringLiteral("initOlympicResultsRender/sd"),
+        QStringLiteral("initProgramInfoRender/hd"),
+        QStringLiteral("initProgramInfoRender/sd"),
+        QStringLiteral("initPromoInfoRender/hd"),
+        QStringLiteral("initPromoInfoRender/sd"),
+        QStringLiteral("initSeparatorTextRender/hd"),
+        QStringLiteral("initSeparatorTextRender/sd"),
+        QStringLiteral("initSimpleSelectorRender/hd"),
+        QStringLiteral("initSimpleSelectorRender/sd"),
     };
     return layouts;
 }
@@ -233,7 +229,8 @@ void tst_ListItemLayouts::everyLayout()
 
 // Under the program's styles at either screen size, in the font and at the
 // row size of the program's list, every text a sample row shows keeps
-// inside its row, and a list row's texts keep off its sides.
+// inside its row and clear of the row's other texts, and a list row's
+// texts keep off its sides.
 void tst_ListItemLayouts::textsStayInTheirRowUnderTheProgramLook_data()
 {
     QTest::addColumn<QString>("id");
@@ -262,21 +259,30 @@ void tst_ListItemLayouts::textsStayInTheirRowUnderTheProgramLook()
     const QSize size = programRowSize(rows, layout, model, screen.width() * 9 / 10);
     const QRect row(QPoint(0, 0), size);
     QStringList touching;
+    QStringList overlapping;
     for (int r = 0; r < model.rowCount(); ++r) {
         const QModelIndex index = model.index(r);
         const OrvRenderOption option = programRowOption(rows, size, index);
         rows.render->relayout(option);
         QList<std::pair<QString, QRect>> texts;
+        QList<std::pair<QString, QRect>> shown_;
         for (int i = 0; i < rows.render->itemCount(); ++i) {
             const auto *text = dynamic_cast<const OrvTextRenderItem *>(rows.render->itemAt(i));
             if (!text || !text->isEnabledForIndex(index, option) || text->itemText(index, option).isEmpty())
                 continue;
             texts.append({text->name(), text->boundingRect(option)});
+            const QRect shown = shownTextRect(text, option, index);
+            for (const auto &other : std::as_const(shown_)) {
+                if (!shown.isEmpty() && shown.adjusted(-MinimumTextGap, 0, MinimumTextGap, 0).intersects(other.second))
+                    overlapping << QStringLiteral("row %1, %2 at %3 over %4 at %5")
+                                       .arg(r)
+                                       .arg(text->name(), rectText(shown), other.first, rectText(other.second));
+            }
+            shown_.append({text->name(), shown});
             // A row of a list holds its texts clear of its edges, where the
             // focus bar ends; a badge is its own background.
             if (rows.sizedByView || text->backgroundBrush().style() != Qt::NoBrush)
                 continue;
-            const QRect shown = shownTextRect(text, option, index);
             if (!shown.isEmpty() && !row.adjusted(MinimumTextInset, 0, -MinimumTextInset, 0).contains(shown))
                 touching << QStringLiteral("row %1, %2 at %3 in %4x%5")
                                 .arg(r)
@@ -297,6 +303,7 @@ void tst_ListItemLayouts::textsStayInTheirRowUnderTheProgramLook()
             QVERIFY2(row.contains(texts.at(i).second), qPrintable(where));
         }
     }
+    QVERIFY2(overlapping.isEmpty(), qPrintable(overlapping.join(QLatin1String("; "))));
     if (layoutsWithTextsAtTheirEdge().contains(id + (highDefinition ? QLatin1String("/hd") : QLatin1String("/sd"))))
         QEXPECT_FAIL("", "its texts still start at the row's edge", Continue);
     QVERIFY2(touching.isEmpty(),

@@ -133,15 +133,15 @@ void channelLayoutCases(Catalogue &catalogue)
     catalogue.cases << Case{QStringLiteral("number then name"), QStringLiteral("initChannelListRender"), full,
                             std::nullopt, QSize(),
                             {at(QStringLiteral("number"), kLine, QRect(0, (40 - L) / 2, 60, L)),
-                             at(QStringLiteral("name"), kLine, QRect(60, (40 - L) / 2, 0, L))}};
+                             at(QStringLiteral("name"), kLine, QRect(60, (40 - L) / 2, 340, L))}};
     catalogue.cases << Case{QStringLiteral("group name"), QStringLiteral("initChannelGroupsRender"), full, std::nullopt,
-                            QSize(), {at(QString(), kLine, QRect(0, (40 - lines(1, 18)) / 2, 0, lines(1, 18)))}};
+                            QSize(), {at(QString(), kLine, QRect(0, (40 - lines(1, 18)) / 2, 400, lines(1, 18)))}};
 
     const QList<ExpectedItem> channelItems{at(QStringLiteral("icon"), kImage, QRect(4, 4, 80, 60)),
                                            at(QStringLiteral("number"), kText, QRect(4, 63, 80, 25)),
-                                           at(QStringLiteral("channel-name"), kLine, point(99, 0)),
-                                           at(QStringLiteral("current-program"), kLine, point(99, L + 4)),
-                                           at(QStringLiteral("next-program"), kLine, point(99, 2 * L + 8)),
+                                           at(QStringLiteral("channel-name"), kLine, QRect(99, 0, 700 - 99, 0)),
+                                           at(QStringLiteral("current-program"), kLine, QRect(99, L + 4, 700 - 99, 0)),
+                                           at(QStringLiteral("next-program"), kLine, QRect(99, 2 * L + 8, 700 - 99, 0)),
                                            at(QStringLiteral("permitted"), kLock, QRect(0, 0, 88, 88)),
                                            at(QStringLiteral("subscribed"), kLock, QRect(0, 0, 88, 88)),
                                            at(QStringLiteral("now-playing"), kImage, point(2, 2))};
@@ -161,9 +161,9 @@ void channelLayoutCases(Catalogue &catalogue)
                             QSize(),
                             {at(QStringLiteral("icon"), kImage, QRect(0, 0, -1, -1)),
                              anywhere(QStringLiteral("number"), kText),
-                             at(QStringLiteral("channel-name"), kLine, point(-2, 0)),
-                             at(QStringLiteral("current-program"), kLine, point(-2, L)),
-                             at(QStringLiteral("next-program"), kLine, point(-2, 2 * L)),
+                             at(QStringLiteral("channel-name"), kLine, QRect(-2, 0, 702, 0)),
+                             at(QStringLiteral("current-program"), kLine, QRect(-2, L, 702, 0)),
+                             at(QStringLiteral("next-program"), kLine, QRect(-2, 2 * L, 702, 0)),
                              at(QStringLiteral("permitted"), kLock, QRect(0, 0, -1, -1)),
                              at(QStringLiteral("subscribed"), kLock, QRect(0, 0, -1, -1)),
                              at(QStringLiteral("now-playing"), kImage, point(0, 0))}};
@@ -175,9 +175,9 @@ void channelLayoutCases(Catalogue &catalogue)
                             QSize(),
                             {at(QStringLiteral("icon"), kImage, QRect(4, 4, 80, 60)),
                              at(QStringLiteral("number"), kText, QRect(4, 63, 80, 25)),
-                             at(QStringLiteral("channel-name"), kLine, point(99, 0)),
-                             at(QStringLiteral("current-program"), kLine, point(99 + 90 + 4, L + 4)),
-                             at(QStringLiteral("next-program"), kLine, point(99 + 90 + 4, 2 * L + 8)),
+                             at(QStringLiteral("channel-name"), kLine, QRect(99, 0, 700 - 99, 0)),
+                             at(QStringLiteral("current-program"), kLine, QRect(99 + 90 + 4, L + 4, 700 - (99 + 90 + 4), 0)),
+                             at(QStringLiteral("next-program"), kLine, QRect(99 + 90 + 4, 2 * L + 8, 700 - (99 + 90 + 4), 0)),
                              at(QStringLiteral("permitted"), kLock, QRect(0, 0, 88, 88), false),
                              at(QStringLiteral("subscribed"), kLock, QRect(0, 0, 88, 88), false),
                              at(QStringLiteral("now-playing"), kImage, point(2, 2)),

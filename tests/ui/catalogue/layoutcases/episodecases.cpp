@@ -227,8 +227,8 @@ void episodeLayoutCases(Catalogue &catalogue)
                             samples.at(1),
                             std::nullopt,
                             QSize(),
-                            {at(QStringLiteral("name"), kEpisodeLine, point(0, (40 - L) / 2)),
-                             at(QStringLiteral("progress"), QStringLiteral("progress"), QRect(0, (40 - L) / 2 + L, 0, 4))}};
+                            {at(QStringLiteral("name"), kEpisodeLine, QRect(0, (40 - L) / 2, 400, 0)),
+                             at(QStringLiteral("progress"), QStringLiteral("progress"), QRect(0, (40 - L) / 2 + L, 400, 4))}};
     catalogue.cases << Case{QStringLiteral("name beside the picture"),
                             QStringLiteral("initEpisodePopupRender"),
                             samples.at(0),

@@ -186,7 +186,7 @@ void menuLayoutCases(Catalogue &catalogue)
     catalogue.cases << Case{QStringLiteral("current place"), QStringLiteral("initLocationRender"),
                             Row{{0, QStringLiteral("Москва")}, {33, QStringLiteral("ТЕКУЩИЙ")}}, std::nullopt, QSize(),
                             {at(QStringLiteral("name"), kLine, QRect(0, (40 - L) / 2, 400, L)),
-                             at(QStringLiteral("current-text"), kLine, QRect(0, (40 - L) / 2, 0, L))}};
+                             at(QStringLiteral("current-text"), kLine, QRect(0, (40 - L) / 2, 600, L))}};
     catalogue.cases << Case{QStringLiteral("town"), QStringLiteral("initSimpleSelectorRender"), samples.at(0),
                             std::nullopt, QSize(), {at(QStringLiteral("name"), kLine, QRect(0, (40 - L) / 2, 0, L))}};
     catalogue.cases << Case{QStringLiteral("letter"), QStringLiteral("initAlphabetRender"), Row{{0, QStringLiteral("Б")}},
@@ -207,7 +207,7 @@ void menuLayoutCases(Catalogue &catalogue)
                              at(QString(), kText, QRect(0, 0, 0, 0), false)}};
     catalogue.cases << Case{QStringLiteral("one line"), QStringLiteral("initSeparatorTextRender"), samples.at(0),
                             std::nullopt, QSize(),
-                            {at(QStringLiteral("separator"), kLine, QRect(0, (40 - lines(1, 14)) / 2, 0, lines(1, 14)))}};
+                            {at(QStringLiteral("separator"), kLine, QRect(0, (40 - lines(1, 14)) / 2, 400, lines(1, 14)))}};
 }
 } // namespace
 

@@ -129,8 +129,8 @@ void messageLayoutCases(Catalogue &catalogue)
                                 QSize(500, 40),
                                 {Row{{0, QStringLiteral("Как пользоваться пультом")}}, Row{{0, QStringLiteral("Настройки")}}}};
 
-    const QList<ExpectedItem> listItems{at(QStringLiteral("name"), kMessageLine, point(50, 0)),
-                                        at(QStringLiteral("time"), kMessageLine, point(50, bold)),
+    const QList<ExpectedItem> listItems{at(QStringLiteral("name"), kMessageLine, QRect(50, 0, 450, 0)),
+                                        at(QStringLiteral("time"), kMessageLine, QRect(50, bold, 450, 0)),
                                         at(QStringLiteral("image"), kMessageImage, QRect(0, 0, 40, 40))};
     catalogue.cases << Case{QStringLiteral("title after the icon"),
                             QStringLiteral("initMessageListRender"),

@@ -170,32 +170,32 @@ void programLayoutCases(Catalogue &catalogue)
 
     // One line in the middle of the row.
     catalogue.cases << Case{QStringLiteral("time and name"), QStringLiteral("initProgramRender"), running, std::nullopt,
-                            QSize(), {at(QStringLiteral("name"), kLine, QRect(0, (40 - L) / 2, 0, L))}};
+                            QSize(), {at(QStringLiteral("name"), kLine, QRect(0, (40 - L) / 2, 600, L))}};
     catalogue.cases << Case{QStringLiteral("day header"), QStringLiteral("initProgramGroupRender"),
                             Row{{33, QDateTime(QDate(2026, 3, 15), QTime(0, 0))}, {FlagsRole, 0}}, std::nullopt,
-                            QSize(), {at(QString(), kLine, QRect(0, (40 - lines(1, 18)) / 2, 0, lines(1, 18)))}};
+                            QSize(), {at(QString(), kLine, QRect(0, (40 - lines(1, 18)) / 2, 600, lines(1, 18)))}};
 
-    const QList<ExpectedItem> reminder{at(QStringLiteral("name"), kLine, point(99, L18 + 4)),
+    const QList<ExpectedItem> reminder{at(QStringLiteral("name"), kLine, QRect(99, L18 + 4, 700 - 99, 0)),
                                        at(QStringLiteral("icon"), kImage, QRect(4, 4, 80, 60)),
                                        at(QStringLiteral("number"), kText, QRect(4, 63, 80, 25)),
-                                       at(QStringLiteral("date"), kLine, point(99, 0))};
+                                       at(QStringLiteral("date"), kLine, QRect(99, 0, 700 - 99, 0))};
     catalogue.cases << Case{QStringLiteral("date above the programme"), QStringLiteral("initMyProgramRender"), future,
                             std::nullopt, QSize(), reminder};
     // The error sign stands at the logo's top-left corner.
     catalogue.cases << Case{QStringLiteral("failed local recording"), QStringLiteral("initRecordedProgramRender"),
                             recorded, std::nullopt, QSize(),
                             reminder + QList<ExpectedItem>{
-                                           at(QStringLiteral("file-size"), kLine, point(99, L18 + 4 + L + 4)),
+                                           at(QStringLiteral("file-size"), kLine, QRect(99, L18 + 4 + L + 4, 700 - 99, 0)),
                                            at(QStringLiteral("lpvr-error"), kSign, QRect(4, 4, 80, 60)),
                                            at(QStringLiteral("hdd-icon"), kSign, QRect())}};
     catalogue.cases << Case{QStringLiteral("network recording"), QStringLiteral("initRecordedProgramRender"), future,
                             std::nullopt, QSize(),
                             reminder + QList<ExpectedItem>{
-                                           at(QStringLiteral("file-size"), kLine, point(99, L18 + 4 + L + 4)),
+                                           at(QStringLiteral("file-size"), kLine, QRect(99, L18 + 4 + L + 4, 700 - 99, 0)),
                                            at(QStringLiteral("lpvr-error"), kSign, QRect(4, 4, 80, 60), false),
                                            at(QStringLiteral("hdd-icon"), kSign, QRect(), false)}};
 
-    const QRect separatorLine(0, (36 - lines(1, 14)) / 2, 0, lines(1, 14));
+    const QRect separatorLine(0, (36 - lines(1, 14)) / 2, 600, lines(1, 14));
     catalogue.cases << Case{QStringLiteral("recorded separator"), QStringLiteral("initRecordSeparatorRender"),
                             Row{{46, true}, {FlagsRole, 0}}, std::nullopt, QSize(),
                             {at(QStringLiteral("recorded-text"), QStringLiteral("static"), separatorLine),

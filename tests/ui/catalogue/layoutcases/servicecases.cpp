@@ -200,11 +200,12 @@ void serviceLayoutCases(Catalogue &catalogue)
                                 promos};
 
     // Services: the active mark only on an active service, at the row's right end.
+    // The texts run to the row's end; an active service's lines beside its
+    // mark end a spacing before it, the description below it runs on.
     const QList<ExpectedItem> serviceItems{
-        // The lines beside the mark end a spacing before it; the description below it runs on.
-        at(QStringLiteral("name"), kServiceLine, QRect(76, 0, 480, 0)),
-        at(QStringLiteral("price"), kServiceLine, QRect(76, bold, 480, 0)),
-        at(QStringLiteral("description"), kServiceText, point(76, bold + L)),
+        at(QStringLiteral("name"), kServiceLine, QRect(76, 0, 568 - 12 - 76, 0)),
+        at(QStringLiteral("price"), kServiceLine, QRect(76, bold, 568 - 12 - 76, 0)),
+        at(QStringLiteral("description"), kServiceText, QRect(76, bold + L, 600 - 76, 0)),
         at(QStringLiteral("image"), kServiceImage, QRect(0, 0, 64, 64)),
         at(QStringLiteral("active-indicator-icon"), QStringLiteral("decoratoritem"), QRect(568, 4, 32, 32))};
     catalogue.cases << Case{QStringLiteral("active service"),
@@ -214,11 +215,13 @@ void serviceLayoutCases(Catalogue &catalogue)
                             QSize(),
                             serviceItems};
     QList<ExpectedItem> inactive = serviceItems;
+    inactive[0].rect = QRect(76, 0, 600 - 76, 0);
+    inactive[1].rect = QRect(76, bold, 600 - 76, 0);
     inactive[4].enabled = false;
     Row unpriced = serviceRow(QStringLiteral("Оплата банковской картой"), QString(), false);
     unpriced.remove(38);
     QList<ExpectedItem> unpricedItems = inactive;
-    unpricedItems[2] = at(QStringLiteral("description"), kServiceText, QRect(76, bold, 480, 0));
+    unpricedItems[2] = at(QStringLiteral("description"), kServiceText, QRect(76, bold, 600 - 76, 0));
     catalogue.cases << Case{QStringLiteral("no price: the description under the name"),
                             QStringLiteral("initServiceRender"),
                             unpriced,
@@ -378,7 +381,7 @@ void serviceLayoutCases(Catalogue &catalogue)
                             std::nullopt,
                             QSize(),
                             {at(QStringLiteral("name"), kServiceLine, QRect(0, 0, 200, 0)),
-                             at(QStringLiteral("time"), kServiceLine, QRect(0, bold - 1, 200, 0)),
+                             at(QStringLiteral("time"), kServiceLine, QRect(0, bold, 200, 0)),
                              at(QStringLiteral("description"), kServiceText, point(220, 0))}};
 
     // Month rows are disabled rows: they get the date separator.

@@ -94,7 +94,7 @@ void sportLayoutCases(Catalogue &catalogue)
                             QSize(),
                             {at(QStringLiteral("icon-background"), kDecorator, QRect(4, 4, 80, 60)),
                              at(QStringLiteral("icon"), kImage, QRect(4, 4, 80, 60)),
-                             at(QStringLiteral("time-name"), kLine, point(96, 4 + (60 - L) / 2))}};
+                             at(QStringLiteral("time-name"), kLine, QRect(96, 4 + (60 - L) / 2, 700 - 96, 0))}};
     // A narrow column's style gives the name two lines, still centred on
     // the logo.
     catalogue.cases << Case{QStringLiteral("name on two lines centred on the logo"),
@@ -107,9 +107,9 @@ void sportLayoutCases(Catalogue &catalogue)
                             QSize(300, 68),
                             {at(QStringLiteral("icon-background"), kDecorator, QRect(4, 4, 80, 60)),
                              at(QStringLiteral("icon"), kImage, QRect(4, 4, 80, 60)),
-                             at(QStringLiteral("time-name"), kText, point(96, 4 + (60 - lines(2)) / 2))}};
+                             at(QStringLiteral("time-name"), kText, QRect(96, 4 + (60 - lines(2)) / 2, 300 - 96, 0))}};
     catalogue.cases << Case{QStringLiteral("day header"), QStringLiteral("initSportEventGroupRender"), events.at(2),
-                            std::nullopt, QSize(), {at(QString(), kText, QRect())}};
+                            std::nullopt, QSize(), {at(QString(), kText, QRect(0, 0, 700, 40))}};
     catalogue.cases << Case{QStringLiteral("one line of columns"),
                             QStringLiteral("initOlympicResultsRender"),
                             medalSamples().at(0),
