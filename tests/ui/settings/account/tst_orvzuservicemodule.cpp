@@ -409,6 +409,7 @@ private Q_SLOTS:
     void activePackagesKeepTheirRoom_data() { cardBesideTheList_data(); }
 
     // An active package's mark stands inside its row at the row's right end
+    // (inside its text margin)
     // at either size; a long name ends before it.
     void activeMarkEndsItsRow()
     {
@@ -435,7 +436,9 @@ private Q_SLOTS:
         QVERIFY(!mark.isEmpty());
         QVERIFY2(option.rect.contains(mark),
                  qPrintable(QStringLiteral("mark at %1, row %2 px wide").arg(mark.left()).arg(option.rect.width())));
-        QCOMPARE(mark.right(), option.rect.right());
+        // At the row's end, no further in than the row's text margin.
+        QVERIFY2(option.rect.right() - mark.right() <= 16,
+                 qPrintable(QStringLiteral("mark ends at %1, row at %2").arg(mark.right()).arg(option.rect.right())));
         QImage image(option.rect.size(), QImage::Format_ARGB32_Premultiplied);
         QPainter painter(&image);
         QRect name;
