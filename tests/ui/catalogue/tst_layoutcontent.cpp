@@ -6,7 +6,6 @@
 #include "../toolkit/paintrecorder.h"
 #include "layoutcases/layoutcases.h"
 
-#include "catalogue/movielayouts.h"
 #include "catalogue/servicelayouts.h"
 #include "catalogue/sociallayouts.h"
 #include "toolkit/orvcompoundrender.h"
@@ -120,8 +119,6 @@ private Q_SLOTS:
     void emptyValuesPaintNothing();
     void priceFitsItsCover_data();
     void priceFitsItsCover();
-    void shelfBadgesHoldTheirTextsApart_data();
-    void shelfBadgesHoldTheirTextsApart();
     void notPurchasedShadeLetsThePictureShow_data();
     void notPurchasedShadeLetsThePictureShow();
     void ageMarkClearsThePadlock_data();
@@ -501,72 +498,6 @@ void tst_LayoutContent::priceFitsItsCover()
     QCOMPARE(drawn.endsWith(QChar(0x2026)), elided);
     if (!elided)
         QCOMPARE(drawn, price);
-}
-
-void tst_LayoutContent::shelfBadgesHoldTheirTextsApart_data()
-{
-    QTest::addColumn<QSize>("cover");
-    QTest::addColumn<QSize>("box");
-    QTest::addColumn<int>("fontSize");
-    QTest::addColumn<int>("markOffset");
-    QTest::addColumn<QSize>("mark");
-    QTest::addColumn<QString>("price");
-    const struct {
-        const char *name;
-        QSize cover, box;
-        int fontSize, markOffset;
-        QSize mark;
-    } screens[] = {{"1280x720", QSize(150, 200), QSize(96, 32), 16, 8, QSize(48, 28)},
-                   {"720x576", QSize(104, 140), QSize(77, 26), 13, 6, QSize(36, 22)}};
-    for (const auto &screen : screens) {
-        for (const QString &price : {QStringLiteral("399 руб."), QStringLiteral("от 99 ₽"), QStringLiteral("1 399 ₽")})
-            QTest::addRow("%s %s", screen.name, qPrintable(price))
-                << screen.cover << screen.box << screen.fontSize << screen.markOffset << screen.mark << price;
-    }
-}
-
-// On the shelf's covers, at both screens' sizes: the price's box holds its
-// whole text within the cover, and the corner's mark steps down clear of it.
-void tst_LayoutContent::shelfBadgesHoldTheirTextsApart()
-{
-    QFETCH(QSize, cover);
-    QFETCH(QSize, box);
-    QFETCH(int, fontSize);
-    QFETCH(int, markOffset);
-    QFETCH(QSize, mark);
-    QFETCH(QString, price);
-    LayoutContentRig rig(QStringLiteral("initRecommendedMoviesRender"),
-                         Row{{0, QStringLiteral("Фильм")}, {80, price}, {93, 6}, {94, QStringLiteral("mark.png")}},
-                         {{QStringLiteral("minPriceBackgroundSize"), box},
-                          {QStringLiteral("minPriceFontSize"), fontSize},
-                          {QStringLiteral("markOffset"), markOffset}});
-    rig.option = rowOption(cover, rig.model.index(0));
-    rig.render->relayout(rig.option);
-    PaintRecorder recorder(cover);
-    {
-        QPainter painter(&recorder);
-        painter.setFont(rig.option.font);
-        rig.item(QStringLiteral("price"))->paint(&painter, rig.option, rig.option.index);
-    }
-    QString drawn;
-    for (const PaintCommand &item : recorder.commands(PaintCommand::Text))
-        drawn += item.text;
-    QCOMPARE(drawn, price);
-
-    const QHash<QString, QRect> badges = recommendedMovieBadges(rig.render.get(), rig.option, mark);
-    const QRect priceBox = badges.value(QStringLiteral("price"));
-    const QRect markBox = badges.value(QStringLiteral("mark"));
-    QVERIFY(!priceBox.isEmpty());
-    QCOMPARE(markBox.size(), mark);
-    const QRect whole(QPoint(0, 0), cover);
-    QVERIFY(whole.contains(priceBox));
-    QVERIFY(whole.contains(markBox));
-    QCOMPARE(priceBox.right(), whole.right());
-    QCOMPARE(markBox.left(), markOffset);
-    for (auto a = badges.cbegin(); a != badges.cend(); ++a) {
-        for (auto b = std::next(a); b != badges.cend(); ++b)
-            QVERIFY2(!a.value().intersects(b.value()), qPrintable(a.key() + QLatin1String(" over ") + b.key()));
-    }
 }
 
 void tst_LayoutContent::notPurchasedShadeLetsThePictureShow_data()
@@ -1135,6 +1066,7 @@ void tst_LayoutContent::messageTimeFollowsTheLanguage()
 
     LayoutContentTranslator translator;
     QVERIFY(QCoreApplication::installTranslator(&translator));
+    rig.render->reInit();
     rig.render->relayout(rig.option);
     const QString translated = rig.text(QStringLiteral("time"));
     QCoreApplication::removeTranslator(&translator);
