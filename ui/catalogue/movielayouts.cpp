@@ -381,6 +381,11 @@ void initRecommendedMoviesRender(OrvItemRender *render)
 {
     addMovieCoverItems(render);
     movieLayoutAddCounter(render);
+    // The price may widen over the corner's mark: the mark steps down below it.
+    auto *mark = new MovieLayoutMark(MovieRoleMark, render);
+    const int offset = propertyAsInt(render, "markOffset");
+    mark->moveTopLeft(offset, offset);
+    render->addItem(QStringLiteral("mark"), mark);
     auto *price = new MovieLayoutPrice(MovieRoleMinPrice);
     price->setSize(propertyAsSize(render, "minPriceBackgroundSize"));
     const QColor background = propertyAsColor(render, "minPriceBackgroundColor");
@@ -391,11 +396,6 @@ void initRecommendedMoviesRender(OrvItemRender *render)
     price->setFontWeight(75);
     price->setAlignmentInRender(Qt::AlignRight | Qt::AlignTop);
     render->addItem(QStringLiteral("price"), price);
-    // The price may widen over the corner's mark: the mark steps down below it.
-    auto *mark = new MovieLayoutMark(MovieRoleMark, render);
-    const int offset = propertyAsInt(render, "markOffset");
-    mark->moveTopLeft(offset, offset);
-    render->addItem(QStringLiteral("mark"), mark);
 }
 
 QHash<QString, QRect> recommendedMovieBadges(const OrvItemRender *render, const OrvRenderOption &option,
