@@ -17,6 +17,8 @@
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
 
+#include <functional>
+
 namespace {
 
 using Gallery::Screen;
@@ -149,12 +151,19 @@ gstv::MaskedClientInfo micrositeStoredPhone()
     return client;
 }
 
-MicrositeWidget *micrositeOnPage(QWidget *page, const Screen &screen, const gstv::MaskedClientInfo &client)
+// The data comes after the styles, as the service's answer reaches the
+// styled widget in the program; the steps follow it.
+void micrositeOnPage(QWidget *page, const Screen &screen, const gstv::MaskedClientInfo &client,
+                     const std::function<void(MicrositeWidget *)> &steps = {})
 {
     auto *widget = new MicrositeWidget(page);
     widget->setGeometry(QRect(QPoint(0, 0), screen.size));
-    widget->setMicrositeData(micrositeRecord(screen), client);
-    return widget;
+    const gstv::Microsite record = micrositeRecord(screen);
+    Gallery::afterStyles([widget, record, client, steps] {
+        widget->setMicrositeData(record, client);
+        if (steps)
+            steps(widget);
+    });
 }
 
 void micrositeInfoPage(QWidget *page, const Screen &screen)
@@ -164,28 +173,31 @@ void micrositeInfoPage(QWidget *page, const Screen &screen)
 
 void micrositeAddPage(QWidget *page, const Screen &screen)
 {
-    MicrositeWidget *widget = micrositeOnPage(page, screen, {});
-    widget->processTarget(QStringLiteral("phone"));
-    widget->findChild<FormattedNumberEdit *>(QStringLiteral("phoneInput"))->enterDigits({9, 1, 6, 5});
-    widget->processTarget(QStringLiteral("$confirm_phone"));
+    micrositeOnPage(page, screen, {}, [](MicrositeWidget *widget) {
+        widget->processTarget(QStringLiteral("phone"));
+        widget->findChild<FormattedNumberEdit *>(QStringLiteral("phoneInput"))->enterDigits({9, 1, 6, 5});
+        widget->processTarget(QStringLiteral("$confirm_phone"));
+    });
 }
 
 void micrositeConfirmTermsPage(QWidget *page, const Screen &screen)
 {
-    MicrositeWidget *widget = micrositeOnPage(page, screen, micrositeStoredPhone());
-    widget->processTarget(QStringLiteral("phone"));
-    widget->processTarget(QStringLiteral("terms"));
-    widget->setTermsText(Gallery::sampleArticle());
+    micrositeOnPage(page, screen, micrositeStoredPhone(), [](MicrositeWidget *widget) {
+        widget->processTarget(QStringLiteral("phone"));
+        widget->processTarget(QStringLiteral("terms"));
+        widget->setTermsText(Gallery::sampleArticle());
+    });
 }
 
 void micrositeCodePage(QWidget *page, const Screen &screen)
 {
-    MicrositeWidget *widget = micrositeOnPage(page, screen, micrositeStoredPhone());
-    widget->processTarget(QStringLiteral("phone"));
-    QKeyEvent ok(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QApplication::sendEvent(widget, &ok);
-    widget->findChild<FormattedNumberEdit *>(QStringLiteral("codeInput"))->enterDigits({4, 2});
-    widget->processTarget(QStringLiteral("$newcode"));
+    micrositeOnPage(page, screen, micrositeStoredPhone(), [](MicrositeWidget *widget) {
+        widget->processTarget(QStringLiteral("phone"));
+        QKeyEvent ok(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(widget, &ok);
+        widget->findChild<FormattedNumberEdit *>(QStringLiteral("codeInput"))->enterDigits({4, 2});
+        widget->processTarget(QStringLiteral("$newcode"));
+    });
 }
 
 Gallery::GroupPages micrositePages()

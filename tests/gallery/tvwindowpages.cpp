@@ -207,7 +207,9 @@ QTemporaryDir &tvWindowPictureDir()
 }
 
 // A picture as the service would send it, read into the image storage.
-QString tvWindowPicture(const QString &name, const QSize &size, const QString &title, const QColor &tone)
+// A backdrop's title sits at its left; a button's caption is centred.
+QString tvWindowPicture(const QString &name, const QSize &size, const QString &title, const QColor &tone,
+                        Qt::Alignment alignment = Qt::AlignLeft)
 {
     QImage image(size, QImage::Format_ARGB32);
     QPainter p(&image);
@@ -225,7 +227,8 @@ QString tvWindowPicture(const QString &name, const QSize &size, const QString &t
     while (font.pixelSize() > 12 && QFontMetrics(font).horizontalAdvance(title) > size.width() * 9 / 10)
         font.setPixelSize(font.pixelSize() - 2);
     p.setFont(font);
-    p.drawText(image.rect().adjusted(size.width() / 20, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, title);
+    const QRect room = alignment & Qt::AlignHCenter ? image.rect() : image.rect().adjusted(size.width() / 20, 0, 0, 0);
+    p.drawText(room, alignment | Qt::AlignVCenter, title);
     p.end();
     const QString path = tvWindowPictureDir().filePath(name + QStringLiteral(".png"));
     image.save(path);
@@ -328,9 +331,9 @@ void tvWindowMicrositePage(QWidget *page, const Screen &screen)
     close.target = QStringLiteral("$close");
     close.geometry = QRect(screen.px(80), screen.px(560), screen.px(260), screen.px(64));
     close.blurImage = tvWindowPicture(QStringLiteral("close_blur"), close.geometry.size(), QStringLiteral("Закрыть"),
-                                      QColor(90, 90, 90));
+                                      QColor(90, 90, 90), Qt::AlignHCenter);
     close.focusImage = tvWindowPicture(QStringLiteral("close_focus"), close.geometry.size(),
-                                       QStringLiteral("Закрыть"), QColor(240, 160, 20));
+                                       QStringLiteral("Закрыть"), QColor(240, 160, 20), Qt::AlignHCenter);
     info.buttons << close;
     microsite.screens << info;
     rig->window->micrositeWidget()->setMicrositeData(microsite);

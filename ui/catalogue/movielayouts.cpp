@@ -17,9 +17,13 @@
 #include <QtCore/QFile>
 #include <QtCore/QModelIndex>
 #include <QtCore/QVariant>
+#include <QtCore/QHash>
+#include <QtCore/QtMath>
 #include <QtGui/QFontMetrics>
+#include <QtGui/QImage>
 #include <QtGui/QPainter>
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -173,10 +177,29 @@ public:
     // Room kept about the text, half on each side.
     static int margin(const QFontMetrics &metrics) { return metrics.averageCharWidth(); }
 
-    // The box for the text: at least the item's, within the cover.
-    static QRect fitted(const QRect &box, const QRect &cover, const QFontMetrics &metrics, const QString &text)
+    // The text's whole width: the rounded advance may fall short of it by
+    // a fraction, and the text would then be elided in a box of that width.
+    static int textWidth(const QFont &font, const QString &text)
     {
-        return movieLayoutWidenedLeft(box, metrics.horizontalAdvance(text) + margin(metrics), cover.left());
+        return qCeil(QFontMetricsF(font).horizontalAdvance(text));
+    }
+
+    // The box for the text: at least the item's, within the cover.
+    static QRect fitted(const QRect &box, const QRect &cover, const QFont &font, const QString &text)
+    {
+        return movieLayoutWidenedLeft(box, textWidth(font, text) + margin(QFontMetrics(font)), cover.left());
+    }
+
+    // The badge of the option's row in the font; null without a price.
+    QRect badgeRect(const OrvRenderOption &option, const QFont &font) const
+    {
+        if (!isEnabledForIndex(option.index, option))
+            return QRect();
+        const QString text = itemText(option.index, option);
+        if (text.isEmpty())
+            return QRect();
+        const QFont own = customizedFont(font);
+        return fitted(textRect(option, own), option.rect, own, text);
     }
 
     void paint(QPainter *painter, const OrvRenderOption &option, const QModelIndex &index) const override
@@ -189,13 +212,75 @@ public:
         painter->save();
         painter->setFont(customizedFont(painter->font()));
         const QFontMetrics metrics = painter->fontMetrics();
-        const QRect box = fitted(textRect(option, painter->font()), option.rect, metrics, text);
+        const QRect box = fitted(textRect(option, painter->font()), option.rect, painter->font(), text);
         painter->fillRect(box, backgroundBrush());
         painter->setPen(color(option, index));
-        painter->drawText(box.translated(textOffset()), textFlags(),
-                          metrics.elidedText(text, Qt::ElideRight, box.width() - margin(metrics)));
+        const int room = box.width() - margin(metrics);
+        const QString shown = textWidth(painter->font(), text) <= room ? text : metrics.elidedText(text, Qt::ElideRight, room);
+        painter->drawText(box.translated(textOffset()), textFlags(), shown);
         painter->restore();
     }
+};
+
+// The text badges a mark keeps clear of on the row's cover, in the font.
+QList<QRect> movieLayoutTextBadges(const OrvItemRender *render, const OrvRenderOption &option, const QFont &font)
+{
+    QList<QRect> badges;
+    for (const char *name : {"price", "counter", "number"}) {
+        const auto *item = dynamic_cast<const OrvTextRenderItem *>(render->item(QLatin1String(name)));
+        if (!item || !item->isEnabledForIndex(option.index, option)
+            || item->itemText(option.index, option).isEmpty())
+            continue;
+        if (const auto *price = dynamic_cast<const MovieLayoutPrice *>(item))
+            badges << price->badgeRect(option, font);
+        else
+            badges << item->boundingRect(option);
+    }
+    std::sort(badges.begin(), badges.end(), [](const QRect &a, const QRect &b) { return a.top() < b.top(); });
+    return badges;
+}
+
+// The mark in the cover's corner goes down below each badge it would run
+// into, keeping its offset as the gap.
+QRect movieLayoutMarkPlaced(QRect mark, const QList<QRect> &badges, int gap)
+{
+    for (const QRect &badge : badges) {
+        if (badge.intersects(mark))
+            mark.moveTop(badge.bottom() + 1 + gap);
+    }
+    return mark;
+}
+
+// The mark of the recommended shelf's cover, kept clear of its badges.
+class MovieLayoutMark : public OrvImageRenderItem
+{
+public:
+    MovieLayoutMark(int role, const OrvItemRender *render) : OrvImageRenderItem(role), m_render(render)
+    {
+        setAspectRatioMode(Qt::KeepAspectRatio);
+    }
+
+    QRect placed(const OrvRenderOption &option, const QFont &font, QImage *image) const
+    {
+        const QRect rect = imageRect(option, image);
+        return movieLayoutMarkPlaced(rect, movieLayoutTextBadges(m_render, option, font),
+                                     qMax(0, rect.top() - option.rect.top()));
+    }
+
+    void paint(QPainter *painter, const OrvRenderOption &option, const QModelIndex &index) const override
+    {
+        if (!isEnabledForIndex(index, option) || !index.isValid())
+            return;
+        QImage *image = itemImage(option, index);
+        if (!image)
+            return;
+        const QRect rect = placed(option, painter->font(), image);
+        paintImage(painter, option, rect, image);
+        saveBoundingRect(rect, option);
+    }
+
+private:
+    const OrvItemRender *m_render;
 };
 
 // A category's name; the layout ends it before its row's counter, however
@@ -268,9 +353,10 @@ void addMovieCoverItems(OrvItemRender *render)
     addVodOrderNumber(render);
 }
 
-void initMovieCoverRender(OrvItemRender *render)
+namespace {
+
+void movieLayoutAddCounter(OrvItemRender *render)
 {
-    addMovieCoverItems(render);
     OrvTextRenderItem *counter = movieLayoutBadge(
         MovieRoleChildCount, CatalogueLayouts::styleImage(CatalogueLayouts::stylePix("movies/episode_count_icon.png")),
         Qt::AlignHCenter);
@@ -280,12 +366,26 @@ void initMovieCoverRender(OrvItemRender *render)
     counter->moveTopLeft(0, propertyAsInt(render, "counter-bg-voffset"));
     counter->setAlignmentInRender(Qt::AlignRight);
     render->addItem(QStringLiteral("counter"), counter);
+}
+
+} // namespace
+
+void initMovieCoverRender(OrvItemRender *render)
+{
+    addMovieCoverItems(render);
+    movieLayoutAddCounter(render);
     addMarkItem(render, MovieRoleMark);
 }
 
 void initRecommendedMoviesRender(OrvItemRender *render)
 {
-    initMovieCoverRender(render);
+    addMovieCoverItems(render);
+    movieLayoutAddCounter(render);
+    // The price may widen over the corner's mark: the mark steps down below it.
+    auto *mark = new MovieLayoutMark(MovieRoleMark, render);
+    const int offset = propertyAsInt(render, "markOffset");
+    mark->moveTopLeft(offset, offset);
+    render->addItem(QStringLiteral("mark"), mark);
     auto *price = new MovieLayoutPrice(MovieRoleMinPrice);
     price->setSize(propertyAsSize(render, "minPriceBackgroundSize"));
     const QColor background = propertyAsColor(render, "minPriceBackgroundColor");
@@ -296,6 +396,30 @@ void initRecommendedMoviesRender(OrvItemRender *render)
     price->setFontWeight(75);
     price->setAlignmentInRender(Qt::AlignRight | Qt::AlignTop);
     render->addItem(QStringLiteral("price"), price);
+}
+
+QHash<QString, QRect> recommendedMovieBadges(const OrvItemRender *render, const OrvRenderOption &option,
+                                             const QSize &markSize)
+{
+    QHash<QString, QRect> badges;
+    const QFont font = option.font;
+    for (const char *name : {"counter", "number"}) {
+        const auto *item = dynamic_cast<const OrvTextRenderItem *>(render->item(QLatin1String(name)));
+        if (item && item->isEnabledForIndex(option.index, option) && !item->itemText(option.index, option).isEmpty())
+            badges.insert(QLatin1String(name), item->boundingRect(option));
+    }
+    if (const auto *price = dynamic_cast<const MovieLayoutPrice *>(render->item(QStringLiteral("price")))) {
+        const QRect box = price->badgeRect(option, font);
+        if (!box.isNull())
+            badges.insert(QStringLiteral("price"), box);
+    }
+    if (const auto *mark = dynamic_cast<const MovieLayoutMark *>(render->item(QStringLiteral("mark")))) {
+        if (markSize.isValid()) {
+            QImage picture(markSize, QImage::Format_ARGB32);
+            badges.insert(QStringLiteral("mark"), mark->placed(option, font, &picture));
+        }
+    }
+    return badges;
 }
 
 void initMovieRouletteRender(OrvItemRender *render)

@@ -5,6 +5,11 @@
 // roulette, purchased movies, the watch queue, purchase options, the
 // category panel and the search panel's check-box filters.
 
+#include <QtCore/QHash>
+#include <QtCore/QRect>
+#include <QtCore/QSize>
+#include <QtCore/QString>
+
 class OrvCompoundRender;
 class OrvItemRender;
 class OrvRenderOption;
@@ -23,6 +28,11 @@ void addMovieCoverItems(OrvItemRender *render);
 
 void initMovieCoverRender(OrvItemRender *render);
 void initRecommendedMoviesRender(OrvItemRender *render);
+// Where the recommended shelf's render paints its badges on option.index's
+// cover ("price", "counter", "number" and, with a valid markSize, "mark"),
+// in option.font; a badge with nothing to show is left out.
+QHash<QString, QRect> recommendedMovieBadges(const OrvItemRender *render, const OrvRenderOption &option,
+                                             const QSize &markSize);
 void initMovieRouletteRender(OrvItemRender *render);
 void initGeometryOfMovieRouletteRender(OrvItemRender *render);
 void initSerialSeasonRender(OrvItemRender *render);

@@ -904,10 +904,36 @@ void MicrositeWidget::applyInputFieldLayout(FormattedNumberEdit *edit, const gst
         return;
     }
     edit->setGeometry(field.geometry);
+    // The largest size at which the whole number, every place filled,
+    // stays inside the field the service drew around it, a little room
+    // kept at its sides.
+    QString filled = field.mask;
+    filled.replace(QLatin1Char('_'), QLatin1Char('0'));
     QFont editFont = edit->font();
-    editFont.setPixelSize(std::clamp(field.geometry.bottom() - field.geometry.top() - 1, 1, MicrositeMaxFontPixels));
     editFont.setWeight(QFont::Bold);
+    const int room = field.geometry.width() - field.geometry.height() / 2;
+    int size = std::clamp(field.geometry.height() - 1, 1, MicrositeMaxFontPixels);
+    for (; size > 1; --size) {
+        editFont.setPixelSize(size);
+        const QFontMetrics metrics(editFont);
+        if (metrics.height() <= field.geometry.height()
+            && std::max(metrics.horizontalAdvance(filled), metrics.horizontalAdvance(field.mask)) <= room)
+            break;
+    }
+    editFont.setPixelSize(size);
     edit->setFont(editFont);
+}
+
+void MicrositeWidget::setErrorColor(const QColor &color)
+{
+    m_errorColor = color;
+    update();
+}
+
+void MicrositeWidget::setMessagePixelSize(int size)
+{
+    m_messagePixelSize = std::max(0, size);
+    update();
 }
 
 void MicrositeWidget::setupTermsWidget()
@@ -1010,7 +1036,7 @@ void MicrositeWidget::updateInputWidgetFrameAndText(FormattedNumberEdit *edit)
 
 void MicrositeWidget::drawFrame(QPainter *painter, FormattedNumberEdit *edit, bool error)
 {
-    const QColor colour = error ? QColor(Qt::red) : palette().color(QPalette::Highlight);
+    const QColor colour = error ? m_errorColor : palette().color(QPalette::Highlight);
     painter->setPen(QPen(colour, 4.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     painter->drawRect(inputWidgetFrameRect(edit));
 }
@@ -1019,7 +1045,7 @@ void MicrositeWidget::drawInputWidgetMessage(QPainter *painter, FormattedNumberE
 {
     const QFont saved = painter->font();
     QFont messageFont = saved;
-    messageFont.setPixelSize(std::max(1, (micrositePixelSize(font()) / 3) * 2));
+    messageFont.setPixelSize(std::max({1, m_messagePixelSize, (micrositePixelSize(font()) / 3) * 2}));
     painter->setFont(messageFont);
     painter->drawText(inputWidgetLabelRect(edit), Qt::AlignLeft | Qt::AlignTop, text);
     painter->setFont(saved);
@@ -1083,7 +1109,7 @@ void MicrositeWidget::paintEvent(QPaintEvent *)
             }
             drawFrame(&painter, m_codeInput, !m_codeMessage.isEmpty());
             if (!m_codeMessage.isEmpty()) {
-                painter.setPen(Qt::red);
+                painter.setPen(m_errorColor);
                 drawInputWidgetMessage(&painter, m_codeInput, m_codeMessage);
             } else {
                 painter.setPen(Qt::white);
@@ -1096,7 +1122,7 @@ void MicrositeWidget::paintEvent(QPaintEvent *)
             drawFrame(&painter, m_phoneInput, !m_phoneMessage.isEmpty());
             drawPhoneIcon(&painter);
             if (!m_phoneMessage.isEmpty()) {
-                painter.setPen(Qt::red);
+                painter.setPen(m_errorColor);
                 drawInputWidgetMessage(&painter, m_phoneInput, m_phoneMessage);
             }
             break;

@@ -11,6 +11,7 @@
 #include <QtCore/QTimeLine>
 #include <QtCore/QTimer>
 #include <QtCore/QVector>
+#include <QtGui/QColor>
 #include <QtWidgets/QWidget>
 
 #include <functional>
@@ -27,6 +28,11 @@ class QPainter;
 class MicrositeWidget : public QWidget
 {
     Q_OBJECT
+    // The colour of a field's frame and message while its entry is refused.
+    Q_PROPERTY(QColor errorColor READ errorColor WRITE setErrorColor)
+    // The least pixel size of the messages under the fields, however small
+    // the service's text size.
+    Q_PROPERTY(int messagePixelSize READ messagePixelSize WRITE setMessagePixelSize)
 public:
     struct PurchaseIntentData
     {
@@ -75,6 +81,10 @@ public:
     PurchaseIntentData purchaseIntent() const { return m_purchaseIntent; }
     QString focusedButtonId() const { return m_focusedButtonId; }
     QString phoneMessage() const { return m_phoneMessage; }
+    QColor errorColor() const { return m_errorColor; }
+    void setErrorColor(const QColor &color);
+    int messagePixelSize() const { return m_messagePixelSize; }
+    void setMessagePixelSize(int size);
     QString codeMessage() const { return m_codeMessage; }
     // False before the first screen and after back from the first one.
     bool isShowingScreen() const { return !m_history.isEmpty(); }
@@ -184,6 +194,8 @@ private:
     OrvTextBrowserWindow *m_termsWindow;
     QLabel *m_termsHelpLabel;
     QString m_phoneMessage;
+    QColor m_errorColor = Qt::red;
+    int m_messagePixelSize = 0;
     QString m_codeMessage;
     QSet<QString> m_pendingImageUrls;
     InactivitySource m_inactivity;

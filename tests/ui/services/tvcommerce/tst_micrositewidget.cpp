@@ -20,6 +20,7 @@
 #include <QtCore/QResource>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
+#include <QtGui/QFontMetrics>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
@@ -368,7 +369,9 @@ private Q_SLOTS:
         QVERIFY(phone->isVisible() && !code->isVisible());
         QCOMPARE(QApplication::focusWidget(), phone);
         QCOMPARE(phone->geometry(), QRect(400, 200, 400, 40));
-        QCOMPARE(phone->font().pixelSize(), 38);
+        // The number's line inside the field's height.
+        QVERIFY(QFontMetrics(phone->font()).height() <= 40);
+        QVERIFY(phone->font().pixelSize() >= 30);
         QCOMPARE(phone->font().weight(), QFont::Bold);
         run(widget.get(), QStringLiteral("9161234567"));
         QVERIFY(phone->isVisible() && !phone->isInputEnabled());
@@ -856,6 +859,40 @@ private Q_SLOTS:
         record.fontSize = 100000;
         widget.setMicrositeData(record);
         QCOMPARE(widget.font().pixelSize(), 200);
+    }
+
+    void numberStaysInsideItsField_data()
+    {
+        QTest::addColumn<QString>("mask");
+        QTest::addColumn<QSize>("field");
+        QTest::newRow("phone 1280x720") << QStringLiteral("+7 (___) ___-__-__") << QSize(480, 56);
+        QTest::newRow("phone 720x576") << QStringLiteral("+7 (___) ___-__-__") << QSize(270, 31);
+        QTest::newRow("code 1280x720") << QStringLiteral("____") << QSize(200, 56);
+        QTest::newRow("code 720x576") << QStringLiteral("____") << QSize(112, 31);
+    }
+
+    // Whatever font the field had before, the whole number, every place
+    // filled, fits inside the field's box and still fills most of its height.
+    void numberStaysInsideItsField()
+    {
+        QFETCH(QString, mask);
+        QFETCH(QSize, field);
+        gstv::Microsite record = microsite();
+        record.phoneLayout.phoneInput.mask = mask;
+        record.phoneLayout.phoneInput.geometry = QRect(QPoint(100, 100), field);
+        MicrositeWidget widget;
+        auto *phone = widget.findChild<FormattedNumberEdit *>(QStringLiteral("phoneInput"));
+        QFont styled = phone->font();
+        styled.setPixelSize(28);
+        phone->setFont(styled);
+        widget.setMicrositeData(record);
+        QString filled = mask;
+        filled.replace(QLatin1Char('_'), QLatin1Char('9'));
+        const QFontMetrics metrics(phone->font());
+        QVERIFY2(metrics.horizontalAdvance(filled) <= phone->width(),
+                 qPrintable(QStringLiteral("%1 px wide in %2").arg(metrics.horizontalAdvance(filled)).arg(phone->width())));
+        QVERIFY(metrics.height() <= phone->height());
+        QVERIFY(metrics.height() * 2 >= phone->height());
     }
 
     // The terms' own margins, grown to the safe area of the screen.

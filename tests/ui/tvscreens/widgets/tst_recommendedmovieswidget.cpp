@@ -4,6 +4,7 @@
 
 #include "tvscreens/widgets/recommendedmovieswidget.h"
 
+#include "catalogue/movielayouts.h"
 #include "core/orvtime.h"
 #include "infrastructure/loaders/orvasynctaskresult.h"
 #include "models/orvvodlistmodel.h"
@@ -13,19 +14,24 @@
 #include "statistics/orvstatisticscollectorimpl.h"
 #include "teststbbase.h"
 #include "toolkit/orvabstractitemview.h"
+#include "toolkit/orvitemrender.h"
+#include "toolkit/orvrenderoption.h"
 #include "toolkit/orvlistview.h"
 #include "toolkit/orvrectdecorator.h"
 #include "vodsourcedouble.h"
 #include "windowkeys.h"
 
 #include <QtCore/QEvent>
+#include <QtGui/QFontMetricsF>
 #include <QtGui/QKeyEvent>
+#include <QtGui/QStandardItemModel>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLayout>
 
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -451,6 +457,78 @@ private Q_SLOTS:
         QCOMPARE(heights.at(2), heights.at(0));
         widget.layout()->activate();
         QCOMPARE(widget.listView()->x(), 10);
+    }
+
+    void badgesHoldTheirTextsApart_data()
+    {
+        QTest::addColumn<QSize>("cover");
+        QTest::addColumn<QSize>("box");
+        QTest::addColumn<int>("fontSize");
+        QTest::addColumn<int>("markOffset");
+        QTest::addColumn<QSize>("mark");
+        QTest::addColumn<QString>("price");
+        const struct {
+            const char *name;
+            QSize cover, box;
+            int fontSize, markOffset;
+            QSize mark;
+        } screens[] = {{"1280x720", QSize(150, 200), QSize(96, 32), 16, 8, QSize(48, 28)},
+                       {"720x576", QSize(104, 140), QSize(77, 26), 13, 6, QSize(36, 22)}};
+        for (const auto &screen : screens) {
+            for (const QString &price : {QStringLiteral("399 руб."), QStringLiteral("от 99 ₽"), QStringLiteral("1 399 ₽")})
+                QTest::addRow("%s %s", screen.name, qPrintable(price))
+                    << screen.cover << screen.box << screen.fontSize << screen.markOffset << screen.mark << price;
+        }
+    }
+
+    // On the shelf's covers, at both screens' sizes: the price's box holds
+    // its whole text within the cover, and the corner's mark steps down
+    // clear of it.
+    void badgesHoldTheirTextsApart()
+    {
+        QFETCH(QSize, cover);
+        QFETCH(QSize, box);
+        QFETCH(int, fontSize);
+        QFETCH(int, markOffset);
+        QFETCH(QSize, mark);
+        QFETCH(QString, price);
+        RecommendedMoviesWidget widget;
+        auto *render = dynamic_cast<OrvItemRender *>(widget.listView()->itemRender());
+        QVERIFY(render);
+        render->setProperty("minPriceBackgroundSize", box);
+        render->setProperty("minPriceFontSize", fontSize);
+        render->setProperty("markOffset", markOffset);
+        render->reInit();
+        QStandardItemModel rows;
+        auto *row = new QStandardItem(QStringLiteral("Фильм"));
+        row->setData(price, 80);
+        row->setData(QStringLiteral("mark.png"), 94);
+        rows.appendRow(row);
+        OrvRenderOption option;
+        option.rect = QRect(QPoint(0, 0), cover);
+        option.font = widget.font();
+        option.index = rows.index(0, 0);
+        option.state = QStyle::State_Enabled;
+        render->relayout(option);
+
+        const QHash<QString, QRect> badges = recommendedMovieBadges(render, option, mark);
+        const QRect priceBox = badges.value(QStringLiteral("price"));
+        const QRect markBox = badges.value(QStringLiteral("mark"));
+        QFont font = option.font;
+        font.setPixelSize(fontSize);
+        font.setWeight(QFont::Bold);
+        QVERIFY2(QFontMetricsF(font).horizontalAdvance(price) < priceBox.width(),
+                 qPrintable(QStringLiteral("%1 px wide in %2").arg(QFontMetricsF(font).horizontalAdvance(price)).arg(priceBox.width())));
+        QCOMPARE(markBox.size(), mark);
+        const QRect whole(QPoint(0, 0), cover);
+        QVERIFY(whole.contains(priceBox));
+        QVERIFY(whole.contains(markBox));
+        QCOMPARE(priceBox.right(), whole.right());
+        QCOMPARE(markBox.left(), markOffset);
+        for (auto a = badges.cbegin(); a != badges.cend(); ++a) {
+            for (auto b = std::next(a); b != badges.cend(); ++b)
+                QVERIFY2(!a.value().intersects(b.value()), qPrintable(a.key() + QLatin1String(" over ") + b.key()));
+        }
     }
 };
 
