@@ -97,6 +97,10 @@ Zu::EpgModule *tvGuideModule(QWidget *page, const QList<int> &keys)
             module->processControllerKey(key);
         // The channels' logos, as the box shows them a moment later.
         Gallery::loadListPictures(page);
+        // The panel asks for the picture of the programme when it is
+        // drawn; it shows it a moment later too.
+        page->grab();
+        Gallery::loadListPictures(page);
     });
     return module;
 }
