@@ -343,8 +343,7 @@ int OrvZuDetailsWindow::buttonForScrollMode() const
 void OrvZuDetailsWindow::setWidgetToScrollArea(QWidget *widget)
 {
     Q_D(OrvZuDetailsWindow);
-    if (widget)
-        widget->setContentsMargins(d->infoMargins.left, d->infoMargins.top, d->infoMargins.right, d->infoMargins.bottom);
+    // The widget keeps its own (styled) margins.
     d->scrollArea->setWidget(widget);
 }
 

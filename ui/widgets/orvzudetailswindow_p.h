@@ -75,7 +75,6 @@ public:
     QString backgroundUrl;
     OrvZuDetailsWindow::Mode mode = OrvZuDetailsWindow::ButtonsMode;
     int scrollModeButton = -1;
-    OrvMargins infoMargins;
     // Persistent: a row that leaves its model leaves the card without a row.
     QPersistentModelIndex contentIndex;
 };

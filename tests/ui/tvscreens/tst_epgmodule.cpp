@@ -30,6 +30,7 @@
 #include "tvscreens/epgmodule.h"
 #include "tvscreens/orvzuprogramcardmodule.h"
 #include "tvscreens/widgets/orvzuepgdetailswindow.h"
+#include "tvscreens/widgets/zuepgscrollablewidget.h"
 #include "widgets/orvzucontentinfoframe.h"
 #include "widgets/orvzustandardbuttons.h"
 #include "widgets/windows/orvzucategorizedcontentwindow.h"
@@ -653,6 +654,10 @@ private Q_SLOTS:
                  main->minimumSizeHintFor(Qt::Horizontal).width() > details->contentsRect().width());
         QVERIFY(main->geometry().bottom() < details->detailButtonBox()->geometry().top());
         QVERIFY(!frame(1)->geometry().intersects(details->geometry()));
+        // The description keeps its styled inset from the edges of its panel.
+        const ZuEpgScrollableWidget *info = details->scrollWidget();
+        QVERIFY(info->contentsMargins().left() > 0 && info->contentsMargins().top() > 0);
+        QVERIFY(info->descriptionRect().left() >= info->contentsMargins().left());
         // A row's time, a name of a usual length and the gaps around them,
         // a line's height each.
         const QString name = QStringLiteral("Жить здорово!");
