@@ -47,4 +47,9 @@ QString OrvDesktopStb::currentFirmwareVersion() const
     return OrvApplication::version();
 }
 
+bool OrvDesktopStb::canPlaybackPremiumContent() const
+{
+    return true;
+}
+
 #include "moc_orvdesktopstb.cpp"

@@ -7,7 +7,8 @@
 // The device of a desktop run on a Linux host: the fake box, with the
 // host's name servers (etc/resolv.conf), default gateway (proc/net/route)
 // and the program's version as the firmware's, so that a desktop run shows
-// what a box would. Files are read under a root ("/" on the host; tests
+// what a box would. Its picture goes to the host's own display, a digital
+// output, so protected content may be shown. Files are read under a root ("/" on the host; tests
 // hand in a folder), at every call.
 class ORVFRAMEWORK_EXPORT OrvDesktopStb : public OrvFakeStb
 {
@@ -24,6 +25,7 @@ public:
     QHostAddress gateway() const override;
     QHostAddress gateway(const QString &iface) const override;
     QString currentFirmwareVersion() const override;
+    bool canPlaybackPremiumContent() const override;
 
 private:
     QString m_root;

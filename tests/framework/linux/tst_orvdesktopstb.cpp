@@ -1,5 +1,5 @@
 // The desktop run's box: the host's name servers, default gateway and the
-// program's version, read under a root.
+// program's version, read under a root; its display shows protected content.
 
 #include "core/orvapplication.h"
 #include "linux/orvdesktopstb.h"
@@ -49,6 +49,16 @@ private Q_SLOTS:
         OrvDesktopStb stb(QStringLiteral(ORV_TEST_FIXTURES "/linux/root"), nullptr);
         QVERIFY(!stb.currentFirmwareVersion().isEmpty());
         QCOMPARE(stb.currentFirmwareVersion(), OrvApplication::version());
+    }
+
+    // The host's display is digital: HD and other protected films may be
+    // bought and played, where the base box refuses them.
+    void hostDisplayShowsProtectedContent()
+    {
+        OrvDesktopStb stb(QStringLiteral(ORV_TEST_FIXTURES "/linux/root"), nullptr);
+        QVERIFY(stb.canPlaybackPremiumContent());
+        const OrvFakeStb box;
+        QVERIFY(!box.canPlaybackPremiumContent());
     }
 };
 
