@@ -86,16 +86,8 @@ QRect shownTextRect(const OrvTextRenderItem *text, const OrvRenderOption &option
 const QSet<QString> &layoutsWithTextsAtTheirEdge()
 {
     static const QSet<QString> layouts{
-        QStringLiteral("initAccountNumberRender/hd"),
-        QStringLiteral("initAccountNumberRender/sd"),
-        QStringLiteral("initAlphabetRender/hd"),
-        QStringLiteral("initAlphabetRender/sd"),
         QStringLiteral("initCategoryRender/hd"),
         QStringLiteral("initCategoryRender/sd"),
-        QStringLiteral("initCheckboxFilterRender/hd"),
-        QStringLiteral("initCheckboxFilterRender/sd"),
-        QStringLiteral("initDateSeparatorRender/hd"),
-        QStringLiteral("initDateSeparatorRender/sd"),
         QStringLiteral("initDeviceMenuRender/sd"),
         QStringLiteral("initOlympicResultsRender/hd"),
         QStringLiteral("initOlympicResultsRender/sd"),
@@ -103,10 +95,6 @@ const QSet<QString> &layoutsWithTextsAtTheirEdge()
         QStringLiteral("initProgramInfoRender/sd"),
         QStringLiteral("initPromoInfoRender/hd"),
         QStringLiteral("initPromoInfoRender/sd"),
-        QStringLiteral("initSeparatorTextRender/hd"),
-        QStringLiteral("initSeparatorTextRender/sd"),
-        QStringLiteral("initSimpleSelectorRender/hd"),
-        QStringLiteral("initSimpleSelectorRender/sd"),
     };
     return layouts;
 }
