@@ -88,11 +88,8 @@ const QSet<QString> &layoutsWithTextsAtTheirEdge()
     static const QSet<QString> layouts{
         QStringLiteral("initCategoryRender/hd"),
         QStringLiteral("initCategoryRender/sd"),
-        QStringLiteral("initDeviceMenuRender/sd"),
         QStringLiteral("initOlympicResultsRender/hd"),
         QStringLiteral("initOlympicResultsRender/sd"),
-        QStringLiteral("initPromoInfoRender/hd"),
-        QStringLiteral("initPromoInfoRender/sd"),
     };
     return layouts;
 }
