@@ -1,5 +1,7 @@
 #include "catalogue/listitemlayouts.h"
 
+#include "catalogue/layoutsupport_p.h"
+
 #include "toolkit/orvdecoratorrenderitem.h"
 #include "toolkit/orvimagedecorator.h"
 #include "toolkit/orvimagerenderitem.h"
@@ -293,4 +295,9 @@ void initDateSeparatorRender(OrvItemRender *render)
 void relayoutDateSeparatorRender(OrvItemRender *render, const OrvRenderOption &option)
 {
     Renders::moveItem(QStringLiteral("date"), Renders::Below, QStringLiteral("separator"), render, option, "dateSpacing");
+    // The date keeps the row's text margins, level with the rows' texts.
+    if (OrvRenderItem *date = render->item(QStringLiteral("date"))) {
+        const QRect room = CatalogueLayouts::textRoom(render, option);
+        date->setRect(QRect(room.left(), date->rect().top(), room.width(), date->rect().height()));
+    }
 }

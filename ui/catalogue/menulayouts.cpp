@@ -337,13 +337,13 @@ void initSimpleSelectorRender(OrvItemRender *render)
     OrvTextRenderItem *name = menuLayoutsLine(Qt::DisplayRole, Qt::AlignVCenter);
     name->setTextElidingEnabled(true);
     render->addItem(kMenuLayoutsName, name);
-    render->setLayoutFunction(CatalogueLayouts::centreLinesInRow);
+    render->setLayoutFunction(CatalogueLayouts::insetLinesInRow);
 }
 
 void initAlphabetRender(OrvItemRender *render)
 {
     render->addItem(kMenuLayoutsText, menuLayoutsLine(Qt::DisplayRole, Qt::AlignCenter));
-    render->setLayoutFunction(CatalogueLayouts::centreLinesInRow);
+    render->setLayoutFunction(CatalogueLayouts::insetLinesInRow);
 }
 
 void initRadioPointRender(OrvItemRender *render)

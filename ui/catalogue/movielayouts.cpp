@@ -671,14 +671,36 @@ void initCheckboxFilterRender(OrvItemRender *render)
 
 void relayoutCheckboxFilterRender(OrvItemRender *render, const OrvRenderOption &option)
 {
+    // The box, the name and the count inside the row's text margins, where
+    // the focus bar holds them with room to spare.
+    const QRect room = CatalogueLayouts::textRoom(render, option);
+    if (OrvRenderItem *checkbox = render->item(QStringLiteral("checkbox")))
+        checkbox->moveTopLeft(room.left(), checkbox->rect().top());
+    OrvRenderItem *count = render->item(QStringLiteral("count"));
+    const bool counted = count && count->rect().width() > 0;
+    if (counted)
+        count->moveTopLeft(room.right() + 1 - count->rect().width(), count->rect().top());
     Renders::moveItem(QStringLiteral("name"), Renders::After, QStringLiteral("checkbox"), render, option, "checkboxSpacing");
-    // The name ends the same spacing before the count.
     OrvRenderItem *name = render->item(QStringLiteral("name"));
-    const OrvRenderItem *count = render->item(QStringLiteral("count"));
-    if (!name || !count || count->rect().width() <= 0)
+    if (!name)
         return;
+    // The name ends the same spacing before the count, or before its badge
+    // where a long number widens it.
+    const int spacing = propertyAsInt(render, "checkboxSpacing");
+    int right = room.right();
+    if (counted) {
+        right = count->rect().left() - spacing - 1;
+        if (const auto *counter = dynamic_cast<const MovieLayoutCounter *>(count)) {
+            OrvRenderOption inRow = option;
+            inRow.rect = QRect(0, 0, option.rect.width(), option.rect.height());
+            const QRect badge = counter->badgeRect(inRow, option.font);
+            if (!badge.isNull())
+                right = qMin(right, badge.left() - spacing - 1);
+        }
+    }
     QRect rect = name->rect();
-    rect.setRight(qMax(rect.left(), count->rect().left() - propertyAsInt(render, "checkboxSpacing")) - 1);
+    rect.setLeft(qMax(rect.left(), room.left()));
+    rect.setRight(qMax(rect.left(), right));
     name->setRect(rect);
 }
 

@@ -269,16 +269,25 @@ void initProgramInfoRender(OrvItemRender *render)
 
     addProgressItem(render, 36, QPalette::Mid);
     Renders::addScrollAnimation(render, kProgramLayoutsTimeName);
+    // Where the bar goes depends on the row.
+    render->setRelayoutBeforePaint(true);
     render->setLayoutFunction(relayoutProgramInfoRender);
 }
 
 void relayoutProgramInfoRender(OrvItemRender *render, const OrvRenderOption &option)
 {
-    programLayoutsMoveTo(render, "time-name", 0, 0);
-    // The date and the bar share one place; the date shows only for a
-    // programme that is not running.
+    const QRect room = CatalogueLayouts::textRoom(render, option);
+    programLayoutsMoveTo(render, "time-name", room.left(), room.top());
     Renders::moveItem(QStringLiteral("date"), Renders::Below, kProgramLayoutsTimeName, render, option, 0);
-    Renders::moveItem(QStringLiteral("progress"), Renders::Below, kProgramLayoutsTimeName, render, option, 0);
+    CatalogueLayouts::endInTextRoom(render, option, {"time-name", "date"});
+    // The date shows only for a programme that is not running; the bar
+    // then goes under it, else straight under the name.
+    const auto *date = dynamic_cast<const OrvTextRenderItem *>(programLayoutsItem(render, "date"));
+    const bool dated = date && date->isEnabledForIndex(option.index, option);
+    Renders::moveItem(QStringLiteral("progress"), Renders::Below, dated ? QStringLiteral("date") : kProgramLayoutsTimeName,
+                      render, option, dated ? propertyAsInt(render, "textVSpacing") : 0);
+    if (OrvRenderItem *progress = programLayoutsItem(render, "progress"))
+        progress->setRect(QRect(room.left(), progress->rect().top(), room.width(), progress->rect().height()));
 }
 
 void initProgramDescriptionRender(OrvItemRender *render)

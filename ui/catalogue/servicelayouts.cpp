@@ -505,7 +505,9 @@ void initPromoInfoRender(OrvItemRender *render)
     // A long name ends in an ellipsis at its field's edge; it scrolls whole.
     name->setTextElidingEnabled(true);
     serviceLayoutLine(render, "time", PromoRoleTime);
-    auto *description = new OrvTextRenderItem(PromoRoleDescription, 0, QPalette::WindowText);
+    // The description wraps at its words beside the name, over three lines.
+    auto *description = new OrvTextRenderItem(PromoRoleDescription, Qt::TextWordWrap, QPalette::WindowText);
+    description->setLineCount(3);
     description->setTextElidingEnabled(true);
     render->addItem(QStringLiteral("description"), description);
     Renders::addScrollAnimation(render, QStringLiteral("name"));
@@ -513,17 +515,20 @@ void initPromoInfoRender(OrvItemRender *render)
 
 void relayoutPromoInfoRender(OrvItemRender *render, const OrvRenderOption &option)
 {
-    const int width = propertyAsInt(render, "nameFieldWidth");
+    // The name and its time in a field of their own, the description beside
+    // them to the row's end, all inside the row's text margins.
+    const QRect room = CatalogueLayouts::textRoom(render, option);
+    const int width = qMin(propertyAsInt(render, "nameFieldWidth"), room.width());
     OrvRenderItem *name = render->item(QStringLiteral("name"));
     if (!name)
         return;
-    name->moveTopLeft(0, 0);
-    name->setWidth(width);
-    if (OrvRenderItem *time = render->item(QStringLiteral("time"))) {
-        time->moveTopLeft(0, name->boundingRect(option).bottom() + 1 - option.rect.top());
-        time->setWidth(width);
+    name->setRect(QRect(room.left(), room.top(), width, 0));
+    if (OrvRenderItem *time = render->item(QStringLiteral("time")))
+        time->setRect(QRect(room.left(), name->boundingRect(option).bottom() + 1 - option.rect.top(), width, 0));
+    if (OrvRenderItem *description = render->item(QStringLiteral("description"))) {
+        const int left = room.left() + width + propertyAsInt(render, "descriptionSpacing");
+        description->setRect(QRect(left, room.top(), qMax(0, room.right() - left + 1), 0));
     }
-    serviceLayoutMove(render, "description", QPoint(width + propertyAsInt(render, "descriptionSpacing"), 0));
 }
 
 OrvCompoundRender *createPurchaseHistoryRender(QObject *parent)

@@ -254,6 +254,7 @@ OrvCenteredItemView *createAlphabeticSelector(QWidget *parent)
 
     // No init function: built once here, kept by every reinitialisation.
     auto *render = new OrvItemRender(view);
+    render->setObjectName(QStringLiteral("AlphabetRender"));
     initAlphabetRender(render);
     view->setItemRender(render);
 

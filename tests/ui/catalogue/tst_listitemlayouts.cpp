@@ -86,27 +86,10 @@ QRect shownTextRect(const OrvTextRenderItem *text, const OrvRenderOption &option
 const QSet<QString> &layoutsWithTextsAtTheirEdge()
 {
     static const QSet<QString> layouts{
-        QStringLiteral("initAccountNumberRender/hd"),
-        QStringLiteral("initAccountNumberRender/sd"),
-        QStringLiteral("initAlphabetRender/hd"),
-        QStringLiteral("initAlphabetRender/sd"),
         QStringLiteral("initCategoryRender/hd"),
         QStringLiteral("initCategoryRender/sd"),
-        QStringLiteral("initCheckboxFilterRender/hd"),
-        QStringLiteral("initCheckboxFilterRender/sd"),
-        QStringLiteral("initDateSeparatorRender/hd"),
-        QStringLiteral("initDateSeparatorRender/sd"),
-        QStringLiteral("initDeviceMenuRender/sd"),
         QStringLiteral("initOlympicResultsRender/hd"),
         QStringLiteral("initOlympicResultsRender/sd"),
-        QStringLiteral("initProgramInfoRender/hd"),
-        QStringLiteral("initProgramInfoRender/sd"),
-        QStringLiteral("initPromoInfoRender/hd"),
-        QStringLiteral("initPromoInfoRender/sd"),
-        QStringLiteral("initSeparatorTextRender/hd"),
-        QStringLiteral("initSeparatorTextRender/sd"),
-        QStringLiteral("initSimpleSelectorRender/hd"),
-        QStringLiteral("initSimpleSelectorRender/sd"),
     };
     return layouts;
 }
@@ -133,6 +116,8 @@ private Q_SLOTS:
     void episodePopupTitleWraps_data();
     void episodePopupTitleWraps();
     void accessLevelReadsOnItsDisc();
+    void programInfoDateClearsItsBar_data();
+    void programInfoDateClearsItsBar();
     void textOnItsOwnBandKeepsItsColourOnFocus_data();
     void textOnItsOwnBandKeepsItsColourOnFocus();
 };
@@ -387,6 +372,53 @@ void tst_ListItemLayouts::episodePopupTitleWraps()
     const QRect wrapped = metrics.boundingRect(box, name->textFlags(), text);
     QVERIFY2(wrapped.height() >= 2 * metrics.height(), qPrintable(text));
     QVERIFY2(wrapped.height() <= box.height(), qPrintable(text));
+}
+
+// A programme that is not running shows its date where a running one has
+// its bar; the bar then goes under the date, clear of it, inside the row.
+void tst_ListItemLayouts::programInfoDateClearsItsBar_data()
+{
+    counterFitsItsBadge_data();
+}
+
+void tst_ListItemLayouts::programInfoDateClearsItsBar()
+{
+    QFETCH(bool, highDefinition);
+    const Layout &layout = *findLayout(QStringLiteral("initProgramInfoRender"));
+    const ProgramLook look(QStringLiteral(ORV_UI_BUILD_DIR), highDefinition);
+    QVERIFY(look.loaded);
+    QWidget root;
+    const ProgramRows rows = createProgramRows(layout, &root);
+    const QSize screen = highDefinition ? QSize(1280, 720) : QSize(720, 576);
+    QVERIFY(look.apply(&root, screen));
+    QVERIFY(buildProgramRender(rows, layout));
+    RowModel model(layout.samples);
+    const QSize size = programRowSize(rows, layout, model, screen.width() * 9 / 10);
+    int dated = 0;
+    for (int r = 0; r < model.rowCount(); ++r) {
+        const QModelIndex index = model.index(r);
+        const OrvRenderOption option = programRowOption(rows, size, index);
+        rows.render->relayout(option);
+        const auto *name = dynamic_cast<const OrvTextRenderItem *>(rows.render->item(QStringLiteral("time-name")));
+        const auto *date = dynamic_cast<const OrvTextRenderItem *>(rows.render->item(QStringLiteral("date")));
+        const OrvRenderItem *bar = rows.render->item(QStringLiteral("progress"));
+        QVERIFY(name && date && bar);
+        const QRect barRect = bar->boundingRect(option);
+        const QString where = QStringLiteral("row %1: bar at %2 in %3x%4")
+                                  .arg(r)
+                                  .arg(rectText(barRect))
+                                  .arg(size.width())
+                                  .arg(size.height());
+        QVERIFY2(barRect.height() > 0 && QRect(QPoint(0, 0), size).contains(barRect), qPrintable(where));
+        QVERIFY2(!shownTextRect(name, option, index).intersects(barRect), qPrintable(where));
+        if (!date->isEnabledForIndex(index, option) || date->itemText(index, option).isEmpty())
+            continue;
+        ++dated;
+        const QRect shown = shownTextRect(date, option, index);
+        QVERIFY2(!shown.isEmpty() && !shown.intersects(barRect),
+                 qPrintable(where + QStringLiteral(", date at ") + rectText(shown)));
+    }
+    QVERIFY(dated > 0);
 }
 
 // The popup's age mark sits on a disc filled with the window text colour;

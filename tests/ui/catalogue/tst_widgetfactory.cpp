@@ -219,9 +219,10 @@ void tst_WidgetFactory::alphabetSkipsEmptyLetters()
     QVERIFY(view->highlightSelectionWithoutFocus());
 
     // Built once, without an init function: a reinitialisation keeps it.
+    // Named, so that the style files give it its text margins.
     auto *render = qobject_cast<OrvItemRender *>(view->itemRender());
     QVERIFY(render);
-    QVERIFY(render->objectName().isEmpty());
+    QCOMPARE(render->objectName(), QStringLiteral("AlphabetRender"));
     QCOMPARE(render->itemCount(), 1);
     render->reInit();
     QCOMPARE(render->itemCount(), 1);

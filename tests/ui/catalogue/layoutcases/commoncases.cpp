@@ -31,7 +31,7 @@ void commonLayoutCases(Catalogue &catalogue)
     catalogue.cases << Case{QStringLiteral("date below the line"), QStringLiteral("initDateSeparatorRender"),
                             Row{{37, QStringLiteral("Март 2026")}}, std::nullopt, QSize(),
                             {{QStringLiteral("separator"), QStringLiteral("decorator"), true, QRect(0, 10, 0, 2)},
-                             {QStringLiteral("date"), QStringLiteral("line"), true, QRect(0, 16, 0, 0)}}};
+                             {QStringLiteral("date"), QStringLiteral("line"), true, QRect(0, 16, 600, 0)}}};
 }
 } // namespace
 

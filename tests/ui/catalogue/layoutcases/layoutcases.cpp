@@ -68,6 +68,7 @@ const ProgramView programViews[] = {
     {"ServiceDetailsRender", "OrvRenderWidget", ""},
     {"PurchaseOptionRender", "OrvListView", "PurchaseOptionsListView"},
     {"ScreenSaverRender", "OrvListView", "ScreenSaverView"},
+    {"AlphabetRender", "OrvListView", "AlphabeticSelector"},
 };
 
 QWidget *createProgramView(const QString &renderName, QWidget *parent)

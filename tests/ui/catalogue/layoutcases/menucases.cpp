@@ -78,10 +78,12 @@ void menuLayoutCases(Catalogue &catalogue)
                                 QSize(600, 40),
                                 {Row{{0, QStringLiteral("Москва и Московская область")}, {33, QStringLiteral("ТЕКУЩИЙ")}},
                                  Row{{0, QStringLiteral("Санкт-Петербург")}}}};
-    catalogue.layouts << Layout{QStringLiteral("initSimpleSelectorRender"), initSimpleSelectorRender, QString(),
+    catalogue.layouts << Layout{QStringLiteral("initSimpleSelectorRender"), initSimpleSelectorRender,
+                                QStringLiteral("SimpleSelectorRender"),
                                 QVariantMap(), QSize(400, 40), samples};
-    catalogue.layouts << Layout{QStringLiteral("initAlphabetRender"), initAlphabetRender, QString(), QVariantMap(),
-                                QSize(48, 48),
+    catalogue.layouts << Layout{QStringLiteral("initAlphabetRender"), initAlphabetRender, QStringLiteral("AlphabetRender"),
+                                QVariantMap(),
+                                QSize(56, 44),
                                 {Row{{0, QStringLiteral("А")}}, Row{{0, QStringLiteral("W")}}, Row{{0, QStringLiteral("123")}}}};
     // As the radio model answers: the station's name (1) and logo (32).
     const QList<Row> stations{Row{{1, QStringLiteral("Радио Маяк")}, {32, QStringLiteral("radio/mayak.png")}},
@@ -105,7 +107,8 @@ void menuLayoutCases(Catalogue &catalogue)
                                      {25001, QStringLiteral(":/style/pix/message_read.png")},
                                      {25003, 999}},
                                  Row{{25000, QStringLiteral(":/style/pix/buttons/settings_on.png")}}}};
-    catalogue.layouts << Layout{QStringLiteral("initSeparatorTextRender"), initSeparatorTextRender, QString(),
+    catalogue.layouts << Layout{QStringLiteral("initSeparatorTextRender"), initSeparatorTextRender,
+                                QStringLiteral("SeparatorTextRender"),
                                 QVariantMap{{QStringLiteral("fontSize"), 14}}, QSize(400, 40), samples};
 
     const int L = lines(1);
@@ -188,9 +191,9 @@ void menuLayoutCases(Catalogue &catalogue)
                             {at(QStringLiteral("name"), kLine, QRect(0, (40 - L) / 2, 400, L)),
                              at(QStringLiteral("current-text"), kLine, QRect(0, (40 - L) / 2, 600, L))}};
     catalogue.cases << Case{QStringLiteral("town"), QStringLiteral("initSimpleSelectorRender"), samples.at(0),
-                            std::nullopt, QSize(), {at(QStringLiteral("name"), kLine, QRect(0, (40 - L) / 2, 0, L))}};
+                            std::nullopt, QSize(), {at(QStringLiteral("name"), kLine, QRect(0, (40 - L) / 2, 400, L))}};
     catalogue.cases << Case{QStringLiteral("letter"), QStringLiteral("initAlphabetRender"), Row{{0, QStringLiteral("Б")}},
-                            std::nullopt, QSize(), {at(QStringLiteral("text"), kLine, QRect(0, (48 - L) / 2, 0, L))}};
+                            std::nullopt, QSize(), {at(QStringLiteral("text"), kLine, QRect(0, (44 - L) / 2, 56, L))}};
     // The logo keeps its place without a picture; the name follows it.
     catalogue.cases << Case{QStringLiteral("station"), QStringLiteral("initRadioPointRender"), stations.at(2),
                             std::nullopt, QSize(),

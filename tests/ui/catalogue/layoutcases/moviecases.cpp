@@ -410,7 +410,7 @@ void movieLayoutCases(Catalogue &catalogue)
                             std::nullopt,
                             QSize(),
                             {at(QStringLiteral("checkbox"), kMovieImage, point(0, 0)),
-                             at(QStringLiteral("name"), kMovieText, point(0, 0)),
+                             at(QStringLiteral("name"), kMovieText, QRect(0, 0, 300, 0)),
                              at(QStringLiteral("count"), kMovieText, QRect(300, 20, 0, 0))}};
 
     // The banner row of a season grid is drawn as a movie cover.

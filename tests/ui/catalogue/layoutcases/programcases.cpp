@@ -211,13 +211,15 @@ void programLayoutCases(Catalogue &catalogue)
                             {at(QStringLiteral("server-quota"), kText, QRect(0, 0, 400, 0)),
                              at(QStringLiteral("hdd-quota"), kText, QRect(0, 4 * L, 400, 0))}};
 
-    const QList<ExpectedItem> info{at(QStringLiteral("time-name"), kLine, point(0, 0)),
-                                   at(QStringLiteral("date"), kLine, point(0, L), false),
-                                   at(QStringLiteral("progress"), QStringLiteral("progress"), QRect(0, L, 0, 6))};
+    const QList<ExpectedItem> info{at(QStringLiteral("time-name"), kLine, QRect(0, 0, 400, 0)),
+                                   at(QStringLiteral("date"), kLine, QRect(0, L, 400, 0), false),
+                                   at(QStringLiteral("progress"), QStringLiteral("progress"), QRect(0, L, 400, 6))};
     catalogue.cases << Case{QStringLiteral("running: progress instead of the date"),
                             QStringLiteral("initProgramInfoRender"), running, std::nullopt, QSize(), info};
+    // The date in the bar's place, the bar under it.
     QList<ExpectedItem> later = info;
     later[1].enabled = true;
+    later[2].rect = QRect(0, 2 * L, 400, 6);
     catalogue.cases << Case{QStringLiteral("future: the date"), QStringLiteral("initProgramInfoRender"), future,
                             std::nullopt, QSize(), later};
 

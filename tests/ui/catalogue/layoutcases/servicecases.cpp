@@ -380,9 +380,9 @@ void serviceLayoutCases(Catalogue &catalogue)
                             promos.at(0),
                             std::nullopt,
                             QSize(),
-                            {at(QStringLiteral("name"), kServiceLine, QRect(0, 0, 200, 0)),
-                             at(QStringLiteral("time"), kServiceLine, QRect(0, bold, 200, 0)),
-                             at(QStringLiteral("description"), kServiceText, point(220, 0))}};
+                            {at(QStringLiteral("name"), kServiceLine, QRect(10, 4, 200, 0)),
+                             at(QStringLiteral("time"), kServiceLine, QRect(10, 4 + bold, 200, 0)),
+                             at(QStringLiteral("description"), kServiceText, QRect(230, 4, 700 - 10 - 230, 0))}};
 
     // Month rows are disabled rows: they get the date separator.
     catalogue.compounds << CompoundCase{QStringLiteral("month"), createPurchaseHistoryRender,
