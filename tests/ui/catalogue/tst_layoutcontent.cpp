@@ -26,6 +26,7 @@
 #include <QtGui/QPainter>
 #include <QtTest/QTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace LayoutCases;
@@ -113,6 +114,8 @@ private Q_SLOTS:
     void scrollingNameEndsBeforeTheCounter();
     void purchasedLinesEndAtTheRowEdge_data();
     void purchasedLinesEndAtTheRowEdge();
+    void purchasedTitleWrapsOntoItsLines_data();
+    void purchasedTitleWrapsOntoItsLines();
     void episodeNameInTheMiddleOfItsRow_data();
     void episodeNameInTheMiddleOfItsRow();
     void emptyValuesPaintNothing_data();
@@ -314,6 +317,50 @@ void tst_LayoutContent::purchasedLinesEndAtTheRowEdge()
     QVERIFY2(painted.right() < rig.layout.rowSize.width(),
              qPrintable(QStringLiteral("%1 to %2 in a row %3 wide").arg(item).arg(painted.right()).arg(rig.layout.rowSize.width())));
     QVERIFY2(painted.left() > 0, qPrintable(QStringLiteral("%1 from %2").arg(item).arg(painted.left())));
+}
+
+void tst_LayoutContent::purchasedTitleWrapsOntoItsLines_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<int>("lines");
+
+    QTest::newRow("short title") << QStringLiteral("Фильм") << 1;
+    QTest::newRow("long title") << QStringLiteral("Северная музыка: история одного хора, рассказанная через сорок лет").repeated(2)
+                                << 2;
+}
+
+// A bought film's title takes the second line the style gives it before it
+// is elided; the rent date stays below it, where it is under a short title.
+void tst_LayoutContent::purchasedTitleWrapsOntoItsLines()
+{
+    QFETCH(QString, title);
+    QFETCH(int, lines);
+    const Row row{{0, title}, {83, QStringLiteral("До 20 марта")}};
+    LayoutContentRig rig(QStringLiteral("initPurchasedRender"), row, {{QStringLiteral("nameLineCount"), 2}});
+    PaintRecorder recorder(rig.layout.rowSize);
+    {
+        QPainter painter(&recorder);
+        painter.setFont(rig.option.font);
+        rig.item(QStringLiteral("name"))->paint(&painter, rig.option, rig.option.index);
+    }
+    // The recorder places each line at its baseline.
+    QSet<int> tops;
+    QRectF painted;
+    QString text;
+    for (const PaintCommand &command : recorder.commands(PaintCommand::Text)) {
+        tops.insert(qRound(command.rect.top()));
+        painted |= command.rect;
+        text += command.text;
+    }
+    QCOMPARE(tops.size(), lines);
+    QCOMPARE(text.endsWith(QChar(0x2026)), lines > 1);
+    QVERIFY(painted.right() < rig.layout.rowSize.width());
+    // Below the title, where it stands under a one-line title too.
+    const int line = QFontMetrics(rig.option.font).lineSpacing();
+    const int dateTop = rig.item(QStringLiteral("date-or-est"))->rect().top();
+    const int lastBaseline = *std::max_element(tops.cbegin(), tops.cend());
+    QVERIFY2(dateTop > lastBaseline && qAbs(dateTop - (rig.item(QStringLiteral("name"))->rect().top() + 2 * line)) <= 2,
+             qPrintable(QStringLiteral("date at %1, title's last line at %2").arg(dateTop).arg(lastBaseline)));
 }
 
 void tst_LayoutContent::episodeNameInTheMiddleOfItsRow_data()
