@@ -4681,6 +4681,13 @@ HDD_QUOTA:
     </message>
 </context>
 <context>
+    <name>Zu::Vod::Presentation::PurchaseOptionsWindow</name>
+    <message>
+        <source>CLOSE</source>
+        <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
     <name>Zu::Vod::Presentation::PurchaseOptionsWindowModel</name>
     <message>
         <source>NO_PURCHASE_OPTIONS</source>
