@@ -4691,7 +4691,8 @@ HDD_QUOTA:
     <name>Zu::Vod::Presentation::PurchaseOptionsWindowModel</name>
     <message>
         <source>NO_PURCHASE_OPTIONS</source>
-        <translation>Сейчас этот фильм нельзя купить или взять напрокат</translation>
+        <translation>Сейчас этот фильм нельзя
+купить или взять напрокат</translation>
     </message>
     <message>
         <source>CHOOSE_OPTION</source>
