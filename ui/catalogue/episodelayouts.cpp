@@ -3,6 +3,7 @@
 #include "catalogue/layoutsupport_p.h"
 #include "catalogue/listitemlayouts.h"
 #include "catalogue/movielayouts.h"
+#include "toolkit/orvdecoratoradapter.h"
 #include "toolkit/orvdecoratorrenderitem.h"
 #include "toolkit/orvformattedtextrenderitem.h"
 #include "toolkit/orvimagedecorator.h"
@@ -18,6 +19,7 @@
 #include "toolkit/renders.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QModelIndex>
 #include <QtGui/QFontMetrics>
 #include <QtGui/QRegion>
 
@@ -68,6 +70,35 @@ OrvDecorator *episodeLayoutPicture(const char *relativePath)
 {
     return new OrvImageDecorator(CatalogueLayouts::stylePix(relativePath));
 }
+
+// An icon that stands for a value (the clock for a duration, the padlock for
+// an age): a row without that value draws neither, and leaves no gap.
+class EpisodeValueIcon : public OrvDecoratorAdapter
+{
+public:
+    EpisodeValueIcon(const char *relativePath, int valueRole)
+        : OrvDecoratorAdapter(episodeLayoutPicture(relativePath))
+        , m_valueRole(valueRole)
+    { }
+
+    void paint(QPainter *painter, const OrvRenderOption &option, const QModelIndex &index) const override
+    {
+        if (hasValue(index))
+            OrvDecoratorAdapter::paint(painter, option, index);
+    }
+
+    QRect boundingRect(const OrvRenderOption &option) const override
+    {
+        if (option.index.isValid() && !hasValue(option.index))
+            return QRect();
+        return OrvDecoratorAdapter::boundingRect(option);
+    }
+
+private:
+    bool hasValue(const QModelIndex &index) const { return !index.data(m_valueRole).toString().trimmed().isEmpty(); }
+
+    int m_valueRole;
+};
 
 // The mood's name on one line in the middle of its bar, clear of its ends.
 void relayoutMoodListRender(OrvItemRender *render, const OrvRenderOption &option)
@@ -179,16 +210,21 @@ void initEpisodeInfoRender(OrvItemRender *render)
     // Each icon keeps a gap before its text.
     const int iconSpacing = propertyAsInt(render, "iconSpacing");
     auto *timeAndAge = new OrvRenderLinearLayout;
-    timeAndAge->add(episodeLayoutPicture("epginfo/Time_icon.png"));
+    timeAndAge->add(new EpisodeValueIcon("epginfo/Time_icon.png", EpisodeRoleDuration));
     timeAndAge->addItemSpacing(iconSpacing);
     OrvTextRenderItem *duration =
         OrvTextRenderItem::createSinglelineItem(EpisodeRoleDuration, Qt::AlignVCenter, QPalette::WindowText);
     duration->setDateTimeFormat(QStringLiteral("hh:mm"));
+    duration->setBoundingRectDependsOnIndex(true);
     timeAndAge->add(duration);
     timeAndAge->addItemSpacing(10);
-    timeAndAge->add(episodeLayoutPicture("epginfo/Lock.png"));
+    timeAndAge->add(new EpisodeValueIcon("epginfo/Lock.png", EpisodeRoleAccessLevelName));
     timeAndAge->addItemSpacing(iconSpacing);
-    timeAndAge->add(OrvTextRenderItem::createSinglelineItem(EpisodeRoleAccessLevelName, Qt::AlignVCenter, QPalette::WindowText));
+    OrvTextRenderItem *age =
+        OrvTextRenderItem::createSinglelineItem(EpisodeRoleAccessLevelName, Qt::AlignVCenter, QPalette::WindowText);
+    // Neither value: the row takes no room above the description.
+    age->setBoundingRectDependsOnIndex(true);
+    timeAndAge->add(age);
     render->addItem(QStringLiteral("time-al-layout"), timeAndAge);
 
     auto *description = new OrvTextRenderItem(EpisodeRoleDescription, 0, QPalette::WindowText);

@@ -68,6 +68,17 @@ void movieLayoutElidedLine(OrvItemRender *render, const char *name, int role)
     render->addItem(QLatin1String(name), line);
 }
 
+// The name's lines: more than one wrap at word ends before the last elides.
+void movieLayoutSetNameLines(OrvItemRender *render, int lines)
+{
+    auto *name = dynamic_cast<OrvTextRenderItem *>(render->item(QStringLiteral("name")));
+    if (!name)
+        return;
+    const int flags = name->textFlags() & ~Qt::TextWordWrap;
+    name->setLineCount(lines);
+    name->setTextFlags(lines > 1 ? flags | Qt::TextWordWrap : flags);
+}
+
 // A text of the role on the picture's badge.
 OrvTextRenderItem *movieLayoutBadge(int role, const QImage &picture, int flags)
 {
@@ -518,8 +529,13 @@ void relayoutPurchasedRender(OrvItemRender *render, const OrvRenderOption &optio
     movieLayoutSetRect(render, "lock", cover);
     movieLayoutSetSize(render, "al", cover.size());
     const int lineSpacing = QFontMetrics(option.font).lineSpacing();
+    // A long title may wrap onto the line left empty under a short one; the
+    // rows keep one height either way.
+    const int nameLines = qBound(1, render->property("nameLineCount").toInt(), 2);
+    movieLayoutSetNameLines(render, nameLines);
     Renders::moveItem(QStringLiteral("name"), Renders::After, QStringLiteral("image"), render, option, "hSpacing");
-    Renders::moveItem(QStringLiteral("date-or-est"), Renders::Below, QStringLiteral("name"), render, option, lineSpacing);
+    Renders::moveItem(QStringLiteral("date-or-est"), Renders::Below, QStringLiteral("name"), render, option,
+                      nameLines > 1 ? 0 : lineSpacing);
     Renders::moveItem(QStringLiteral("giver-label"), Renders::Below, QStringLiteral("date-or-est"), render, option, 0);
     Renders::moveItem(QStringLiteral("giver-name"), Renders::Below, QStringLiteral("giver-label"), render, option, 0);
 }

@@ -199,6 +199,8 @@ OrvZuVideoPlaybackWindow::OrvZuVideoPlaybackWindow(Zu::VodPlaybackAccess *servic
     connect(d->episodePopupTimer, &OrvPlaybackTimer::timeout, this, &OrvZuVideoPlaybackWindow::hideEpisodePopup);
     d->episodePopup = createRenderWidget(this, initEpisodePopupRender, QStringLiteral("EpisodePopupRender"));
     d->episodePopup->setObjectName(QStringLiteral("EpisodePopup"));
+    // The name follows each episode's picture as drawn.
+    d->episodePopup->setDynamicLayout(true);
     d->episodePopup->setBackgroundRole(QPalette::Base);
     d->episodePopup->setAutoFillBackground(true);
 

@@ -188,8 +188,12 @@ void OrvRenderWidget::updateDataField(const QModelIndex &index, int)
 
 void OrvRenderWidget::updateImageRect(const QModelIndex &index)
 {
-    if (d->contentIndex.isValid() && index == d->contentIndex)
-        update();
+    if (!d->contentIndex.isValid() || index != d->contentIndex)
+        return;
+    // A layout may follow the picture as drawn, known only now.
+    if (d->dynamicLayout)
+        relayout();
+    update();
 }
 
 void OrvRenderWidget::updateImageRect(const QString &url)

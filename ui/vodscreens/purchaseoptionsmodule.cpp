@@ -45,6 +45,8 @@ void PurchaseOptionsModule::onInitView(QWidget *parent)
     window->setObjectName(QStringLiteral("PurchaseOptionsWindow"));
     d->window = window;
     connect(window, &PurchaseOptionsWindow::buttonPressed, this, &PurchaseOptionsModule::exitAndInvokeCallback);
+    // Closed as Back closes it: the opener gets no option.
+    connect(window, &PurchaseOptionsWindow::closeRequested, this, &PurchaseOptionsModule::emitExit);
     setView(window);
 }
 

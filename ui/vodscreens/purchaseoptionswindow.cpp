@@ -90,6 +90,11 @@ PurchaseOptionsWindow::PurchaseOptionsWindow(PurchaseOptionsWindowModel *model, 
 
     connect(d->box, &RadioButtonBox::selectedButtonChanged, this, [this](int id, const QVariant &) { onSelectedButtonChanged(id); });
     connect(d->box, qOverload<int, const QVariant &>(&OrvButtonBox::buttonPressed), this, [this](int id, const QVariant &) {
+        // Nothing to buy: the only button closes the window.
+        if (d->shownOptions.isEmpty()) {
+            Q_EMIT closeRequested();
+            return;
+        }
         // The pressed button's own option, whatever the filter found first.
         d->model->selectShownOption(id);
         d->updateInfoTexts();
@@ -153,6 +158,11 @@ void PurchaseOptionsWindow::rebuildAllButtons()
         const QString text = PurchaseOptionPresentation(d->shownOptions.at(position)).nameAndPrice(QLocale::LongFormat);
         d->buttons.push_back(std::make_unique<OrvButton>(position, text));
         d->box->addButton(d->buttons.back().get(), position);
+    }
+    // With nothing to choose the viewer still has a button to leave by.
+    if (d->shownOptions.isEmpty()) {
+        d->buttons.push_back(std::make_unique<OrvButton>(0, tr("CLOSE")));
+        d->box->addButton(d->buttons.back().get(), 0);
     }
     // The mark starts on the first button, with the focus.
     d->box->setCurrentIndex(0);

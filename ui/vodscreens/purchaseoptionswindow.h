@@ -18,7 +18,8 @@ class PurchaseOptionsWindowPrivate;
 // heading, over the window model (not owned, must outlive the window). The
 // buttons are rebuilt whenever the model sets its buttons up; moving
 // between them moves the model's filter, and a press makes the pressed
-// button's option current before buttonPressed() is sent.
+// button's option current before buttonPressed() is sent. Without options
+// the column holds one close button instead.
 class PurchaseOptionsWindow : public QWidget
 {
     Q_OBJECT
@@ -43,6 +44,8 @@ public Q_SLOTS:
 
 Q_SIGNALS:
     void buttonPressed();
+    // The close button of a window without options was pressed.
+    void closeRequested();
 
 protected:
     void showEvent(QShowEvent *event) override;

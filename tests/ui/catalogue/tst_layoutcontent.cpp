@@ -26,6 +26,7 @@
 #include <QtGui/QPainter>
 #include <QtTest/QTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace LayoutCases;
@@ -113,6 +114,8 @@ private Q_SLOTS:
     void scrollingNameEndsBeforeTheCounter();
     void purchasedLinesEndAtTheRowEdge_data();
     void purchasedLinesEndAtTheRowEdge();
+    void purchasedTitleWrapsOntoItsLines_data();
+    void purchasedTitleWrapsOntoItsLines();
     void episodeNameInTheMiddleOfItsRow_data();
     void episodeNameInTheMiddleOfItsRow();
     void emptyValuesPaintNothing_data();
@@ -127,6 +130,7 @@ private Q_SLOTS:
     void ageMarkKeepsItsColourOnFocus();
     void ratingsCloseUp_data();
     void ratingsCloseUp();
+    void durationRowSkipsMissingDuration_data();
     void durationRowSkipsMissingDuration();
     void texts_data();
     void texts();
@@ -313,6 +317,50 @@ void tst_LayoutContent::purchasedLinesEndAtTheRowEdge()
     QVERIFY2(painted.right() < rig.layout.rowSize.width(),
              qPrintable(QStringLiteral("%1 to %2 in a row %3 wide").arg(item).arg(painted.right()).arg(rig.layout.rowSize.width())));
     QVERIFY2(painted.left() > 0, qPrintable(QStringLiteral("%1 from %2").arg(item).arg(painted.left())));
+}
+
+void tst_LayoutContent::purchasedTitleWrapsOntoItsLines_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<int>("lines");
+
+    QTest::newRow("short title") << QStringLiteral("Фильм") << 1;
+    QTest::newRow("long title") << QStringLiteral("Северная музыка: история одного хора, рассказанная через сорок лет").repeated(2)
+                                << 2;
+}
+
+// A bought film's title takes the second line the style gives it before it
+// is elided; the rent date stays below it, where it is under a short title.
+void tst_LayoutContent::purchasedTitleWrapsOntoItsLines()
+{
+    QFETCH(QString, title);
+    QFETCH(int, lines);
+    const Row row{{0, title}, {83, QStringLiteral("До 20 марта")}};
+    LayoutContentRig rig(QStringLiteral("initPurchasedRender"), row, {{QStringLiteral("nameLineCount"), 2}});
+    PaintRecorder recorder(rig.layout.rowSize);
+    {
+        QPainter painter(&recorder);
+        painter.setFont(rig.option.font);
+        rig.item(QStringLiteral("name"))->paint(&painter, rig.option, rig.option.index);
+    }
+    // The recorder places each line at its baseline.
+    QSet<int> tops;
+    QRectF painted;
+    QString text;
+    for (const PaintCommand &command : recorder.commands(PaintCommand::Text)) {
+        tops.insert(qRound(command.rect.top()));
+        painted |= command.rect;
+        text += command.text;
+    }
+    QCOMPARE(tops.size(), lines);
+    QCOMPARE(text.endsWith(QChar(0x2026)), lines > 1);
+    QVERIFY(painted.right() < rig.layout.rowSize.width());
+    // Below the title, where it stands under a one-line title too.
+    const int line = QFontMetrics(rig.option.font).lineSpacing();
+    const int dateTop = rig.item(QStringLiteral("date-or-est"))->rect().top();
+    const int lastBaseline = *std::max_element(tops.cbegin(), tops.cend());
+    QVERIFY2(dateTop > lastBaseline && qAbs(dateTop - (rig.item(QStringLiteral("name"))->rect().top() + 2 * line)) <= 2,
+             qPrintable(QStringLiteral("date at %1, title's last line at %2").arg(dateTop).arg(lastBaseline)));
 }
 
 void tst_LayoutContent::episodeNameInTheMiddleOfItsRow_data()
@@ -626,21 +674,59 @@ void tst_LayoutContent::ratingsCloseUp()
         QVERIFY(pictures.at(1).rect.left() > pictures.at(0).rect.left());
 }
 
+void tst_LayoutContent::durationRowSkipsMissingDuration_data()
+{
+    QTest::addColumn<Row>("row");
+    QTest::addColumn<QStringList>("values");
+
+    QTest::newRow("duration and age") << Row{{71, QTime(1, 40)}, {50, QStringLiteral("16+")}}
+                                      << QStringList{QStringLiteral("01:40"), QStringLiteral("16+")};
+    QTest::newRow("age only") << Row{{50, QStringLiteral("16+")}} << QStringList{QStringLiteral("16+")};
+    QTest::newRow("duration only") << Row{{71, QTime(1, 40)}} << QStringList{QStringLiteral("01:40")};
+    QTest::newRow("neither") << Row{{0, QStringLiteral("Серия 1")}} << QStringList{};
+}
+
+// Each icon is drawn only beside its value: a missing value takes its icon
+// and its gap away, and the next pair starts where the row does.
 void tst_LayoutContent::durationRowSkipsMissingDuration()
 {
-    const Row withDuration{{71, QTime(1, 40)}, {50, QStringLiteral("16+")}};
-    LayoutContentRig film(QStringLiteral("initEpisodeInfoRender"), withDuration);
-    const QList<PaintCommand> timed = film.pictures(QStringLiteral("time-al-layout"));
-    QCOMPARE(timed.size(), 2);
-    // The duration, then the spacing of 10, then the lock.
-    QVERIFY(timed.at(1).rect.left() >= timed.at(0).rect.right() + textWidth(QStringLiteral("01:40")) + 10 - 2);
+    QFETCH(Row, row);
+    QFETCH(QStringList, values);
+    LayoutContentRig rig(QStringLiteral("initEpisodeInfoRender"), row);
+    OrvRenderItem *timeAndAge = rig.item(QStringLiteral("time-al-layout"));
+    PaintRecorder recorder(rig.layout.rowSize);
+    {
+        QPainter painter(&recorder);
+        painter.setFont(rig.option.font);
+        timeAndAge->paint(&painter, rig.option, rig.option.index);
+    }
+    QStringList drawn;
+    QList<QRectF> icons;
+    QList<QRectF> texts;
+    for (const PaintCommand &command : recorder.commands()) {
+        if (command.kind == PaintCommand::Picture) {
+            drawn << QStringLiteral("icon");
+            icons << command.rect;
+        } else if (command.kind == PaintCommand::Text) {
+            drawn << command.text;
+            texts << command.rect;
+        }
+    }
+    QStringList expected;
+    for (const QString &value : std::as_const(values))
+        expected << QStringLiteral("icon") << value;
+    QCOMPARE(drawn, expected);
 
-    LayoutContentRig noDuration(QStringLiteral("initEpisodeInfoRender"), Row{{50, QStringLiteral("16+")}});
-    const QList<PaintCommand> untimed = noDuration.pictures(QStringLiteral("time-al-layout"));
-    QCOMPARE(untimed.size(), 2);
-    // Nothing painted in between: the lock follows the time icon directly.
-    QVERIFY(untimed.at(1).rect.left() <= untimed.at(0).rect.right());
-    QCOMPARE(untimed.at(0).rect, timed.at(0).rect);
+    if (!icons.isEmpty())
+        QCOMPARE(qRound(icons.first().left()), timeAndAge->rect().left());
+    for (int i = 0; i < icons.size(); ++i) {
+        QVERIFY(texts.at(i).left() >= icons.at(i).right() - 2);
+        // The duration, then the spacing of 10, then the lock.
+        if (i + 1 < icons.size())
+            QVERIFY(icons.at(i + 1).left() >= texts.at(i).right() + 10 - 2);
+    }
+    // Neither value: the row takes no room, the description closes up.
+    QCOMPARE(timeAndAge->boundingRect(rig.option).isEmpty(), values.isEmpty());
 }
 
 void tst_LayoutContent::texts_data()

@@ -1,10 +1,11 @@
 // The video playback window over the in-memory SDK's player: which panel
 // each mode shows and focuses, the recommendations row while paused, the
 // Up/Down/back keys between bar and row, the episode pop-up's ten seconds
-// and a chosen recommendation.
+// and its name beside the picture, and a chosen recommendation.
 #include "playbacktestrig.h"
 #include "playbackwindowstandins.h"
 
+#include "catalogue/episodelayouts.h"
 #include "core/orvtime.h"
 #include "playback/orvplayermanager.h"
 #include "playback/orvplayerwidgetcontroller.h"
@@ -15,11 +16,15 @@
 #include "playback/orvzuvideoplaybackwindow.h"
 #include "statistics/orvstatisticscollectorimpl.h"
 #include "toolkit/orvbuttonbox.h"
+#include "toolkit/orvitemrender.h"
+#include "toolkit/orvrenderitem.h"
 #include "toolkit/orvrenderwidget.h"
 #include "toolkit/orvslideeffect.h"
 #include "toolkit/orvsubwindowmanager.h"
 #include "toolkit/orvuihelpers.h"
 
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QImage>
 #include <QtGui/QStandardItemModel>
 #include <QtGui/qpa/qwindowsysteminterface.h>
 #include <QtTest/QSignalSpy>
@@ -347,6 +352,34 @@ private Q_SLOTS:
         QVERIFY(window->episodePopup()->isHidden());
         QVERIFY(!isOpening(window->episodePopup()));
         QVERIFY(!timer->isActive());
+    }
+
+    // A portrait poster in the pop-up's landscape box: once it is drawn,
+    // the name follows it rather than the empty right of the box.
+    void episodePopupNameFollowsThePicture()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QImage poster(QSize(60, 108), QImage::Format_RGB32);
+        poster.fill(Qt::darkCyan);
+        const QString path = folder.filePath(QStringLiteral("poster.png"));
+        QVERIFY(poster.save(path));
+        QStandardItemModel episodes;
+        auto *episode = new QStandardItem(QStringLiteral("Серия 2"));
+        episode->setData(QStringLiteral("file://") + path, 33);
+        episodes.appendRow(episode);
+
+        OrvRenderWidget *popup = window->episodePopup();
+        OrvItemRender *render = popup->render();
+        QVERIFY(render);
+        render->setProperty("imageSize", QSize(192, 108));
+        render->setProperty("nameSpacing", 16);
+        initGeometryOfEpisodePopupRender(render);
+        popup->resize(popup->width(), 120);
+        window->showEpisodePopup(episodes.index(0, 0));
+        QTRY_VERIFY(popup->isVisible());
+        OrvRenderItem *name = render->item(QStringLiteral("name"));
+        QTRY_COMPARE(name->rect().left(), 60 + 16);
     }
 
     void episodePanel()

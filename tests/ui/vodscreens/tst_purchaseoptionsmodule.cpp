@@ -1,7 +1,7 @@
 // The "PurchaseOptions" screen as the shell opens it for a result, over a
 // simulator movie's options from the finder: Down, Down and OK hand the
 // highlighted option to the opener after the screen has asked to close;
-// Back hands nothing.
+// Back, or the close button of a screen without options, hands nothing.
 
 #include "app/applicationcontroller.h"
 #include "app/applicationcontroller_p.h"
@@ -148,6 +148,22 @@ private Q_SLOTS:
         QTRY_VERIFY(module->window()->buttonBox()->hasFocus());
         press(Qt::Key_Down);
         press(kBackKey);
+        QVERIFY(controller()->moduleController()->activeModuleName() != QLatin1String("PurchaseOptions"));
+        QVERIFY(opener.chosen.isEmpty());
+    }
+
+    // Nothing to buy: the focus is on the close button, and OK closes the
+    // screen as Back does, handing the opener nothing.
+    void noOptionsCloseByOk()
+    {
+        Opener opener;
+        opener.controller = controller();
+        controller()->showPurchaseOptions({}, OrvCallback(&opener, "onOption"));
+        Zu::RadioButtonBox *box = module->window()->buttonBox();
+        QTRY_VERIFY(box->hasFocus());
+        QCOMPARE(box->buttonCount(), 1);
+        QCOMPARE(box->currentIndex(), 0);
+        press(Qt::Key_Return);
         QVERIFY(controller()->moduleController()->activeModuleName() != QLatin1String("PurchaseOptions"));
         QVERIFY(opener.chosen.isEmpty());
     }

@@ -72,9 +72,9 @@ private Q_SLOTS:
         QCOMPARE(bonusInfo->text(), QStringLiteral("All formats are available\nif purchased by bonuses: SD, HD"));
         model.selectRubleButton();
         QVERIFY(bonusInfo->isHidden());
-        // An empty list leaves no buttons and says so.
+        // An empty list says so and leaves only the button to close by.
         model.setOptions({});
-        QCOMPARE(window.buttonBox()->buttonCount(), 0);
+        QCOMPARE(window.buttonBox()->buttonCaptions(), QStringList{QStringLiteral("Close")});
         QVERIFY(!model.currentOption().isValid());
         QCOMPARE(window.headingButton()->text(), QStringLiteral("This title cannot be bought or rented right now"));
     }

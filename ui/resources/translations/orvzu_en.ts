@@ -4677,6 +4677,13 @@ Are you sure you want to cancel Preorder?</translation>
     </message>
 </context>
 <context>
+    <name>Zu::Vod::Presentation::PurchaseOptionsWindow</name>
+    <message>
+        <source>CLOSE</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>Zu::Vod::Presentation::PurchaseOptionsWindowModel</name>
     <message>
         <source>NO_PURCHASE_OPTIONS</source>

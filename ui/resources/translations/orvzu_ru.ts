@@ -4681,10 +4681,18 @@ HDD_QUOTA:
     </message>
 </context>
 <context>
+    <name>Zu::Vod::Presentation::PurchaseOptionsWindow</name>
+    <message>
+        <source>CLOSE</source>
+        <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
     <name>Zu::Vod::Presentation::PurchaseOptionsWindowModel</name>
     <message>
         <source>NO_PURCHASE_OPTIONS</source>
-        <translation>Сейчас этот фильм нельзя купить или взять напрокат</translation>
+        <translation>Сейчас этот фильм нельзя
+купить или взять напрокат</translation>
     </message>
     <message>
         <source>CHOOSE_OPTION</source>
