@@ -27,6 +27,8 @@ namespace {
 
 using Gallery::Screen;
 
+TvLineUp *galleryLineUp();
+
 class FavouritesFeedDouble : public Zu::NotificationFeedSource
 {
 public:
@@ -52,27 +54,50 @@ public:
     QString posterFolder;
 };
 
-// The section's data: sample titles as channels, programmes, uploads and
-// movies; the module over it, deleted with the page.
+// The section's data: the demo operator's channels with what runs on them
+// now and next, sample titles as programmes, uploads and movies; the
+// module over it, deleted with the page.
 class FavouritesGalleryRig : public QObject
 {
 public:
     explicit FavouritesGalleryRig(QWidget *page) : QObject(page)
     {
         Gallery::inRussian(this);
+        // The operator's line-up; its module is no source of this page's.
+        TvLineUp *lineUp = galleryLineUp();
+        OrvBtvModelSource::setInstance(&btv);
+        const QList<OrvDataStorageItem> lineUpChannels =
+            lineUp->tv ? lineUp->tv->channels(QLatin1String(OrvSDPBTVModule::AllCategoryID), false, false)
+                       : QList<OrvDataStorageItem>();
         const QStringList titles = Gallery::sampleTitles();
         const qint64 now = orv_currentDateTime().toSecsSinceEpoch();
         for (int i = 0; i < 9; ++i) {
             const QString title = titles.at(i % titles.size());
-            const int channel = 20 + i;
+            const OrvDataStorageItem demo = lineUpChannels.value(i);
+            const int channel = demo.isEmpty() ? 20 + i : demo.valueAsInt("bcid", 0);
             // As the program lists its favourites: subscribed channels with
             // their logos and what runs on them now and next.
-            btv.favourites << BtvSourceDouble::channel(channel, title, i + 1, Gallery::demoPicture(0, i + 1));
+            btv.favourites << BtvSourceDouble::channel(channel, demo.isEmpty() ? title : demo.valueAsString("bcname"),
+                                                       demo.valueAsInt("num", i + 1),
+                                                       demo.isEmpty() ? Gallery::demoPicture(0, i + 1)
+                                                                      : demo.valueAsString("logo"));
             btv.flags["isChannelSubscribed"].insert(channel);
-            const qint64 start = now - 600 * (i % 5 + 1);
-            btv.guides[QString::number(channel)] = {
-                BtvSourceDouble::program(800 + i, channel, start, now + 1800, titles.at((i + 3) % titles.size())),
-                BtvSourceDouble::program(900 + i, channel, now + 1800, now + 5400, titles.at((i + 5) % titles.size()))};
+            QList<OrvDataStorageItem> guide;
+            if (lineUp->tv) {
+                for (const OrvDataStorageItem &programme : {lineUp->tv->currentProgramForChannel(OrvId(channel)),
+                                                            lineUp->tv->nextProgramForChannel(OrvId(channel))}) {
+                    if (!programme.isEmpty())
+                        guide << BtvSourceDouble::program(programme.valueAsInt("id", 0), channel,
+                                                          programme.valueAsUInt("sdate", 0), programme.valueAsUInt("fdate", 0),
+                                                          programme.valueAsString("name"));
+                }
+            }
+            if (guide.isEmpty()) {
+                const qint64 start = now - 600 * (i % 5 + 1);
+                guide = {BtvSourceDouble::program(800 + i, channel, start, now + 1800, titles.at((i + 3) % titles.size())),
+                         BtvSourceDouble::program(900 + i, channel, now + 1800, now + 5400, titles.at((i + 5) % titles.size()))};
+            }
+            btv.guides[QString::number(channel)] = guide;
             btv.favouritePrograms_ << BtvSourceDouble::program(500 + i, channel, now + 3600 * i, now + 3600 * (i + 1), title);
             btv.recorded << BtvSourceDouble::program(600 + i, channel, now - 86400 * (i + 1), now - 86400 * (i + 1) + 5400,
                                                      titles.at((i + 4) % titles.size()));

@@ -18,6 +18,7 @@
 #include "operations/notificationcontroller.h"
 #include "platform/client/orvsdp.h"
 #include "platform/client/orvsdpaccount.h"
+#include "platform/typed/sdpclienttypedlayer.h"
 #include "playback/orvplayermanager.h"
 #include "playback/orvzuplayerfacade.h"
 #include "playback/zutvqualitycontroller.h"
@@ -27,8 +28,10 @@
 #include "tvscreens/epgmodule.h"
 #include "tvscreens/orvzuprogramcardmodule.h"
 #include "tvscreens/orvzutvqualitymodule.h"
+#include "tvscreens/widgets/zuepgscrollablewidget.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtTest/QTest>
 #include <QtWidgets/QWidget>
 
 #include <climits>
@@ -65,6 +68,8 @@ TvGuidePlatform *tvGuidePlatform(QWidget *page)
         return tvGuideLoaded;
     }
     tvGuideLoaded = new TvGuidePlatform;
+    // The program's client has the typed layer the descriptions come from.
+    tvGuideLoaded->live.factory.typedLayer = &Sdp::ClientTypedLayer::create;
     qAddPostRoutine(tvGuideRelease);
     const bool started = tvGuideLoaded->start(200, 24, [](LiveTvPlatform &live) {
         // The demo operator's line-up and guide, in its language, at the pages' clock.
@@ -101,6 +106,12 @@ Zu::EpgModule *tvGuideModule(QWidget *page, const QList<int> &keys)
         // drawn; it shows it a moment later too.
         page->grab();
         Gallery::loadListPictures(page);
+        // The programme's details ask the operator for its description as
+        // they open; it shows a moment later, as on the box.
+        if (auto *details = page->findChild<ZuEpgScrollableWidget *>()) {
+            if (details->isVisible())
+                (void)QTest::qWaitFor([details] { return !details->programDescription().isEmpty(); }, 5000);
+        }
     });
     return module;
 }

@@ -9,6 +9,7 @@
 #include "livetv/orvsdpbtvmoduleevent.h"
 #include "platform/client/orvsdp.h"
 #include "platform/client/orvsdpconnectionsettings.h"
+#include "platform/typed/sdpbackendgateway.h"
 #include "infrastructure/storage/orvdatastorage.h"
 #include "core/orvtime.h"
 #include "platformdoubles.h"
@@ -96,7 +97,10 @@ inline std::unique_ptr<OrvSDPBTVModule> loadTvModule(LiveTvPlatform &platform, c
 {
     platform.factory.profiles->levels = {OrvId(1)};
     platform.setPackages(packages);
-    auto tv = std::make_unique<OrvSDPBTVModule>(platform.client.get(), nullptr);
+    // As the program makes it: the typed client, where the platform client
+    // has one, serves the programmes' descriptions.
+    Sdp::BackendGateway *gateway = platform.client->gateway();
+    auto tv = std::make_unique<OrvSDPBTVModule>(platform.client.get(), gateway ? gateway->client() : nullptr);
     tv->setFeature(OrvSDPBTVModule::ChannelSubjectsFeature | OrvSDPBTVModule::ProgramCategoriesFeature, false);
     tv->setEnabled(true);
     if (!runInitialLoad(*tv))

@@ -3182,6 +3182,10 @@ You can disable this message in menu Settings - My Settings - Quality monitoring
         <translation>to go to the list</translation>
     </message>
     <message>
+        <source>TO THE LIST</source>
+        <translation>to the list</translation>
+    </message>
+    <message>
         <source>OR</source>
         <translation>or</translation>
     </message>

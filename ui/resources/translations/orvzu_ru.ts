@@ -3192,6 +3192,10 @@ DNS-серверы: %5</translation>
         <translation>чтобы перейти к списку</translation>
     </message>
     <message>
+        <source>TO THE LIST</source>
+        <translation>к списку</translation>
+    </message>
+    <message>
         <source>OR</source>
         <translation>или</translation>
     </message>

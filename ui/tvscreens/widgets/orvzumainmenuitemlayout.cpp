@@ -27,7 +27,25 @@ QPoint OrvZuMainMenuItemLayout::itemPosition(int position) const
     const int width = m_view->contentsRect().width();
     const int current = m_view->currentIndex().row();
     // Both divisions truncate toward zero, as C++'s integer division does.
-    point.rx() += ((width - 2 * m_margin) * (current - rows / 2)) / rows;
+    int shift = ((width - 2 * m_margin) * (current - rows / 2)) / rows;
+    // A strip that fits the view stays whole in it: the slide stops where
+    // its first or last tile would meet the view's edge.
+    if (current >= 0) {
+        // Where the strip rests: a slide under way (the offset) moves it
+        // from there.
+        const int rest = shift - offset().x();
+        const int left = OrvItemBoxLayout::itemPosition(-current).x() + rest;
+        const int last = rows - 1 - current;
+        const int right = OrvItemBoxLayout::itemPosition(last).x() + itemSize(last).width() + rest;
+        const int viewWidth = m_view->width();
+        if (right - left <= viewWidth) {
+            if (left < 0)
+                shift -= left;
+            else if (right > viewWidth)
+                shift -= right - viewWidth;
+        }
+    }
+    point.rx() += shift;
     // A logo the strip's edge would cut is not drawn: it goes just past
     // that edge (and a slide brings it in from there). The logo is the
     // tile's centred square.

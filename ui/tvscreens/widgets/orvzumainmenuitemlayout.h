@@ -7,7 +7,8 @@
 
 // The main menu strip's item layout: the whole strip slides with the
 // current item, left while the first items are current and right while
-// the last ones are, by its share of the width inside the margins. Logos
+// the last ones are, by its share of the width inside the margins, but
+// never so far that a strip as narrow as the view loses an end. Logos
 // that would stand across the strip's edges are left out.
 class OrvZuMainMenuItemLayout : public OrvItemBoxLayout
 {

@@ -27,6 +27,8 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QSpacerItem>
 
+#include <iterator>
+
 const char RecommendedMoviesWidget::CategoryExternalId[] = "LIDERI_PROSMOTROV";
 const char RecommendedMoviesWidget::HotelCategoryExternalId[] = "LIDERI_PROSMOTROV_HOTEL";
 
@@ -107,10 +109,13 @@ public:
     QLabel *channelUpIcon = nullptr;
     QLabel *empty = nullptr;
     QHBoxLayout *header = nullptr;
+    // Between the title and the hint: at least the styled gap.
+    QSpacerItem *titleSpacer = nullptr;
     // The owner's wish; the hint may still be left out when it does not fit.
     bool hintWanted = true;
     OrvMargins contentMargins;
     int spacing = 0;
+    int headerSpacing = 0;
 };
 
 void RecommendedMoviesWidgetPrivate::init()
@@ -156,8 +161,10 @@ void RecommendedMoviesWidgetPrivate::init()
     title = new QLabel(widget);
     title->setFocusPolicy(Qt::NoFocus);
     title->setForegroundRole(QPalette::HighlightedText);
+    header->setSpacing(0);
     header->addWidget(title);
-    header->addStretch(1);
+    titleSpacer = new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum);
+    header->addItem(titleSpacer);
 
     auto *hint = new QHBoxLayout;
     hint->setContentsMargins(0, 0, 0, 0);
@@ -219,40 +226,49 @@ void RecommendedMoviesWidgetPrivate::updateEmpty()
 int RecommendedMoviesWidgetPrivate::hintWidth() const
 {
     int width = 0;
-    for (QLabel *label : {hintText1, channelDownIcon, middleHintText, channelUpIcon, hintText2})
+    int gaps = -1;
+    for (QLabel *label : {hintText1, channelDownIcon, middleHintText, channelUpIcon, hintText2}) {
+        if (label == hintText1 && label->text().isEmpty())
+            continue;
         width += label->sizeHint().width();
-    // The spacing around the four gaps of the row.
-    return width + 4 * 5;
+        ++gaps;
+    }
+    // The spacing of the gaps between them.
+    return width + gaps * 5;
 }
 
 void RecommendedMoviesWidgetPrivate::fitHint()
 {
     // The long texts where the screen is wide enough, else the short ones,
-    // else none: the row never runs past the shelf's edge.
+    // else the keys with the shortest, else none: the row never runs past
+    // the shelf's edge nor up to the title.
     static const char *const texts[][2] = {
         {QT_TRANSLATE_NOOP("RecommendedMoviesWidget", "PRESS ON CHANNELS BUTTONS"),
          QT_TRANSLATE_NOOP("RecommendedMoviesWidget", "FOR MOVE TO LIST AND SELECT A MOVIE")},
         {QT_TRANSLATE_NOOP("RecommendedMoviesWidget", "PRESS ON"),
          QT_TRANSLATE_NOOP("RecommendedMoviesWidget", "FOR MOVE TO LIST")},
+        {"", QT_TRANSLATE_NOOP("RecommendedMoviesWidget", "TO THE LIST")},
+    };
+    const int variants = int(std::size(texts));
+    const auto setTexts = [this](const char *const *pair) {
+        hintText1->setText(*pair[0] ? RecommendedMoviesWidget::tr(pair[0]) : QString());
+        hintText2->setText(RecommendedMoviesWidget::tr(pair[1]));
     };
     if (title->text().isEmpty())
         return;
     const QList<QLabel *> labels{hintText1, middleHintText, hintText2, channelDownIcon, channelUpIcon};
     const int first = isHD() ? 0 : 1;
     if (!hintWanted || !widget->isVisible()) {
-        hintText1->setText(RecommendedMoviesWidget::tr(texts[first][0]));
-        hintText2->setText(RecommendedMoviesWidget::tr(texts[first][1]));
+        setTexts(texts[first]);
         return;
     }
     const QMargins margins = mainLayout->contentsMargins();
-    const int room = widget->width() - margins.left() - margins.right() - title->sizeHint().width()
-        - 2 * qMax(0, header->spacing());
-    for (int variant = first; variant < 2; ++variant) {
-        hintText1->setText(RecommendedMoviesWidget::tr(texts[variant][0]));
-        hintText2->setText(RecommendedMoviesWidget::tr(texts[variant][1]));
+    const int room = widget->width() - margins.left() - margins.right() - title->sizeHint().width() - headerSpacing;
+    for (int variant = first; variant < variants; ++variant) {
+        setTexts(texts[variant]);
         if (hintWidth() <= room) {
             for (QLabel *label : labels)
-                label->setVisible(true);
+                label->setVisible(label != hintText1 || !hintText1->text().isEmpty());
             return;
         }
     }
@@ -369,6 +385,19 @@ int RecommendedMoviesWidget::getSpacing() const
 void RecommendedMoviesWidget::setSpacing(int spacing)
 {
     d->spacing = spacing;
+}
+
+int RecommendedMoviesWidget::headerSpacing() const
+{
+    return d->headerSpacing;
+}
+
+void RecommendedMoviesWidget::setHeaderSpacing(int spacing)
+{
+    d->headerSpacing = qMax(0, spacing);
+    d->titleSpacer->changeSize(d->headerSpacing, 0, QSizePolicy::Expanding, QSizePolicy::Minimum);
+    d->header->invalidate();
+    d->fitHint();
 }
 
 int RecommendedMoviesWidget::selectionFrameWidth() const

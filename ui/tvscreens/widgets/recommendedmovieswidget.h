@@ -21,6 +21,7 @@ class RecommendedMoviesWidget : public Zu::PlaybackRecommendations
     Q_OBJECT
     Q_PROPERTY(OrvMargins contentMargins READ getContentMargins WRITE setContentMargins)
     Q_PROPERTY(int spacing READ getSpacing WRITE setSpacing)
+    Q_PROPERTY(int headerSpacing READ headerSpacing WRITE setHeaderSpacing)
     Q_PROPERTY(int selectionFrameWidth READ selectionFrameWidth WRITE setSelectionFrameWidth)
 public:
     // The external id of the category listed, and the one of hotel accounts.
@@ -47,6 +48,9 @@ public:
     void setContentMargins(const OrvMargins &margins);
     int getSpacing() const;
     void setSpacing(int spacing);
+    // The least gap between the title and the key hint beside it.
+    int headerSpacing() const;
+    void setHeaderSpacing(int spacing);
     int selectionFrameWidth() const;
     void setSelectionFrameWidth(int width);
 

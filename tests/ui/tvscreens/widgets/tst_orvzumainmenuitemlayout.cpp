@@ -24,7 +24,11 @@ private Q_SLOTS:
         QTest::newRow("three, second current") << 3 << 1 << 30 << 0;
         QTest::newRow("three, first current") << 3 << 0 << 30 << -280;
         QTest::newRow("three, last current") << 3 << 2 << 30 << 280;
-        QTest::newRow("four, first current") << 4 << 0 << 30 << -420;
+        // 830 wide, the strip fits: it slides no further than its first
+        // tile's edge at the view's (-420 would cut it).
+        QTest::newRow("four, first current") << 4 << 0 << 30 << -350;
+        // With the last current, 210 would still cut the first tile.
+        QTest::newRow("four, last current") << 4 << 3 << 30 << 280;
         QTest::newRow("seven, fifth current") << 7 << 4 << 30 << 120;
         QTest::newRow("truncated toward zero") << 7 << 2 << 25 << -121;
         QTest::newRow("no margin") << 3 << 0 << 0 << -300;
@@ -92,6 +96,55 @@ private Q_SLOTS:
                          qPrintable(QStringLiteral("current %1, position %2").arg(current).arg(position)));
                 if (position == 0)
                     QVERIFY(view.rect().contains(logo));
+            }
+        }
+        delete layout;
+    }
+
+    // A strip no wider than the view shows every tile whole, whichever is
+    // current: the band's six entries on either screen.
+    void stripThatFitsStaysWhole_data()
+    {
+        QTest::addColumn<int>("viewWidth");
+        QTest::addColumn<QSize>("itemSize");
+        QTest::addColumn<QSize>("selectedSize");
+        QTest::addColumn<int>("spacing");
+        QTest::addColumn<int>("margin");
+        QTest::newRow("1280x720") << 1152 << QSize(150, 90) << QSize(200, 120) << 24 << 160;
+        QTest::newRow("720x576") << 648 << QSize(96, 58) << QSize(128, 77) << 8 << 48;
+    }
+    void stripThatFitsStaysWhole()
+    {
+        QFETCH(int, viewWidth);
+        QFETCH(QSize, itemSize);
+        QFETCH(QSize, selectedSize);
+        QFETCH(int, spacing);
+        QFETCH(int, margin);
+        const int rows = 6;
+        QStandardItemModel model;
+        for (int row = 0; row < rows; ++row)
+            model.appendRow(new QStandardItem(QStringLiteral("Пункт %1").arg(row)));
+        OrvCenteredItemView view;
+        view.resize(viewWidth, 200);
+        auto *layout = new OrvZuMainMenuItemLayout(&view);
+        layout->setItemSize(itemSize);
+        layout->setSelectedItemSize(selectedSize);
+        layout->setSpacing(spacing);
+        layout->setMargin(margin);
+        view.setAutoCorrectionCurrentEnabled(false);
+        view.setModel(&model);
+        for (int current = 0; current < rows; ++current) {
+            view.setCurrentIndex(model.index(current, 0));
+            int previousRight = -1;
+            for (int position = -current; position < rows - current; ++position) {
+                const QRect tile = layout->itemRect(position);
+                QVERIFY2(view.rect().contains(tile), qPrintable(QStringLiteral("current %1, position %2 at %3..%4")
+                                                                    .arg(current)
+                                                                    .arg(position)
+                                                                    .arg(tile.left())
+                                                                    .arg(tile.right())));
+                QVERIFY(tile.left() > previousRight);
+                previousRight = tile.right();
             }
         }
         delete layout;

@@ -370,6 +370,57 @@ private Q_SLOTS:
         }
     }
 
+    // The hint keeps the styled gap from the title, the shortest texts
+    // standing in for the longer ones where the gap would go.
+    void hintKeepsItsGapFromTheTitle_data()
+    {
+        QTest::addColumn<int>("resolution");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("side");
+        QTest::addColumn<int>("gap");
+        QTest::newRow("1280x720") << int(OrvStb::HD720) << 1280 << 64 << 32;
+        QTest::newRow("720x576") << int(OrvStb::SD576) << 720 << 36 << 24;
+        QTest::newRow("narrower") << int(OrvStb::SD576) << 560 << 36 << 24;
+    }
+    void hintKeepsItsGapFromTheTitle()
+    {
+        QFETCH(int, resolution);
+        QFETCH(int, width);
+        QFETCH(int, side);
+        QFETCH(int, gap);
+        stb->resolution = OrvStb::GraphicResolution(resolution);
+        QWidget screen;
+        screen.resize(width, 576);
+        auto &widget = *new RecommendedMoviesWidget(&screen);
+        widget.setContentMargins(OrvMargins(side, 13, side, 29));
+        widget.setHeaderSpacing(gap);
+        widget.retranslate();
+        widget.setGeometry(0, 0, width, 300);
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        QEvent styled{QEvent::Type(OrvAbstractItemView::StylesAppliedEvent)};
+        QCoreApplication::sendEvent(&widget, &styled);
+        widget.layout()->activate();
+        QLabel *title = nullptr;
+        for (QLabel *label : widget.findChildren<QLabel *>()) {
+            if (label->text() == QLatin1String("RECOMMENDS"))
+                title = label;
+        }
+        QVERIFY(title);
+        const QList<QLabel *> hints = widget.findChildren<QLabel *>(QStringLiteral("Instruction_QLabel"));
+        QCOMPARE(hints.size(), 3);
+        // The key hint is shown in every row: the shortest texts fit.
+        QVERIFY(hints.at(2)->isVisible());
+        const int titleEnd = title->x() + title->fontMetrics().horizontalAdvance(title->text());
+        for (QLabel *label : widget.findChildren<QLabel *>()) {
+            if (label == title || label == widget.emptyLabel() || !label->isVisible())
+                continue;
+            QVERIFY2(label->x() - titleEnd >= gap,
+                     qPrintable(QStringLiteral("%1 at %2, title ends at %3").arg(label->text()).arg(label->x()).arg(titleEnd)));
+            QVERIFY2(label->geometry().right() < width - side, qPrintable(label->text()));
+        }
+    }
+
     // The covers fill their cells, so the current one's frame is an
     // outline drawn over it, not a fill the cover would hide.
     void focusFrameOverTheCover()
