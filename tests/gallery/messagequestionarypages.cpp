@@ -4,6 +4,8 @@
 
 #include "gallery.h"
 
+#include "demomedia.h"
+
 #include "account/orvquestioningform.h"
 #include "catalogue/views/messagecardviewparts.h"
 #include "catalogue/views/orvmessagewidgetcontroller.h"
@@ -112,6 +114,8 @@ OrvDataStorageItem viewPagesQuestion(int id, const char *type, int order, int ne
     page.insert("orderNumber", QString::number(order));
     page.insert("text", text);
     page.insert("required", required ? QStringLiteral("true") : QStringLiteral("false"));
+    // Each page with its picture on the operator's host.
+    page.insert("logo", Gallery::demoPicture(DemoMedia::Poster, 1000 + id));
     if (next >= 0)
         page.insert("next", QString::number(next));
     QList<OrvDataStorageItem> entries;
@@ -204,6 +208,8 @@ void showQuestionary(QWidget *page, const Screen &screen, const QStringList &ste
         }
     }
     form->setFocus();
+    // The picture read, as a moment after the form opens.
+    Gallery::afterStyles([page] { Gallery::loadListPictures(page); });
 }
 
 void questionaryStartPage(QWidget *page, const Screen &screen)

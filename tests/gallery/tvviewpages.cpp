@@ -66,7 +66,8 @@ QString tvViewPicture(const QString &name, const QSize &size, const QColor &top,
     // the box.
     OrvImageStorage::instance()->setLoadedImageCacheSize(64 * 1024 * 1024);
     OrvImageStorage::instance()->getImageFromFile(path, QSize());
-    return path;
+    // As the models name a kept picture: by its file URL.
+    return path.isEmpty() ? path : QStringLiteral("file://") + path;
 }
 
 QString tvViewLogo(int channel)
@@ -178,6 +179,8 @@ void tvViewShow(OrvZuContentInfoFrame *frame, QWidget *page, const QList<Row> &r
         if (row < model->rowCount())
             frame->setCurrentAndSelectedIndex(model->index(row, 0));
         frame->listView()->setFocus();
+        // The pictures read, as a moment after the screen opens.
+        Gallery::loadListPictures(frame->window());
     });
 }
 
@@ -274,6 +277,7 @@ void epgDetailsPage(QWidget *page, const Screen &screen)
     Gallery::afterStyles([window] {
         window->setContentIndex(window->contentIndex());
         window->open();
+        Gallery::loadListPictures(window->window());
     });
 }
 

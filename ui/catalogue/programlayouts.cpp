@@ -89,6 +89,20 @@ void programLayoutsFitLines(OrvItemRender *render, const char *name, int lines, 
         text->setLineCount(qMin(lines, fitting));
 }
 
+// The bar of a programme strip's row: it stands where a programme that is
+// not running shows its date, so it is drawn only while the programme runs.
+class RunningProgressItem : public OrvProgressBarRenderItem
+{
+public:
+    using OrvProgressBarRenderItem::OrvProgressBarRenderItem;
+
+    void paint(QPainter *painter, const OrvRenderOption &option, const QModelIndex &index) const override
+    {
+        if (!isProgramNotInProgress(option, index))
+            OrvProgressBarRenderItem::paint(painter, option, index);
+    }
+};
+
 OrvTextRenderItem *programLayoutsLine(int role, int flags = 0, QPalette::ColorRole colorRole = QPalette::WindowText)
 {
     return OrvTextRenderItem::createSinglelineItem(role, flags, colorRole);
@@ -267,7 +281,10 @@ void initProgramInfoRender(OrvItemRender *render)
     date->setColorRole(QPalette::Midlight);
     render->addItem(QStringLiteral("date"), date);
 
-    addProgressItem(render, 36, QPalette::Mid);
+    auto *progress = new RunningProgressItem(36, QPalette::Link, QPalette::Mid);
+    progress->setCornerRadius(propertyAsInt(render, "progressBarCornerRadius"));
+    progress->setHeight(propertyAsInt(render, "progressBarHeight"));
+    render->addItem(QStringLiteral("progress"), progress);
     Renders::addScrollAnimation(render, kProgramLayoutsTimeName);
     // Where the bar goes depends on the row.
     render->setRelayoutBeforePaint(true);

@@ -188,7 +188,7 @@ void initContactListRender(OrvItemRender *render)
     avatar->setAspectRatioMode(Qt::KeepAspectRatio);
     // A contact without a picture of its own shows a person, not a gap.
     avatar->setPlaceHolder(propertyAsString(render, "avatarPlaceHolder"));
-    // The name runs to the row's end: a long one ends in an ellipsis.
+    // The name runs to the row's text margin: a long one ends in an ellipsis.
     socialLayoutLine(render, "name", SocialRoleAuthor, nullptr)->setTextElidingEnabled(true);
     socialLayoutImage(render, "network_icon", ContactRoleNetworkIcon, "networkIconSize");
     render->setLayoutFunction(relayoutContactListRender);
@@ -200,6 +200,8 @@ void relayoutContactListRender(OrvItemRender *render, const OrvRenderOption &opt
     Renders::moveItem(QStringLiteral("network_icon"), Renders::After, QStringLiteral("image"), render, option, "imageSpacing");
     Renders::moveItem(QStringLiteral("name"), Renders::After, QStringLiteral("network_icon"), render, option,
                       "networkIconSpacing");
+    // A long name ends short of the focus bar's right end, by the style's margin.
+    CatalogueLayouts::endInTextRoom(render, option, {"name"});
     // The network mark and the name stand in the middle of the avatar's
     // height, not at the top of the row's bar.
     const OrvRenderItem *avatar = render->item(QStringLiteral("image"));

@@ -481,6 +481,12 @@ void tst_LayoutContent::emptyValuesPaintNothing_data()
                                      << "second-label" << idle << true;
     QTest::newRow("uploading file progress") << "initUGCRender"
                                              << "progress" << Row{{11, 0.5}} << true;
+    // The strip's bar shares its place with the date: only a running
+    // programme has it, whatever progress a finished one reports.
+    QTest::newRow("running programme bar") << "initProgramInfoRender"
+                                           << "progress" << Row{{36, 0.5}, {44, true}} << true;
+    QTest::newRow("finished programme bar") << "initProgramInfoRender"
+                                            << "progress" << Row{{36, 1.0}, {44, false}} << false;
 }
 
 void tst_LayoutContent::emptyValuesPaintNothing()

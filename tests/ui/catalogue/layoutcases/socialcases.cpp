@@ -194,7 +194,8 @@ void socialLayoutCases(Catalogue &catalogue)
                             std::nullopt,
                             QSize(),
                             {at(QStringLiteral("image"), kSocialImage, QRect(0, 0, 48, 48)),
-                             at(QStringLiteral("name"), kSocialLine, point(88, (48 - lines(1)) / 2)),
+                             // The name ends at the row's end, less the style's text margin (none here).
+                             at(QStringLiteral("name"), kSocialLine, QRect(88, (48 - lines(1)) / 2, 500 - 88, 0)),
                              at(QStringLiteral("network_icon"), kSocialImage, QRect(58, 12, 24, 24))}};
     const int large = lines(1, 22);
     catalogue.cases << Case{QStringLiteral("forecast day"),

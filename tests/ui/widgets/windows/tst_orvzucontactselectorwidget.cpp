@@ -1,9 +1,16 @@
 #include "windowkeys.h"
+#include "resources/orvresourcepaths.h"
 #include "toolkit/orvcentereditemview.h"
+#include "toolkit/orvitemrender.h"
 #include "toolkit/orvlistview.h"
+#include "toolkit/orvrenderitem.h"
+#include "toolkit/orvrenderoption.h"
+#include "toolkit/orvstylemanager.h"
 #include "widgets/windows/orvzucontactselectorwidget.h"
 
+#include <QtGui/QImage>
 #include <QtGui/QKeyEvent>
+#include <QtGui/QPainter>
 #include <QtGui/QStandardItemModel>
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QApplication>
@@ -101,6 +108,55 @@ private Q_SLOTS:
         WindowKeys::press(selector, Qt::Key_Right);
         QTRY_VERIFY(selector->contactListView()->hasFocus());
         QCOMPARE(selector->currentContactIndex().row(), 0);
+    }
+
+    void longNameKeepsClearOfTheBarsEnd_data()
+    {
+        QTest::addColumn<bool>("hd");
+        QTest::addColumn<QSize>("screen");
+        QTest::newRow("HD") << true << QSize(1280, 720);
+        QTest::newRow("SD") << false << QSize(720, 576);
+    }
+    // The focus bar holds a long name with room to spare at its right end,
+    // as at its left, at either size.
+    void longNameKeepsClearOfTheBarsEnd()
+    {
+        QFETCH(bool, hd);
+        QFETCH(QSize, screen);
+        QWidget top;
+        top.resize(screen);
+        auto *selector = new OrvZuContactSelectorWidget(&top);
+        selector->setGeometry(screen.width() / 4, screen.height() / 8, screen.width() / 2, screen.height() * 3 / 4);
+        QStandardItemModel contacts;
+        auto *contact = new QStandardItem(QStringLiteral("Maximilian Alexander von Hohenzollern-Sigmaringen ").repeated(3));
+        contact->setData(QStringLiteral(":/style/pix/rating_on.png"), 34);
+        contacts.appendRow(contact);
+        selector->setModel(&contacts);
+        OrvStyleManager manager;
+        manager.addObjectRoot(&top);
+        QVERIFY2(manager.loadStyle(OrvResourcePaths::coreStylePrefix(hd) + QStringLiteral("data/style.xml")),
+                 qPrintable(manager.errorString()));
+        top.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&top));
+
+        const OrvListView *list = selector->contactListView();
+        auto *render = qobject_cast<OrvItemRender *>(list->itemRender());
+        QVERIFY(render);
+        OrvRenderOption option;
+        option.initFrom(list);
+        option.index = contacts.index(0, 0);
+        option.rect = list->visualRect(option.index);
+        QVERIFY(!option.rect.isEmpty());
+        render->relayout(option);
+        QImage image(list->size(), QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&image);
+        QRect name;
+        option.paintedRect = &name;
+        render->item(QStringLiteral("name"))->paint(&painter, option, option.index);
+        QVERIFY(!name.isEmpty());
+        const int inset = option.rect.right() - name.right();
+        QVERIFY2(inset >= 8 && inset <= screen.width() / 40,
+                 qPrintable(QStringLiteral("name ends at %1, bar at %2").arg(name.right()).arg(option.rect.right())));
     }
 
     void noModelMeansNoContact()
