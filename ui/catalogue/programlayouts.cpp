@@ -286,8 +286,6 @@ void initProgramInfoRender(OrvItemRender *render)
     progress->setHeight(propertyAsInt(render, "progressBarHeight"));
     render->addItem(QStringLiteral("progress"), progress);
     Renders::addScrollAnimation(render, kProgramLayoutsTimeName);
-    // Where the bar goes depends on the row.
-    render->setRelayoutBeforePaint(true);
     render->setLayoutFunction(relayoutProgramInfoRender);
 }
 
@@ -297,12 +295,8 @@ void relayoutProgramInfoRender(OrvItemRender *render, const OrvRenderOption &opt
     programLayoutsMoveTo(render, "time-name", room.left(), room.top());
     Renders::moveItem(QStringLiteral("date"), Renders::Below, kProgramLayoutsTimeName, render, option, 0);
     CatalogueLayouts::endInTextRoom(render, option, {"time-name", "date"});
-    // The date shows only for a programme that is not running; the bar
-    // then goes under it, else straight under the name.
-    const auto *date = dynamic_cast<const OrvTextRenderItem *>(programLayoutsItem(render, "date"));
-    const bool dated = date && date->isEnabledForIndex(option.index, option);
-    Renders::moveItem(QStringLiteral("progress"), Renders::Below, dated ? QStringLiteral("date") : kProgramLayoutsTimeName,
-                      render, option, dated ? propertyAsInt(render, "textVSpacing") : 0);
+    // The bar shares the date's place: only a running programme draws it.
+    Renders::moveItem(QStringLiteral("progress"), Renders::Below, kProgramLayoutsTimeName, render, option, 0);
     if (OrvRenderItem *progress = programLayoutsItem(render, "progress"))
         progress->setRect(QRect(room.left(), progress->rect().top(), room.width(), progress->rect().height()));
 }

@@ -116,8 +116,8 @@ private Q_SLOTS:
     void episodePopupTitleWraps_data();
     void episodePopupTitleWraps();
     void accessLevelReadsOnItsDisc();
-    void programInfoDateClearsItsBar_data();
-    void programInfoDateClearsItsBar();
+    void programInfoTextsClearTheirBar_data();
+    void programInfoTextsClearTheirBar();
     void textOnItsOwnBandKeepsItsColourOnFocus_data();
     void textOnItsOwnBandKeepsItsColourOnFocus();
 };
@@ -375,13 +375,14 @@ void tst_ListItemLayouts::episodePopupTitleWraps()
 }
 
 // A programme that is not running shows its date where a running one has
-// its bar; the bar then goes under the date, clear of it, inside the row.
-void tst_ListItemLayouts::programInfoDateClearsItsBar_data()
+// its bar (which it then does not draw): the name keeps clear of both, and
+// both stay inside the row.
+void tst_ListItemLayouts::programInfoTextsClearTheirBar_data()
 {
     counterFitsItsBadge_data();
 }
 
-void tst_ListItemLayouts::programInfoDateClearsItsBar()
+void tst_ListItemLayouts::programInfoTextsClearTheirBar()
 {
     QFETCH(bool, highDefinition);
     const Layout &layout = *findLayout(QStringLiteral("initProgramInfoRender"));
@@ -410,12 +411,13 @@ void tst_ListItemLayouts::programInfoDateClearsItsBar()
                                   .arg(size.width())
                                   .arg(size.height());
         QVERIFY2(barRect.height() > 0 && QRect(QPoint(0, 0), size).contains(barRect), qPrintable(where));
-        QVERIFY2(!shownTextRect(name, option, index).intersects(barRect), qPrintable(where));
+        const QRect shownName = shownTextRect(name, option, index);
+        QVERIFY2(!shownName.intersects(barRect), qPrintable(where));
         if (!date->isEnabledForIndex(index, option) || date->itemText(index, option).isEmpty())
             continue;
         ++dated;
         const QRect shown = shownTextRect(date, option, index);
-        QVERIFY2(!shown.isEmpty() && !shown.intersects(barRect),
+        QVERIFY2(!shown.isEmpty() && QRect(QPoint(0, 0), size).contains(shown) && !shown.intersects(shownName),
                  qPrintable(where + QStringLiteral(", date at ") + rectText(shown)));
     }
     QVERIFY(dated > 0);

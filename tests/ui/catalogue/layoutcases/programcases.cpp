@@ -216,10 +216,9 @@ void programLayoutCases(Catalogue &catalogue)
                                    at(QStringLiteral("progress"), QStringLiteral("progress"), QRect(0, L, 400, 6))};
     catalogue.cases << Case{QStringLiteral("running: progress instead of the date"),
                             QStringLiteral("initProgramInfoRender"), running, std::nullopt, QSize(), info};
-    // The date in the bar's place, the bar under it.
+    // The date in the bar's place.
     QList<ExpectedItem> later = info;
     later[1].enabled = true;
-    later[2].rect = QRect(0, 2 * L, 400, 6);
     catalogue.cases << Case{QStringLiteral("future: the date"), QStringLiteral("initProgramInfoRender"), future,
                             std::nullopt, QSize(), later};
 
