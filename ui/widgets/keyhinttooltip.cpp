@@ -35,9 +35,6 @@ namespace Zu {
 KeyHintToolTip::KeyHintToolTip(QWidget *window, OrvConfig *config) : m_toolTip(new OrvZuToolTip(window, 1))
 {
     m_toolTip->setObjectName(QStringLiteral("ToolTip"));
-    // Shown over any screen after a key it does not use: the band keeps
-    // out of the screen's safe area, so that it hides none of its rows.
-    m_toolTip->setKeptToBottomMargin(true);
     markWidgetAsTopmost(m_toolTip);
     if (config)
         m_toolTip->setShowRowDelay(

@@ -11,8 +11,8 @@ class QWidget;
 
 namespace Zu {
 
-// The key hints of the main window: one tool tip in the bottom margin of
-// the window naming the remote-control keys that act on the current screen,
+// The key hints of the main window: one tool tip at the bottom of the
+// window naming the remote-control keys that act on the current screen,
 // each with the picture of its key. The tool tip is a child of the window
 // and goes with it.
 class KeyHintToolTip

@@ -151,17 +151,7 @@ QSize OrvZuToolTip::sizeHint() const
 {
     const int rows = qMax(1, shownLineCount());
     const QMargins around = insets();
-    int height = rows * rowHeight() + around.top() + around.bottom();
-    if (m_keptToBottomMargin)
-        height = qMax(height, bottomMargin());
-    return QSize(parentWidget() ? parentWidget()->width() : 640, height);
-}
-
-int OrvZuToolTip::bottomMargin() const
-{
-    const QWidget *parent = parentWidget();
-    const QRect safe = parent ? safeContentsRect(parent) : QRect();
-    return safe.isEmpty() ? 0 : parent->height() - 1 - safe.bottom();
+    return QSize(parentWidget() ? parentWidget()->width() : 640, rows * rowHeight() + around.top() + around.bottom());
 }
 
 QMargins OrvZuToolTip::insets() const
@@ -169,20 +159,13 @@ QMargins OrvZuToolTip::insets() const
     // The style's margins may come after the strip was placed: the safe
     // area is taken here, when it is measured and drawn, not stored.
     QMargins around = contentsMargins();
-    // Kept to the bottom margin, the band is as tall as that margin and its
-    // lines are centred in it: no padding above or below.
-    if (m_keptToBottomMargin) {
-        around.setTop(0);
-        around.setBottom(0);
-    }
     const QWidget *parent = parentWidget();
     const QRect safe = parent ? safeContentsRect(parent) : QRect();
     if (safe.isEmpty())
         return around;
     around.setLeft(qMax(around.left(), safe.left()));
     around.setRight(qMax(around.right(), parent->width() - 1 - safe.right()));
-    if (!m_keptToBottomMargin)
-        around.setBottom(qMax(around.bottom(), bottomMargin()));
+    around.setBottom(qMax(around.bottom(), parent->height() - 1 - safe.bottom()));
     return around;
 }
 
@@ -294,8 +277,7 @@ QList<OrvZuToolTip::Placed> OrvZuToolTip::placedItems() const
     QList<Placed> placed;
     const QFontMetrics metrics = fontMetrics();
     const QRect contents = textRect();
-    // The lines in the middle of the band, which may be taller than they.
-    int y = contents.top() + qMax(0, (contents.height() - shownLineCount() * rowHeight()) / 2);
+    int y = contents.top();
     for (int r = 0; r < m_shownRows && r < m_rows.size(); ++r) {
         const QList<Item> &items = m_rows.at(r);
         for (const QList<int> &line : lines(r)) {
@@ -334,31 +316,7 @@ QList<QRect> OrvZuToolTip::shownItemRects() const
 
 int OrvZuToolTip::rowHeight() const
 {
-    return qMax(fontMetrics().height(), m_imageSize.height()) + m_lineSpacing;
-}
-
-void OrvZuToolTip::setLineSpacing(int spacing)
-{
-    m_lineSpacing = qMax(0, spacing);
-    if (!isHidden())
-        place();
-}
-
-int OrvZuToolTip::lineSpacing() const
-{
-    return m_lineSpacing;
-}
-
-void OrvZuToolTip::setKeptToBottomMargin(bool kept)
-{
-    m_keptToBottomMargin = kept;
-    if (!isHidden())
-        place();
-}
-
-bool OrvZuToolTip::isKeptToBottomMargin() const
-{
-    return m_keptToBottomMargin;
+    return qMax(fontMetrics().height(), m_imageSize.height()) + 8;
 }
 
 void OrvZuToolTip::place()

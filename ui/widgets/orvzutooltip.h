@@ -29,15 +29,11 @@ public:
 // shows and hides at once. Its height is its lines' and its styled padding
 // (contentsMargins), the padding at least the screen's safe margin: the
 // band reaches the screen's bottom edge, the hints stay inside the safe
-// area. A strip kept to the bottom margin instead takes the height of the
-// screen's bottom safe margin, its lines centred in it, and grows upwards
-// only for lines that do not fit there: it hides nothing inside the safe
-// area but the lines it could not fit below it.
+// area.
 class OrvZuToolTip : public QWidget
 {
     Q_OBJECT
     Q_PROPERTY(QSize imageSize READ imageSize WRITE setImageSize)
-    Q_PROPERTY(int lineSpacing READ lineSpacing WRITE setLineSpacing)
 public:
     OrvZuToolTip(QWidget *parent, int slideType = 0);
     ~OrvZuToolTip() override;
@@ -51,11 +47,6 @@ public:
     // Picture items are scaled to this size (kept in proportion).
     void setImageSize(const QSize &size);
     QSize imageSize() const;
-    // Added to the taller of a line's text and pictures.
-    void setLineSpacing(int spacing);
-    int lineSpacing() const;
-    void setKeptToBottomMargin(bool kept);
-    bool isKeptToBottomMargin() const;
 
     // For Picture the first text is the picture's path; for
     // PictureWithText the first is the path and the second the caption.
@@ -99,7 +90,6 @@ private:
     };
     int rowHeight() const;
     QMargins insets() const;
-    int bottomMargin() const;
     int lineWidth() const;
     int itemWidth(const Item &item) const;
     static QString caption(const Item &item);
@@ -124,8 +114,6 @@ private:
     // empty row at the bottom.
     int m_pendingBreaks = 0;
     QSize m_imageSize = QSize(32, 32);
-    int m_lineSpacing = 8;
-    bool m_keptToBottomMargin = false;
     int m_shownRows = 0;
     bool m_autoHide = false;
     QTimer *m_rowTimer;

@@ -14,7 +14,6 @@
 
 #include <QtCore/QResource>
 #include <QtCore/QScopeGuard>
-#include <QtGui/QFontInfo>
 #include <QtTest/QTest>
 #include <QtWidgets/QWidget>
 
@@ -106,8 +105,8 @@ private Q_SLOTS:
     }
 
     // The live-TV hints at the screen's text size: a row wider than the
-    // screen goes on in a second line, every hint whole, between the safe
-    // area's sides, on the band and clear of the others.
+    // screen goes on in a second line, every hint whole, inside the safe
+    // area and clear of the others.
     void wideRowWraps_data()
     {
         QTest::addColumn<bool>("highDefinition");
@@ -149,8 +148,7 @@ private Q_SLOTS:
         QList<int> tops;
         for (int i = 0; i < items.size(); ++i) {
             const QRect item = items.at(i).translated(tip->pos());
-            QVERIFY2(item.left() >= safe.left() && item.right() <= safe.right() && tip->geometry().contains(item),
-                     qPrintable(QStringLiteral("%1 at %2,%3 %4x%5")
+            QVERIFY2(safe.contains(item), qPrintable(QStringLiteral("%1 at %2,%3 %4x%5")
                                                          .arg(captions.at(i))
                                                          .arg(item.x())
                                                          .arg(item.y())
@@ -169,18 +167,17 @@ private Q_SLOTS:
         QCOMPARE(tip->geometry().bottom(), window.rect().bottom());
     }
 
-    // With the program's styles: the band is the screen's bottom margin, so
-    // that it hides no row of the screen's safe area; its one line of hints
-    // whole in it, in readable type, between the safe area's sides; it
-    // hides by itself.
-    void bandKeepsToTheBottomMargin_data()
+    // With the program's styles: a slim band along the screen's bottom edge,
+    // its one row of hints inside the safe area and as little band above
+    // it as a line's padding; it hides by itself.
+    void slimBandInsideTheSafeArea_data()
     {
         QTest::addColumn<bool>("highDefinition");
         QTest::addColumn<QSize>("screen");
         QTest::newRow("1280x720") << true << QSize(1280, 720);
         QTest::newRow("720x576") << false << QSize(720, 576);
     }
-    void bandKeepsToTheBottomMargin()
+    void slimBandInsideTheSafeArea()
     {
         QFETCH(bool, highDefinition);
         QFETCH(QSize, screen);
@@ -201,27 +198,21 @@ private Q_SLOTS:
         QCOMPARE(tip->width(), screen.width());
 
         const QRect safe = safeAreaRect(screen);
-        // The screen's lowest row ends at the safe area's bottom: the band
-        // starts under it.
-        QCOMPARE(tip->y(), safe.bottom() + 1);
         const QList<QRect> items = tip->shownItemRects();
         QCOMPARE(items.size(), 2);
         QRect row;
         for (const QRect &item : items)
             row |= item.translated(tip->pos());
-        QVERIFY2(tip->geometry().contains(row),
-                 qPrintable(QStringLiteral("band %1..%2, hints %3..%4")
-                                .arg(tip->y())
-                                .arg(tip->geometry().bottom())
-                                .arg(row.top())
-                                .arg(row.bottom())));
-        QVERIFY(row.left() >= safe.left() && row.right() <= safe.right());
-        // One line, whose pictures are no taller than it; the captions
-        // whole, in the screen's smallest type.
+        QVERIFY(safe.contains(row));
+        // One row, whose pictures are no taller than the row.
         QCOMPARE(items.first().top(), items.last().top());
         QVERIFY(tip->imageSize().height() <= row.height());
-        QVERIFY(items.last().width() > tip->fontMetrics().horizontalAdvance(QStringLiteral("Выбрать")));
-        QVERIFY2(QFontInfo(tip->font()).pixelSize() >= 20, qPrintable(QString::number(QFontInfo(tip->font()).pixelSize())));
+        // Above the row no more than half a row; below it only the safe
+        // margin.
+        QVERIFY2(row.top() - tip->y() <= row.height() / 2,
+                 qPrintable(QStringLiteral("band from %1, hints from %2").arg(tip->y()).arg(row.top())));
+        QCOMPARE(row.bottom(), safe.bottom());
+        QVERIFY(tip->height() <= screen.height() / 8);
 
         QTRY_VERIFY(!tip->isVisible());
     }
