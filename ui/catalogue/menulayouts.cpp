@@ -333,11 +333,12 @@ void initGeometryOfLocationRender(OrvItemRender *render)
 
 void initSimpleSelectorRender(OrvItemRender *render)
 {
-    // A long town's name ends in an ellipsis at the selector's edge.
+    // A long town's name ends in an ellipsis inside the styled margins, so
+    // the focus bar holds it with room to spare.
     OrvTextRenderItem *name = menuLayoutsLine(Qt::DisplayRole, Qt::AlignVCenter);
     name->setTextElidingEnabled(true);
     render->addItem(kMenuLayoutsName, name);
-    render->setLayoutFunction(CatalogueLayouts::centreLinesInRow);
+    render->setLayoutFunction(CatalogueLayouts::insetLinesInRow);
 }
 
 void initAlphabetRender(OrvItemRender *render)

@@ -105,8 +105,6 @@ const QSet<QString> &layoutsWithTextsAtTheirEdge()
         QStringLiteral("initPromoInfoRender/sd"),
         QStringLiteral("initSeparatorTextRender/hd"),
         QStringLiteral("initSeparatorTextRender/sd"),
-        QStringLiteral("initSimpleSelectorRender/hd"),
-        QStringLiteral("initSimpleSelectorRender/sd"),
     };
     return layouts;
 }

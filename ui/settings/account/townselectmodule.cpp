@@ -52,7 +52,7 @@ void TownSelectModule::onInitView(QWidget *parent)
     auto *selector = new ZuSelectorWidget(parent, Qt::SubWindow);
     d->selector = selector;
     selector->setHeaderText(QCoreApplication::translate("Zu::TownSelectModule", "CITY_SELECTOR_HEADER"));
-    selector->setItemRender(Renders::createRender(selector, initSimpleSelectorRender, QString()));
+    selector->setItemRender(Renders::createRender(selector, initSimpleSelectorRender, QStringLiteral("TownRender")));
     selector->setObjectName(QStringLiteral("ZuTownSelector_ZuSelectorWidget"));
     selector->setHeaderObjectName(QStringLiteral("ZuTownSelector_ZuSelectorWidget_QLabel"));
     selector->setModel(d->cities);

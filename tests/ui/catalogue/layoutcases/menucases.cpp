@@ -78,8 +78,10 @@ void menuLayoutCases(Catalogue &catalogue)
                                 QSize(600, 40),
                                 {Row{{0, QStringLiteral("Москва и Московская область")}, {33, QStringLiteral("ТЕКУЩИЙ")}},
                                  Row{{0, QStringLiteral("Санкт-Петербург")}}}};
-    catalogue.layouts << Layout{QStringLiteral("initSimpleSelectorRender"), initSimpleSelectorRender, QString(),
-                                QVariantMap(), QSize(400, 40), samples};
+    catalogue.layouts << Layout{QStringLiteral("initSimpleSelectorRender"), initSimpleSelectorRender,
+                                QStringLiteral("TownRender"),
+                                QVariantMap{{QStringLiteral("textMargins"), QVariant::fromValue(OrvMargins(16, 0, 16, 0))}},
+                                QSize(400, 40), samples};
     catalogue.layouts << Layout{QStringLiteral("initAlphabetRender"), initAlphabetRender, QString(), QVariantMap(),
                                 QSize(48, 48),
                                 {Row{{0, QStringLiteral("А")}}, Row{{0, QStringLiteral("W")}}, Row{{0, QStringLiteral("123")}}}};
@@ -188,7 +190,7 @@ void menuLayoutCases(Catalogue &catalogue)
                             {at(QStringLiteral("name"), kLine, QRect(0, (40 - L) / 2, 400, L)),
                              at(QStringLiteral("current-text"), kLine, QRect(0, (40 - L) / 2, 600, L))}};
     catalogue.cases << Case{QStringLiteral("town"), QStringLiteral("initSimpleSelectorRender"), samples.at(0),
-                            std::nullopt, QSize(), {at(QStringLiteral("name"), kLine, QRect(0, (40 - L) / 2, 0, L))}};
+                            std::nullopt, QSize(), {at(QStringLiteral("name"), kLine, QRect(16, (40 - L) / 2, 368, L))}};
     catalogue.cases << Case{QStringLiteral("letter"), QStringLiteral("initAlphabetRender"), Row{{0, QStringLiteral("Б")}},
                             std::nullopt, QSize(), {at(QStringLiteral("text"), kLine, QRect(0, (48 - L) / 2, 0, L))}};
     // The logo keeps its place without a picture; the name follows it.
