@@ -280,7 +280,8 @@ void fileInfoPage(QWidget *page, const Screen &)
     QStandardItemModel *model = galleryMovieModel(info);
     info->show();
     Gallery::afterStyles([info, model] {
-        info->setGeometry(0, 0, info->parentWidget()->width(), info->parentWidget()->height() / 5);
+        // As tall as the playback window makes its panels.
+        info->setGeometry(0, 0, info->parentWidget()->width(), info->parentWidget()->height() * 5 / 12);
         info->setContentIndex(model->index(1, 0));
     });
 }

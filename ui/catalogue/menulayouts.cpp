@@ -333,7 +333,8 @@ void initGeometryOfLocationRender(OrvItemRender *render)
 
 void initSimpleSelectorRender(OrvItemRender *render)
 {
-    // A long town's name ends in an ellipsis at the selector's edge.
+    // A long town's name ends in an ellipsis inside the styled margins, so
+    // the focus bar holds it with room to spare.
     OrvTextRenderItem *name = menuLayoutsLine(Qt::DisplayRole, Qt::AlignVCenter);
     name->setTextElidingEnabled(true);
     render->addItem(kMenuLayoutsName, name);

@@ -485,7 +485,9 @@ void initPromoRender(OrvItemRender *render)
 
 void initScreenSaverRender(OrvItemRender *render)
 {
-    auto *image = new OrvImageRenderItem(ServiceRoleIcon);
+    // The picture keeps above the caption band, which would hide its foot.
+    const QRect band = serviceLayoutPromoBand(render);
+    auto *image = new OrvImageRenderItem(ServiceRoleIcon, QRect(0, 0, band.width(), band.top()));
     image->setPlaceholder(createPlaceholderDecorator(render, "placeholder"));
     // A wide banner keeps its shape in the slot.
     image->setAspectRatioMode(Qt::KeepAspectRatio);

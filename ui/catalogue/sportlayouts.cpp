@@ -288,6 +288,8 @@ void initPlayerSettingsSubMenuRender(OrvItemRender *render)
 {
     auto *image = new OrvImageRenderItem(Qt::DecorationRole);
     image->setAspectRatioMode(Qt::KeepAspectRatio);
+    // A mark smaller than its slot stays level with the name.
+    image->setAlignment(Qt::AlignCenter);
     render->addImageItem(QStringLiteral("image"), image);
     Renders::addSingleline(render, QStringLiteral("name"), Qt::DisplayRole, "fontSize", Qt::AlignLeft | Qt::AlignVCenter);
     sportLayoutsElideName(render);

@@ -121,10 +121,11 @@ void OrvZuLocalFilePlaybackInfoWidget::relayout()
     alignWidget(d->clock, Qt::AlignBottom | Qt::AlignRight);
     const QRect contents = contentsRect();
     d->fileName.setMaxWidth(contents.width());
-    // A long name takes a second line where one stands above the clock.
-    d->fileName.setMaxLinesCount(2);
-    if (contents.top() + d->fileName.maxSize().height() > d->clock->geometry().top())
-        d->fileName.setMaxLinesCount(1);
+    // A long name takes the lines that stand above the clock, up to three.
+    int lines = 3;
+    d->fileName.setMaxLinesCount(lines);
+    while (lines > 1 && contents.top() + d->fileName.maxSize().height() > d->clock->geometry().top())
+        d->fileName.setMaxLinesCount(--lines);
     d->fileName.move(contents.topLeft());
 }
 

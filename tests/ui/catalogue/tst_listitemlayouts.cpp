@@ -6,6 +6,7 @@
 #include "layoutcases/layoutcases.h"
 #include "programstyles.h"
 
+#include "toolkit/orvimagerenderitem.h"
 #include "toolkit/orvrenderitem.h"
 #include "toolkit/orvrenderlinearlayout.h"
 #include "toolkit/orvtextrenderitem.h"
@@ -115,6 +116,8 @@ private Q_SLOTS:
     void counterFitsItsBadge();
     void episodePopupTitleWraps_data();
     void episodePopupTitleWraps();
+    void markIsLevelWithItsName_data();
+    void markIsLevelWithItsName();
     void accessLevelReadsOnItsDisc();
     void programInfoTextsClearTheirBar_data();
     void programInfoTextsClearTheirBar();
@@ -421,6 +424,49 @@ void tst_ListItemLayouts::programInfoTextsClearTheirBar()
                  qPrintable(where + QStringLiteral(", date at ") + rectText(shown)));
     }
     QVERIFY(dated > 0);
+}
+
+// The player settings' choice marks are smaller than their slot at either
+// screen size: each is drawn level with its row's name.
+void tst_ListItemLayouts::markIsLevelWithItsName_data()
+{
+    QTest::addColumn<bool>("highDefinition");
+    QTest::addColumn<QString>("mark");
+    for (const bool highDefinition : {true, false}) {
+        const char *size = highDefinition ? "hd" : "sd";
+        for (const char *name : {"Radiobutton_on", "Radiobutton_off"})
+            QTest::addRow("%s, %s", name, size) << highDefinition
+                                                 << QStringLiteral(":/style/pix/standardbuttons/radioButtons/%1.png")
+                                                        .arg(QLatin1String(name));
+    }
+}
+
+void tst_ListItemLayouts::markIsLevelWithItsName()
+{
+    QFETCH(bool, highDefinition);
+    QFETCH(QString, mark);
+    const Layout &layout = *findLayout(QStringLiteral("initPlayerSettingsSubMenuRender"));
+    const ProgramLook look(QStringLiteral(ORV_UI_BUILD_DIR), highDefinition);
+    QVERIFY(look.loaded);
+    QWidget root;
+    const ProgramRows rows = createProgramRows(layout, &root);
+    const QSize screen = highDefinition ? QSize(1280, 720) : QSize(720, 576);
+    QVERIFY(look.apply(&root, screen));
+    QVERIFY(buildProgramRender(rows, layout));
+    RowModel model({Row{{Qt::DisplayRole, QStringLiteral("Русский")}, {Qt::DecorationRole, mark}}});
+    const QSize size = programRowSize(rows, layout, model, screen.width() / 2);
+    const OrvRenderOption option = programRowOption(rows, size, model.index(0));
+    rows.render->relayout(option);
+    const auto *image = dynamic_cast<const OrvImageRenderItem *>(rows.render->item(QStringLiteral("image")));
+    const OrvRenderItem *name = rows.render->item(QStringLiteral("name"));
+    QVERIFY(image && name);
+    QImage picture(mark);
+    QVERIFY(!picture.isNull());
+    const QRect drawn = image->imageRect(option, &picture);
+    QVERIFY2(image->rect().contains(drawn), qPrintable(rectText(drawn) + QLatin1String(" in ") + rectText(image->rect())));
+    const QRect text = name->boundingRect(option);
+    QVERIFY2(qAbs(drawn.center().y() - text.center().y()) <= 1,
+             qPrintable(rectText(drawn) + QLatin1String(" beside ") + rectText(text)));
 }
 
 // The popup's age mark sits on a disc filled with the window text colour;

@@ -74,13 +74,15 @@ private Q_SLOTS:
         QCOMPARE(widget->backgroundRole(), QPalette::Base);
     }
 
-    // The style's font names the file; a long name takes the second line
-    // above the clock, where the panel has one, and never reaches the clock.
+    // The style's font names the file; a long name takes the lines above
+    // the clock, as many as the panel has up to three, and never reaches
+    // the clock.
     void styledNameTakesTheLinesAboveTheClock_data()
     {
         QTest::addColumn<int>("height");
         QTest::addColumn<int>("lines");
-        QTest::newRow("room for two lines") << 200 << 2;
+        QTest::newRow("room for three lines") << 200 << 3;
+        QTest::newRow("the window's panel") << 240 << 3;
         QTest::newRow("room for one line") << 90 << 1;
     }
     void styledNameTakesTheLinesAboveTheClock()

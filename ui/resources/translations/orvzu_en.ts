@@ -3052,7 +3052,7 @@ You can disable this message in menu Settings - My Settings - Quality monitoring
     <name>Zu::CardPaymentModule</name>
     <message>
         <source>AMOUNT_INPUT_INFO_%1</source>
-        <translation>Enter the amount to put on account %1in roubles, from 5 to 10000.</translation>
+        <translation>Enter the amount to put on account %1in roubles, from 5 to 10,000.</translation>
     </message>
     <message>
         <source>SMS_CONFIRMATION_HEADER</source>
@@ -3114,7 +3114,7 @@ You can disable this message in menu Settings - My Settings - Quality monitoring
     <name>Zu::ReplenishAccountByArbCardModule</name>
     <message>
         <source>AMOUNT_INPUT_INFO_%1</source>
-        <translation>Enter the amount to put on account %1in roubles, from 5 to 10000. Any bank card is accepted.</translation>
+        <translation>Enter the amount to put on account %1in roubles, from 5 to 10,000. Any bank card is accepted.</translation>
     </message>
     <message>
         <source>PAYMENT_ERROR_HEADER</source>

@@ -3062,7 +3062,7 @@ DNS-серверы: %5</translation>
     <name>Zu::CardPaymentModule</name>
     <message>
         <source>AMOUNT_INPUT_INFO_%1</source>
-        <translation>Введите сумму пополнения лицевого счёта %1в рублях, от 5 до 10000.</translation>
+        <translation>Введите сумму пополнения лицевого счёта %1в рублях, от 5 до 10 000.</translation>
     </message>
     <message>
         <source>SMS_CONFIRMATION_HEADER</source>
@@ -3124,7 +3124,7 @@ DNS-серверы: %5</translation>
     <name>Zu::ReplenishAccountByArbCardModule</name>
     <message>
         <source>AMOUNT_INPUT_INFO_%1</source>
-        <translation>Введите сумму пополнения лицевого счёта %1в рублях, от 5 до 10000. Оплата любой банковской картой.</translation>
+        <translation>Введите сумму пополнения лицевого счёта %1в рублях, от 5 до 10 000. Оплата любой банковской картой.</translation>
     </message>
     <message>
         <source>PAYMENT_ERROR_HEADER</source>

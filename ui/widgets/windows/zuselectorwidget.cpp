@@ -44,7 +44,18 @@ ZuSelectorWidget::~ZuSelectorWidget()
 
 void ZuSelectorWidget::setModel(QAbstractItemModel *model)
 {
+    for (const QMetaObject::Connection &watch : std::as_const(m_rowWatches))
+        disconnect(watch);
+    m_rowWatches.clear();
     m_list->setModel(model);
+    // The information text moves as the list gets or loses its rows.
+    if (model) {
+        const auto relayout = [this] { layoutContents(); };
+        m_rowWatches << connect(model, &QAbstractItemModel::rowsInserted, this, relayout)
+                     << connect(model, &QAbstractItemModel::rowsRemoved, this, relayout)
+                     << connect(model, &QAbstractItemModel::modelReset, this, relayout);
+    }
+    layoutContents();
 }
 
 QAbstractItemModel *ZuSelectorWidget::model() const
@@ -186,13 +197,21 @@ void ZuSelectorWidget::layoutContents()
     // A selector without a header starts with its rows.
     const int headerHeight = m_header->text().isEmpty() ? 0 : m_header->sizeHint().height();
     m_header->setGeometry(area.x(), area.y(), area.width(), headerHeight);
+    int top = area.y() + headerHeight;
     int bottom = area.bottom();
     if (!m_info->isHidden()) {
         const int infoHeight = m_info->heightForWidth(area.width());
-        m_info->setGeometry(area.x(), bottom - infoHeight + 1, area.width(), infoHeight);
-        bottom -= infoHeight;
+        // An empty list says so where its rows would be.
+        const QAbstractItemModel *rows = m_list->model();
+        if (rows && rows->rowCount() == 0) {
+            m_info->setGeometry(area.x(), top, area.width(), infoHeight);
+            top += infoHeight;
+        } else {
+            m_info->setGeometry(area.x(), bottom - infoHeight + 1, area.width(), infoHeight);
+            bottom -= infoHeight;
+        }
     }
-    m_list->setGeometry(QRect(QPoint(area.x(), area.y() + headerHeight), QPoint(area.right(), bottom)));
+    m_list->setGeometry(QRect(QPoint(area.x(), top), QPoint(area.right(), qMax(top, bottom))));
 }
 
 #include "moc_zuselectorwidget.cpp"

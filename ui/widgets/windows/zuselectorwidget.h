@@ -3,6 +3,7 @@
 
 #include "toolkit/orvlistview.h"
 
+#include <QtCore/QList>
 #include <QtCore/QModelIndex>
 #include <QtWidgets/QWidget>
 
@@ -15,7 +16,8 @@ class QAbstractItemModel;
 class QLabel;
 
 // A selector window: a header, a list (the focus proxy) and an information
-// text under it. OK on a row emits activated().
+// text under it; a list without rows gives the text its place under the
+// header. OK on a row emits activated().
 class ZuSelectorWidget : public QWidget
 {
     Q_OBJECT
@@ -61,6 +63,7 @@ private:
     OrvListView *m_list;
     QLabel *m_info;
     std::unique_ptr<OrvRectDecorator> m_selectionFrame;
+    QList<QMetaObject::Connection> m_rowWatches;
 };
 
 #endif // ZUSELECTORWIDGET_H

@@ -80,7 +80,8 @@ void menuLayoutCases(Catalogue &catalogue)
                                  Row{{0, QStringLiteral("Санкт-Петербург")}}}};
     catalogue.layouts << Layout{QStringLiteral("initSimpleSelectorRender"), initSimpleSelectorRender,
                                 QStringLiteral("SimpleSelectorRender"),
-                                QVariantMap(), QSize(400, 40), samples};
+                                QVariantMap{{QStringLiteral("textMargins"), QVariant::fromValue(OrvMargins(16, 0, 16, 0))}},
+                                QSize(400, 40), samples};
     catalogue.layouts << Layout{QStringLiteral("initAlphabetRender"), initAlphabetRender, QStringLiteral("AlphabetRender"),
                                 QVariantMap(),
                                 QSize(56, 44),
@@ -191,7 +192,7 @@ void menuLayoutCases(Catalogue &catalogue)
                             {at(QStringLiteral("name"), kLine, QRect(0, (40 - L) / 2, 400, L)),
                              at(QStringLiteral("current-text"), kLine, QRect(0, (40 - L) / 2, 600, L))}};
     catalogue.cases << Case{QStringLiteral("town"), QStringLiteral("initSimpleSelectorRender"), samples.at(0),
-                            std::nullopt, QSize(), {at(QStringLiteral("name"), kLine, QRect(0, (40 - L) / 2, 400, L))}};
+                            std::nullopt, QSize(), {at(QStringLiteral("name"), kLine, QRect(16, (40 - L) / 2, 368, L))}};
     catalogue.cases << Case{QStringLiteral("letter"), QStringLiteral("initAlphabetRender"), Row{{0, QStringLiteral("Б")}},
                             std::nullopt, QSize(), {at(QStringLiteral("text"), kLine, QRect(0, (44 - L) / 2, 56, L))}};
     // The logo keeps its place without a picture; the name follows it.

@@ -371,7 +371,7 @@ void serviceLayoutCases(Catalogue &catalogue)
                             promos.at(0),
                             std::nullopt,
                             QSize(),
-                            {at(QStringLiteral("image"), kServiceImage, point(0, 0)),
+                            {at(QStringLiteral("image"), kServiceImage, QRect(0, 0, 320, 135)),
                              at(QString(), QStringLiteral("decorator"), QRect(0, 135, 320, 45)),
                              at(QStringLiteral("name"), kServiceLine, QRect(10, 139, 300, 37)),
                              at(QStringLiteral("content-logo"), kServiceImage, QRect(0, 0, 60, 40))}};

@@ -85,6 +85,32 @@ private Q_SLOTS:
         QCOMPARE(selector.listView()->geometry().bottom(), selector.rect().bottom());
     }
 
+    // An empty list says so right under the header, where its rows would
+    // be; the text goes back under the rows when they come.
+    void emptyListSaysSoUnderTheHeader()
+    {
+        ZuSelectorWidget selector(nullptr, Qt::SubWindow);
+        selector.resize(600, 400);
+        selector.setItemRender(new SelectorRowRender(&selector));
+        QStandardItemModel model;
+        selector.setModel(&model);
+        selector.setHeaderText(QStringLiteral("ВЫБЕРИТЕ ГОРОД"));
+        selector.setInfoText(QStringLiteral("Список городов пока пуст. Попробуйте позже."));
+        selector.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&selector));
+        const auto *header = selector.findChild<QWidget *>(QStringLiteral("ZuSelectorWidget_Header"));
+        const auto *info = selector.findChild<QWidget *>(QStringLiteral("ZuSelectorWidget_InfoText"));
+        QVERIFY(header && info && info->isVisible());
+        QCOMPARE(info->geometry().top(), header->geometry().bottom() + 1);
+        QVERIFY(!info->geometry().intersects(selector.listView()->geometry()));
+        model.appendRow(new QStandardItem(QStringLiteral("Москва")));
+        QVERIFY(info->geometry().top() > selector.listView()->geometry().bottom());
+        QCOMPARE(selector.listView()->geometry().top(), header->geometry().bottom() + 1);
+        QCOMPARE(info->geometry().bottom(), selector.contentsRect().bottom());
+        model.clear();
+        QCOMPARE(info->geometry().top(), header->geometry().bottom() + 1);
+    }
+
     void headerFollowsTheStyledType()
     {
         ZuSelectorWidget selector(nullptr, Qt::SubWindow);
