@@ -8,6 +8,7 @@
 #include "services/tvcommerce/formattednumberedit.h"
 #include "services/tvcommerce/gstvrecords.h"
 #include "services/tvcommerce/micrositewidget.h"
+#include "toolkit/orvimagerequest.h"
 #include "toolkit/orvimagestorage.h"
 
 #include <QtCore/QTemporaryDir>
@@ -40,7 +41,9 @@ QString micrositePicture(const QString &name, const QImage &image)
     // Room for every picture of a page: two full-screen backgrounds alone
     // outgrow the default loaded cache.
     OrvImageStorage::instance()->setLoadedImageCacheSize(64 * 1024 * 1024);
-    OrvImageStorage::instance()->getImageFromFile(path, QSize());
+    // Read now, not on the storage's next turn: the widget draws what the
+    // storage holds at its first paint and asks no file for the rest.
+    OrvImageStorage::instance()->getImageFromFile(path, OrvImageRequest::Builder().url(path).needAsyncRead(false).build());
     return path;
 }
 

@@ -18,6 +18,7 @@
 #include "services/tvcommerce/gstvrecords.h"
 #include "services/tvcommerce/micrositewidget.h"
 #include "toolkit/orvcentereditemview.h"
+#include "toolkit/orvimagerequest.h"
 #include "toolkit/orvimagestorage.h"
 #include "toolkit/orvlistview.h"
 #include "toolkit/orvrenderbuttonwidget.h"
@@ -233,7 +234,9 @@ QString tvWindowPicture(const QString &name, const QSize &size, const QString &t
     const QString path = tvWindowPictureDir().filePath(name + QStringLiteral(".png"));
     image.save(path);
     OrvImageStorage::instance()->setLoadedImageCacheSize(64 * 1024 * 1024);
-    OrvImageStorage::instance()->getImageFromFile(path, QSize());
+    // Read now, not on the storage's next turn: the widget draws what the
+    // storage holds at its first paint and asks no file for the rest.
+    OrvImageStorage::instance()->getImageFromFile(path, OrvImageRequest::Builder().url(path).needAsyncRead(false).build());
     return path;
 }
 

@@ -30,12 +30,6 @@ void sportLayoutsSetWidth(OrvItemRender *render, const char *name, int width)
         item->setWidth(width);
 }
 
-void sportLayoutsAfter(OrvItemRender *render, const OrvRenderOption &option, const char *name, const char *anchor,
-                       int spacing)
-{
-    Renders::moveItem(QLatin1String(name), Renders::After, QLatin1String(anchor), render, option, spacing);
-}
-
 OrvTextRenderItem *sportLayoutsBarkerText(OrvItemRender *render, int role)
 {
     auto *text = new OrvTextRenderItem(role, Qt::AlignLeft | Qt::AlignVCenter, QPalette::ToolTipBase);
@@ -64,10 +58,12 @@ QPair<int, int> sportLayoutsBarkerWidths(int first, int second, int room)
     return {room - half, half};
 }
 
+// A medal scaled to the square its column gives it.
 void sportLayoutsAddMedal(OrvItemRender *render, const char *name, const char *picture)
 {
-    Renders::addImageDecorator(render, QLatin1String(name), QLatin1String(kStylePixPrefix) + QLatin1String(picture),
-                               Qt::AlignCenter);
+    auto *medal = new OrvImageDecorator(QLatin1String(kStylePixPrefix) + QLatin1String(picture));
+    medal->setFitIntoRect(true);
+    render->addDecoratorItem(QLatin1String(name), medal);
 }
 // The settings rows are taller than their line: the name keeps to their
 // middle, not to their top.
@@ -154,10 +150,13 @@ void initSportEventGroupRender(OrvItemRender *render)
 
 void initOlympicResultsRender(OrvItemRender *render)
 {
-    Renders::addTextItem(render, QStringLiteral("position"), Qt::EditRole, Qt::AlignVCenter);
-    auto *country = new OrvTextRenderItem(Qt::DisplayRole, Qt::AlignVCenter, QPalette::WindowText);
-    // A name longer than its column ends with an ellipsis.
+    Renders::addTextItem(render, QStringLiteral("position"), Qt::EditRole, Qt::AlignRight | Qt::AlignVCenter);
+    auto *country = new OrvTextRenderItem(Qt::DisplayRole, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
+                                          QPalette::WindowText);
+    // A name longer than its lines ends with an ellipsis; a short one keeps
+    // to the row's middle.
     country->setTextElidingEnabled(true);
+    country->setBoundingRectDependsOnIndex(true);
     render->addItem(QStringLiteral("country"), country);
 
     auto *flag = new OrvImageRenderItem(Qt::DecorationRole);
@@ -167,7 +166,7 @@ void initOlympicResultsRender(OrvItemRender *render)
 
     const std::pair<const char *, int> counts[] = {{"gold", 3}, {"silver", 4}, {"bronze", 5}, {"total", 6}};
     for (const auto &count : counts)
-        Renders::addTextItem(render, QLatin1String(count.first), count.second, Qt::AlignCenter);
+        Renders::addTextItem(render, QLatin1String(count.first), count.second, Qt::AlignRight | Qt::AlignVCenter);
 
     render->addItem(QStringLiteral("totalText"),
                     new OrvStaticTextRenderItem(QCoreApplication::translate("OlympicResultsRender", "TOTAL:"),
@@ -176,6 +175,8 @@ void initOlympicResultsRender(OrvItemRender *render)
     sportLayoutsAddMedal(render, "silverIcon", "olympic/medal_silver.png");
     sportLayoutsAddMedal(render, "bronzeIcon", "olympic/medal_bronze.png");
 
+    // Each row's name takes the lines it needs.
+    render->setRelayoutBeforePaint(true);
     render->setLayoutFunction(relayoutOlympicResultsRender);
     initGeometryOfOlympicResultsRender(render);
 }
@@ -196,27 +197,60 @@ void initGeometryOfOlympicResultsRender(OrvItemRender *render)
 
 void relayoutOlympicResultsRender(OrvItemRender *render, const OrvRenderOption &option)
 {
+    const QRect room = CatalogueLayouts::textRoom(render, option);
+    const QFontMetrics metrics(option.font);
+    // Every figure column holds "999" and a space before it, right-aligned,
+    // so that the figures of all rows stand under each other clear of their medals.
+    const int countWidth = qMax(propertyAsInt(render, "medalCountWidth"), metrics.horizontalAdvance(QStringLiteral(" 999")));
+    const int positionWidth = qMax(propertyAsInt(render, "positionWidth"), metrics.horizontalAdvance(QStringLiteral("999")));
+    const int flagWidth = propertyAsInt(render, "flagWidth");
+    const int iconWidth = propertyAsInt(render, "medalIconWidth");
     const int spacing = propertyAsInt(render, "medalSpacing");
-    // The counts keep their columns; the country's column gives up what the
-    // row lacks, so the total stays on the row.
-    const int countWidth = propertyAsInt(render, "medalCountWidth");
-    const int others = propertyAsInt(render, "positionWidth") + propertyAsInt(render, "flagWidth")
-                       + propertyAsInt(render, "countrySpacing") + 3 * (propertyAsInt(render, "medalIconWidth") + countWidth)
-                       + 3 * spacing + propertyAsInt(render, "totalTextWidth") + propertyAsInt(render, "totalSpacing")
-                       + countWidth;
-    sportLayoutsSetWidth(render, "country", qBound(0, option.rect.width() - others, propertyAsInt(render, "countryWidth")));
-    if (OrvRenderItem *position = render->item(QStringLiteral("position")))
-        position->moveTopLeft(0, 0);
-    sportLayoutsAfter(render, option, "flag", "position", 0);
-    sportLayoutsAfter(render, option, "country", "flag", propertyAsInt(render, "countrySpacing"));
-    sportLayoutsAfter(render, option, "goldIcon", "country", 0);
-    sportLayoutsAfter(render, option, "gold", "goldIcon", 0);
-    sportLayoutsAfter(render, option, "silverIcon", "gold", spacing);
-    sportLayoutsAfter(render, option, "silver", "silverIcon", 0);
-    sportLayoutsAfter(render, option, "bronzeIcon", "silver", spacing);
-    sportLayoutsAfter(render, option, "bronze", "bronzeIcon", 0);
-    sportLayoutsAfter(render, option, "totalText", "bronze", spacing);
-    sportLayoutsAfter(render, option, "total", "totalText", propertyAsInt(render, "totalSpacing"));
+    const int countrySpacing = propertyAsInt(render, "countrySpacing");
+    const int totalSpacing = propertyAsInt(render, "totalSpacing");
+    int totalTextWidth = propertyAsInt(render, "totalTextWidth");
+    if (auto *label = dynamic_cast<OrvStaticTextRenderItem *>(render->item(QStringLiteral("totalText"))))
+        totalTextWidth = qMax(totalTextWidth, metrics.horizontalAdvance(label->text()));
+    const int medals = 3 * (iconWidth + countWidth) + 3 * spacing + totalTextWidth + totalSpacing + countWidth;
+
+    const int countryLeft = room.left() + positionWidth + countrySpacing + flagWidth + countrySpacing;
+    const int besideMedals = room.right() + 1 - medals - spacing - countryLeft;
+    // Where the row leaves the country less than its column, the medals go
+    // under the country's name, which then has the row's width.
+    const bool stacked = besideMedals < propertyAsInt(render, "countryWidth");
+    const int nameHeight = stacked ? qMin(room.height(), qMax(metrics.lineSpacing(), metrics.height())) : room.height();
+    const int medalsTop = stacked ? room.top() + nameHeight : room.top();
+    const int medalsHeight = room.bottom() + 1 - medalsTop;
+
+    // Texts keep to the middle of their part of the row, the pictures fill it.
+    auto place = [render, &option](const char *name, int left, int top, int width, int height) {
+        OrvRenderItem *item = render->item(QLatin1String(name));
+        const QRect rect(left, top, qMax(0, width), qMax(0, height));
+        if (dynamic_cast<OrvTextRenderItem *>(item))
+            CatalogueLayouts::centreInRoom(item, option, rect);
+        else if (item)
+            item->setRect(rect);
+    };
+    place("position", room.left(), room.top(), positionWidth, nameHeight);
+    place("flag", room.left() + positionWidth + countrySpacing, room.top(), flagWidth, nameHeight);
+    // Beside the medals a long name takes a second line where the row has one.
+    if (auto *country = dynamic_cast<OrvTextRenderItem *>(render->item(QStringLiteral("country"))))
+        country->setLineCount(stacked || room.height() < 2 * metrics.lineSpacing() ? 1 : 2);
+    place("country", countryLeft, room.top(), stacked ? room.right() + 1 - countryLeft : besideMedals, nameHeight);
+
+    // Under the name the medals start where it starts, unless that puts the
+    // total past the row's end.
+    int x = stacked ? qMax(room.left(), qMin(countryLeft, room.right() + 1 - medals)) : room.right() + 1 - medals;
+    const int side = qMin(iconWidth, medalsHeight);
+    const std::pair<const char *, const char *> columns[] = {
+        {"goldIcon", "gold"}, {"silverIcon", "silver"}, {"bronzeIcon", "bronze"}};
+    for (const auto &column : columns) {
+        place(column.first, x + (iconWidth - side) / 2, medalsTop + (medalsHeight - side) / 2, side, side);
+        place(column.second, x + iconWidth, medalsTop, countWidth, medalsHeight);
+        x += iconWidth + countWidth + spacing;
+    }
+    place("totalText", x, medalsTop, totalTextWidth, medalsHeight);
+    place("total", x + totalTextWidth + totalSpacing, medalsTop, countWidth, medalsHeight);
 }
 
 void initBarkerPanelRender(OrvItemRender *render)

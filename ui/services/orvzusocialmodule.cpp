@@ -206,6 +206,8 @@ public:
     OrvSDPSocialNetworkModule *networks;
     OrvZuCategorizedContentWindow *window = nullptr;
     OrvZuAlphaNumericKeyboardPanel *keyboard = nullptr;
+    // Dims the screen under the keyboard, as under the program's dialogs.
+    QWidget *blackout = nullptr;
     OrvStandardItemModel *categories;
     bool contactsOpened = false;
     int currentCategory = SocialNoCategory;
@@ -269,7 +271,13 @@ void OrvZuSocialModulePrivate::createView(QWidget *parent)
     commentsFrame->setViewRender(createRenderForPostWithComments(commentsFrame));
     window->setView(SocialCommentsView, commentsFrame);
     window->setView(SocialWallView, createContentListFrame(window, initShortPostRender, QStringLiteral("ShortPostRender")));
-    // Over the whole window, whichever view is writing.
+    // Over the whole window, whichever view is writing: the rows it cuts
+    // recede under the dimmed background.
+    blackout = new QWidget(window);
+    blackout->setObjectName(QStringLiteral("Blackout"));
+    blackout->setAutoFillBackground(true);
+    blackout->setBackgroundRole(QPalette::Base);
+    blackout->hide();
     keyboard = createAlphaNumericKeyboardPanel(window);
     keyboard->setMaximumInputTextLength(4096);
     QObject::connect(keyboard, &OrvZuAlphaNumericKeyboardPanel::inputFinished, q,
@@ -596,6 +604,9 @@ void OrvZuSocialModule::processControllerState(int state)
     case SocialWritingState:
         window->setState(1);
         d->keyboard->setText(QString());
+        d->blackout->setGeometry(window->rect());
+        d->blackout->show();
+        d->blackout->raise();
         d->keyboard->open();
         break;
     case SocialTextConfirmedState: {
@@ -619,8 +630,10 @@ void OrvZuSocialModule::processControllerState(int state)
 
 void OrvZuSocialModule::onControllerStateExited(int state)
 {
-    if (state == SocialWritingState && d->keyboard)
+    if (state == SocialWritingState && d->keyboard) {
         d->keyboard->hide();
+        d->blackout->hide();
+    }
 }
 
 void OrvZuSocialModule::processControllerOutput(int output)

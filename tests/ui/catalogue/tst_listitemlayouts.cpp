@@ -89,8 +89,6 @@ const QSet<QString> &layoutsWithTextsAtTheirEdge()
     static const QSet<QString> layouts{
         QStringLiteral("initCategoryRender/hd"),
         QStringLiteral("initCategoryRender/sd"),
-        QStringLiteral("initOlympicResultsRender/hd"),
-        QStringLiteral("initOlympicResultsRender/sd"),
     };
     return layouts;
 }
@@ -119,6 +117,8 @@ private Q_SLOTS:
     void markIsLevelWithItsName_data();
     void markIsLevelWithItsName();
     void accessLevelReadsOnItsDisc();
+    void medalTableStandsWhole_data();
+    void medalTableStandsWhole();
     void programInfoTextsClearTheirBar_data();
     void programInfoTextsClearTheirBar();
     void textOnItsOwnBandKeepsItsColourOnFocus_data();
@@ -467,6 +467,75 @@ void tst_ListItemLayouts::markIsLevelWithItsName()
     const QRect text = name->boundingRect(option);
     QVERIFY2(qAbs(drawn.center().y() - text.center().y()) <= 1,
              qPrintable(rectText(drawn) + QLatin1String(" beside ") + rectText(text)));
+}
+
+// The medal table in the olympics screen's column (about two thirds of the
+// safe area) and across the safe area: every country's name whole, on the
+// lines its row gives it, and every figure column wide enough for "999";
+// no text over another or over a medal.
+void tst_ListItemLayouts::medalTableStandsWhole_data()
+{
+    QTest::addColumn<bool>("highDefinition");
+    QTest::addColumn<int>("thirds");
+    QTest::newRow("1280x720 column") << true << 2;
+    QTest::newRow("1280x720 safe area") << true << 3;
+    QTest::newRow("720x576 column") << false << 2;
+    QTest::newRow("720x576 safe area") << false << 3;
+}
+
+void tst_ListItemLayouts::medalTableStandsWhole()
+{
+    QFETCH(bool, highDefinition);
+    QFETCH(int, thirds);
+    const Layout &layout = *findLayout(QStringLiteral("initOlympicResultsRender"));
+    const ProgramLook look(QStringLiteral(ORV_UI_BUILD_DIR), highDefinition);
+    QVERIFY(look.loaded);
+    QWidget root;
+    const ProgramRows rows = createProgramRows(layout, &root);
+    const QSize screen = highDefinition ? QSize(1280, 720) : QSize(720, 576);
+    QVERIFY(look.apply(&root, screen));
+    QVERIFY(buildProgramRender(rows, layout));
+    RowModel model(layout.samples);
+    const QSize size = programRowSize(rows, layout, model, screen.width() * 9 / 10 * thirds / 3);
+    const QRect row(QPoint(0, 0), size);
+    for (int r = 0; r < model.rowCount(); ++r) {
+        const QModelIndex index = model.index(r);
+        const OrvRenderOption option = programRowOption(rows, size, index);
+        rows.render->relayout(option);
+        const QFontMetrics metrics(option.font);
+        const auto *country = dynamic_cast<const OrvTextRenderItem *>(rows.render->item(QStringLiteral("country")));
+        QVERIFY(country);
+        const QString name = country->itemText(index, option);
+        const QRect box = country->rect();
+        const QRect wrapped = metrics.boundingRect(QRect(box.left(), box.top(), box.width(), size.height()),
+                                                   country->lineCount() == 1 ? Qt::AlignLeft : Qt::AlignLeft | Qt::TextWordWrap,
+                                                   name);
+        const int lines = (wrapped.height() + metrics.height() / 2) / metrics.height();
+        QVERIFY2(wrapped.width() <= box.width() && lines <= country->lineCount(),
+                 qPrintable(QStringLiteral("%1 in %2 line(s) of %3 px").arg(name).arg(country->lineCount()).arg(box.width())));
+        QVERIFY2(row.contains(box), qPrintable(name));
+        QList<std::pair<QString, QRect>> shown{{QStringLiteral("country"), wrapped}};
+        for (const char *figure : {"position", "gold", "silver", "bronze", "total", "totalText"}) {
+            const OrvRenderItem *item = rows.render->item(QLatin1String(figure));
+            QVERIFY(item);
+            QVERIFY2(metrics.horizontalAdvance(QStringLiteral("999")) <= item->rect().width() && row.contains(item->rect()),
+                     qPrintable(QStringLiteral("%1 at %2").arg(QLatin1String(figure), rectText(item->rect()))));
+            const auto *text = dynamic_cast<const OrvTextRenderItem *>(item);
+            QVERIFY(text);
+            shown.append({QLatin1String(figure),
+                          metrics.boundingRect(item->rect(), text->textFlags(), text->itemText(index, option))});
+        }
+        for (const char *medal : {"goldIcon", "silverIcon", "bronzeIcon", "flag"})
+            shown.append({QLatin1String(medal), rows.render->item(QLatin1String(medal))->rect()});
+        for (int i = 0; i < shown.size(); ++i) {
+            for (int j = i + 1; j < shown.size(); ++j)
+                QVERIFY2(!shown.at(i).second.intersects(shown.at(j).second),
+                         qPrintable(QStringLiteral("row %1: %2 at %3 over %4 at %5")
+                                        .arg(r)
+                                        .arg(shown.at(i).first, rectText(shown.at(i).second), shown.at(j).first,
+                                             rectText(shown.at(j).second))));
+        }
+    }
 }
 
 // The popup's age mark sits on a disc filled with the window text colour;

@@ -35,6 +35,7 @@ private Q_SLOTS:
     void activation();
     void contactsAndBack();
     void likeReachesTheProvider();
+    void keyboardDimsTheScreen();
 
 private:
     bool start();
@@ -231,6 +232,31 @@ void tst_OrvZuSocialModule::keys()
     QCOMPARE(m_exits->size(), exits);
     if (!request.isEmpty())
         QTRY_VERIFY_WITH_TIMEOUT(!m_rig->provider.requestsFor(request).isEmpty(), 20000);
+}
+
+// The keyboard for a new post stands over a dimmed window, whose rows it
+// cuts; the window is bright again when the keyboard closes.
+void tst_OrvZuSocialModule::keyboardDimsTheScreen()
+{
+    QVERIFY(start());
+    press(QStringLiteral("Down Down Down Down Right Right Right Ok"));
+    auto *panel = window()->findChild<OrvZuAlphaNumericKeyboardPanel *>();
+    auto *blackout = window()->findChild<QWidget *>(QStringLiteral("Blackout"));
+    QVERIFY(panel && blackout);
+    QVERIFY(panel->isVisible());
+    QVERIFY(blackout->isVisible());
+    QCOMPARE(blackout->geometry(), window()->rect());
+    QVERIFY(blackout->parentWidget() == panel->parentWidget());
+    const QList<QObject *> order = window()->children();
+    QVERIFY(order.indexOf(blackout) < order.indexOf(panel));
+    for (const QObject *child : order) {
+        const auto *widget = qobject_cast<const QWidget *>(child);
+        if (widget && widget != panel && widget != blackout && widget->isVisible())
+            QVERIFY2(order.indexOf(child) < order.indexOf(blackout), qPrintable(child->objectName()));
+    }
+    press(QStringLiteral("Back"));
+    QVERIFY(!panel->isVisible());
+    QVERIFY(!blackout->isVisible());
 }
 
 // Activation picks the news when they can be shown, else the categories,

@@ -35,6 +35,9 @@ enum FontKind {
 
 const char FontKindProperty[] = "billFontKind";
 const char ChargesName[] = "BillDetailsWindow_Charges";
+const char ServiceName[] = "BillDetailsWindow_Service";
+const char ServiceTypeName[] = "BillDetailsWindow_ServiceType";
+const char ServiceTotalName[] = "BillDetailsWindow_ServiceTotal";
 
 QString billText(const char *text)
 {
@@ -256,6 +259,22 @@ void BillDetailsWindowPrivate::updateFonts()
 
 void BillDetailsWindowPrivate::balanceColumns(QWidget *content, int width) const
 {
+    // A service's name stands whole beside its total where both fit, else
+    // the total goes under it.
+    for (QWidget *service : content->findChildren<QWidget *>(QLatin1String(ServiceName))) {
+        auto *layout = qobject_cast<QGridLayout *>(service->layout());
+        auto *type = service->findChild<QLabel *>(QLatin1String(ServiceTypeName));
+        auto *total = service->findChild<QLabel *>(QLatin1String(ServiceTotalName));
+        if (!layout || !type || !total)
+            continue;
+        const bool beside = type->fontMetrics().horizontalAdvance(type->text()) + layout->horizontalSpacing()
+                                + total->sizeHint().width()
+                            <= width;
+        layout->removeWidget(type);
+        layout->removeWidget(total);
+        layout->addWidget(type, 0, 0, 1, beside ? 1 : 2);
+        layout->addWidget(total, beside ? 0 : 1, beside ? 1 : 0, 1, beside ? 1 : 2);
+    }
     // The amounts keep their whole width and the counts theirs where the
     // names keep a third of the table; a narrower table shortens the counts
     // before it wraps a name word by word.
@@ -392,8 +411,13 @@ QWidget *BillDetailsWindowPrivate::serviceWidget(const Sdp::Bills::Details &deta
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setVerticalSpacing(gridSpacing());
     layout->setColumnStretch(0, 1);
-    layout->addWidget(label(details.stype, Large), 0, 0);
-    layout->addWidget(money(details.summItog, Large), 0, 1);
+    widget->setObjectName(QLatin1String(ServiceName));
+    QLabel *type = label(details.stype, Large);
+    type->setObjectName(QLatin1String(ServiceTypeName));
+    layout->addWidget(type, 0, 0);
+    QLabel *total = money(details.summItog, Large);
+    total->setObjectName(QLatin1String(ServiceTotalName));
+    layout->addWidget(total, 0, 1);
     if (details.stypeDetails.isEmpty())
         return widget;
     auto *lines = new QWidget;
@@ -417,7 +441,7 @@ QWidget *BillDetailsWindowPrivate::serviceWidget(const Sdp::Bills::Details &deta
         table->addWidget(money(line.ssumm, Medium), row, 2);
         ++row;
     }
-    layout->addWidget(lines, 1, 0, 1, 2);
+    layout->addWidget(lines, 2, 0, 1, 2);
     return widget;
 }
 

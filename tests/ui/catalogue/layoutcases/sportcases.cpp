@@ -4,6 +4,7 @@
 #include "catalogue/sportlayouts.h"
 
 #include <QtCore/QDateTime>
+#include <QtGui/QFontMetrics>
 
 namespace {
 using namespace LayoutCases;
@@ -62,7 +63,8 @@ void sportLayoutCases(Catalogue &catalogue)
                                 QStringLiteral("OlympicResultsRender"),
                                 QVariantMap{{QStringLiteral("positionWidth"), 40},
                                             {QStringLiteral("flagWidth"), 50},
-                                            {QStringLiteral("countryWidth"), 300},
+                                            // The least room for the country beside the medals.
+                                            {QStringLiteral("countryWidth"), 200},
                                             // Room for three figures beside the medal.
                                             {QStringLiteral("medalCountWidth"), 50},
                                             {QStringLiteral("medalIconWidth"), 30},
@@ -110,40 +112,46 @@ void sportLayoutCases(Catalogue &catalogue)
                              at(QStringLiteral("time-name"), kText, QRect(96, 4 + (60 - lines(2)) / 2, 300 - 96, 0))}};
     catalogue.cases << Case{QStringLiteral("day header"), QStringLiteral("initSportEventGroupRender"), events.at(2),
                             std::nullopt, QSize(), {at(QString(), kText, QRect(0, 0, 700, 40))}};
+    // The figures fill their columns' part of the row, right-aligned in its
+    // middle; the medals are squares in the middle of theirs.
+    const int oneLine = QFontMetrics(rowFont()).boundingRect(QRect(110, 0, 250, 2 * L), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
+                                                             QStringLiteral("Норвегия")).height();
     catalogue.cases << Case{QStringLiteral("one line of columns"),
                             QStringLiteral("initOlympicResultsRender"),
                             medalSamples().at(0),
                             std::nullopt,
                             QSize(),
-                            {at(QStringLiteral("position"), kText, QRect(0, 0, 40, 0)),
-                             at(QStringLiteral("country"), kText, QRect(100, 0, 276, 0)),
-                             at(QStringLiteral("flag"), kImage, QRect(40, 0, 50, 0)),
-                             at(QStringLiteral("gold"), kText, QRect(406, 0, 50, 0)),
-                             at(QStringLiteral("silver"), kText, QRect(502, 0, 50, 0)),
-                             at(QStringLiteral("bronze"), kText, QRect(598, 0, 50, 0)),
-                             at(QStringLiteral("total"), kText, QRect(750, 0, 50, 0)),
-                             at(QStringLiteral("totalText"), QStringLiteral("static"), QRect(664, 0, 80, 0)),
-                             at(QStringLiteral("goldIcon"), kDecorator, QRect(376, 0, 30, 0)),
-                             at(QStringLiteral("silverIcon"), kDecorator, QRect(472, 0, 30, 0)),
-                             at(QStringLiteral("bronzeIcon"), kDecorator, QRect(568, 0, 30, 0))}};
-    // A row narrower than the columns: the country's column gives way, the
-    // total stays on the row.
+                            {at(QStringLiteral("position"), kText, QRect(0, 0, 40, 56)),
+                             at(QStringLiteral("country"), kText, QRect(110, (56 - oneLine) / 2, 250, oneLine)),
+                             at(QStringLiteral("flag"), kImage, QRect(50, 0, 50, 56)),
+                             at(QStringLiteral("gold"), kText, QRect(406, 0, 50, 56)),
+                             at(QStringLiteral("silver"), kText, QRect(502, 0, 50, 56)),
+                             at(QStringLiteral("bronze"), kText, QRect(598, 0, 50, 56)),
+                             at(QStringLiteral("total"), kText, QRect(750, 0, 50, 56)),
+                             at(QStringLiteral("totalText"), QStringLiteral("static"), QRect(664, 0, 80, 56)),
+                             at(QStringLiteral("goldIcon"), kDecorator, QRect(376, 13, 30, 30)),
+                             at(QStringLiteral("silverIcon"), kDecorator, QRect(472, 13, 30, 30)),
+                             at(QStringLiteral("bronzeIcon"), kDecorator, QRect(568, 13, 30, 30))}};
+    // A row too narrow for the country beside the medals: the medals go
+    // under its name, from where the name starts.
+    const int under = 56 - L;
+    const int medalTop = L + (under - 30) / 2;
     catalogue.cases << Case{QStringLiteral("narrow row"),
                             QStringLiteral("initOlympicResultsRender"),
                             medalSamples().at(1),
                             std::nullopt,
                             QSize(700, 56),
-                            {at(QStringLiteral("position"), kText, QRect(0, 0, 40, 0)),
-                             at(QStringLiteral("country"), kText, QRect(100, 0, 176, 0)),
-                             at(QStringLiteral("flag"), kImage, QRect(40, 0, 50, 0)),
-                             at(QStringLiteral("gold"), kText, QRect(306, 0, 50, 0)),
-                             at(QStringLiteral("silver"), kText, QRect(402, 0, 50, 0)),
-                             at(QStringLiteral("bronze"), kText, QRect(498, 0, 50, 0)),
-                             at(QStringLiteral("total"), kText, QRect(650, 0, 50, 0)),
-                             at(QStringLiteral("totalText"), QStringLiteral("static"), QRect(564, 0, 80, 0)),
-                             at(QStringLiteral("goldIcon"), kDecorator, QRect(276, 0, 30, 0)),
-                             at(QStringLiteral("silverIcon"), kDecorator, QRect(372, 0, 30, 0)),
-                             at(QStringLiteral("bronzeIcon"), kDecorator, QRect(468, 0, 30, 0))}};
+                            {at(QStringLiteral("position"), kText, QRect(0, 0, 40, L)),
+                             at(QStringLiteral("country"), kLine, QRect(110, 0, 590, L)),
+                             at(QStringLiteral("flag"), kImage, QRect(50, 0, 50, L)),
+                             at(QStringLiteral("gold"), kText, QRect(140, L, 50, under)),
+                             at(QStringLiteral("silver"), kText, QRect(236, L, 50, under)),
+                             at(QStringLiteral("bronze"), kText, QRect(332, L, 50, under)),
+                             at(QStringLiteral("total"), kText, QRect(484, L, 50, under)),
+                             at(QStringLiteral("totalText"), QStringLiteral("static"), QRect(398, L, 80, under)),
+                             at(QStringLiteral("goldIcon"), kDecorator, QRect(110, medalTop, 30, 30)),
+                             at(QStringLiteral("silverIcon"), kDecorator, QRect(206, medalTop, 30, 30)),
+                             at(QStringLiteral("bronzeIcon"), kDecorator, QRect(302, medalTop, 30, 30))}};
 
     const QString row = QStringLiteral("row");
     const int both = textWidth(QStringLiteral("012"), 20, 75) + textWidth(QStringLiteral("Discovery Channel"), 20, 75)

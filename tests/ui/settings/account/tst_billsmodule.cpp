@@ -485,6 +485,11 @@ private Q_SLOTS:
                          qPrintable(QStringLiteral("%1: %2 < %3").arg(text).arg(label->width()).arg(advance)));
             if (label->wordWrap())
                 QVERIFY2(label->height() >= label->heightForWidth(label->width()), qPrintable(text));
+            // A service's name stands whole, its total under it where the
+            // two do not fit side by side.
+            if (label->objectName() == QLatin1String("BillDetailsWindow_ServiceType") && advance <= room.width())
+                QVERIFY2(label->width() >= advance,
+                         qPrintable(QStringLiteral("%1: %2 < %3").arg(text).arg(label->width()).arg(advance)));
             for (const QRect &other : std::as_const(taken))
                 QVERIFY2(!rect.intersects(other), qPrintable(text));
             taken << rect;
