@@ -86,8 +86,6 @@ QRect shownTextRect(const OrvTextRenderItem *text, const OrvRenderOption &option
 const QSet<QString> &layoutsWithTextsAtTheirEdge()
 {
     static const QSet<QString> layouts{
-        QStringLiteral("initCategoryRender/hd"),
-        QStringLiteral("initCategoryRender/sd"),
         QStringLiteral("initOlympicResultsRender/hd"),
         QStringLiteral("initOlympicResultsRender/sd"),
     };
@@ -243,6 +241,8 @@ void tst_ListItemLayouts::textsStayInTheirRowUnderTheProgramLook()
     // The safe area's width is the widest a list gets.
     const QSize size = programRowSize(rows, layout, model, screen.width() * 9 / 10);
     const QRect row(QPoint(0, 0), size);
+    // Where the focus bar starts, which may be left of the row.
+    const int reach = programBarReach(rows);
     QStringList touching;
     QStringList overlapping;
     for (int r = 0; r < model.rowCount(); ++r) {
@@ -268,7 +268,7 @@ void tst_ListItemLayouts::textsStayInTheirRowUnderTheProgramLook()
             // focus bar ends; a badge is its own background.
             if (rows.sizedByView || text->backgroundBrush().style() != Qt::NoBrush)
                 continue;
-            if (!shown.isEmpty() && !row.adjusted(MinimumTextInset, 0, -MinimumTextInset, 0).contains(shown))
+            if (!shown.isEmpty() && !row.adjusted(MinimumTextInset - reach, 0, -MinimumTextInset, 0).contains(shown))
                 touching << QStringLiteral("row %1, %2 at %3 in %4x%5")
                                 .arg(r)
                                 .arg(text->name(), rectText(shown))
