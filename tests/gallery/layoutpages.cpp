@@ -78,6 +78,7 @@ public:
         // have set their properties and their fonts.
         Gallery::afterStyles([this, &layout] {
             buildProgramRender(m_program, layout);
+            m_barReach = programBarReach(m_program);
             m_sampleRowSize = programRowSize(m_program, layout, *m_model, m_room.width());
             arrange();
             loadPictures();
@@ -94,7 +95,8 @@ protected:
             option.widget = this;
             const int column = place / m_rowsPerColumn;
             const int line = place % m_rowsPerColumn;
-            const QPoint corner(1 + column * (m_rowSize.width() + Spacing), 1 + line * (m_rowSize.height() + Spacing));
+            const QPoint corner(1 + m_barReach + column * (m_rowSize.width() + m_barReach + Spacing),
+                                1 + line * (m_rowSize.height() + Spacing));
             option.rect = QRect(corner, m_rowSize);
             option.state = QStyle::State_Enabled;
             if (row == m_focusedRow)
@@ -104,9 +106,11 @@ protected:
             painter.setPen(QColor(70, 70, 80));
             painter.setBrush(Qt::NoBrush);
             painter.drawRect(option.rect.adjusted(-1, -1, 0, 0));
-            // The list's selection frame under the focused row.
+            // The list's selection frame under the focused row, reaching
+            // over the list's margin where the program's does.
+            const QRect bar = option.rect.adjusted(-m_barReach, 0, 0, 0);
             if (option.state & QStyle::State_HasFocus)
-                painter.fillRect(option.rect, option.palette.highlight());
+                painter.fillRect(bar, option.palette.highlight());
             painter.restore();
             OrvRenderOption local = option;
             local.rect.moveTopLeft(QPoint(0, 0));
@@ -123,8 +127,8 @@ protected:
                 painter.save();
                 painter.setPen(QPen(option.palette.highlight().color(), FocusFrameWidth));
                 painter.setBrush(Qt::NoBrush);
-                painter.drawRect(QRectF(option.rect).adjusted(-FocusFrameWidth / 2.0, -FocusFrameWidth / 2.0,
-                                                              FocusFrameWidth / 2.0, FocusFrameWidth / 2.0));
+                painter.drawRect(QRectF(bar).adjusted(-FocusFrameWidth / 2.0, -FocusFrameWidth / 2.0, FocusFrameWidth / 2.0,
+                                                      FocusFrameWidth / 2.0));
                 painter.restore();
             }
         }
@@ -143,7 +147,7 @@ private:
             m_program.render->setSize(m_rowSize);
         const int count = qMax(1, int(m_rows.size()));
         const int fitting = qMax(1, (m_room.height() - 2 + Spacing) / (m_rowSize.height() + Spacing));
-        const int widest = qMax(1, (m_room.width() - 2 + Spacing) / (m_rowSize.width() + Spacing));
+        const int widest = qMax(1, (m_room.width() - 2 + Spacing) / (m_rowSize.width() + m_barReach + Spacing));
         const int capacity = fitting * widest;
         m_shownRows.clear();
         if (capacity == 1 && m_rows.size() > 1) {
@@ -156,7 +160,8 @@ private:
         m_rowsPerColumn = qMax(1, qMin(fitting, drawn));
         const int columns = (drawn + m_rowsPerColumn - 1) / m_rowsPerColumn;
         const int shown = qMin(drawn, m_rowsPerColumn);
-        setFixedSize(columns * (m_rowSize.width() + Spacing) - Spacing + 2, shown * (m_rowSize.height() + Spacing) - Spacing + 2);
+        setFixedSize(columns * (m_rowSize.width() + m_barReach + Spacing) - Spacing + 2,
+                     shown * (m_rowSize.height() + Spacing) - Spacing + 2);
     }
 
     // The pictures the simulator serves are asked for by drawing the rows
@@ -203,6 +208,8 @@ private:
     QSize m_sampleRowSize;
     QSize m_rowSize;
     int m_rowsPerColumn = 1;
+    // How far the focus bar reaches left of its row.
+    int m_barReach = 0;
     // The model rows drawn, in their order, and the focused one.
     QList<int> m_shownRows;
     int m_focusedRow = 1;

@@ -128,7 +128,8 @@ void episodeLayoutCases(Catalogue &catalogue)
                                 initAssetQualityRender,
                                 QStringLiteral("AssetQualityRender"),
                                 QVariantMap(),
-                                QSize(300, 60),
+                                // As wide as the quality selector's list.
+                                QSize(480, 60),
                                 {Row{{0, QStringLiteral("HD 1080p")}}, Row{{0, QStringLiteral("Стандартное качество (SD)")}}}};
     catalogue.layouts << Layout{QStringLiteral("initMoodListRender"),
                                 initMoodListRender,

@@ -184,7 +184,16 @@ ProgramRows createProgramRows(const Layout &layout, QWidget *parent)
     rows.view->hide();
     rows.sizedByView = qobject_cast<OrvRenderWidget *>(rows.view) != nullptr;
     rows.render = Renders::createRender(rows.view, layout.init, layout.renderName);
+    rows.barOverMargin = layout.renderName == QLatin1String("CategoryRender");
     return rows;
+}
+
+int programBarReach(const ProgramRows &rows)
+{
+    const auto *list = qobject_cast<const OrvListView *>(rows.view);
+    if (!rows.barOverMargin || !list)
+        return 0;
+    return qMax(0, list->margin() >= 0 ? list->margin() : list->spacing());
 }
 
 bool buildProgramRender(const ProgramRows &rows, const Layout &layout)

@@ -145,7 +145,12 @@ struct ProgramRows
     OrvItemRender *render = nullptr;
     // A render widget: it gives the render its own size.
     bool sizedByView = false;
+    // The categories' column: its window's focus bar reaches left of the
+    // row over the list's margin, which pads the names inside the bar.
+    bool barOverMargin = false;
 };
+// How far left of a row its focus bar reaches, under the styles applied.
+int programBarReach(const ProgramRows &rows);
 ProgramRows createProgramRows(const Layout &layout, QWidget *parent);
 // Once the styles are applied: builds the render again, as the program's
 // views do, with the layout's sample style where the program's style says
