@@ -175,6 +175,20 @@ void OrvButtonBoxPrivate::relayout()
     for (ButtonData &data : buttons)
         data.shownText = QString();
     placeButtons();
+    // Buttons held to a least width wider than their captions give up that
+    // room first: a row that then fits keeps every caption whole.
+    const QRect room = q->contentsRect();
+    if (buttonMinimumWidth > 0 && orientation == Qt::Horizontal && !buttons.isEmpty()
+        && buttons.last().rect.right() > room.right()) {
+        squeezed = true;
+        placeButtons();
+        if (buttons.last().rect.right() <= room.right()) {
+            q->updateGeometry();
+            return;
+        }
+        squeezed = false;
+        placeButtons();
+    }
     // A row of captions wider than the box (a caption on every button, or
     // no pictures to stand for the buttons): the other buttons' captions
     // give way to the current one's.

@@ -92,6 +92,7 @@ private Q_SLOTS:
     void pictureAloneInTheMiddle_data();
     void pictureAloneInTheMiddle();
     void minimumWidthBeatsFixedWidth();
+    void leastWidthGivesWayBeforeCaptions();
     void alignmentOfTheRow();
     void iconArrivingLaterRelayouts();
     void iconsByState();
@@ -481,6 +482,34 @@ void tst_OrvButtonBox::iconsByState()
     QCOMPARE(pictures.at(0).pictureKey, provider.images.value(QStringLiteral("normal.png")).cacheKey());
     QCOMPARE(pictures.at(1).pictureKey, provider.images.value(QStringLiteral("disabled.png")).cacheKey());
     QCOMPARE(pictures.at(0).rect.topLeft().toPoint(), rig.box->buttonIconPos(0));
+}
+
+// A row that holds every caption but not every button's least width: the
+// buttons narrow to their captions, none of which is shortened.
+void tst_OrvButtonBox::leastWidthGivesWayBeforeCaptions()
+{
+    Rig rig(3);
+    rig.box->setMode(OrvButtonBox::Mode_TextOnly);
+    rig.box->setSpacing(8);
+    rig.box->setButtonTextMargins(OrvMargins(12, 0, 12, 0));
+    const QFontMetrics metrics(testFont());
+    const auto whole = [&metrics](int index) {
+        return metrics.boundingRect(QStringLiteral("Button %1").arg(index + 1)).width() + 24;
+    };
+    const int least = whole(0) + 60;
+    rig.box->setButtonMinimumWidth(least);
+    QVERIFY(rig.showFocused());
+    const QMargins margins = rig.box->contentsMargins();
+    const int captions = whole(0) + whole(1) + whole(2) + 2 * 8 + margins.left() + margins.right();
+    // Room for the least widths: every button keeps it.
+    rig.box->resize(3 * least + 2 * 8 + margins.left() + margins.right(), rig.box->height());
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(rig.box->buttonRect(i).width(), least);
+    // Room for the captions only: whole captions, inside the box.
+    rig.box->resize(captions + 10, rig.box->height());
+    QVERIFY(rig.box->buttonRect(2).right() <= rig.box->contentsRect().right());
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(rig.box->buttonRect(i).width(), whole(i));
 }
 
 QTEST_MAIN(tst_OrvButtonBox)

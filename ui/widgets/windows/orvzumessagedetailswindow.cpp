@@ -52,7 +52,8 @@ void OrvZuMessageDetailsWindowPrivate::initMessage()
     page->setObjectName(QStringLiteral("OrvZuMessageDetailsWindow_Page"));
     timeLabel = new QLabel(page);
     timeLabel->setObjectName(QStringLiteral("OrvZuMessageDetailsWindow_Time"));
-    timeLabel->setForegroundRole(QPalette::Mid);
+    // Secondary, in the lighter grey that stays readable on the dark panel.
+    timeLabel->setForegroundRole(QPalette::Midlight);
     textLabel = new QLabel(page);
     textLabel->setObjectName(QStringLiteral("OrvZuMessageDetailsWindow_Text"));
     textLabel->setForegroundRole(QPalette::WindowText);

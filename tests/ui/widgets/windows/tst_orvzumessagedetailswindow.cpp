@@ -1,11 +1,14 @@
 #include "windowkeys.h"
+#include "resources/orvresourcepaths.h"
 #include "toolkit/orvbuttonbox.h"
 #include "toolkit/orvrenderlabel.h"
 #include "toolkit/orvsimplescrollarea.h"
+#include "toolkit/orvstylemanager.h"
 #include "toolkit/orvtextrenderitem.h"
 #include "widgets/windows/orvzumessagedetailswindow.h"
 
 #include <QtCore/QDateTime>
+#include <QtCore/QtMath>
 #include <QtGui/QFontMetrics>
 #include <QtGui/QStandardItemModel>
 #include <QtTest/QSignalSpy>
@@ -14,6 +17,28 @@
 #include <QTest>
 
 using Buttons = QList<OrvZuStandardButtons::StandardButton>;
+
+// The contrast ratio of two colours, 1 (none) to 21.
+static double contrastRatio(const QColor &a, const QColor &b)
+{
+    const auto luminance = [](const QColor &c) {
+        const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : qPow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
+// The colour a widget's text stands on: the first filled background under it.
+static QColor backgroundUnder(const QWidget *widget)
+{
+    for (const QWidget *w = widget; w; w = w->parentWidget()) {
+        if (w->autoFillBackground())
+            return w->palette().color(w->backgroundRole());
+    }
+    return widget->palette().color(QPalette::Window);
+}
 
 static QStandardItemModel *messageWindowModel(QObject *parent)
 {
@@ -150,6 +175,37 @@ private Q_SLOTS:
         QVERIFY(!window->isImageShown());
         // Without the picture the text takes its width.
         QVERIFY(window->textLabel()->width() > shownWidth);
+    }
+
+    void timeIsReadable_data()
+    {
+        QTest::addColumn<bool>("hd");
+        QTest::newRow("HD") << true;
+        QTest::newRow("SD") << false;
+    }
+    // The message's time is secondary, yet readable from across the room on
+    // the panel at either size.
+    void timeIsReadable()
+    {
+        QFETCH(bool, hd);
+        QWidget top;
+        top.resize(hd ? QSize(1280, 720) : QSize(720, 576));
+        auto *window = new OrvZuMessageDetailsWindow(&top);
+        window->setGeometry(top.rect().adjusted(60, 40, -60, -40));
+        window->setMessageIndex(messageWindowModel(window)->index(0, 0));
+        OrvStyleManager manager;
+        manager.addObjectRoot(&top);
+        QVERIFY2(manager.loadStyle(OrvResourcePaths::coreStylePrefix(hd) + QStringLiteral("data/style.xml")),
+                 qPrintable(manager.errorString()));
+        top.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&top));
+        const auto *time = window->findChild<QLabel *>(QStringLiteral("OrvZuMessageDetailsWindow_Time"));
+        QVERIFY(time);
+        QVERIFY(!time->text().isEmpty());
+        const QColor text = time->palette().color(time->foregroundRole());
+        const QColor under = backgroundUnder(time);
+        QVERIFY2(contrastRatio(text, under) >= 4.5,
+                 qPrintable(QStringLiteral("%1 on %2: %3").arg(text.name(), under.name()).arg(contrastRatio(text, under))));
     }
 
     // Button rows stay beside the picture while their captions fit there;
