@@ -56,8 +56,12 @@ void menuLayoutCases(Catalogue &catalogue)
 
     catalogue.layouts << Layout{QStringLiteral("initIconMenuRender"), initIconMenuRender,
                                 QStringLiteral("IconMenuRender"), iconMenuStyle, QSize(160, 160), samples};
+    // The account's devices, named as their owners name them.
+    QList<Row> devices = samples;
+    devices[0].insert(0, QStringLiteral("Гостиная *"));
+    devices[1].insert(0, QStringLiteral("Samsung Smart TV UE55 на кухне, второй этаж"));
     catalogue.layouts << Layout{QStringLiteral("initDeviceMenuRender"), initDeviceMenuRender,
-                                QStringLiteral("DeviceMenuRender"), deviceStyle, QSize(160, 160), samples};
+                                QStringLiteral("DeviceMenuRender"), deviceStyle, QSize(160, 160), devices};
     catalogue.layouts << Layout{QStringLiteral("initMenuRender"), initMenuRender,
                                 QStringLiteral("SettingsTreePageRender"), settingsStyle, QSize(600, 50), samples};
     catalogue.layouts << Layout{QStringLiteral("initListPageRender"), initListPageRender,
