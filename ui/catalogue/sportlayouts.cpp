@@ -164,9 +164,10 @@ void initOlympicResultsRender(OrvItemRender *render)
     flag->setAlignment(Qt::AlignCenter);
     render->addItem(QStringLiteral("flag"), flag);
 
+    // Each figure follows its medal (or the total's label), so it reads as theirs.
     const std::pair<const char *, int> counts[] = {{"gold", 3}, {"silver", 4}, {"bronze", 5}, {"total", 6}};
     for (const auto &count : counts)
-        Renders::addTextItem(render, QLatin1String(count.first), count.second, Qt::AlignRight | Qt::AlignVCenter);
+        Renders::addTextItem(render, QLatin1String(count.first), count.second, Qt::AlignLeft | Qt::AlignVCenter);
 
     render->addItem(QStringLiteral("totalText"),
                     new OrvStaticTextRenderItem(QCoreApplication::translate("OlympicResultsRender", "TOTAL:"),
@@ -199,9 +200,10 @@ void relayoutOlympicResultsRender(OrvItemRender *render, const OrvRenderOption &
 {
     const QRect room = CatalogueLayouts::textRoom(render, option);
     const QFontMetrics metrics(option.font);
-    // Every figure column holds "999" and a space before it, right-aligned,
-    // so that the figures of all rows stand under each other clear of their medals.
+    // Every figure column holds a space and "999": the figure starts a space
+    // after its medal, and the medals of all rows stand under each other.
     const int countWidth = qMax(propertyAsInt(render, "medalCountWidth"), metrics.horizontalAdvance(QStringLiteral(" 999")));
+    const int gap = metrics.horizontalAdvance(QStringLiteral(" 999")) - metrics.horizontalAdvance(QStringLiteral("999"));
     const int positionWidth = qMax(propertyAsInt(render, "positionWidth"), metrics.horizontalAdvance(QStringLiteral("999")));
     const int flagWidth = propertyAsInt(render, "flagWidth");
     const int iconWidth = propertyAsInt(render, "medalIconWidth");
@@ -246,7 +248,7 @@ void relayoutOlympicResultsRender(OrvItemRender *render, const OrvRenderOption &
         {"goldIcon", "gold"}, {"silverIcon", "silver"}, {"bronzeIcon", "bronze"}};
     for (const auto &column : columns) {
         place(column.first, x + (iconWidth - side) / 2, medalsTop + (medalsHeight - side) / 2, side, side);
-        place(column.second, x + iconWidth, medalsTop, countWidth, medalsHeight);
+        place(column.second, x + iconWidth + gap, medalsTop, countWidth - gap, medalsHeight);
         x += iconWidth + countWidth + spacing;
     }
     place("totalText", x, medalsTop, totalTextWidth, medalsHeight);

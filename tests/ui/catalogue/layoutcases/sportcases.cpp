@@ -112,8 +112,10 @@ void sportLayoutCases(Catalogue &catalogue)
                              at(QStringLiteral("time-name"), kText, QRect(96, 4 + (60 - lines(2)) / 2, 300 - 96, 0))}};
     catalogue.cases << Case{QStringLiteral("day header"), QStringLiteral("initSportEventGroupRender"), events.at(2),
                             std::nullopt, QSize(), {at(QString(), kText, QRect(0, 0, 700, 40))}};
-    // The figures fill their columns' part of the row, right-aligned in its
-    // middle; the medals are squares in the middle of theirs.
+    // The figures fill their columns' part of the row, a space after their
+    // medal; the medals are squares in the middle of theirs.
+    const int gap = QFontMetrics(rowFont()).horizontalAdvance(QStringLiteral(" 999"))
+        - QFontMetrics(rowFont()).horizontalAdvance(QStringLiteral("999"));
     const int oneLine = QFontMetrics(rowFont()).boundingRect(QRect(110, 0, 250, 2 * L), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
                                                              QStringLiteral("Норвегия")).height();
     catalogue.cases << Case{QStringLiteral("one line of columns"),
@@ -124,9 +126,9 @@ void sportLayoutCases(Catalogue &catalogue)
                             {at(QStringLiteral("position"), kText, QRect(0, 0, 40, 56)),
                              at(QStringLiteral("country"), kText, QRect(110, (56 - oneLine) / 2, 250, oneLine)),
                              at(QStringLiteral("flag"), kImage, QRect(50, 0, 50, 56)),
-                             at(QStringLiteral("gold"), kText, QRect(406, 0, 50, 56)),
-                             at(QStringLiteral("silver"), kText, QRect(502, 0, 50, 56)),
-                             at(QStringLiteral("bronze"), kText, QRect(598, 0, 50, 56)),
+                             at(QStringLiteral("gold"), kText, QRect(406 + gap, 0, 50 - gap, 56)),
+                             at(QStringLiteral("silver"), kText, QRect(502 + gap, 0, 50 - gap, 56)),
+                             at(QStringLiteral("bronze"), kText, QRect(598 + gap, 0, 50 - gap, 56)),
                              at(QStringLiteral("total"), kText, QRect(750, 0, 50, 56)),
                              at(QStringLiteral("totalText"), QStringLiteral("static"), QRect(664, 0, 80, 56)),
                              at(QStringLiteral("goldIcon"), kDecorator, QRect(376, 13, 30, 30)),
@@ -144,9 +146,9 @@ void sportLayoutCases(Catalogue &catalogue)
                             {at(QStringLiteral("position"), kText, QRect(0, 0, 40, L)),
                              at(QStringLiteral("country"), kLine, QRect(110, 0, 590, L)),
                              at(QStringLiteral("flag"), kImage, QRect(50, 0, 50, L)),
-                             at(QStringLiteral("gold"), kText, QRect(140, L, 50, under)),
-                             at(QStringLiteral("silver"), kText, QRect(236, L, 50, under)),
-                             at(QStringLiteral("bronze"), kText, QRect(332, L, 50, under)),
+                             at(QStringLiteral("gold"), kText, QRect(140 + gap, L, 50 - gap, under)),
+                             at(QStringLiteral("silver"), kText, QRect(236 + gap, L, 50 - gap, under)),
+                             at(QStringLiteral("bronze"), kText, QRect(332 + gap, L, 50 - gap, under)),
                              at(QStringLiteral("total"), kText, QRect(484, L, 50, under)),
                              at(QStringLiteral("totalText"), QStringLiteral("static"), QRect(398, L, 80, under)),
                              at(QStringLiteral("goldIcon"), kDecorator, QRect(110, medalTop, 30, 30)),
