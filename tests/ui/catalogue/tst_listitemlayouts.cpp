@@ -27,6 +27,35 @@ constexpr int MinimumTextInset = 6;
 // The least room between two texts side by side.
 constexpr int MinimumTextGap = 4;
 
+// One layout's rows under the program's styles at one screen size.
+struct StyledRows
+{
+    StyledRows(const QString &id, bool highDefinition)
+        : layout(*findLayout(id))
+        , look(QStringLiteral(ORV_UI_BUILD_DIR), highDefinition)
+        , screen(highDefinition ? QSize(1280, 720) : QSize(720, 576))
+        , rows(createProgramRows(layout, &root))
+    { }
+
+    // What failed, or empty once the styled render is built.
+    QString build()
+    {
+        if (!look.loaded)
+            return QStringLiteral("the program's styles did not load");
+        if (!look.apply(&root, screen))
+            return QStringLiteral("the program's styles did not apply");
+        if (!buildProgramRender(rows, layout))
+            return QStringLiteral("the render was not built");
+        return QString();
+    }
+
+    const Layout &layout;
+    const ProgramLook look;
+    const QSize screen;
+    QWidget root;
+    const ProgramRows rows;
+};
+
 struct ItemState
 {
     QString name;
@@ -299,13 +328,10 @@ void tst_ListItemLayouts::counterFitsItsBadge_data()
 void tst_ListItemLayouts::counterFitsItsBadge()
 {
     QFETCH(bool, highDefinition);
-    const Layout &layout = *findLayout(QStringLiteral("initMainMenuRender"));
-    const ProgramLook look(QStringLiteral(ORV_UI_BUILD_DIR), highDefinition);
-    QVERIFY(look.loaded);
-    QWidget root;
-    const ProgramRows rows = createProgramRows(layout, &root);
-    QVERIFY(look.apply(&root, highDefinition ? QSize(1280, 720) : QSize(720, 576)));
-    QVERIFY(buildProgramRender(rows, layout));
+    StyledRows styled(QStringLiteral("initMainMenuRender"), highDefinition);
+    const QString failed = styled.build();
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    const ProgramRows &rows = styled.rows;
     const OrvTextRenderItem *counter = nullptr;
     for (int i = 0; i < rows.render->itemCount() && !counter; ++i) {
         if (rows.render->itemAt(i)->dataRole() == 25003)
@@ -332,14 +358,12 @@ void tst_ListItemLayouts::episodePopupTitleWraps_data()
 void tst_ListItemLayouts::episodePopupTitleWraps()
 {
     QFETCH(bool, highDefinition);
-    const Layout &layout = *findLayout(QStringLiteral("initEpisodePopupRender"));
-    const ProgramLook look(QStringLiteral(ORV_UI_BUILD_DIR), highDefinition);
-    QVERIFY(look.loaded);
-    QWidget root;
-    const ProgramRows rows = createProgramRows(layout, &root);
-    const QSize screen = highDefinition ? QSize(1280, 720) : QSize(720, 576);
-    QVERIFY(look.apply(&root, screen));
-    QVERIFY(buildProgramRender(rows, layout));
+    StyledRows styled(QStringLiteral("initEpisodePopupRender"), highDefinition);
+    const QString failed = styled.build();
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    const Layout &layout = styled.layout;
+    const ProgramRows &rows = styled.rows;
+    const QSize screen = styled.screen;
     RowModel model({layout.samples.first()});
     const QSize size = programRowSize(rows, layout, model, screen.width() * 9 / 10);
     // The title as wide as the box beside the picture, and a word more.
@@ -377,14 +401,12 @@ void tst_ListItemLayouts::programInfoTextsClearTheirBar_data()
 void tst_ListItemLayouts::programInfoTextsClearTheirBar()
 {
     QFETCH(bool, highDefinition);
-    const Layout &layout = *findLayout(QStringLiteral("initProgramInfoRender"));
-    const ProgramLook look(QStringLiteral(ORV_UI_BUILD_DIR), highDefinition);
-    QVERIFY(look.loaded);
-    QWidget root;
-    const ProgramRows rows = createProgramRows(layout, &root);
-    const QSize screen = highDefinition ? QSize(1280, 720) : QSize(720, 576);
-    QVERIFY(look.apply(&root, screen));
-    QVERIFY(buildProgramRender(rows, layout));
+    StyledRows styled(QStringLiteral("initProgramInfoRender"), highDefinition);
+    const QString failed = styled.build();
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    const Layout &layout = styled.layout;
+    const ProgramRows &rows = styled.rows;
+    const QSize screen = styled.screen;
     RowModel model(layout.samples);
     const QSize size = programRowSize(rows, layout, model, screen.width() * 9 / 10);
     int dated = 0;
@@ -434,14 +456,12 @@ void tst_ListItemLayouts::markIsLevelWithItsName()
 {
     QFETCH(bool, highDefinition);
     QFETCH(QString, mark);
-    const Layout &layout = *findLayout(QStringLiteral("initPlayerSettingsSubMenuRender"));
-    const ProgramLook look(QStringLiteral(ORV_UI_BUILD_DIR), highDefinition);
-    QVERIFY(look.loaded);
-    QWidget root;
-    const ProgramRows rows = createProgramRows(layout, &root);
-    const QSize screen = highDefinition ? QSize(1280, 720) : QSize(720, 576);
-    QVERIFY(look.apply(&root, screen));
-    QVERIFY(buildProgramRender(rows, layout));
+    StyledRows styled(QStringLiteral("initPlayerSettingsSubMenuRender"), highDefinition);
+    const QString failed = styled.build();
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    const Layout &layout = styled.layout;
+    const ProgramRows &rows = styled.rows;
+    const QSize screen = styled.screen;
     RowModel model({Row{{Qt::DisplayRole, QStringLiteral("Русский")}, {Qt::DecorationRole, mark}}});
     const QSize size = programRowSize(rows, layout, model, screen.width() / 2);
     const OrvRenderOption option = programRowOption(rows, size, model.index(0));
@@ -476,14 +496,12 @@ void tst_ListItemLayouts::medalTableStandsWhole()
 {
     QFETCH(bool, highDefinition);
     QFETCH(int, thirds);
-    const Layout &layout = *findLayout(QStringLiteral("initOlympicResultsRender"));
-    const ProgramLook look(QStringLiteral(ORV_UI_BUILD_DIR), highDefinition);
-    QVERIFY(look.loaded);
-    QWidget root;
-    const ProgramRows rows = createProgramRows(layout, &root);
-    const QSize screen = highDefinition ? QSize(1280, 720) : QSize(720, 576);
-    QVERIFY(look.apply(&root, screen));
-    QVERIFY(buildProgramRender(rows, layout));
+    StyledRows styled(QStringLiteral("initOlympicResultsRender"), highDefinition);
+    const QString failed = styled.build();
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    const Layout &layout = styled.layout;
+    const ProgramRows &rows = styled.rows;
+    const QSize screen = styled.screen;
     RowModel model(layout.samples);
     const QSize size = programRowSize(rows, layout, model, screen.width() * 9 / 10 * thirds / 3);
     const QRect row(QPoint(0, 0), size);
