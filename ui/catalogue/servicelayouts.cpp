@@ -459,8 +459,10 @@ void relayoutPopupBannerRender(OrvItemRender *render, const OrvRenderOption &opt
     name->setLineCount(maxLines);
     const int needed = name->sizeHint(option, option.index).height();
     name->setLineCount(qBound(1, (needed + line / 2) / line, maxLines));
+    // The picture keeps the style's gap below the title's last line.
     const int titleBottom = name->boundingRect(option).bottom() - option.rect.top();
-    QRect picture(QPoint(0, titleBottom + 1), propertyAsSize(render, "imageSize"));
+    const int gap = qMax(0, propertyAsInt(render, "imageSpacing"));
+    QRect picture(QPoint(0, titleBottom + 1 + gap), propertyAsSize(render, "imageSize"));
     const QRect row(0, 0, option.rect.width(), option.rect.height());
     picture = alignedRect(picture, row, Qt::AlignHCenter);
     image->setRect(picture);

@@ -348,6 +348,17 @@ void serviceLayoutCases(Catalogue &catalogue)
                             {at(QStringLiteral("name"), kServiceText, point(0, 0)),
                              at(QStringLiteral("image"), kServiceImage, QRect(100, lines(2, 20, 75), 400, 225))}};
 
+    // The style's gap keeps the picture off the title's last line.
+    QVariantMap spacedBanner = bannerStyle;
+    spacedBanner.insert(QStringLiteral("imageSpacing"), 10);
+    catalogue.cases << Case{QStringLiteral("picture the style's gap under the title"),
+                            QStringLiteral("initPopupBannerRender"),
+                            banners.at(2),
+                            spacedBanner,
+                            QSize(),
+                            {at(QStringLiteral("name"), kServiceText, point(0, 0)),
+                             at(QStringLiteral("image"), kServiceImage, QRect(100, lines(2, 20, 75) + 10, 400, 225))}};
+
     catalogue.cases << Case{QStringLiteral("band over the lowest quarter"),
                             QStringLiteral("initPromoBandRender"),
                             promos.at(0),
