@@ -522,6 +522,34 @@ private Q_SLOTS:
                  qPrintable(QString::number(categorized->categoryPanel()->width())));
     }
 
+    void footballSectionsLeaveTheProgrammesRoom_data() { addScreenSizes(); }
+    // The football's three short sections under its long title, with the
+    // program's styles: the title whole on its lines, and the programmes
+    // beside the column keep more than two thirds of the safe width for
+    // their names, on the small screen too.
+    void footballSectionsLeaveTheProgrammesRoom()
+    {
+        QFETCH(bool, highDefinition);
+        QFETCH(QSize, size);
+        StyledScreen styled(highDefinition, size, QStringLiteral("FootballWindow"));
+        QVERIFY(styled.registered);
+        QWidget &screen = styled.screen;
+        OrvZuCategorizedContentWindow *categorized = styled.window;
+        const QString title = QStringLiteral("Чемпионат Европы по футболу");
+        categorized->setCategoryHeader(title, QStringLiteral("Категории"));
+        categorized->resize(size);
+        const QStringList sections{QStringLiteral("Передачи"), QStringLiteral("Архив"), QStringLiteral("Новости")};
+        auto *frame = new OrvZuContentFrame;
+        QVERIFY(showStyledSections(&screen, categorized, frame, sectionRows(&screen, sections), highDefinition));
+        const auto letters = [](QString text) { return text.remove(QLatin1Char(' ')).remove(QLatin1Char('\n')); };
+        const auto *header = categorized->categoryPanel()->headerWidget()->findChild<QLabel *>(
+            QStringLiteral("OrvZuHeaderWidget_Header"));
+        QVERIFY(header);
+        QTRY_COMPARE(letters(header->text()), letters(title));
+        const int safeWidth = safeContentsRect(categorized).width();
+        QVERIFY2(frame->width() > safeWidth * 2 / 3, qPrintable(QStringLiteral("%1 of %2").arg(frame->width()).arg(safeWidth)));
+    }
+
     void vodCategoryNamesAreWhole_data() { addScreenSizes(); }
     // The VOD's categories beside their counts, with the program's styles:
     // styled as the guide's column (lines and type), a long name wraps at
