@@ -239,24 +239,25 @@ void initServiceDetailsRender(OrvItemRender *render)
     auto *image = new OrvImageRenderItem(ServiceRoleLogo, serviceLayoutRectProperty(render, "iconRect"));
     image->setAspectRatioMode(Qt::KeepAspectRatio);
     image->setBoundingRectDependsOnIndex(true);
-    image->setAlignment(Qt::AlignCenter);
+    // A wide banner fills the box; a narrower logo starts where the name does.
+    image->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     render->addImageItem(QStringLiteral("image"), image);
     render->setLayoutFunction(relayoutServiceDetailsRender);
 }
 
 void relayoutServiceDetailsRender(OrvItemRender *render, const OrvRenderOption &option)
 {
-    // The logo keeps its styled top and size in the card's top right corner;
-    // the name of a service with a logo wraps to its left.
+    // The logo in its styled box at the card's top, the name under it across
+    // the card's width: a long name keeps its lines, the logo its size.
     const QRect styled = serviceLayoutRectProperty(render, "iconRect");
     const int width = option.rect.width();
-    const QRect logo(QPoint(qMax(0, width - styled.width()), styled.top()), styled.size());
+    const QRect logo(QPoint(0, styled.top()), QSize(qMin(styled.width(), width), styled.height()));
     if (OrvRenderItem *image = render->item(QStringLiteral("image")))
         image->setRect(logo);
     const bool hasLogo = option.index.isValid() && !option.index.data(ServiceRoleLogo).toString().isEmpty();
-    const int nameWidth = hasLogo ? qMax(1, logo.left() - propertyAsInt(render, "iconSpacing")) : width;
+    const int nameTop = hasLogo ? logo.bottom() + 1 + propertyAsInt(render, "iconSpacing") : 0;
     if (OrvRenderItem *name = render->item(QStringLiteral("name")))
-        name->setRect(QRect(0, 0, nameWidth, 0));
+        name->setRect(QRect(0, nameTop, width, 0));
 }
 
 void initServiceActionRender(OrvItemRender *render)
@@ -459,8 +460,10 @@ void relayoutPopupBannerRender(OrvItemRender *render, const OrvRenderOption &opt
     name->setLineCount(maxLines);
     const int needed = name->sizeHint(option, option.index).height();
     name->setLineCount(qBound(1, (needed + line / 2) / line, maxLines));
+    // The picture keeps the style's gap below the title's last line.
     const int titleBottom = name->boundingRect(option).bottom() - option.rect.top();
-    QRect picture(QPoint(0, titleBottom + 1), propertyAsSize(render, "imageSize"));
+    const int gap = qMax(0, propertyAsInt(render, "imageSpacing"));
+    QRect picture(QPoint(0, titleBottom + 1 + gap), propertyAsSize(render, "imageSize"));
     const QRect row(0, 0, option.rect.width(), option.rect.height());
     picture = alignedRect(picture, row, Qt::AlignHCenter);
     image->setRect(picture);

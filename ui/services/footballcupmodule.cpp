@@ -72,6 +72,9 @@ void FootballCupModule::onInitView(QWidget *parent)
     Zu::ApplicationContext *context = appContext();
     DataModules *modules = context ? context->dataModules() : nullptr;
     d->programs.setGenreEpg(d->guide ? d->guide : modules ? modules->footballEpg() : nullptr);
+    // Named for the style: the programmes' names take the room the few
+    // short sections leave.
+    d->window->setObjectName(QStringLiteral("FootballWindow"));
     d->eventView = createSportEventView(d->window);
     d->window->setView(0, d->eventView);
     d->window->setView(1, createNewsFrame(d->window));

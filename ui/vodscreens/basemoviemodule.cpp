@@ -314,6 +314,8 @@ void BaseMovieModule::onInitView(QWidget *parent)
     OrvZuCategorizedContentModule::onInitView(parent);
     // Named for the style: the column leaves the movie grid its room.
     d->window->setObjectName(QStringLiteral("VodWindow"));
+    // A long category name wraps as the guide's do, where the style asks.
+    d->window->setObjectNameToCategoryPanel(QStringLiteral("Vod_CategoryPanel"));
     d->window->setShowCategoryInHeader(false);
     d->window->setSubHeaderTextRole(CounterRole);
     // The card belongs to the movie frame: the frame comes first.

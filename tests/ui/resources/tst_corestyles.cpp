@@ -1,4 +1,6 @@
+#include "catalogue/episodelayouts.h"
 #include "catalogue/views/accountviewfactory.h"
+#include "catalogue/views/searchframefactory.h"
 #include "infrastructure/helpers/orvwidgethelpers.h"
 #include "resources/orvresourcepaths.h"
 #include "settings/account/arbitrarycardpaymentwindow.h"
@@ -53,6 +55,8 @@
 #include "widgets/windows/orvzuquestionarywidget.h"
 #include "widgets/windows/orvzuzoomindicator.h"
 #include "widgets/windows/zuselectorwidget.h"
+#include "widgets/composites/orvzucontentsearchframe.h"
+#include "tvscreens/widgets/orvzukeyboardpanel.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QResource>
@@ -434,6 +438,56 @@ private Q_SLOTS:
                  qPrintable(QStringLiteral("%1 of %2").arg(frame->listView()->width()).arg(frame->width())));
         QVERIFY(info->width() >= poster.width());
         QVERIFY(info->mapTo(window, info->rect().bottomRight()).x() < window->width());
+    }
+
+    // The search screen beside its categories: keys wide enough for their
+    // letters, and three results whole in view, beside the keys or under
+    // them, on the small screen too.
+    void searchKeysAndResultsShareTheFrame_data()
+    {
+        QTest::addColumn<bool>("hd");
+        QTest::newRow("hd") << true;
+        QTest::newRow("sd") << false;
+    }
+    void searchKeysAndResultsShareTheFrame()
+    {
+        QFETCH(bool, hd);
+        QWidget root;
+        auto *window = new OrvZuCategorizedContentWindow(&root);
+        QStandardItemModel categories;
+        for (const char *name : {"Все", "Передачи", "Фильмы"})
+            categories.appendRow(new QStandardItem(QString::fromUtf8(name)));
+        window->setCategoryModel(&categories);
+        OrvZuContentSearchFrame *frame =
+            createContentSearchFrame(window, initSearchResultRender, QStringLiteral("SearchResultRender"));
+        QStandardItemModel results;
+        for (int row = 1; row <= 6; ++row)
+            results.appendRow(new QStandardItem(QStringLiteral("Москва %1").arg(row)));
+        window->setView(0, frame);
+        window->setContentModel(0, &results);
+        window->setActiveViewIndex(0);
+        // Results came: the list in the information's place, as the screen does.
+        frame->setInfoVisible(false);
+        QVERIFY(applyInStartupOrder(&root, hd));
+        root.resize(hd ? 1280 : 720, hd ? 720 : 576);
+        window->setGeometry(root.rect());
+        root.show();
+        // In the frame, as Right from the categories puts the screen.
+        window->setState(1);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+
+        const OrvKeyboard *keys = frame->keyboardPanel()->keyboard();
+        QVERIFY(!keys->buttonItems().isEmpty());
+        const int keyWidth = keys->buttonItems().first().rect.width();
+        const int letter = QFontMetrics(keys->font()).averageCharWidth();
+        QVERIFY2(keyWidth >= 2 * letter, qPrintable(QStringLiteral("key %1, letter %2").arg(keyWidth).arg(letter)));
+        OrvListView *list = frame->listView();
+        QTRY_VERIFY(list->isVisible());
+        const QRect third = list->visualRect(results.index(2, 0));
+        QVERIFY2(list->rect().contains(third),
+                 qPrintable(QStringLiteral("third row %1..%2 in %3").arg(third.top()).arg(third.bottom()).arg(list->height())));
+        QVERIFY(list->mapTo(window, list->rect().bottomRight()).y() < window->height());
     }
 
     // The sports news on a full screen: a story with its whole description

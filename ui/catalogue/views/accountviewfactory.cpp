@@ -60,7 +60,7 @@ OrvTextBrowserWindow *createServiceDetailWidget(QWidget *parent)
     window->setButtonsStackedWhenNarrow(true);
     window->setRender(Renders::createRender(window, initServiceDetailsRender, QStringLiteral("ServiceDetailsRender")));
     window->setTextRole(AccountViewServiceTextRole);
-    // The logo sits beside the name; the description runs below both.
+    // The logo sits above the name; the description runs below both.
     window->setAreaForRenderItem(QStringLiteral("name"), Qt::AlignTop);
     window->setAreaForRenderItem(QStringLiteral("image"), Qt::AlignTop);
     return window;

@@ -135,12 +135,11 @@ void place(const QRect &area, int spacing, OrvZuKeyboardPanel *panel, QWidget *l
     const int panelWidth = qMin(panel->sizeHint().width(), area.width() * 3 / 5);
     // The panel's background ends below its last part.
     const int panelHeight = qBound(0, panel->partsHeight(), area.height());
-    panel->setGeometry(area.left(), area.top(), panelWidth, panelHeight);
     // The keys may not shrink to the share asked for: the results start
     // beside the panel as it really is, or below it when beside is left
     // less than a third of the frame or room for about twenty letters and
     // a quarter of the frame's height is free under the panel.
-    const QRect keys = panel->geometry();
+    const QRect keys(area.left(), area.top(), qMax(panelWidth, panel->minimumWidth()), panelHeight);
     QRect results = area;
     results.setLeft(keys.right() + 1 + qMax(0, spacing));
     const QWidget *shown = list ? list : info;
@@ -153,10 +152,15 @@ void place(const QRect &area, int spacing, OrvZuKeyboardPanel *panel, QWidget *l
     const bool rowsFitBelow = results.width() < area.width() / 2 && rowHeight > 0
                               && area.bottom() - keys.bottom() - qMax(0, spacing) >= 3 * rowHeight;
     if ((results.width() < leastWidth && roomBelow) || rowsFitBelow) {
+        // Nothing stands beside the keys then: they take the frame's width,
+        // each key wide enough to read.
+        panel->setGeometry(area.left(), area.top(), area.width(), panelHeight);
         results = area.adjusted(0, qMin(keys.height() + qMax(0, spacing), area.height()), 0, 0);
         // The text keeps its own margins: under the keys it takes every
         // line the frame has left.
         text = area.adjusted(0, qMin(keys.height(), area.height()), 0, 0);
+    } else {
+        panel->setGeometry(area.left(), area.top(), panelWidth, panelHeight);
     }
     if (list) {
         // Whole rows, before the first result arrives too.

@@ -29,7 +29,8 @@ QString infoText(const QLabel *info);
 
 // The panel takes its own width, at most three fifths of the area, and the
 // height of its parts, at most the area's; the results the rest of the
-// width, the spacing apart, the area's height.
+// width, the spacing apart, the area's height. Where the results go under
+// the panel instead, the panel and the results take the area's width.
 void place(const QRect &area, int spacing, OrvZuKeyboardPanel *panel, QWidget *list, QWidget *info, bool infoVisible);
 
 // Runs the frame's layout again when the panel's parts change (shown,

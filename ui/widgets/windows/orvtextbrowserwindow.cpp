@@ -67,6 +67,17 @@ void OrvTextBrowserWindow::setAreaForRenderItem(const QString &item, Qt::Alignme
     layoutContents();
 }
 
+void OrvTextBrowserWindow::setAreaSpacing(int spacing)
+{
+    m_areaSpacing = qMax(0, spacing);
+    layoutContents();
+}
+
+int OrvTextBrowserWindow::areaSpacing() const
+{
+    return m_areaSpacing;
+}
+
 void OrvTextBrowserWindow::setFrameWidth(int width)
 {
     m_frameWidth = qMax(0, width);
@@ -254,14 +265,15 @@ void OrvTextBrowserWindow::layoutContents()
             // An item with nothing to draw for the row (no picture) keeps no room.
             if (r.isEmpty())
                 continue;
+            const int gap = m_areaSpacing;
             if (reserved.second & Qt::AlignTop)
-                area.setTop(qMax(area.top(), r.bottom() + 1));
+                area.setTop(qMax(area.top(), r.bottom() + 1 + gap));
             else if (reserved.second & Qt::AlignBottom)
-                area.setBottom(qMin(area.bottom(), r.top() - 1));
+                area.setBottom(qMin(area.bottom(), r.top() - 1 - gap));
             else if (reserved.second & Qt::AlignLeft)
-                area.setLeft(qMax(area.left(), r.right() + 1));
+                area.setLeft(qMax(area.left(), r.right() + 1 + gap));
             else if (reserved.second & Qt::AlignRight)
-                area.setRight(qMin(area.right(), r.left() - 1));
+                area.setRight(qMin(area.right(), r.left() - 1 - gap));
         }
     }
     m_text->setGeometry(area);

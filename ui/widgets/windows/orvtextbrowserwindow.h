@@ -19,6 +19,7 @@ class OrvTextBrowser;
 class OrvTextBrowserWindow : public OrvRenderWidget
 {
     Q_OBJECT
+    Q_PROPERTY(int areaSpacing READ areaSpacing WRITE setAreaSpacing)
 public:
     explicit OrvTextBrowserWindow(QWidget *parent = nullptr);
     ~OrvTextBrowserWindow() override;
@@ -31,6 +32,9 @@ public:
     void setTextRole(int role);
     void setTextAlignment(Qt::Alignment alignment);
     void setAreaForRenderItem(const QString &item, Qt::Alignment alignment);
+    // The gap the text keeps from those items (0 by default).
+    void setAreaSpacing(int spacing);
+    int areaSpacing() const;
     void setFrameWidth(int width);
     OrvTextBrowser *textBrowser() const;
     // The page shown, from 0.
@@ -79,6 +83,7 @@ private:
     bool m_textSet = false;
     int m_textRole = -1;
     int m_frameWidth = 0;
+    int m_areaSpacing = 0;
     int m_page = 0;
     int m_scrollValue = 0;
     bool m_modeSet = false;

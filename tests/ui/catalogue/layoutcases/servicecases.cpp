@@ -230,29 +230,30 @@ void serviceLayoutCases(Catalogue &catalogue)
                             unpricedItems};
     catalogue.cases << Case{
         QStringLiteral("inactive service"), QStringLiteral("initServiceRender"), services.at(1), std::nullopt, QSize(), inactive};
-    // The logo keeps its styled size in the card's top right corner, whatever
-    // x the style gives; the name of a service with a logo wraps beside it.
-    catalogue.cases << Case{QStringLiteral("logo in the top right corner, the name beside it"),
+    // The logo keeps its styled size at the card's top left, whatever x the
+    // style gives; the name of a service with a logo runs under it across
+    // the card's width.
+    catalogue.cases << Case{QStringLiteral("logo at the top, the name under it"),
                             QStringLiteral("initServiceDetailsRender"),
                             services.at(0),
                             std::nullopt,
                             QSize(),
-                            {at(QStringLiteral("name"), kServiceText, QRect(0, 0, 384, 0)),
-                             at(QStringLiteral("image"), kServiceImage, QRect(400, 0, 200, 100))}};
+                            {at(QStringLiteral("name"), kServiceText, QRect(0, 116, 600, 0)),
+                             at(QStringLiteral("image"), kServiceImage, QRect(0, 0, 200, 100))}};
     catalogue.cases << Case{QStringLiteral("logo inside a narrow card"),
                             QStringLiteral("initServiceDetailsRender"),
                             services.at(0),
                             std::nullopt,
-                            QSize(260, 300),
-                            {at(QStringLiteral("name"), kServiceText, QRect(0, 0, 44, 0)),
-                             at(QStringLiteral("image"), kServiceImage, QRect(60, 0, 200, 100))}};
-    catalogue.cases << Case{QStringLiteral("no logo: the name takes the width"),
+                            QSize(160, 300),
+                            {at(QStringLiteral("name"), kServiceText, QRect(0, 116, 160, 0)),
+                             at(QStringLiteral("image"), kServiceImage, QRect(0, 0, 160, 100))}};
+    catalogue.cases << Case{QStringLiteral("no logo: the name at the top"),
                             QStringLiteral("initServiceDetailsRender"),
                             services.at(2),
                             std::nullopt,
                             QSize(),
                             {at(QStringLiteral("name"), kServiceText, QRect(0, 0, 600, 0)),
-                             at(QStringLiteral("image"), kServiceImage, QRect(400, 0, 200, 100))}};
+                             at(QStringLiteral("image"), kServiceImage, QRect(0, 0, 200, 100))}};
     catalogue.cases << Case{QStringLiteral("spaces below the header"),
                             QStringLiteral("initFileQuotaInfoRender"),
                             services.at(0),
@@ -347,6 +348,17 @@ void serviceLayoutCases(Catalogue &catalogue)
                             QSize(),
                             {at(QStringLiteral("name"), kServiceText, point(0, 0)),
                              at(QStringLiteral("image"), kServiceImage, QRect(100, lines(2, 20, 75), 400, 225))}};
+
+    // The style's gap keeps the picture off the title's last line.
+    QVariantMap spacedBanner = bannerStyle;
+    spacedBanner.insert(QStringLiteral("imageSpacing"), 10);
+    catalogue.cases << Case{QStringLiteral("picture the style's gap under the title"),
+                            QStringLiteral("initPopupBannerRender"),
+                            banners.at(2),
+                            spacedBanner,
+                            QSize(),
+                            {at(QStringLiteral("name"), kServiceText, point(0, 0)),
+                             at(QStringLiteral("image"), kServiceImage, QRect(100, lines(2, 20, 75) + 10, 400, 225))}};
 
     catalogue.cases << Case{QStringLiteral("band over the lowest quarter"),
                             QStringLiteral("initPromoBandRender"),

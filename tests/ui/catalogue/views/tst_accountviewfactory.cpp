@@ -184,6 +184,25 @@ private Q_SLOTS:
         QCOMPARE(window->textBrowser()->geometry().left(), 10);
     }
 
+    // The style's gaps: the picture keeps off the title above it, the
+    // offer's text off the picture.
+    void bannerPictureKeepsItsGaps()
+    {
+        OrvTextBrowserWindow *window = createPopupBannerWindow(m_top, QStringLiteral("PopupBannerRender"));
+        window->render()->setProperty("imageSize", QSize(300, 100));
+        window->render()->setProperty("imageSpacing", 12);
+        window->setProperty("areaSpacing", 8);
+        showTitledRow(window, QStringLiteral("Караоке-вечеринка"));
+        const OrvRenderItem *name = window->render()->item(QStringLiteral("name"));
+        const OrvRenderItem *image = window->render()->item(QStringLiteral("image"));
+        QVERIFY(name && image);
+        const QRect title = name->boundingRect(window->renderOptions());
+        const QRect picture = image->boundingRect(window->renderOptions());
+        QCOMPARE(picture.height(), 100);
+        QCOMPARE(picture.top(), title.bottom() + 1 + 12);
+        QCOMPARE(window->textBrowser()->geometry().top(), picture.bottom() + 1 + 8);
+    }
+
     void popupBannerIsCentredWithItsButtonsAtTheBottom()
     {
         OrvTextBrowserWindow *window = createPopupBannerWindow(m_top, QStringLiteral("PopupBannerRender"));

@@ -236,6 +236,10 @@ private Q_SLOTS:
         if (below) {
             QCOMPARE(list->geometry().left(), rig.frame->contentsRect().left());
             QCOMPARE(list->geometry().right(), rig.frame->contentsRect().right());
+            // Nothing beside the keys: they span the frame too.
+            const QRect spanned = rig.frame->keyboardPanel()->geometry();
+            QCOMPARE(spanned.left(), rig.frame->contentsRect().left());
+            QCOMPARE(spanned.right(), rig.frame->contentsRect().right());
         } else {
             QVERIFY(list->geometry().left() > keys.right());
         }

@@ -522,6 +522,79 @@ private Q_SLOTS:
                  qPrintable(QString::number(categorized->categoryPanel()->width())));
     }
 
+    void footballSectionsLeaveTheProgrammesRoom_data() { addScreenSizes(); }
+    // The football's three short sections under its long title, with the
+    // program's styles: the title whole on its lines, and the programmes
+    // beside the column keep more than two thirds of the safe width for
+    // their names, on the small screen too.
+    void footballSectionsLeaveTheProgrammesRoom()
+    {
+        QFETCH(bool, highDefinition);
+        QFETCH(QSize, size);
+        StyledScreen styled(highDefinition, size, QStringLiteral("FootballWindow"));
+        QVERIFY(styled.registered);
+        QWidget &screen = styled.screen;
+        OrvZuCategorizedContentWindow *categorized = styled.window;
+        const QString title = QStringLiteral("Чемпионат Европы по футболу");
+        categorized->setCategoryHeader(title, QStringLiteral("Категории"));
+        categorized->resize(size);
+        const QStringList sections{QStringLiteral("Передачи"), QStringLiteral("Архив"), QStringLiteral("Новости")};
+        auto *frame = new OrvZuContentFrame;
+        QVERIFY(showStyledSections(&screen, categorized, frame, sectionRows(&screen, sections), highDefinition));
+        const auto letters = [](QString text) { return text.remove(QLatin1Char(' ')).remove(QLatin1Char('\n')); };
+        const auto *header = categorized->categoryPanel()->headerWidget()->findChild<QLabel *>(
+            QStringLiteral("OrvZuHeaderWidget_Header"));
+        QVERIFY(header);
+        QTRY_COMPARE(letters(header->text()), letters(title));
+        const int safeWidth = safeContentsRect(categorized).width();
+        QVERIFY2(frame->width() > safeWidth * 2 / 3, qPrintable(QStringLiteral("%1 of %2").arg(frame->width()).arg(safeWidth)));
+    }
+
+    void vodCategoryNamesAreWhole_data() { addScreenSizes(); }
+    // The VOD's categories beside their counts, with the program's styles:
+    // styled as the guide's column (lines and type), a long name wraps at
+    // its word ends rather than ending in an ellipsis, every letter drawn,
+    // each row whole in the list.
+    void vodCategoryNamesAreWhole()
+    {
+        QFETCH(bool, highDefinition);
+        QFETCH(QSize, size);
+        StyledScreen styled(highDefinition, size, QStringLiteral("VodWindow"));
+        QVERIFY(styled.registered);
+        QWidget &screen = styled.screen;
+        OrvZuCategorizedContentWindow *categorized = styled.window;
+        categorized->setObjectNameToCategoryPanel(QStringLiteral("Vod_CategoryPanel"));
+        categorized->resize(size);
+        auto *guide = new OrvZuCategorizedContentWindow(&screen);
+        guide->setObjectName(QStringLiteral("GuideWindow"));
+        guide->setObjectNameToCategoryPanel(QStringLiteral("Guide_CategoryPanel"));
+        guide->hide();
+        const QStringList names{QStringLiteral("Все фильмы"),   QStringLiteral("Новинки недели"),
+                                QStringLiteral("Мультфильмы"),  QStringLiteral("Документальные"),
+                                QStringLiteral("Арендованные"), QStringLiteral("Хочу посмотреть"),
+                                QStringLiteral("Для взрослых")};
+        const QVariantList counts{72, 7, 11, 15, 1, 0, 0};
+        auto *rows = sectionRows(&screen, names, 33, counts);
+        QVERIFY(showStyledSections(&screen, categorized, new OrvZuContentFrame, rows, highDefinition));
+        OrvZuCategoryPanel *panel = categorized->categoryPanel();
+        QCOMPARE(panel->nameLineCount(), guide->categoryPanel()->nameLineCount());
+        QCOMPARE(panel->listView()->font(), guide->categoryPanel()->listView()->font());
+        auto *list = panel->listView();
+        const auto drawnNames = [list, &counts] {
+            QStringList drawn = drawnTexts(list);
+            for (const QVariant &count : counts)
+                drawn.removeOne(count.toString());
+            return drawn.join(QString());
+        };
+        const auto letters = [](QString text) { return text.remove(QLatin1Char(' ')).remove(QLatin1Char('\n')); };
+        QTRY_COMPARE(letters(drawnNames()), letters(names.join(QString())));
+        for (int row = 0; row < rows->rowCount(); ++row)
+            QVERIFY(list->rect().contains(list->visualRect(rows->index(row, 0))));
+        const int safeWidth = safeContentsRect(categorized).width();
+        QVERIFY2(panel->width() <= safeWidth * categorized->categoryColumnMaximum() / 100 + 1,
+                 qPrintable(QString::number(panel->width())));
+    }
+
     void states_data()
     {
         QTest::addColumn<int>("view");
