@@ -515,11 +515,14 @@ void initRecommendedProgramInfoRender(OrvItemRender *render)
     header->setFontSize(propertyAsInt(render, "headerFontSize"));
     render->addItem(QStringLiteral("header"), header);
 
-    auto *timeName = new OrvTextRenderItem(33, Qt::AlignLeft | Qt::AlignVCenter, QPalette::WindowText);
+    // A long title wraps onto the lines it needs, up to the style's count;
+    // the box is as tall as the lines shown, so the bar follows the text.
+    auto *timeName = new OrvTextRenderItem(33, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, QPalette::WindowText);
     timeName->addAdditionalDataRole(Qt::DisplayRole);
     timeName->setDataRoleSeparator(QStringLiteral(" "));
     timeName->setUppercase(true);
     timeName->setTextElidingEnabled(true);
+    timeName->setBoundingRectDependsOnIndex(true);
     timeName->setLineCount(propertyAsInt(render, "nameMaxLineCount"));
     timeName->setFontSize(propertyAsInt(render, "mediumFontSize"));
     render->addItem(kProgramLayoutsTimeName, timeName);
