@@ -278,7 +278,7 @@ void programLayoutCases(Catalogue &catalogue)
     // follows it.
     Row onAir = running;
     onAir.insert(77, QStringLiteral("Сейчас в эфире"));
-    const int onAirWidth = textWidth(QStringLiteral("СЕЙЧАС В ЭФИРЕ"), 18) * 3 / 4;
+    const int onAirWidth = textWidth(QStringLiteral("Сейчас в эфире"), 18) * 3 / 4;
     const int onAirCoverWidth = (onAirWidth - 20) / 2;
     const QRect onAirCover(0, 2 * L18 + 12, onAirCoverWidth, 180 * onAirCoverWidth / 320);
     QList<ExpectedItem> wrapped = panel;
