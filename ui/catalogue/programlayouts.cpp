@@ -108,6 +108,22 @@ OrvTextRenderItem *programLayoutsLine(int role, int flags = 0, QPalette::ColorRo
     return OrvTextRenderItem::createSinglelineItem(role, flags, colorRole);
 }
 
+// A panel's heading as the lists' headings are written: its first letter
+// capital ("Сейчас в эфире", "Пт, 1 марта").
+class ProgramLayoutsHeading : public OrvTextRenderItem
+{
+public:
+    using OrvTextRenderItem::OrvTextRenderItem;
+
+    QString itemText(const QModelIndex &index, const OrvRenderOption &option) const override
+    {
+        QString text = OrvTextRenderItem::itemText(index, option);
+        if (!text.isEmpty())
+            text[0] = text.at(0).toUpper();
+        return text;
+    }
+};
+
 void addProgramLayoutsTimeName(OrvItemRender *render)
 {
     OrvTextRenderItem *name = createTimeNameItem();
@@ -345,10 +361,10 @@ void initProgramInfoPanelRender(OrvItemRender *render)
     const int fontSize = propertyAsInt(render, "textFontSize");
     const int radius = propertyAsInt(render, "programCoverCornerRadius");
 
-    OrvTextRenderItem *date = programLayoutsLine(77);
+    auto *date = new ProgramLayoutsHeading(77, 0, QPalette::WindowText);
     date->setDateTimeFormat(QStringLiteral("ddd, d MMMM"));
     date->setFontSize(propertyAsInt(render, "headerFontSize"));
-    date->setUppercase(true);
+    date->setFontWeight(propertyAsInt(render, "headerFontWeight"));
     // A narrow panel wraps the header onto a second line; past it, it ends
     // in an ellipsis, not at its edge.
     date->setTextFlags(Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
@@ -515,11 +531,14 @@ void initRecommendedProgramInfoRender(OrvItemRender *render)
     header->setFontSize(propertyAsInt(render, "headerFontSize"));
     render->addItem(QStringLiteral("header"), header);
 
-    auto *timeName = new OrvTextRenderItem(33, Qt::AlignLeft | Qt::AlignVCenter, QPalette::WindowText);
+    // A long title wraps onto the lines it needs, up to the style's count;
+    // the box is as tall as the lines shown, so the bar follows the text.
+    auto *timeName = new OrvTextRenderItem(33, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, QPalette::WindowText);
     timeName->addAdditionalDataRole(Qt::DisplayRole);
     timeName->setDataRoleSeparator(QStringLiteral(" "));
     timeName->setUppercase(true);
     timeName->setTextElidingEnabled(true);
+    timeName->setBoundingRectDependsOnIndex(true);
     timeName->setLineCount(propertyAsInt(render, "nameMaxLineCount"));
     timeName->setFontSize(propertyAsInt(render, "mediumFontSize"));
     render->addItem(kProgramLayoutsTimeName, timeName);

@@ -256,7 +256,11 @@ public:
     {
         return channelForId(OrvId(qint64(p.valueAsInt("c_id"))));
     }
-    QString channelNumberForId(OrvId id) const override { return channelForId(id).valueAsString("num"); }
+    // Three digits at least, as the module writes them.
+    QString channelNumberForId(OrvId id) const override
+    {
+        return QStringLiteral("%1").arg(channelIntegerNumberForId(id), 3, 10, QLatin1Char('0'));
+    }
     int channelIntegerNumberForId(OrvId id) const override { return channelForId(id).valueAsInt("num"); }
     QString channelUrlForId(OrvId id) const override { return QStringLiteral("udp://239.0.0.%1:1234").arg(id.value()); }
     QString pipUrlForId(OrvId) const override { return {}; }

@@ -408,7 +408,8 @@ OrvZuMovieInfoWidget::OrvZuMovieInfoWidget(QWidget *parent) : QWidget(parent), d
     d->nameLabel->setDataRole(MovieInfoNameRole);
     d->nameLabel->setUppercase(true);
     d->statusText.setMaximumLinesCount(3);
-    d->genresText.setMaximumLinesCount(1);
+    // Genres too long for a line beside the duration wrap onto a second.
+    d->genresText.setMaximumLinesCount(2);
     d->yearCountryText.setMaximumLinesCount(1);
     d->ageRatingText.setMaximumLinesCount(1);
     d->ageRatingText.setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);

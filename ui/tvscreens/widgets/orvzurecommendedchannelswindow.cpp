@@ -4,6 +4,7 @@
 #include "catalogue/programlayouts.h"
 #include "toolkit/orvabstractitemview.h"
 #include "toolkit/orvcentereditemview.h"
+#include "toolkit/orvrenderwidget.h"
 
 #include <QtCore/QEvent>
 
@@ -24,6 +25,8 @@ OrvZuRecommendedChannelsWindow::OrvZuRecommendedChannelsWindow(QWidget *parent)
     names.infoInit = initRecommendedProgramInfoRender;
     names.infoLayout = relayoutRecommendedProgramInfoRender;
     d->init(this, names);
+    // The title's lines, and what stands below them, follow each programme.
+    d->info->setDynamicLayout(true);
 }
 
 OrvZuRecommendedChannelsWindow::~OrvZuRecommendedChannelsWindow() = default;

@@ -277,7 +277,7 @@ void programLayoutCases(Catalogue &catalogue)
     // A header wider than the panel wraps onto a second line; the cover
     // follows it.
     Row onAir = running;
-    onAir.insert(77, QStringLiteral("Сейчас в эфире"));
+    onAir.insert(77, QStringLiteral("Сейчас в эфире: прямая трансляция"));
     const int onAirWidth = textWidth(QStringLiteral("СЕЙЧАС В ЭФИРЕ"), 18) * 3 / 4;
     const int onAirCoverWidth = (onAirWidth - 20) / 2;
     const QRect onAirCover(0, 2 * L18 + 12, onAirCoverWidth, 180 * onAirCoverWidth / 320);
@@ -374,9 +374,10 @@ void programLayoutCases(Catalogue &catalogue)
                             std::nullopt,
                             QSize(),
                             {at(QStringLiteral("header"), QStringLiteral("static"), point(0, 0)),
+                             // A name on one line: the bar follows that line.
                              at(QStringLiteral("time-name"), kText, point(0, 60)),
-                             at(QStringLiteral("progress"), QStringLiteral("progress"), QRect(0, 60 + 2 * L - 1, 0, 6)),
-                             at(QStringLiteral("description"), kText, point(0, 60 + 2 * L + 14))}};
+                             at(QStringLiteral("progress"), QStringLiteral("progress"), QRect(0, 60 + L - 1, 0, 6)),
+                             at(QStringLiteral("description"), kText, point(0, 60 + L + 14))}};
     catalogue.cases << Case{QStringLiteral("channel logo on the picture's corner"),
                             QStringLiteral("initRecommendedProgramRender"),
                             running,

@@ -18,6 +18,8 @@
 #include "toolkit/orvrenderitem.h"
 #include "toolkit/orvrenderoption.h"
 #include "toolkit/orvrenderwidget.h"
+#include "toolkit/orvtextrenderitem.h"
+#include "toolkit/stylevaluetypes.h"
 #include "tvscreens/widgets/epginfowidget.h"
 #include "tvscreens/widgets/orvzuepgdetailswindow.h"
 #include "models/orvstandarditem.h"
@@ -256,6 +258,44 @@ private Q_SLOTS:
             QVERIFY2(above >= 0 && below >= 0 && qAbs(above - below) <= 1,
                      qPrintable(QStringLiteral("row %1: %2 px above the text, %3 below").arg(row).arg(above).arg(below)));
         }
+    }
+
+    // The programme panel's heading is written in the lists' headings' type
+    // (their size and weight, a capital first letter), at both resolutions.
+    void programmePanelHeadingHasTheHeadingType_data()
+    {
+        QTest::addColumn<bool>("highDefinition");
+        QTest::newRow("1280x720") << true;
+        QTest::newRow("720x576") << false;
+    }
+    void programmePanelHeadingHasTheHeadingType()
+    {
+        QFETCH(bool, highDefinition);
+        const StyleBundleSwap bundle(QStringLiteral(ORV_UI_BUILD_DIR "/") + OrvResourcePaths::localBundleFileName(true),
+                                     QStringLiteral(ORV_UI_BUILD_DIR "/") + OrvResourcePaths::localBundleFileName(highDefinition));
+        QVERIFY(bundle.isInPlace());
+        QWidget parent;
+        parent.resize(highDefinition ? QSize(1280, 720) : QSize(720, 576));
+        OrvZuContentInfoFrame *frame = createRemindersView(&parent, nullptr);
+        auto *listHeading = new QLabel(&parent);
+        listHeading->setObjectName(QStringLiteral("OrvZuHeaderWidget_Header"));
+        QString failed;
+        QVERIFY2(applyProgramStyles(&parent, highDefinition, &failed), qPrintable(failed));
+        QCoreApplication::sendPostedEvents();
+        OrvItemRender *render = frame->infoRenderWidget()->render();
+        QVERIFY(render);
+        render->reInit();
+        auto *heading = dynamic_cast<OrvTextRenderItem *>(render->item(QStringLiteral("date")));
+        QVERIFY(heading);
+        QCOMPARE(heading->fontSize(), listHeading->font().pointSize());
+        QCOMPARE(QFont::Weight(ValueTypes::qtWeightFromStyleWeight(heading->fontWeight())), listHeading->font().weight());
+        QStandardItemModel model;
+        auto *programme = new QStandardItem(QStringLiteral("Время покажет"));
+        programme->setData(QStringLiteral("сейчас в эфире"), 77);
+        model.appendRow(programme);
+        OrvRenderOption option;
+        option.initFrom(frame->infoRenderWidget());
+        QCOMPARE(heading->itemText(model.index(0, 0), option), QStringLiteral("Сейчас в эфире"));
     }
 
     void emptyChannelListIsReadable_data()

@@ -224,9 +224,12 @@ Tops expectedTops(const MovieRoles &record, bool detailed, bool durationLine, co
     if (rating || rates)
         y += Spacing;
     tops.genres = y;
-    const bool noGenres = record.value(GenresRole).toString().isEmpty();
+    const QString genres = record.value(GenresRole).toString();
+    const bool noGenres = genres.isEmpty();
+    // Genres wider than the line wrap onto a second one.
+    const int width = WidgetSize.width() - Margins.left() - Margins.right();
     if (!noGenres)
-        y += line;
+        y += QFontMetrics(textFont()).horizontalAdvance(genres) > width ? 2 * line : line;
     else if (!durationLine && (record.contains(DurationRole) || record.contains(AgeRole)))
         y += lineHeight(textFont(), true);
     tops.yearCountry = y;
@@ -501,6 +504,51 @@ private Q_SLOTS:
         info->setContentIndex(shortName.index(0, 0));
         QCOMPARE(d->nameLabel->lineCount(), 1);
         QCOMPARE(d->nameLabel->height(), line);
+    }
+
+    // Genres too long for the line beside the duration wrap onto a second
+    // line, whole, and the year and country follow them; past two lines
+    // they end in "…". Short genres keep one line beside the duration.
+    void genresWrapOntoASecondLine_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("genres");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<bool>("elided");
+        const QString twoLines = QStringLiteral("Драма, музыкальный, семейный, исторический, биография");
+        const QString longer = QStringLiteral("Приключения, ").repeated(12);
+        for (int mode : {0, 1}) {
+            const char *suffix = mode == 0 ? ", compact" : ", detailed";
+            QTest::newRow(qPrintable(QStringLiteral("short") + QLatin1String(suffix)))
+                << mode << QStringLiteral("Боевик, драма") << 1 << false;
+            QTest::newRow(qPrintable(QStringLiteral("two lines' worth") + QLatin1String(suffix)))
+                << mode << twoLines << 2 << false;
+            QTest::newRow(qPrintable(QStringLiteral("longer") + QLatin1String(suffix))) << mode << longer << 2 << true;
+        }
+    }
+    void genresWrapOntoASecondLine()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, genres);
+        QFETCH(int, lines);
+        QFETCH(bool, elided);
+        QStandardItemModel model;
+        model.appendRow(movieItem(with(fullMovie(), GenresRole, genres)));
+        QWidget window;
+        window.resize(WidgetSize);
+        OrvZuMovieInfoWidget *info = makeInfo(&window, OrvZuMovieInfoWidget::Mode(mode));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        info->setContentIndex(model.index(0, 0));
+        Private *d = Private::get(info);
+        QCOMPARE(d->genresText.lineCount(), lines);
+        QCOMPARE(d->genresText.layoutText().endsWith(QChar(0x2026)), elided);
+        if (!elided)
+            QCOMPARE(d->genresText.layoutText().simplified(), genres.simplified());
+        const QRect text = d->genresText.boundingRect();
+        QVERIFY(contents().contains(text));
+        QVERIFY(d->yearCountryText.y() >= text.bottom() + 1);
+        QVERIFY(d->yearCountryText.y() - text.bottom() <= lineHeight(textFont()));
     }
 
     void actorsAndDirectorStopsKeptInCompactMode()

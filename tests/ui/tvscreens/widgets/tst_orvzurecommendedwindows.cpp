@@ -6,16 +6,24 @@
 #include "tvscreens/widgets/orvzurecommendedcontentwindow.h"
 
 #include "fieldmodel.h"
+#include "programstyles.h"
+#include "resources/orvresourcepaths.h"
 #include "sizingrender.h"
 #include "toolkit/orvabstractitemview.h"
 #include "toolkit/orvcentereditemview.h"
 #include "toolkit/orvitemboxlayout.h"
+#include "toolkit/orvitemrender.h"
 #include "toolkit/orvrender.h"
+#include "toolkit/orvrenderoption.h"
 #include "toolkit/orvrenderwidget.h"
+#include "toolkit/orvtextrenderitem.h"
 #include "windowkeys.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QEvent>
+#include <QtCore/QResource>
+#include <QtGui/QFontMetrics>
+#include <QtGui/QStandardItemModel>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
@@ -65,6 +73,12 @@ class tst_OrvZuRecommendedWindows : public QObject
     }
 
 private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(QResource::registerResource(QStringLiteral(ORV_UI_BUILD_DIR "/")
+                                            + OrvResourcePaths::localBundleFileName(true)));
+    }
+
     void partsAndNames_data() { addWindows(); }
     void partsAndNames()
     {
@@ -146,6 +160,81 @@ private Q_SLOTS:
         parts.window->show();
         QCOMPARE(parts.info->contentIndex(), model.index(2, 0));
         QCOMPARE(parts.currentIndex(), model.index(2, 0));
+    }
+
+    // With the program's styles a long title takes the lines it needs below
+    // the header, whole, and a short one a single line: the bar and the
+    // description follow the title's last line, at either screen's size.
+    void titleTakesTheLinesItNeeds_data()
+    {
+        QTest::addColumn<bool>("highDefinition");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("lines"); // at least
+        const QString longTitle = QStringLiteral("Футбол. Чемпионат России. «Спартак» — «Зенит»");
+        QTest::newRow("1280x720 long") << true << longTitle << 2;
+        QTest::newRow("720x576 long") << false << longTitle << 3;
+        QTest::newRow("1280x720 short") << true << QStringLiteral("Новости") << 1;
+        QTest::newRow("720x576 short") << false << QStringLiteral("Новости") << 1;
+    }
+    void titleTakesTheLinesItNeeds()
+    {
+        QFETCH(bool, highDefinition);
+        QFETCH(QString, title);
+        QFETCH(int, lines);
+        const StyleBundleSwap bundle(QStringLiteral(ORV_UI_BUILD_DIR "/") + OrvResourcePaths::localBundleFileName(true),
+                                     QStringLiteral(ORV_UI_BUILD_DIR "/") + OrvResourcePaths::localBundleFileName(highDefinition));
+        QVERIFY(bundle.isInPlace());
+        QWidget screen;
+        const QSize size = highDefinition ? QSize(1280, 720) : QSize(720, 576);
+        screen.resize(size);
+        auto *window = new OrvZuRecommendedChannelsWindow(&screen);
+        QString failed;
+        QVERIFY2(applyProgramStyles(&screen, highDefinition, &failed), qPrintable(failed));
+        QCoreApplication::sendPostedEvents();
+        QStandardItemModel model;
+        auto *programme = new QStandardItem(title);
+        programme->setData(QStringLiteral("19:00"), 33);
+        programme->setData(40, 36);
+        programme->setData(QStringLiteral("Документальный сериал о том, как устроены привычные вещи."), 37);
+        model.appendRow(programme);
+        window->setModel(&model);
+        window->setGeometry(screen.rect());
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        window->strip()->setCurrentIndex(model.index(0, 0));
+        QTRY_COMPARE(window->infoWidget()->contentIndex(), model.index(0, 0));
+
+        OrvRenderWidget *info = window->infoWidget();
+        OrvItemRender *render = info->render();
+        QVERIFY(render);
+        OrvRenderOption option;
+        option.initFrom(info);
+        option.index = model.index(0, 0);
+        option.rect = QRect(QPoint(0, 0), info->contentsRect().size());
+        auto *name = dynamic_cast<OrvTextRenderItem *>(render->item(QStringLiteral("time-name")));
+        QVERIFY(name);
+        QFont font = info->font();
+        font.setPointSize(name->fontSize());
+        const QFontMetrics metrics(font);
+        const QRect box = name->boundingRect(option);
+        const QString text = name->itemText(option.index, option);
+        QCOMPARE(text, QStringLiteral("19:00 ") + title.toUpper());
+        const QRect whole = metrics.boundingRect(QRect(0, 0, box.width(), 10000), Qt::TextWordWrap, text);
+        QVERIFY2(whole.height() <= box.height(), qPrintable(QStringLiteral("%1 px of title in a box of %2")
+                                                                  .arg(whole.height()).arg(box.height())));
+        // No empty line under the title; at least the lines the case needs.
+        QVERIFY(box.height() < whole.height() + metrics.lineSpacing());
+        QVERIFY(box.height() >= lines * metrics.lineSpacing());
+        QVERIFY(box.bottom() < option.rect.bottom());
+        const QRect bar = render->item(QStringLiteral("progress"))->boundingRect(option);
+        const QRect description = render->item(QStringLiteral("description"))->boundingRect(option);
+        QVERIFY(bar.top() >= box.bottom());
+        QVERIFY(bar.top() - box.bottom() <= metrics.lineSpacing() / 2);
+        QVERIFY(description.top() > bar.bottom());
+        // The panel stays inside the screen's safe area.
+        const QRect panel(info->mapTo(&screen, QPoint(0, 0)), info->size());
+        const QRect safe(size.width() / 20, size.height() / 20, size.width() * 9 / 10, size.height() * 9 / 10);
+        QVERIFY(safe.contains(QRect(panel.topLeft() + box.topLeft(), box.size())));
     }
 
     // The content window tells when its strip moves; keys move the strip.
