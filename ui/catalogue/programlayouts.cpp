@@ -108,22 +108,6 @@ OrvTextRenderItem *programLayoutsLine(int role, int flags = 0, QPalette::ColorRo
     return OrvTextRenderItem::createSinglelineItem(role, flags, colorRole);
 }
 
-// A panel's heading as the lists' headings are written: its first letter
-// capital ("Сейчас в эфире", "Пт, 1 марта").
-class ProgramLayoutsHeading : public OrvTextRenderItem
-{
-public:
-    using OrvTextRenderItem::OrvTextRenderItem;
-
-    QString itemText(const QModelIndex &index, const OrvRenderOption &option) const override
-    {
-        QString text = OrvTextRenderItem::itemText(index, option);
-        if (!text.isEmpty())
-            text[0] = text.at(0).toUpper();
-        return text;
-    }
-};
-
 void addProgramLayoutsTimeName(OrvItemRender *render)
 {
     OrvTextRenderItem *name = createTimeNameItem();
@@ -361,10 +345,11 @@ void initProgramInfoPanelRender(OrvItemRender *render)
     const int fontSize = propertyAsInt(render, "textFontSize");
     const int radius = propertyAsInt(render, "programCoverCornerRadius");
 
-    auto *date = new ProgramLayoutsHeading(77, 0, QPalette::WindowText);
+    OrvTextRenderItem *date = programLayoutsLine(77);
     date->setDateTimeFormat(QStringLiteral("ddd, d MMMM"));
     date->setFontSize(propertyAsInt(render, "headerFontSize"));
     date->setFontWeight(propertyAsInt(render, "headerFontWeight"));
+    date->setUppercase(true);
     // A narrow panel wraps the header onto a second line; past it, it ends
     // in an ellipsis, not at its edge.
     date->setTextFlags(Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);

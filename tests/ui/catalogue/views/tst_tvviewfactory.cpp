@@ -261,7 +261,7 @@ private Q_SLOTS:
     }
 
     // The programme panel's heading is written in the lists' headings' type
-    // (their size and weight, a capital first letter), at both resolutions.
+    // (their size and weight), in capitals, at both resolutions.
     void programmePanelHeadingHasTheHeadingType_data()
     {
         QTest::addColumn<bool>("highDefinition");
@@ -295,7 +295,7 @@ private Q_SLOTS:
         model.appendRow(programme);
         OrvRenderOption option;
         option.initFrom(frame->infoRenderWidget());
-        QCOMPARE(heading->itemText(model.index(0, 0), option), QStringLiteral("Сейчас в эфире"));
+        QCOMPARE(heading->itemText(model.index(0, 0), option), QStringLiteral("СЕЙЧАС В ЭФИРЕ"));
     }
 
     void emptyChannelListIsReadable_data()
