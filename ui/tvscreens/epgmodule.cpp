@@ -229,6 +229,14 @@ void EpgModulePrivate::layoutFromStartBox(OrvButtonBox *box) const
     if (buttonHeight > 0)
         box->setButtonHeight(buttonHeight);
     box->adjustSize();
+    // A band along the cover's foot, inside its frame, wherever the heading
+    // above (one line or two) has put the cover.
+    const OrvRenderItem *coverItem = panelRender ? panelRender->item(QStringLiteral("program-cover")) : nullptr;
+    if (coverItem && coverItem->rect().isValid()) {
+        const QRect cover = coverItem->rect().translated(panel->contentsRect().topLeft());
+        box->move(cover.left() + coverFrame, qMax(cover.bottom() + 1 - coverFrame - box->height(), 0));
+        return;
+    }
     const int top = propertyAsInt(render, "headerFontSize") + propertyAsInt(render, "textSpacing")
                     + qMax(poster.height(), 0) + coverFrame + 3 - box->height();
     box->move(coverFrame, qMax(top, 0));
