@@ -28,11 +28,14 @@
 #include "widgets/orvzucontentinfoframe.h"
 #include "widgets/orvzustandardbuttons.h"
 #include "widgets/windows/movierouletteframe.h"
+#include "widgets/windows/orvzucategorizedcontentwindow.h"
+#include "widgets/windows/orvzucategorypanel.h"
 #include "widgets/windows/ratingeditor.h"
 #include "widgets/windows/zuselectorwidget.h"
 
 #include <QtCore/QResource>
 #include <QtCore/QTimer>
+#include <QtGui/QStandardItemModel>
 #include <QtTest/QTest>
 #include <QtWidgets/QLabel>
 
@@ -408,6 +411,61 @@ private Q_SLOTS:
                                     .arg(row).arg(cell.left()).arg(cell.right()).arg(list->width())));
         }
         QCOMPARE(shown, 2);
+    }
+    // Beside the movie information the grid keeps its posters across: three
+    // at 1280x720, two at 720x576, however wide the categories' names make
+    // their column.
+    void movieGridKeepsItsColumnsBesideAnyCategories_data()
+    {
+        QTest::addColumn<bool>("highDefinition");
+        QTest::addColumn<int>("columns");
+        QTest::newRow("1280x720") << true << 3;
+        QTest::newRow("720x576") << false << 2;
+    }
+    void movieGridKeepsItsColumnsBesideAnyCategories()
+    {
+        QFETCH(bool, highDefinition);
+        QFETCH(int, columns);
+        const StyleBundleSwap bundle(QStringLiteral(ORV_STYLE_BUNDLE),
+                                     QStringLiteral(ORV_UI_BUILD_DIR "/") + OrvResourcePaths::localBundleFileName(highDefinition));
+        QVERIFY(bundle.isInPlace());
+        QWidget screen;
+        screen.resize(highDefinition ? QSize(1280, 720) : QSize(720, 576));
+        auto *window = new OrvZuCategorizedContentWindow(&screen);
+        window->setObjectName(QStringLiteral("VodWindow"));
+        window->setObjectNameToCategoryPanel(QStringLiteral("Vod_CategoryPanel"));
+        OrvZuContentInfoFrame *movies = createNonUniformMovieView(window);
+        window->setView(0, movies);
+        QStandardItemModel categories;
+        for (const char *name : {"Все фильмы", "Документальные", "Научно-популярные и документальные"})
+            categories.appendRow(new QStandardItem(QString::fromUtf8(name)));
+        window->setCategoryModel(&categories);
+        FieldModel titles(8);
+        window->setContentModel(0, &titles);
+        window->setActiveViewIndex(0);
+        window->setGeometry(screen.rect());
+        QString failed;
+        QVERIFY2(applyProgramStyles(&screen, highDefinition, &failed), qPrintable(failed));
+        QCoreApplication::sendPostedEvents();
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        QCoreApplication::sendPostedEvents();
+
+        // The longest name puts the column at its widest.
+        const int safeWidth = screen.width() * 9 / 10;
+        QVERIFY(window->categoryPanel()->width() >= safeWidth * window->categoryColumnMaximum() / 100 - 1);
+        OrvListView *list = movies->listView();
+        const int firstRowTop = list->visualRect(titles.index(0, 0)).top();
+        int across = 0;
+        for (int row = 0; row < titles.rowCount(); ++row) {
+            const QRect cell = list->visualRect(titles.index(row, 0));
+            if (cell.top() != firstRowTop)
+                break;
+            QVERIFY2(list->rect().contains(cell), qPrintable(QStringLiteral("poster %1 at %2..%3 in a grid %4 wide")
+                                                                  .arg(row).arg(cell.left()).arg(cell.right()).arg(list->width())));
+            ++across;
+        }
+        QVERIFY2(across == columns, qPrintable(QStringLiteral("%1 posters across a grid %2 wide").arg(across).arg(list->width())));
     }
 };
 
