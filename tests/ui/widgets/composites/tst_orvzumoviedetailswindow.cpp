@@ -13,6 +13,7 @@
 #include "widgets/orvzustandardbuttons.h"
 
 #include "moviecardmodeldouble.h"
+#include "paintrecorder.h"
 #include "programstyles.h"
 #include "windowkeys.h"
 
@@ -486,6 +487,45 @@ private Q_SLOTS:
         QVERIFY(window.minimumSizeHint().width() >= box->minimumSizeHintFor(Qt::Vertical).width() + sides);
         QVERIFY(window.minimumSizeHint().width() >= window.detailButtonBox()->sizeHintFor(Qt::Horizontal).width() + sides);
         QVERIFY(window.minimumSizeHint().width() <= window.sizeHint().width());
+        delete model;
+        QVERIFY(useBundle(bundle, false));
+    }
+
+    // The movie's information stands inside its panel, clear of the
+    // panel's edges as the programme card's texts are, at both resolutions.
+    void informationKeepsOffItsPanelsEdges_data()
+    {
+        QTest::addColumn<bool>("highDefinition");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("1280x720") << true << QSize(560, 568);
+        QTest::newRow("720x576") << false << QSize(454, 450);
+    }
+    void informationKeepsOffItsPanelsEdges()
+    {
+        QFETCH(bool, highDefinition);
+        QFETCH(QSize, size);
+        const QString bundle = QStringLiteral(ORV_UI_BUILD_DIR "/") + OrvResourcePaths::localBundleFileName(highDefinition);
+        QVERIFY(useBundle(bundle, true));
+        QStandardItemModel *model = movieModel(this);
+        MovieCardModelDouble card;
+        OrvZuMovieDetailsWindow window;
+        QString failed;
+        QVERIFY2(applyProgramStyles(&window, highDefinition, &failed), qPrintable(failed));
+        window.resize(size);
+        window.setPresentationModel(&card);
+        window.setContentIndex(model->index(0, 0));
+        window.open();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        OrvZuMovieInfoWidget *info = window.infoWidget();
+        PaintRecorder recorder(info->size());
+        info->render(&recorder);
+        const QList<PaintCommand> texts = recorder.commands(PaintCommand::Text);
+        QVERIFY(!texts.isEmpty());
+        const int inset = highDefinition ? 12 : 8;
+        for (const PaintCommand &text : texts)
+            QVERIFY2(text.rect.left() >= inset && text.rect.right() <= info->width() - inset,
+                     qPrintable(QStringLiteral("\"%1\" at %2..%3 in a panel %4 wide")
+                                    .arg(text.text).arg(text.rect.left()).arg(text.rect.right()).arg(info->width())));
         delete model;
         QVERIFY(useBundle(bundle, false));
     }
