@@ -21,7 +21,9 @@
 #include "infrastructure/helpers/orvmealymachine.h"
 #include "infrastructure/helpers/orvnotificationengine.h"
 #include "infrastructure/helpers/orvwidgethelpers.h"
+#include "core/orvkeycodes.h"
 #include "toolkit/orvuihelpers.h"
+#include "widgets/keyhinttooltip.h"
 #include "widgets/windows/orvzucategorizedcontentwindow.h"
 #include "widgets/windows/orvzuheaderwidget.h"
 #include "widgets/windows/orvzucategorypanel.h"
@@ -311,6 +313,28 @@ void accountBillsPage(QWidget *page, const Screen &screen, int steps)
     });
 }
 
+// The key hints, as an unused key shows them, while the help button at the
+// screen's foot has the focus.
+class KeyHintsOnPage : public QObject
+{
+public:
+    explicit KeyHintsOnPage(QWidget *page) : QObject(page), hints(page, nullptr) { }
+    Zu::KeyHintToolTip hints;
+};
+
+void accountBillsKeyHintsPage(QWidget *page, const Screen &screen)
+{
+    accountBillsPage(page, screen, 0);
+    auto *keyHints = new KeyHintsOnPage(page);
+    Gallery::afterStyles([page, keyHints] {
+        if (auto *help = page->findChild<QWidget *>(QStringLiteral("BillsFaqButtonBox")))
+            help->setFocus();
+        keyHints->hints.show({{Orv::Key_Back, QCoreApplication::translate("QObject", "TOOLTIP_BACK")},
+                              {Qt::Key_Return, QCoreApplication::translate("QObject", "TOOLTIP_OK")}},
+                             false);
+    });
+}
+
 Gallery::GroupPages accountServicesPages()
 {
     return {
@@ -325,6 +349,7 @@ Gallery::GroupPages accountServicesPages()
         {QStringLiteral("account-bills-details"), [](QWidget *page, const Screen &screen) { accountBillsPage(page, screen, 1); }},
         {QStringLiteral("account-bills-faq"), [](QWidget *page, const Screen &screen) { accountBillsPage(page, screen, 2); }},
         {QStringLiteral("account-bills-empty"), [](QWidget *page, const Screen &screen) { accountBillsPage(page, screen, 3); }},
+        {QStringLiteral("account-bills-key-hints"), accountBillsKeyHintsPage},
     };
 }
 

@@ -93,7 +93,7 @@ private Q_SLOTS:
                                                   "tv-home-band-profiles", "tv-home-band-promo",
                                                   "tv-home-status-line",  "tv-home-screen-status-line"};
         QTest::newRow("bills") << QStringList{"account-bills", "account-bills-details", "account-bills-faq",
-                                              "account-bills-empty"};
+                                              "account-bills-empty", "account-bills-key-hints"};
         QTest::newRow("services screen") << QStringList{
             "account-services-packages", "account-services-card",      "account-services-balance", "account-services-history",
             "account-services-actions",  "account-services-bank-card", "account-options-selector"};
@@ -146,7 +146,8 @@ private Q_SLOTS:
         QTest::newRow("network settings") << QStringList{"system-network-menu", "system-network-wifi-list",
                                                          "system-network-dialog-configured", "system-network-dialog-password",
                                                          "system-network-dialog-hidden"};
-        QTest::newRow("system pages") << QStringList{"system-screen-saver", "tv-home-profile-window", "tv-overlays-activation"};
+        QTest::newRow("system pages") << QStringList{"system-screen-saver", "tv-home-profile-window", "tv-overlays-activation",
+                                                     "system-device-group"};
         QTest::newRow("karaoke playlist") << QStringList{"views-karaoke-playlist-editor", "views-karaoke-playlist-moving"};
         QTest::newRow("guide favourites") << QStringList{
             "tv-guide-favourites-channels", "tv-guide-favourites-programmes",     "tv-guide-favourites-notifications",

@@ -3,9 +3,12 @@
 #include "core/orvconfig.h"
 #include "core/orvkeycodes.h"
 #include "infrastructure/helpers/orvwidgethelpers.h"
+#include "toolkit/orvabstractitemview.h"
 #include "toolkit/orvuishell.h"
 #include "widgets/orvzutooltip.h"
 
+#include <QtCore/QEvent>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
 
 namespace {
@@ -28,11 +31,91 @@ const struct
 
 const char s_keyHintImagePrefix[] = ":/style/pix/standardbuttons/";
 
+// What the viewer is looking at, in the window's coordinates: the focused
+// widget, or the current item of a focused list.
+QRect focusedArea(const QWidget *window)
+{
+    const QWidget *focus = QApplication::focusWidget();
+    if (!focus || !focus->isVisible())
+        return QRect();
+    QRect area = focus->rect();
+    if (const auto *view = qobject_cast<const OrvAbstractItemView *>(focus)) {
+        const QRect item = view->visualRect(view->currentIndex()) & view->rect();
+        if (!item.isEmpty())
+            area = item;
+    }
+    return QRect(window->mapFromGlobal(focus->mapToGlobal(area.topLeft())), area.size());
+}
+
+qint64 overlap(const QRect &a, const QRect &b)
+{
+    const QRect common = a & b;
+    return common.isEmpty() ? 0 : qint64(common.width()) * common.height();
+}
+
+// The band stays at the screen's bottom unless it would lie over the focus
+// there and less of it at the top.
+void placeClearOfFocus(OrvZuToolTip *tip)
+{
+    QWidget *window = tip->parentWidget();
+    if (!window || tip->isHidden())
+        return;
+    const QRect focus = focusedArea(window);
+    const QRect bottom(0, window->height() - tip->height(), window->width(), tip->height());
+    const QRect top(0, 0, window->width(), tip->height());
+    const qint64 underBottom = overlap(bottom, focus);
+    const bool atTop = underBottom > 0 && overlap(top, focus) < underBottom;
+    if (atTop == (tip->edge() == Qt::TopEdge))
+        return;
+    // The window's own placing of its children keeps the band there.
+    setCustomAlignment(tip, (atTop ? Qt::AlignTop : Qt::AlignBottom) | Qt::AlignHCenter);
+    tip->setEdge(atTop ? Qt::TopEdge : Qt::BottomEdge);
+}
+
 } // namespace
 
 namespace Zu {
 
-KeyHintToolTip::KeyHintToolTip(QWidget *window, OrvConfig *config) : m_toolTip(new OrvZuToolTip(window, 1))
+// While the band is shown, a key may move the focus under it: the band is
+// placed again once the key has been handled.
+class KeyHintToolTip::FocusWatch : public QObject
+{
+public:
+    explicit FocusWatch(OrvZuToolTip *tip) : QObject(tip), m_tip(tip)
+    {
+        connect(qApp, &QApplication::focusChanged, this, [this] { placeClearOfFocus(m_tip); });
+        connect(tip, &OrvZuToolTip::hidden, this, [this] { qApp->removeEventFilter(this); });
+    }
+    void watch()
+    {
+        qApp->removeEventFilter(this);
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress && !m_pending) {
+            m_pending = true;
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    m_pending = false;
+                    placeClearOfFocus(m_tip);
+                },
+                Qt::QueuedConnection);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    OrvZuToolTip *m_tip;
+    bool m_pending = false;
+};
+
+KeyHintToolTip::KeyHintToolTip(QWidget *window, OrvConfig *config)
+    : m_toolTip(new OrvZuToolTip(window, 1))
+    , m_focusWatch(new FocusWatch(m_toolTip))
 {
     m_toolTip->setObjectName(QStringLiteral("ToolTip"));
     markWidgetAsTopmost(m_toolTip);
@@ -65,9 +148,14 @@ void KeyHintToolTip::show(const QList<QPair<int, QString>> &hints, bool autoHide
     m_toolTip->addToolTipItem(OrvZuToolTipItem::Empty, QString(), QString());
     if (QWidget *window = m_toolTip->parentWidget())
         m_toolTip->resize(window->contentsRect().width(), m_toolTip->height());
+    m_toolTip->setEdge(Qt::BottomEdge);
     setCustomAlignment(m_toolTip, Qt::AlignBottom | Qt::AlignHCenter);
     m_toolTip->raise();
     m_toolTip->orvShow();
+    // Shown, the band has its height: it leaves the focused element in sight.
+    placeClearOfFocus(m_toolTip);
+    if (m_toolTip->isVisible())
+        m_focusWatch->watch();
 }
 
 void KeyHintToolTip::hide()

@@ -13,8 +13,10 @@ namespace Zu {
 
 // The key hints of the main window: one tool tip at the bottom of the
 // window naming the remote-control keys that act on the current screen,
-// each with the picture of its key. The tool tip is a child of the window
-// and goes with it.
+// each with the picture of its key. While the focused element (a focused
+// list's current item) lies under the band there, the band goes to the
+// window's top instead, for as long as that hides less of it. The tool tip
+// is a child of the window and goes with it.
 class KeyHintToolTip
 {
 public:
@@ -32,7 +34,10 @@ public:
     static QString keyImage(int key);
 
 private:
+    class FocusWatch;
     OrvZuToolTip *m_toolTip;
+    // Places the band again when the focus moves; a child of the tool tip.
+    FocusWatch *m_focusWatch;
 };
 
 } // namespace Zu

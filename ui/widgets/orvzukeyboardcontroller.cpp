@@ -303,7 +303,10 @@ void OrvZuKeyboardController::fill()
     if (!m_keyboard)
         return;
     m_keyboard->clear();
-    m_keyboard->setButtonHeight(ButtonHeight);
+    // The style's key height stays over every change of letters; an
+    // unstyled keyboard gets keys of a sane height.
+    if (m_keyboard->buttonHeight() <= 0)
+        m_keyboard->setButtonHeight(ButtonHeight);
     const LayoutRow *row = rowFor(m_layout);
     if (!row)
         return;

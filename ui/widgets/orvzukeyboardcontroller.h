@@ -77,6 +77,7 @@ public:
 
     static constexpr int SameTapMs = 50;
     static constexpr int MultiTapMs = 750;
+    // The key height of a keyboard the style gave none.
     static constexpr int ButtonHeight = 42;
     // Multiplies the timers' intervals; for tests. With 0 the input-finish
     // pause ends as soon as the event loop runs after the uptime clock

@@ -165,8 +165,30 @@ QMargins OrvZuToolTip::insets() const
         return around;
     around.setLeft(qMax(around.left(), safe.left()));
     around.setRight(qMax(around.right(), parent->width() - 1 - safe.right()));
-    around.setBottom(qMax(around.bottom(), parent->height() - 1 - safe.bottom()));
+    if (atTop())
+        around.setTop(qMax(around.top(), safe.top()));
+    else
+        around.setBottom(qMax(around.bottom(), parent->height() - 1 - safe.bottom()));
     return around;
+}
+
+void OrvZuToolTip::setEdge(Qt::Edge edge)
+{
+    m_edge = edge == Qt::TopEdge ? Qt::TopEdge : Qt::BottomEdge;
+    if (!isHidden()) {
+        place();
+        update();
+    }
+}
+
+Qt::Edge OrvZuToolTip::edge() const
+{
+    return m_edge;
+}
+
+bool OrvZuToolTip::atTop() const
+{
+    return m_edge == Qt::TopEdge;
 }
 
 QRect OrvZuToolTip::textRect() const
@@ -324,9 +346,9 @@ void OrvZuToolTip::place()
     QWidget *parent = parentWidget();
     if (!parent)
         return;
-    // The band runs across the bottom of the screen.
+    // The band runs across the screen's bottom or top.
     const QSize size = sizeHint();
-    setGeometry(0, parent->height() - size.height(), parent->width(), size.height());
+    setGeometry(0, atTop() ? 0 : parent->height() - size.height(), parent->width(), size.height());
 }
 
 #include "moc_orvzutooltip.cpp"

@@ -21,15 +21,14 @@ public:
     };
 };
 
-// The strip at the bottom of its parent that names the keys acting on the
-// current screen: rows of items (a text, a picture, a picture with its
-// text). orvShow() shows it with its first row and then one more row every
+// The strip at the bottom (or top, see setEdge) of its parent that names
+// the keys acting on the current screen: rows of items (a text, a picture,
+// a picture with its text). orvShow() shows it with its first row and then one more row every
 // show-row delay (all at once for 0); with auto-hide it hides again after
 // the auto-hide delay. The slide type is kept for the style; the strip
 // shows and hides at once. Its height is its lines' and its styled padding
 // (contentsMargins), the padding at least the screen's safe margin: the
-// band reaches the screen's bottom edge, the hints stay inside the safe
-// area.
+// band reaches the screen's edge, the hints stay inside the safe area.
 class OrvZuToolTip : public QWidget
 {
     Q_OBJECT
@@ -44,6 +43,10 @@ public:
     void setAutoHideEnabled(bool enabled);
     bool isAutoHideEnabled() const;
     void setAutoHideDelay(int ms);
+    // The parent's edge the strip runs along: Qt::BottomEdge (the default)
+    // or Qt::TopEdge; a shown strip moves at once.
+    void setEdge(Qt::Edge edge);
+    Qt::Edge edge() const;
     // Picture items are scaled to this size (kept in proportion).
     void setImageSize(const QSize &size);
     QSize imageSize() const;
@@ -89,6 +92,7 @@ private:
         QPixmap picture;
     };
     int rowHeight() const;
+    bool atTop() const;
     QMargins insets() const;
     int lineWidth() const;
     int itemWidth(const Item &item) const;
@@ -116,6 +120,7 @@ private:
     QSize m_imageSize = QSize(32, 32);
     int m_shownRows = 0;
     bool m_autoHide = false;
+    Qt::Edge m_edge = Qt::BottomEdge;
     QTimer *m_rowTimer;
     QTimer *m_hideTimer;
 };

@@ -11,11 +11,97 @@
 
 #include "programstyles.h"
 #include "resources/orvresourcepaths.h"
+#include "toolkit/orvitemrender.h"
+#include "toolkit/orvlistview.h"
+#include "windowkeys.h"
 
 #include <QtCore/QResource>
 #include <QtCore/QScopeGuard>
+#include <QtGui/QStandardItemModel>
 #include <QtTest/QTest>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QWidget>
+
+namespace {
+
+// A screen like the bills screen at a television's size, with the
+// program's styles: a long list down the safe area's right half and the
+// help button in the safe area's lowest row, each able to take the focus;
+// and a picture over the whole screen, as live TV shows.
+struct FocusScreen
+{
+    QWidget window;
+    QWidget *picture;
+    OrvListView *list;
+    QStandardItemModel model;
+    QPushButton *help;
+    Zu::KeyHintToolTip hints{&window, nullptr};
+
+    explicit FocusScreen(const ProgramLook &look, const QSize &screen)
+    {
+        picture = new QWidget(&window);
+        picture->setFocusPolicy(Qt::StrongFocus);
+        picture->setGeometry(window.rect());
+        const QRect safe = safeAreaRect(screen);
+        list = new OrvListView(&window);
+        for (int i = 0; i < 60; ++i)
+            model.appendRow(new QStandardItem(QStringLiteral("Счёт %1").arg(i)));
+        list->setModel(&model);
+        auto *render = new OrvItemRender(list);
+        // Short rows: the lowest whole one reaches the band's place.
+        render->setSize(QSize(safe.width() / 2, 16));
+        list->setItemRender(render);
+        list->setAnimationEnabled(false);
+        help = new QPushButton(QStringLiteral("Справка"), &window);
+        help->setFocusPolicy(Qt::StrongFocus);
+        look.apply(&window, screen);
+        picture->setGeometry(window.rect());
+        list->setSpacing(0);
+        list->setMargin(0);
+        list->setGeometry(safe.center().x(), safe.top(), safe.width() / 2, safe.height());
+        help->setGeometry(safe.left(), safe.bottom() - 63, safe.width() / 4, 64);
+        list->setCurrentIndex(model.index(0, 0));
+        QWidget::setTabOrder(help, list);
+    }
+
+    bool show()
+    {
+        window.show();
+        QApplication::setActiveWindow(&window);
+        return QTest::qWaitForWindowActive(&window);
+    }
+
+    // The list's lowest row that shows whole.
+    QModelIndex lowestWholeRow() const
+    {
+        QModelIndex lowest;
+        for (int row = 0; row < model.rowCount(); ++row) {
+            if (list->rect().contains(list->visualRect(model.index(row, 0))))
+                lowest = model.index(row, 0);
+        }
+        return lowest;
+    }
+
+    // The focused widget, or the focused list's current row, on the screen.
+    QRect focusedArea() const
+    {
+        QWidget *focus = QApplication::focusWidget();
+        if (focus == list) {
+            const QRect row = list->visualRect(list->currentIndex());
+            return row.translated(list->pos());
+        }
+        return focus ? focus->geometry() : QRect();
+    }
+
+    void showHints()
+    {
+        hints.show(
+            {qMakePair(int(Orv::Key_Back), QStringLiteral("Назад")), qMakePair(int(Qt::Key_Return), QStringLiteral("Выбрать"))},
+            true);
+    }
+};
+
+} // namespace
 
 class tst_KeyHintToolTip : public QObject
 {
@@ -215,6 +301,95 @@ private Q_SLOTS:
         QVERIFY(tip->height() <= screen.height() / 8);
 
         QTRY_VERIFY(!tip->isVisible());
+    }
+
+    // The band keeps to the screen's bottom unless the focused element
+    // lies there: then it runs along the top, inside the safe area there,
+    // clear of the focused element.
+    void bandLeavesTheFocusInSight_data()
+    {
+        QTest::addColumn<bool>("highDefinition");
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<bool>("atTop");
+        for (const bool hd : {true, false}) {
+            const QSize screen = hd ? QSize(1280, 720) : QSize(720, 576);
+            const QByteArray size = hd ? "1280x720, " : "720x576, ";
+            QTest::newRow(size + "help button") << hd << screen << "help" << true;
+            QTest::newRow(size + "list's first row") << hd << screen << "first row" << false;
+            QTest::newRow(size + "list's lowest row") << hd << screen << "lowest row" << true;
+            QTest::newRow(size + "whole screen") << hd << screen << "picture" << false;
+        }
+    }
+    void bandLeavesTheFocusInSight()
+    {
+        QFETCH(bool, highDefinition);
+        QFETCH(QSize, screen);
+        QFETCH(QString, focus);
+        QFETCH(bool, atTop);
+        ProgramLook look(QStringLiteral(ORV_UI_BUILD_DIR), highDefinition);
+        QVERIFY(look.loaded);
+        FocusScreen rig(look, screen);
+        QVERIFY(rig.show());
+        if (focus == QLatin1String("help")) {
+            rig.help->setFocus();
+        } else if (focus == QLatin1String("picture")) {
+            rig.picture->setFocus();
+        } else {
+            rig.list->setFocus();
+            if (focus == QLatin1String("lowest row"))
+                rig.list->setCurrentIndex(rig.lowestWholeRow());
+        }
+        QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget()->hasFocus());
+        rig.showHints();
+        OrvZuToolTip *tip = rig.hints.toolTip();
+        QVERIFY(tip->isVisible());
+
+        const QRect band = tip->geometry();
+        QCOMPARE(band.width(), screen.width());
+        if (atTop) {
+            QCOMPARE(band.top(), 0);
+            QVERIFY2(
+                !band.intersects(rig.focusedArea()),
+                qPrintable(QStringLiteral("band down to %1, focus from %2").arg(band.bottom()).arg(rig.focusedArea().top())));
+        } else {
+            QCOMPARE(band.bottom(), screen.height() - 1);
+        }
+        QRect row;
+        for (const QRect &item : tip->shownItemRects())
+            row |= item.translated(tip->pos());
+        QVERIFY(safeAreaRect(screen).contains(row));
+        // As little band beyond the row as at the bottom.
+        QVERIFY(tip->height() <= screen.height() / 8);
+    }
+
+    // Shown, the band moves when the focus moves under it or away.
+    void bandFollowsTheFocus()
+    {
+        ProgramLook look(QStringLiteral(ORV_UI_BUILD_DIR), true);
+        QVERIFY(look.loaded);
+        FocusScreen rig(look, QSize(1280, 720));
+        QVERIFY(rig.show());
+        rig.help->setFocus();
+        QTRY_VERIFY(rig.help->hasFocus());
+        rig.showHints();
+        OrvZuToolTip *tip = rig.hints.toolTip();
+        QCOMPARE(tip->y(), 0);
+
+        // To the list's first row: the bottom is free again.
+        WindowKeys::press(rig.help, Qt::Key_Tab);
+        QTRY_VERIFY(rig.list->hasFocus());
+        QTRY_COMPARE(tip->geometry().bottom(), 719);
+        QVERIFY(tip->isVisible());
+
+        // Down the list to its lowest whole row: the band goes up.
+        const QModelIndex lowest = rig.lowestWholeRow();
+        QVERIFY(lowest.row() > 0);
+        for (int row = 0; row < lowest.row(); ++row)
+            WindowKeys::press(rig.list, Qt::Key_Down);
+        QCOMPARE(rig.list->currentIndex(), lowest);
+        QTRY_COMPARE(tip->y(), 0);
+        QVERIFY(!tip->geometry().intersects(rig.focusedArea()));
     }
 };
 

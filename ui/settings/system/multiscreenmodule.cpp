@@ -26,6 +26,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QMap>
 #include <QtCore/QPointer>
+#include <QtGui/QPixmap>
 
 namespace Zu {
 
@@ -302,6 +303,9 @@ void MultiScreenModule::onInitView(QWidget *parent)
     d->view = view;
     view->setProperty("custom_alignment", int(Qt::AlignCenter));
     view->deviceSettingsWidget()->setModel(&d->actionModel);
+    // The arrows of the programme strips, beside a group longer than the page.
+    view->listDeviceWidget()->setArrowIcons(QPixmap(QStringLiteral(":/style/pix/epginfo/arrow_left.png")),
+                                            QPixmap(QStringLiteral(":/style/pix/epginfo/arrow_left_selected.png")));
     connect(view, &MultiScreenView::activationButtonPressed, this, &MultiScreenModule::onActivationButtonPressed);
     setView(view);
     enableController();

@@ -6,6 +6,7 @@
 #include "tvscreens/widgets/orvzukeyboardpanel.h"
 
 #include "fakeuptimeclock.h"
+#include "programstyles.h"
 #include "toolkit/orvbutton.h"
 #include "toolkit/orvbuttonbox.h"
 #include "toolkit/orvkeyboard.h"
@@ -225,6 +226,42 @@ private Q_SLOTS:
         QCOMPARE(rig.keyboard()->minimumHeight(), KC::keyboardHeight(rig.keyboard()));
         // Every row of the new keys counts, before any paint lays them out.
         QVERIFY(rig.keyboard()->minimumHeight() >= 3 * rig.keyboard()->buttonHeight());
+    }
+
+    // With the program's styles the keys keep the style's height through
+    // every change of letters, and every row of them shows.
+    void styledKeysKeepTheirHeight_data()
+    {
+        QTest::addColumn<bool>("highDefinition");
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<int>("styled");
+        QTest::newRow("1280x720") << true << QSize(1280, 720) << 60;
+        QTest::newRow("720x576") << false << QSize(720, 576) << 40;
+    }
+    void styledKeysKeepTheirHeight()
+    {
+        QFETCH(bool, highDefinition);
+        QFETCH(QSize, screen);
+        QFETCH(int, styled);
+        ProgramLook look(QStringLiteral(ORV_UI_BUILD_DIR), highDefinition);
+        QVERIFY(look.loaded);
+        Rig rig;
+        QVERIFY(look.apply(&rig.screen, screen));
+        rig.panel->setGeometry(QRect(QPoint(0, 0), screen));
+        QVERIFY(rig.show());
+        OrvKeyboard *keyboard = rig.keyboard();
+        QCOMPARE(keyboard->buttonHeight(), styled);
+        // Russian, English, symbols, the two multi-tap pads and Russian again.
+        for (KC::KeyboardLayout layout : {KC::English, KC::Symbols, KC::RussianMultiTap, KC::EnglishMultiTap, KC::Russian}) {
+            QVERIFY(rig.pressButton([](const OrvKeyboardButton &button) { return button.code() == KC::LayoutCode; }));
+            QCOMPARE(rig.panel->currentLayout(), layout);
+            QCOMPARE(keyboard->buttonHeight(), styled);
+            QCOMPARE(keyboard->minimumHeight(), KC::keyboardHeight(keyboard));
+            QTRY_VERIFY(keyboard->height() >= keyboard->minimumHeight());
+            keyboard->repaint();
+            for (const ButtonItem &item : keyboard->buttonItems())
+                QCOMPARE(item.rect.height(), item.rowSpan * styled + (item.rowSpan - 1) * keyboard->buttonSpacing());
+        }
     }
 
     void controlButtonsAndFocus()
