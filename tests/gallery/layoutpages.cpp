@@ -9,7 +9,10 @@
 #include "layoutcases/layoutcases.h"
 
 #include "infrastructure/helpers/orvwidgethelpers.h"
+#include "toolkit/iimageprovider.h"
+#include "toolkit/mainimagestore.h"
 #include "toolkit/orvimagecache.h"
+#include "toolkit/orvimagerequest.h"
 #include "toolkit/orvimagestorage.h"
 #include "toolkit/orvrenderbuttonwidget.h"
 #include "toolkit/orvrenderoption.h"
@@ -164,43 +167,51 @@ private:
                      shown * (m_rowSize.height() + Spacing) - Spacing + 2);
     }
 
-    // The pictures the simulator serves are asked for by drawing the rows
-    // once, and waited for (bounded), so that the page shows them.
+    // The pictures the rows' render asks for (a sample row may carry more
+    // than the layout draws) are asked for by drawing the rows once, and
+    // waited for (bounded), so that the page shows them.
     void loadPictures()
     {
-        const QList<Row> &rows = m_rows;
         OrvImageStorage *images = OrvImageStorage::instance();
-        QSet<QString> wanted;
-        for (const Row &row : rows) {
-            for (const QVariant &value : row) {
-                if (value.typeId() == QMetaType::QString && value.toString().startsWith(QLatin1String("http")))
-                    wanted.insert(value.toString());
-            }
-        }
-        if (!images || wanted.isEmpty())
+        if (!images)
             return;
-        QSet<QString> answered;
-        const auto downloaded = connect(images, qOverload<const QString &>(&OrvImageStorage::downloaded), this,
-                                        [&answered](const QString &path) { answered.insert(path); });
-        const auto failed = connect(images, &OrvImageStorage::readerError, this,
-                                    [&answered](const QString &path, int) { answered.insert(path); });
+        RecordingProvider recorder(images);
+        MainImageStore::setImageProvider(&recorder);
+        QImage scratch(size(), QImage::Format_ARGB32_Premultiplied);
+        render(&scratch);
+        MainImageStore::setImageProvider(images);
+        QSet<QString> wanted = recorder.unanswered;
+        const auto arrived = [&wanted](const QString &path) { wanted.remove(path); };
+        const auto downloaded = connect(images, qOverload<const QString &>(&OrvImageStorage::downloaded), this, arrived);
+        const auto failed = connect(images, &OrvImageStorage::readerError, this, arrived);
         // Loaded pictures are cached under their address (and a size).
         const auto cached = [images](const QString &url) {
             const QStringList keys = images->getLoadedCache().keys();
             return std::any_of(keys.cbegin(), keys.cend(), [&url](const QString &key) { return key.startsWith(url); });
         };
-        const auto waiting = [&] {
-            return std::any_of(wanted.cbegin(), wanted.cend(),
-                               [&](const QString &url) { return !answered.contains(url) && !cached(url); });
-        };
-        QImage scratch(size(), QImage::Format_ARGB32_Premultiplied);
-        render(&scratch);
+        const auto waiting = [&] { return std::any_of(wanted.cbegin(), wanted.cend(), [&](const QString &url) { return !cached(url); }); };
         const QDeadlineTimer deadline(2000);
         while (waiting() && !deadline.hasExpired())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         disconnect(downloaded);
         disconnect(failed);
     }
+
+    // Passes requests on to the storage, noting the network pictures that
+    // were not at hand.
+    struct RecordingProvider : IImageProvider
+    {
+        explicit RecordingProvider(IImageProvider *storage) : storage(storage) {}
+        QImage *requestImage(const OrvImageRequest &request) override
+        {
+            QImage *image = storage->requestImage(request);
+            if (!image && request.url().startsWith(QLatin1String("http")))
+                unanswered.insert(request.url());
+            return image;
+        }
+        IImageProvider *storage;
+        QSet<QString> unanswered;
+    };
 
     static constexpr int Spacing = 12;
     static constexpr int FocusFrameWidth = 3;

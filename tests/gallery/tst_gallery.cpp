@@ -25,9 +25,21 @@ class tst_Gallery : public QObject
         return gallery.readAllStandardOutput();
     }
 
+    // CTest runs the program as several shards ("ORV_GALLERY_SHARD=i/n"), each
+    // drawing its share of the rows, so no one process draws every page.
+    static bool inThisShard(int row)
+    {
+        const QList<QByteArray> shard = qgetenv("ORV_GALLERY_SHARD").split('/');
+        if (shard.size() != 2 || shard.at(1).toInt() <= 0)
+            return true;
+        return row % shard.at(1).toInt() == shard.at(0).toInt();
+    }
+
 private Q_SLOTS:
     void everyPageIsWritten()
     {
+        if (!inThisShard(0))
+            QSKIP("drawn by another shard");
         int exitCode = 0;
         // Page names are lower case words joined by dashes; libraries linked
         // in may print lines of their own.
@@ -218,6 +230,9 @@ private Q_SLOTS:
 
     void screensKeepTheSafeArea()
     {
+        static int row = 0;
+        if (!inThisShard(row++))
+            QSKIP("drawn by another shard");
         QFETCH(QStringList, pages);
         QTemporaryDir output;
         QVERIFY(output.isValid());
@@ -240,6 +255,8 @@ private Q_SLOTS:
     // rows keep the safe area as the screens' lists do.
     void layoutPagesAreWritten()
     {
+        if (!inThisShard(1))
+            QSKIP("drawn by another shard");
         int exitCode = 0;
         QTemporaryDir output;
         QVERIFY(output.isValid());
