@@ -259,6 +259,48 @@ private Q_SLOTS:
         QVERIFY(safe.contains(QRect(panel->mapTo(&rig.window, QPoint(0, 0)), panel->size())));
     }
 
+    // Styled as the program styles an HD screen, an upload's row beside the
+    // quota keeps its name and state ("Ошибка загрузки") whole: the quota
+    // panel is no wider than its captions ask.
+    void uploadRowsBesideTheQuota()
+    {
+        ProgramLook look(QStringLiteral(ORV_UI_BUILD_DIR), true);
+        QVERIFY(look.loaded);
+        if (OrvImageStorage *images = OrvImageStorage::instance())
+            images->clearResourceCache();
+        FavouriteWorld world;
+        world.uploads.states.insert(71, 4);
+        // A subscription's long name widens the sections' column, as the
+        // demo operator's does.
+        world.purchased.rows << PurchasedContentDouble::category(6, QStringLiteral("Подписка «Кино без границ»"), 2, true);
+        CardScreenRig rig;
+        QVERIFY(world.open(rig));
+        QVERIFY(look.apply(&rig.window, QSize(1280, 720)));
+        world.goToCategory(rig, -102);
+        rig.key(Qt::Key_Return);
+        auto *frame = qobject_cast<OrvZuContentInfoFrame *>(world.window->view(world.window->activeViewIndex()));
+        QVERIFY(frame);
+        OrvListView *list = frame->listView();
+        QTRY_VERIFY(list->hasFocus());
+        QCoreApplication::sendPostedEvents();
+        QTRY_VERIFY(frame->infoWidget()->isVisible());
+        OrvItemRender *render = frame->itemRender();
+        QVERIFY(render);
+        const QModelIndex index = list->model()->index(0, 0);
+        OrvRenderOption option;
+        option.initFrom(list);
+        option.index = index;
+        option.rect = list->visualRect(index);
+        render->relayout(option);
+        for (const char *name : {"name", "second-label"}) {
+            const OrvRenderItem *item = render->item(QLatin1String(name));
+            QVERIFY(item);
+            const int room = item->boundingRect(option).width();
+            const int text = item->sizeHint(option, index).width();
+            QVERIFY2(text > 0 && room >= text, qPrintable(QStringLiteral("%1: %2 < %3").arg(QLatin1String(name)).arg(room).arg(text)));
+        }
+    }
+
     // Styled as the program styles it, a favourite channel's row keeps its
     // name and its programme's title whole where the screen has room: the
     // panel beside the list gives way rather than cut them, and the list
