@@ -144,7 +144,13 @@ public:
     // A third of the frame: the list's titles take the larger share, the
     // panel's picture and line need less. The frame puts the panel away
     // where its list would keep too little.
-    static int infoPaneWidth(const QWidget *frame) { return frame ? frame->width() / 3 : 0; }
+    // The style's width for the panel beside the lists (its heading on one
+    // line), else a third of the frame.
+    int infoPaneWidth(const QWidget *frame) const
+    {
+        const int styled = window ? window->property("infoPanelWidth").toInt() : 0;
+        return frame ? (styled > 0 ? styled : frame->width() / 3) : 0;
+    }
 
     EpgModule *q;
     QPointer<OrvZuCategorizedContentWindow> window;
@@ -448,7 +454,7 @@ void EpgModule::processControllerState(int state)
         // The list has its whole room again (a card beside it narrows it).
         window->setState(1);
         if (OrvZuContentInfoFrame *frame = d->channelFrame())
-            frame->setInfoWidgetWidth(EpgModulePrivate::infoPaneWidth(frame));
+            frame->setInfoWidgetWidth(d->infoPaneWidth(frame));
         d->layoutFromStartBox(d->channelFromStartBox);
         break;
     case EpgPrograms:
@@ -457,7 +463,7 @@ void EpgModule::processControllerState(int state)
         window->setContentHeader(window->currentContentIndex(0).data(EpgChannelNameRole).toString());
         window->setState(1);
         if (OrvZuContentInfoFrame *frame = d->programFrame())
-            frame->setInfoWidgetWidth(EpgModulePrivate::infoPaneWidth(frame));
+            frame->setInfoWidgetWidth(d->infoPaneWidth(frame));
         d->layoutFromStartBox(d->programFromStartBox);
         window->scrollToCurrentContentIndex();
         break;

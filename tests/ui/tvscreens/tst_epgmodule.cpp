@@ -27,6 +27,7 @@
 #include "toolkit/orvrenderwidget.h"
 #include "toolkit/orvrectdecorator.h"
 #include "toolkit/orvtextrenderitem.h"
+#include "toolkit/stylevaluetypes.h"
 #include "tvscreens/epgmodule.h"
 #include "tvscreens/orvzuprogramcardmodule.h"
 #include "tvscreens/widgets/orvzuepgdetailswindow.h"
@@ -559,6 +560,37 @@ private Q_SLOTS:
             }
         }
         QVERIFY(overflowed);
+    }
+
+    // Styled as the program styles an HD screen (the small one puts the
+    // panel away), the panel beside the channels and beside the programmes
+    // holds its heading ("СЕЙЧАС В ЭФИРЕ") on one line, inside the safe
+    // area, and the list beside it keeps the frame's least width.
+    void panelHeadingOnOneLine()
+    {
+        ProgramLook look(QStringLiteral(ORV_UI_BUILD_DIR), true);
+        QVERIFY(look.loaded);
+        QVERIFY(applyLook(look, screen.get(), module->view(), QSize(1280, 720)));
+        const QRect safe = safeAreaRect(QSize(1280, 720));
+        press(Qt::Key_Right);
+        for (int number : {0, 1}) {
+            if (number == 1)
+                press(Qt::Key_Right);
+            OrvRenderWidget *panel = frame(number)->infoRenderWidget();
+            QVERIFY(panel && panel->render());
+            QTRY_VERIFY(panel->isVisible());
+            const auto *heading = dynamic_cast<const OrvTextRenderItem *>(panel->render()->item(QStringLiteral("date")));
+            QVERIFY(heading);
+            QFont font = panel->font();
+            font.setPointSize(heading->fontSize());
+            font.setWeight(QFont::Weight(ValueTypes::qtWeightFromStyleWeight(heading->fontWeight())));
+            const int needed = QFontMetrics(font).horizontalAdvance(QStringLiteral("СЕЙЧАС В ЭФИРЕ"));
+            QVERIFY2(panel->contentsRect().width() >= needed,
+                     qPrintable(QStringLiteral("panel %1 wide, heading %2").arg(panel->contentsRect().width()).arg(needed)));
+            const QRect shown(panel->mapTo(screen.get(), QPoint(0, 0)), panel->size());
+            QVERIFY(safe.contains(shown));
+            QVERIFY(frame(number)->listView()->width() >= frame(number)->minimumListWidth());
+        }
     }
 
     // Styled as the program styles an HD screen (the small one puts the

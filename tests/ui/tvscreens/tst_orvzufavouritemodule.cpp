@@ -22,6 +22,8 @@
 #include "tvscreens/widgets/orvzuepgdetailswindow.h"
 #include "widgets/windows/orvtextbrowserwindow.h"
 #include "widgets/windows/orvzucategorizedcontentwindow.h"
+#include "toolkit/orvcompoundrender.h"
+#include "toolkit/orvimagestorage.h"
 #include "widgets/windows/orvzucategorypanel.h"
 #include "widgets/windows/orvzuheaderwidget.h"
 
@@ -204,6 +206,99 @@ private Q_SLOTS:
         rig.key(Qt::Key_Home);
         QCOMPARE(controllerState(module), 0);
         QCOMPARE(rig.active(), QString());
+    }
+
+    // Styled as the program styles it, the sections' names ("Избранные
+    // передачи" the longest) show whole beside their counters, the column
+    // inside the safe area.
+    void sectionNamesWhole_data()
+    {
+        QTest::addColumn<bool>("highDefinition");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("1280x720") << true << QSize(1280, 720);
+        QTest::newRow("720x576") << false << QSize(720, 576);
+    }
+    void sectionNamesWhole()
+    {
+        QFETCH(bool, highDefinition);
+        QFETCH(QSize, size);
+        ProgramLook look(QStringLiteral(ORV_UI_BUILD_DIR), highDefinition);
+        QVERIFY(look.loaded);
+        // The counters' badges from this size's bundle, not the last row's.
+        if (OrvImageStorage *images = OrvImageStorage::instance())
+            images->clearResourceCache();
+        FavouriteWorld world;
+        CardScreenRig rig;
+        QVERIFY(world.open(rig));
+        QVERIFY(look.apply(&rig.window, size));
+        QCoreApplication::sendPostedEvents();
+        OrvZuCategoryPanel *panel = world.window->categoryPanel();
+        QVERIFY(panel->listView()->model()->rowCount() > 4);
+        OrvListView *list = panel->listView();
+        auto *compound = dynamic_cast<OrvCompoundRender *>(list->itemRender());
+        auto *render = compound ? dynamic_cast<OrvItemRender *>(compound->defaultRender()) : nullptr;
+        QVERIFY(render);
+        const QFontMetrics metrics(list->font());
+        for (int row = 0; row < list->model()->rowCount(); ++row) {
+            const QModelIndex index = list->model()->index(row, 0);
+            if (!(index.flags() & Qt::ItemIsEnabled))
+                continue;
+            OrvRenderOption option;
+            option.initFrom(list);
+            option.index = index;
+            option.rect = list->visualRect(index);
+            render->relayout(option);
+            const OrvRenderItem *name = render->item(QStringLiteral("name"));
+            QVERIFY(name);
+            const QString text = index.data(Qt::DisplayRole).toString();
+            QVERIFY2(name->rect().width() >= metrics.horizontalAdvance(text),
+                     qPrintable(QStringLiteral("%1: %2 < %3").arg(text).arg(name->rect().width()).arg(metrics.horizontalAdvance(text))));
+        }
+        const QRect safe = rig.window.rect().marginsRemoved(QMargins(size.width() / 20, size.height() / 20,
+                                                                     size.width() / 20, size.height() / 20));
+        QVERIFY(safe.contains(QRect(panel->mapTo(&rig.window, QPoint(0, 0)), panel->size())));
+    }
+
+    // Styled as the program styles an HD screen, an upload's row beside the
+    // quota keeps its name and state ("Ошибка загрузки") whole: the quota
+    // panel is no wider than its captions ask.
+    void uploadRowsBesideTheQuota()
+    {
+        ProgramLook look(QStringLiteral(ORV_UI_BUILD_DIR), true);
+        QVERIFY(look.loaded);
+        if (OrvImageStorage *images = OrvImageStorage::instance())
+            images->clearResourceCache();
+        FavouriteWorld world;
+        world.uploads.states.insert(71, 4);
+        // A subscription's long name widens the sections' column, as the
+        // demo operator's does.
+        world.purchased.rows << PurchasedContentDouble::category(6, QStringLiteral("Подписка «Кино без границ»"), 2, true);
+        CardScreenRig rig;
+        QVERIFY(world.open(rig));
+        QVERIFY(look.apply(&rig.window, QSize(1280, 720)));
+        world.goToCategory(rig, -102);
+        rig.key(Qt::Key_Return);
+        auto *frame = qobject_cast<OrvZuContentInfoFrame *>(world.window->view(world.window->activeViewIndex()));
+        QVERIFY(frame);
+        OrvListView *list = frame->listView();
+        QTRY_VERIFY(list->hasFocus());
+        QCoreApplication::sendPostedEvents();
+        QTRY_VERIFY(frame->infoWidget()->isVisible());
+        OrvItemRender *render = frame->itemRender();
+        QVERIFY(render);
+        const QModelIndex index = list->model()->index(0, 0);
+        OrvRenderOption option;
+        option.initFrom(list);
+        option.index = index;
+        option.rect = list->visualRect(index);
+        render->relayout(option);
+        for (const char *name : {"name", "second-label"}) {
+            const OrvRenderItem *item = render->item(QLatin1String(name));
+            QVERIFY(item);
+            const int room = item->boundingRect(option).width();
+            const int text = item->sizeHint(option, index).width();
+            QVERIFY2(text > 0 && room >= text, qPrintable(QStringLiteral("%1: %2 < %3").arg(QLatin1String(name)).arg(room).arg(text)));
+        }
     }
 
     // Styled as the program styles it, a favourite channel's row keeps its

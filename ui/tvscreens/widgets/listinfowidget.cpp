@@ -277,18 +277,33 @@ void ListInfoWidget::relayout()
     QRect r = safeContentsRect(this);
     const int safeLeft = mapFrom(window(), safeAreaRect(window()->size()).topLeft()).x();
     r.setLeft(qMax(r.left(), safeLeft + d->leftArrow->rect().width() + d->arrowIndent));
-    const QSize item = listInfoItemSize(d->listView);
+    auto *itemRender = d->listView->gridSize().isValid() ? nullptr : dynamic_cast<OrvItemRender *>(d->listView->itemRender());
+    QSize item = listInfoItemSize(d->listView);
+    if (itemRender && d->stretchedItemSize.isValid() && itemRender->size() == d->stretchedItemSize)
+        item = d->styledItemSize;
+    else
+        d->styledItemSize = item;
 
     // One row of whole items, never lower than an item: the strip ends
     // after the last item that fits rather than cutting one at the edge,
-    // as long as the current item keeps a neighbour in view.
+    // as long as the current item keeps a neighbour in view. The items
+    // that fit share the strip's width: none is cut while room is left.
     int width = r.width();
-    const int pitch = item.width() + d->listView->spacing();
+    const int spacing = d->listView->spacing();
+    const int pitch = item.width() + spacing;
     const int fringe = 2 * d->listView->margin();
     if (item.width() > 0 && pitch > 0) {
-        const int whole = (width - fringe + d->listView->spacing()) / pitch;
-        if (whole >= 2)
-            width = whole * item.width() + (whole - 1) * d->listView->spacing() + fringe;
+        const int whole = (width - fringe + spacing) / pitch;
+        if (whole >= 2) {
+            if (itemRender && itemRender->size().isValid())
+                item.setWidth((width - fringe - (whole - 1) * spacing) / whole);
+            width = whole * item.width() + (whole - 1) * spacing + fringe;
+        }
+    }
+    if (itemRender && itemRender->size().isValid() && itemRender->size() != item) {
+        itemRender->setSize(item);
+        d->stretchedItemSize = item;
+        d->listView->doItemsLayout();
     }
     d->listView->resize(width, qMax(d->listView->height(), item.height()));
     alignWidget(d->listView, Qt::AlignLeft | Qt::AlignTop, r);

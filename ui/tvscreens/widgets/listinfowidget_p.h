@@ -39,6 +39,10 @@ public:
     std::unique_ptr<OrvIconDecorator> leftArrow = std::make_unique<OrvIconDecorator>();
     std::unique_ptr<OrvIconDecorator> rightArrow = std::make_unique<OrvIconDecorator>();
     QPointer<QAbstractItemModel> connectedModel;
+    // The item render's size as the style gave it, and the width the strip
+    // stretched it to: a size other than the stretched one is the style's.
+    QSize styledItemSize;
+    QSize stretchedItemSize;
 
 private:
     Q_DECLARE_PUBLIC(ListInfoWidget)

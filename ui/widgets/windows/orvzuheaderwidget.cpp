@@ -29,6 +29,8 @@ OrvZuHeaderWidget::OrvZuHeaderWidget(QWidget *parent)
     layout->setSpacing(0);
     layout->addWidget(m_header);
     layout->addWidget(m_subHeader);
+    // No sub-header, no line for it: what follows starts under the title.
+    m_subHeader->hide();
     m_header->installEventFilter(this);
 }
 
@@ -114,7 +116,17 @@ bool OrvZuHeaderWidget::eventFilter(QObject *watched, QEvent *event)
 
 void OrvZuHeaderWidget::setSubHeaderText(const QString &text)
 {
+    showSubHeaderText(text);
+}
+
+void OrvZuHeaderWidget::showSubHeaderText(const QString &text)
+{
+    const bool wasEmpty = m_subHeader->text().isEmpty();
     m_subHeader->setText(text);
+    m_subHeader->setHidden(text.isEmpty());
+    // A line more or less asks the owner for another height.
+    if (wasEmpty != text.isEmpty())
+        updateGeometry();
 }
 
 QString OrvZuHeaderWidget::subHeaderText() const
@@ -144,7 +156,7 @@ void OrvZuHeaderWidget::setSubHeaderTextMode(SubHeaderMode mode)
 {
     m_mode = mode;
     if (mode == NoSubHeader)
-        m_subHeader->clear();
+        showSubHeaderText(QString());
     else
         updateSubHeader();
 }
@@ -171,7 +183,7 @@ QSize OrvZuHeaderWidget::sizeHint() const
     for (const QString &line : m_header->text().split(QLatin1Char('\n')))
         shownWidth = qMax(shownWidth, metrics.horizontalAdvance(line));
     h.rwidth() += metrics.horizontalAdvance(m_headerText) - shownWidth;
-    const QSize s = m_subHeader->sizeHint();
+    const QSize s = m_subHeader->text().isEmpty() ? QSize(0, 0) : m_subHeader->sizeHint();
     return QSize(qMax(h.width(), s.width()) + m.left() + m.right(),
                  h.height() + s.height() + m.top() + m.bottom());
 }
@@ -185,7 +197,7 @@ int OrvZuHeaderWidget::heightForWidth(int width) const
 {
     const QMargins m = contentsMargins();
     const int inner = qMax(1, width - m.left() - m.right());
-    const int sub = m_subHeader->text().isEmpty() ? m_subHeader->sizeHint().height() : m_subHeader->heightForWidth(inner);
+    const int sub = m_subHeader->text().isEmpty() ? 0 : m_subHeader->heightForWidth(inner);
     const QMargins title = m_header->contentsMargins();
     const int titleWidth = inner - title.left() - title.right() - 2 * m_header->margin();
     return titleHeight(titleWidth > 0 ? titleForWidth(titleWidth) : m_headerText) + sub + m.top() + m.bottom();
@@ -196,7 +208,7 @@ void OrvZuHeaderWidget::updateSubHeader()
     if (m_mode == NoSubHeader)
         return;
     if (!m_current.isValid()) {
-        m_subHeader->clear();
+        showSubHeaderText(QString());
         return;
     }
     QString text;
@@ -217,12 +229,12 @@ void OrvZuHeaderWidget::updateSubHeader()
         }
         // A disabled current row has no place among the enabled ones.
         if (position == 0) {
-            m_subHeader->clear();
+            showSubHeaderText(QString());
             return;
         }
         text = tr("%1 of %2").arg(position).arg(total);
     }
-    m_subHeader->setText(m_prefix + text);
+    showSubHeaderText(m_prefix + text);
 }
 
 #include "moc_orvzuheaderwidget.cpp"

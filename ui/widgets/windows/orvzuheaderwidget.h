@@ -49,6 +49,7 @@ protected:
 
 private:
     void updateSubHeader();
+    void showSubHeaderText(const QString &text);
     void showHeaderText();
     QString titleForWidth(int width) const;
     int titleHeight(const QString &shown) const;

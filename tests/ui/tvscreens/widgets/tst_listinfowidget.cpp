@@ -9,6 +9,7 @@
 #include "paintrecorder.h"
 #include "sizingrender.h"
 #include "toolkit/orvbuttonbox.h"
+#include "toolkit/orvitemrender.h"
 #include "toolkit/orvlistview.h"
 #include "toolkit/orvrenderwidget.h"
 #include "widgets/orvzustandardbuttons.h"
@@ -229,6 +230,58 @@ private Q_SLOTS:
         QCOMPARE(info.left(), start);
         QCOMPARE(info.width(), 1280 - start - 64);
         QCOMPARE(info.bottom(), buttons.top() - 1);
+    }
+
+    // A styled item size leaves room beside the items that fit: they share
+    // the strip's width (each its half where two fit), none cut while room
+    // is left; a strip with room for one item only keeps the style's size.
+    void itemsShareTheStrip_data()
+    {
+        QTest::addColumn<int>("screenWidth");
+        QTest::addColumn<int>("items");
+        QTest::newRow("HD, two halves") << 1280 << 2;
+        QTest::newRow("wide, three thirds") << 1700 << 3;
+        QTest::newRow("narrow, one") << 600 << 1;
+    }
+    void itemsShareTheStrip()
+    {
+        QFETCH(int, screenWidth);
+        QFETCH(int, items);
+        FieldModel model(5);
+        QWidget screen;
+        screen.resize(screenWidth, 720);
+        auto *widget = new TwoButtonsWidget(&screen);
+        auto *render = new OrvItemRender(widget);
+        render->setSize(400, 84);
+        widget->listView()->setItemRender(render);
+        widget->listView()->setSpacing(72);
+        widget->listView()->setMargin(0);
+        widget->setContentsMargins(0, 0, 0, 0);
+        widget->setArrowIndent(8);
+        widget->setArrowIcons(arrowPixmap(Qt::gray), arrowPixmap(Qt::yellow));
+        widget->setModel(&model);
+        widget->setGeometry(0, 360, screenWidth, 360);
+        widget->setCurrentIndex(model.index(0, 0));
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+
+        const int safeLeft = screenWidth * 5 / 100;
+        const int start = safeLeft + 24 + 8;
+        const int room = screenWidth - safeLeft - start;
+        const int width = items >= 2 ? (room - (items - 1) * 72) / items : 400;
+        OrvListView *list = widget->listView();
+        QTRY_COMPARE(list->visualRect(model.index(0, 0)).width(), width);
+        QCOMPARE(list->visualRect(model.index(1, 0)).left(), width + 72);
+        if (items >= 2) {
+            // The last item that fits ends at the safe area's edge.
+            const QRect last = list->visualRect(model.index(items - 1, 0)).translated(list->pos());
+            QVERIFY2(last.right() <= screenWidth - safeLeft - 1 && last.right() >= screenWidth - safeLeft - items,
+                     qPrintable(QString::number(last.right())));
+        }
+        QCOMPARE(widget->arrowRect(Qt::RightEdge).left(), start + width + 8);
+        // A narrower screen gives the items back the style's size.
+        widget->setGeometry(0, 360, 600, 360);
+        QTRY_COMPARE(list->visualRect(model.index(0, 0)).width(), 400);
     }
 
     // Buttons reaching under the clock lift it above their row, and the

@@ -54,14 +54,42 @@ private Q_SLOTS:
         QVERIFY(header.subHeaderText().isEmpty());
         QCOMPARE(header.headerText(), QStringLiteral("<b>Фильмы</b>"));
         // Both lines and the margins take part in the height the owner's layout gets.
-        const int twoLines = header.sizeHint().height();
-        header.setSubHeaderText(QString());
-        header.setHeaderText(QString());
-        QVERIFY(twoLines > 0);
         header.setHeaderText(QStringLiteral("Фильмы"));
         header.setSubHeaderText(QStringLiteral("Все"));
+        const int twoLines = header.sizeHint().height();
+        QVERIFY(twoLines > 0);
         header.setContentsMargins(0, 10, 0, 6);
         QCOMPARE(header.sizeHint().height(), twoLines + 16);
+    }
+
+    // No sub-header, no line for it: the title alone gives the height, and
+    // what the owner lays out under the header starts under the title.
+    void emptySubHeaderTakesNoRoom()
+    {
+        QStandardItemModel model;
+        model.appendRow(new QStandardItem(QStringLiteral("Первый")));
+        OrvZuHeaderWidget header;
+        header.setHeaderText(QStringLiteral("Все каналы"));
+        header.resize(400, 100);
+        header.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&header));
+        const auto *title = header.findChild<QLabel *>(QStringLiteral("OrvZuHeaderWidget_Header"));
+        const auto *sub = header.findChild<QLabel *>(QStringLiteral("OrvZuHeaderWidget_SubHeader"));
+        QVERIFY(title && sub);
+        const int titleHeight = title->sizeHint().height();
+        QCOMPARE(header.sizeHint().height(), titleHeight);
+        QCOMPARE(header.heightForWidth(400), titleHeight);
+        QVERIFY(!sub->isVisible());
+        // A counter adds its line; a current row gone takes it away again.
+        header.setSubHeaderTextMode(OrvZuHeaderWidget::CounterSubHeader);
+        header.setCurrentIndex(model.index(0, 0));
+        QCOMPARE(header.subHeaderText(), QStringLiteral("1 of 1"));
+        QTRY_VERIFY(sub->isVisible());
+        QCOMPARE(header.sizeHint().height(), titleHeight + sub->sizeHint().height());
+        QCOMPARE(header.heightForWidth(400), titleHeight + sub->heightForWidth(400));
+        header.setCurrentIndex(QModelIndex());
+        QVERIFY(!sub->isVisible());
+        QCOMPARE(header.heightForWidth(400), titleHeight);
     }
 
     // A title wider than the header ends in an ellipsis inside it and shows
