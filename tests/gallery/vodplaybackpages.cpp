@@ -159,6 +159,12 @@ VodPlaybackData *vodPlaybackData(QWidget *page)
                 routes.movies[episode].fields["notifySub"] = "true";
             }
         }
+        // The next episode has a long name: the strip and the next-episode
+        // offer show how it wraps.
+        const int firstSeason = routes.serials.value(serial).vectors.value("bundles").value(0);
+        const int secondEpisode = routes.seasons.value(firstSeason).vectors.value("movies").value(1);
+        if (routes.movies.contains(secondEpisode))
+            routes.movies[secondEpisode].fields["name"] = "Серия 2. Возвращение в город, где всё начиналось";
         for (auto it = routes.movies.begin(); it != routes.movies.end(); ++it)
             it->fields["logo2"] = "m" + QByteArray::number(it.key()) + ".png";
         const int rated = routes.packageMovies.value(1).value(3);
