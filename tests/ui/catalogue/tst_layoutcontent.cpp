@@ -11,6 +11,7 @@
 #include "toolkit/orvcompoundrender.h"
 #include "toolkit/orvimagedecorator.h"
 #include "toolkit/orvimagerenderitem.h"
+#include "toolkit/orvmargins.h"
 #include "toolkit/orvrenderanimator.h"
 #include "toolkit/orvrenderlinearlayout.h"
 #include "toolkit/orvscrollrenderanimation.h"
@@ -152,6 +153,8 @@ private Q_SLOTS:
     void longNetworkNameFitsItsColumn();
     void messageTimeFollowsTheLanguage();
     void purchaseCardFitsItsLine();
+    void purchaseOptionTextKeepsItsMargins_data();
+    void purchaseOptionTextKeepsItsMargins();
     void pictureKeepsItsShape_data();
     void pictureKeepsItsShape();
     void promoCaptionKeepsToThePoster_data();
@@ -465,6 +468,35 @@ void tst_LayoutContent::episodeNameWrapsOntoTheRowsLines()
     const QRect progress = render->item(QStringLiteral("progress"))->rect();
     QCOMPARE(progress.top(), nameRect.bottom() + 1);
     QVERIFY(progress.top() + bar <= rowSize.height());
+}
+
+void tst_LayoutContent::purchaseOptionTextKeepsItsMargins_data()
+{
+    QTest::addColumn<Row>("row");
+    QTest::newRow("short option") << Row{{0, QStringLiteral("Купить в коллекцию с 01.04.2026 (299 руб.)")}};
+    QTest::newRow("option on two lines")
+        << Row{{0, QStringLiteral("Купить на 48 часов HD с 01.04.2026 по 07.04.2026 (199 руб.), отмена до начала показа")}};
+    QTest::newRow("with a description") << Row{{0, QStringLiteral("Аренда на 48 часов")},
+                                               {32, QStringLiteral("Смотрите фильм в HD-качестве в течение двух суток")}};
+}
+
+// A purchase or preorder option's lines stand inside the styled margins of
+// their row, the selection bar: the row is as tall as its lines and the
+// margins, and no line reaches the bar's ends.
+void tst_LayoutContent::purchaseOptionTextKeepsItsMargins()
+{
+    QFETCH(Row, row);
+    const QVariantMap margins{{QStringLiteral("textMargins"), QVariant::fromValue(OrvMargins{12, 6, 12, 6})}};
+    LayoutContentRig rig(QStringLiteral("initPurchaseOptionRender"), row, margins);
+    const QRect name = rig.item(QStringLiteral("name"))->boundingRect(rig.option);
+    QRect text = name | rig.item(QStringLiteral("description"))->boundingRect(rig.option);
+    QVERIFY(!name.isEmpty());
+    QCOMPARE(name.left(), 12);
+    QCOMPARE(name.top(), 6);
+    QVERIFY2(text.right() <= rig.layout.rowSize.width() - 1 - 12, qPrintable(QStringLiteral("text to %1").arg(text.right())));
+    const QSize size = rig.render->sizeHint(rig.option, rig.option.index);
+    QCOMPARE(size.height(), text.bottom() + 1 + 6);
+    QCOMPARE(size.width(), text.right() + 1 + 12);
 }
 
 void tst_LayoutContent::scrollingNameEndsBeforeTheCounter_data()
