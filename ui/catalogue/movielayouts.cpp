@@ -294,8 +294,6 @@ private:
     const OrvItemRender *m_render;
 };
 
-// A category's name; the layout ends it before its row's counter, however
-// wide that is.
 // Paints nothing: it gives a row the room around its texts, which the row's
 // size and the selection bar take in.
 class MovieLayoutRoom : public OrvRenderItem
@@ -304,6 +302,8 @@ public:
     void paint(QPainter *, const OrvRenderOption &, const QModelIndex &) const override { }
 };
 
+// A category's name; the layout ends it before its row's counter, however
+// wide that is.
 class MovieLayoutCategoryName : public OrvTextRenderItem
 {
 public:
@@ -624,8 +624,10 @@ void relayoutPurchaseOptionRender(OrvItemRender *render, const OrvRenderOption &
             text = name->boundingRect(option);
     }
     icon->setRect(margins.left, margins.top, iconWidth, text.bottom() - option.rect.top() - margins.top);
-    if (OrvRenderItem *room = render->item(QStringLiteral("room"))) {
-        const QRect used = text | render->item(QStringLiteral("name"))->boundingRect(option);
+    OrvRenderItem *room = render->item(QStringLiteral("room"));
+    const OrvRenderItem *name = render->item(QStringLiteral("name"));
+    if (room && name) {
+        const QRect used = text | name->boundingRect(option);
         room->setIgnoreBoundingRect(margins.left + margins.top + margins.right + margins.bottom == 0 || used.isEmpty());
         room->setRect(0, 0, used.right() + 1 - option.rect.left() + margins.right,
                       used.bottom() + 1 - option.rect.top() + margins.bottom);
