@@ -511,7 +511,9 @@ QString demoPictureFor(const QString &sample, int id)
         return sample;
     const QString name = sample.toLower();
     DemoMedia::Kind kind = DemoMedia::Programme;
-    if (name.contains(QLatin1String("logo")))
+    if (name.contains(QLatin1String("radio")))
+        kind = DemoMedia::RadioLogo;
+    else if (name.contains(QLatin1String("logo")))
         kind = DemoMedia::Logo;
     else if (name.contains(QLatin1String("cover")) || name.contains(QLatin1String("poster")))
         kind = DemoMedia::Poster;

@@ -9,6 +9,7 @@
 #include "vodbrowserig.h"
 
 #include "core/orvkeycodes.h"
+#include "demomedia.h"
 #include "demooperator_p.h"
 #include "vodscreens/moviesearchmodule.h"
 #include "vodscreens/moviesubscriptionmodule.h"
@@ -46,8 +47,8 @@ namespace {
 using Gallery::Screen;
 
 // The pictures as the demo operator names them: each serial and season its
-// own cover, each episode its season's (an episode has no still of its own
-// there). The covers are served as local files with the movies' posters.
+// own cover, each episode its season's and a still of its own. The covers
+// and stills are served as local files with the movies' posters.
 void demoSerialPictures(SdpVodRoutes &routes)
 {
     Gallery::levelVodRoutes(routes);
@@ -56,9 +57,18 @@ void demoSerialPictures(SdpVodRoutes &routes)
         row.fields["logo"] = cover(row.id());
     for (SdpVodRoutes::Row &season : routes.seasons) {
         season.fields["logo"] = cover(season.id());
-        for (int episode : season.vectors.value("movies"))
+        for (int episode : season.vectors.value("movies")) {
             routes.movies[episode].fields["logo"] = cover(season.id());
+            routes.movies[episode].fields["logo2"] = "s" + QByteArray::number(episode) + ".png";
+        }
     }
+}
+
+// The folder of the served posters and stills.
+QString &vodBrowsePictures()
+{
+    static QString folder;
+    return folder;
 }
 
 // The catalogue, loaded once, with one subscription and one rental; its
@@ -79,7 +89,13 @@ VodBrowseRig *vodBrowseRig(QWidget *page)
     }
     Gallery::programClient(page, rig->vod.client.get());
     Gallery::demoAccessLevels(rig->vod);
-    Gallery::serveDemoPosters(rig->vod.routes.movies.keys() + rig->vod.routes.serials.keys() + rig->vod.routes.seasons.keys());
+    vodBrowsePictures() =
+        Gallery::serveDemoPosters(rig->vod.routes.movies.keys() + rig->vod.routes.serials.keys() + rig->vod.routes.seasons.keys());
+    for (const SdpVodRoutes::Row &season : std::as_const(rig->vod.routes.seasons)) {
+        for (int episode : season.vectors.value("movies"))
+            Gallery::servedFile(QStringLiteral("/vod/posters/s%1.png").arg(episode),
+                                Gallery::demoPictureBytes(DemoMedia::Still, episode));
+    }
     VodBrowse::listSubscription(rig->vod.factory.services, 900, 1, QStringLiteral("Кино без границ: большая подписка на фильмы и сериалы"), true);
     rig->vod.module->purchaseMovie(1001, 7001);
     return rig;
@@ -110,6 +126,11 @@ void browsePage(QWidget *page, Zu::BaseMovieModule *module, const QString &instr
 void serialsPage(QWidget *page, const QString &instruction)
 {
     vodBrowseRig(page);
+    // The episodes' stills lie in the posters' folder.
+    if (!vodBrowsePictures().isEmpty())
+        Gallery::serverSettings(page, {{QStringLiteral("hdImagePrefixBase"), vodBrowsePictures()},
+                                       {QStringLiteral("sdImagePrefixBase"), vodBrowsePictures()},
+                                       {QStringLiteral("moviePosterImagePrefix"), QString()}});
     browsePage(page, new Zu::SerialModule(page), instruction);
 }
 

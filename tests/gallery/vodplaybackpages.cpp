@@ -6,6 +6,7 @@
 
 #include "gallery.h"
 
+#include "demomedia.h"
 #include "playbacktestrig.h"
 #include "playbackwindowstandins.h"
 #include "vodplaybackrig.h"
@@ -159,8 +160,19 @@ VodPlaybackData *vodPlaybackData(QWidget *page)
                 routes.movies[episode].fields["notifySub"] = "true";
             }
         }
+        // The next episode has a long name: the strip and the next-episode
+        // offer show how it wraps.
+        const int firstSeason = routes.serials.value(serial).vectors.value("bundles").value(0);
+        const int secondEpisode = routes.seasons.value(firstSeason).vectors.value("movies").value(1);
+        if (routes.movies.contains(secondEpisode))
+            routes.movies[secondEpisode].fields["name"] = "Серия 2. Возвращение в город, где всё начиналось";
         for (auto it = routes.movies.begin(); it != routes.movies.end(); ++it)
             it->fields["logo2"] = "m" + QByteArray::number(it.key()) + ".png";
+        // The episodes show stills of their own, as the demo operator's do.
+        for (int season : routes.serials.value(serial).vectors.value("bundles")) {
+            for (int episode : routes.seasons.value(season).vectors.value("movies"))
+                routes.movies[episode].fields["logo2"] = "s" + QByteArray::number(episode) + ".png";
+        }
         const int rated = routes.packageMovies.value(1).value(3);
         if (routes.movies.contains(rated))
             routes.movies[rated].fields["name"] = "Агент %2: операция «Северный ветер» / Operation North Wind";
@@ -189,6 +201,8 @@ VodPlaybackData *vodPlaybackData(QWidget *page)
     const int serial = vod.routes.packageSerials.value(1).value(0);
     for (int season : vod.routes.serials.value(serial).vectors.value("bundles"))
         data->episodes += vod.routes.seasons.value(season).vectors.value("movies").toList();
+    for (int episode : std::as_const(data->episodes))
+        Gallery::servedFile(QStringLiteral("/vod/posters/s%1.png").arg(episode), Gallery::demoPictureBytes(DemoMedia::Still, episode));
 
     data->play.start(vod, &data->shell);
     data->shell.facade = data->play.facade.get();

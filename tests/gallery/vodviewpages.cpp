@@ -308,7 +308,8 @@ void episodeInfoPage(QWidget *page, const Screen &screen)
     Zu::VodModel *model = vodPagesModel(page, vodPagesEpisodes(&prefix), prefix);
     Zu::EpisodeInfoWidget *strip = createEpisodeInfoWidget(page);
     strip->listView()->setAutoSelectionDelay(0);
-    strip->setGeometry(0, 0, page->width(), screen.px(300));
+    // As high as the playback window makes its information panel.
+    strip->setGeometry(0, 0, page->width(), screen.px(330));
     strip->setModel(model);
     strip->setPresentationModel(new VodPagesEpisodeCard(page));
     strip->setFocus();

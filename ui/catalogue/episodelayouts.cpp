@@ -249,24 +249,43 @@ void relayoutEpisodeInfoRender(OrvItemRender *render, const OrvRenderOption &opt
 
 void initEpisodeListRender(OrvItemRender *render)
 {
-    OrvTextRenderItem *name = OrvTextRenderItem::createSinglelineItem(EpisodeRoleName, 0, QPalette::WindowText);
+    // A long name wraps onto the lines the row has room for and ends in "…"
+    // on the last of them.
+    auto *name = new OrvTextRenderItem(EpisodeRoleName, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                                       QPalette::WindowText);
     name->setTextElidingEnabled(true);
     render->addItem(QStringLiteral("name"), name);
     addProgressItem(render, EpisodeRolePlayed, QPalette::Mid);
+    // How many lines the name takes depends on the row.
+    render->setRelayoutBeforePaint(true);
     render->setLayoutFunction(relayoutEpisodeListRender);
 }
 
-// The name's line stands in the middle of the row, where the strip's arrows
-// point, with the played share under it.
+// The name's lines stand in the middle of the row, where the strip's arrows
+// point, with the played share under them.
 void relayoutEpisodeListRender(OrvItemRender *render, const OrvRenderOption &option)
 {
     const int line = QFontMetrics(option.font).lineSpacing();
     const int below = propertyAsInt(render, "progressBarHeight");
-    const int top = qMax(0, qMin((option.rect.height() - line) / 2, option.rect.height() - line - below));
+    const int height = option.rect.height();
     // Both inside the row's text margins.
     const QRect room = CatalogueLayouts::textRoom(render, option);
-    if (OrvRenderItem *name = render->item(QStringLiteral("name")))
-        name->setRect(QRect(room.left(), top, room.width(), 0));
+    const int lines = qMax(1, (height - below) / qMax(1, line));
+    if (auto *name = dynamic_cast<OrvTextRenderItem *>(render->item(QStringLiteral("name")))) {
+        // The lines the name takes at the row's full width; it keeps that
+        // width, so the last line is elided only where room runs out.
+        int taken = 1;
+        if (option.index.isValid()) {
+            const QString text = name->itemText(option.index, option);
+            const QRect measured = QFontMetrics(option.font).boundingRect(QRect(0, 0, room.width(), lines * line),
+                                                                          name->textFlags(), text);
+            taken = qBound(1, (measured.height() + line / 2) / qMax(1, line), lines);
+        }
+        name->setLineCount(taken);
+        const int used = taken * line;
+        const int top = qMax(0, qMin((height - used) / 2, height - used - below));
+        name->setRect(QRect(room.left(), top, room.width(), used));
+    }
     Renders::moveItem(QStringLiteral("progress"), Renders::Below, QStringLiteral("name"), render, option, 0);
     if (OrvRenderItem *progress = render->item(QStringLiteral("progress")))
         progress->setWidth(room.width());

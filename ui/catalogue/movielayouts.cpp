@@ -294,6 +294,14 @@ private:
     const OrvItemRender *m_render;
 };
 
+// Paints nothing: it gives a row the room around its texts, which the row's
+// size and the selection bar take in.
+class MovieLayoutRoom : public OrvRenderItem
+{
+public:
+    void paint(QPainter *, const OrvRenderOption &, const QModelIndex &) const override { }
+};
+
 // A category's name; the layout ends it before its row's counter, however
 // wide that is.
 class MovieLayoutCategoryName : public OrvTextRenderItem
@@ -581,6 +589,7 @@ void initPurchaseOptionRender(OrvItemRender *render)
     description->setBoundingRectDependsOnIndex(true);
     description->setLineCount(2);
     render->addItem(QStringLiteral("description"), description);
+    render->addItem(QStringLiteral("room"), new MovieLayoutRoom);
     render->setLayoutFunction(relayoutPurchaseOptionRender);
 }
 
@@ -591,7 +600,16 @@ void relayoutPurchaseOptionRender(OrvItemRender *render, const OrvRenderOption &
     const QString picture = option.index.isValid() ? option.index.data(MovieRoleCover).toString() : QString();
     const bool pictured = !picture.isEmpty() && (!picture.startsWith(QLatin1Char(':')) || QFile::exists(picture));
     const int iconWidth = pictured ? propertyAsInt(render, "iconWidth") : 0;
-    movieLayoutMove(render, "name", pictured ? iconWidth + propertyAsInt(render, "nameSpacing") : 0, 0);
+    // The texts keep the styled margins off the row's edges, where the
+    // selection bar ends.
+    const OrvMargins margins = propertyAsMargins(render, "textMargins");
+    const int left = margins.left + (pictured ? iconWidth + propertyAsInt(render, "nameSpacing") : 0);
+    const int width = margins.right > 0 ? qMax(1, option.rect.width() - left - margins.right) : 0;
+    for (const char *line : {"name", "description"}) {
+        if (OrvRenderItem *item = render->item(QLatin1String(line)))
+            item->setWidth(width);
+    }
+    movieLayoutMove(render, "name", left, margins.top);
     Renders::moveItem(QStringLiteral("description"), Renders::Below, QStringLiteral("name"), render, option, 0);
     OrvRenderItem *icon = render->item(QStringLiteral("icon"));
     const OrvRenderItem *description = render->item(QStringLiteral("description"));
@@ -605,7 +623,15 @@ void relayoutPurchaseOptionRender(OrvItemRender *render, const OrvRenderOption &
         if (const OrvRenderItem *name = render->item(QStringLiteral("name")))
             text = name->boundingRect(option);
     }
-    icon->setSize(iconWidth, text.bottom() - option.rect.top());
+    icon->setRect(margins.left, margins.top, iconWidth, text.bottom() - option.rect.top() - margins.top);
+    OrvRenderItem *room = render->item(QStringLiteral("room"));
+    const OrvRenderItem *name = render->item(QStringLiteral("name"));
+    if (room && name) {
+        const QRect used = text | name->boundingRect(option);
+        room->setIgnoreBoundingRect(margins.left + margins.top + margins.right + margins.bottom == 0 || used.isEmpty());
+        room->setRect(0, 0, used.right() + 1 - option.rect.left() + margins.right,
+                      used.bottom() + 1 - option.rect.top() + margins.bottom);
+    }
 }
 
 void initCategoryRender(OrvItemRender *render)

@@ -17,6 +17,15 @@ public:
     QLabel *unitLabel = nullptr;
     int borderWidth = 0;
     int borderCornerRadius = 0;
+    int textPadding = 0;
+    QGridLayout *layout = nullptr;
+
+    // The texts keep inside the outline, the padding off its line.
+    void updateTextMargins()
+    {
+        const int inset = borderWidth + textPadding;
+        layout->setContentsMargins(inset, inset, inset, inset);
+    }
 };
 
 PurchaseOptionButton::PurchaseOptionButton(QWidget *parent) : QWidget(parent), d(new PurchaseOptionButtonPrivate)
@@ -37,6 +46,8 @@ PurchaseOptionButton::PurchaseOptionButton(QWidget *parent) : QWidget(parent), d
     layout->addWidget(d->priceLabel, 0, 1);
     layout->addWidget(d->unitLabel, 1, 1);
     layout->setColumnStretch(0, 1);
+    d->layout = layout;
+    d->updateTextMargins();
 }
 
 PurchaseOptionButton::~PurchaseOptionButton() = default;
@@ -49,6 +60,7 @@ int PurchaseOptionButton::borderWidth() const
 void PurchaseOptionButton::setBorderWidth(int width)
 {
     d->borderWidth = width;
+    d->updateTextMargins();
 }
 
 int PurchaseOptionButton::borderCornerRadius() const
@@ -59,6 +71,17 @@ int PurchaseOptionButton::borderCornerRadius() const
 void PurchaseOptionButton::setBorderCornerRadius(int radius)
 {
     d->borderCornerRadius = radius;
+}
+
+int PurchaseOptionButton::textPadding() const
+{
+    return d->textPadding;
+}
+
+void PurchaseOptionButton::setTextPadding(int padding)
+{
+    d->textPadding = padding;
+    d->updateTextMargins();
 }
 
 QString PurchaseOptionButton::text() const

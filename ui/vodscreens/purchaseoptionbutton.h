@@ -13,12 +13,14 @@ class PurchaseOptionButtonPrivate;
 
 // The painted heading of the purchase options window: a rounded outline
 // around a text on the left and a price on the right, the amount above its
-// unit. Border width and corner radius come from the style file.
+// unit. Border width, corner radius and text padding come from the style
+// file.
 class PurchaseOptionButton : public QWidget
 {
     Q_OBJECT
     Q_PROPERTY(int borderWidth READ borderWidth WRITE setBorderWidth)
     Q_PROPERTY(int borderCornerRadius READ borderCornerRadius WRITE setBorderCornerRadius)
+    Q_PROPERTY(int textPadding READ textPadding WRITE setTextPadding)
 public:
     explicit PurchaseOptionButton(QWidget *parent = nullptr);
     ~PurchaseOptionButton() override;
@@ -28,6 +30,9 @@ public:
     void setBorderWidth(int width);
     int borderCornerRadius() const;
     void setBorderCornerRadius(int radius);
+    // The room between the outline's inner edge and the texts.
+    int textPadding() const;
+    void setTextPadding(int padding);
 
     QString text() const;
     void setText(const QString &text);

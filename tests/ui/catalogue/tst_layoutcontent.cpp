@@ -11,6 +11,7 @@
 #include "toolkit/orvcompoundrender.h"
 #include "toolkit/orvimagedecorator.h"
 #include "toolkit/orvimagerenderitem.h"
+#include "toolkit/orvmargins.h"
 #include "toolkit/orvrenderanimator.h"
 #include "toolkit/orvrenderlinearlayout.h"
 #include "toolkit/orvscrollrenderanimation.h"
@@ -118,6 +119,8 @@ private Q_SLOTS:
     void purchasedTitleWrapsOntoItsLines();
     void episodeNameInTheMiddleOfItsRow_data();
     void episodeNameInTheMiddleOfItsRow();
+    void episodeNameWrapsOntoTheRowsLines_data();
+    void episodeNameWrapsOntoTheRowsLines();
     void emptyValuesPaintNothing_data();
     void emptyValuesPaintNothing();
     void priceFitsItsCover_data();
@@ -150,6 +153,8 @@ private Q_SLOTS:
     void longNetworkNameFitsItsColumn();
     void messageTimeFollowsTheLanguage();
     void purchaseCardFitsItsLine();
+    void purchaseOptionTextKeepsItsMargins_data();
+    void purchaseOptionTextKeepsItsMargins();
     void pictureKeepsItsShape_data();
     void pictureKeepsItsShape();
     void promoCaptionKeepsToThePoster_data();
@@ -396,6 +401,102 @@ void tst_LayoutContent::episodeNameInTheMiddleOfItsRow()
     QCOMPARE(progress.top(), name.top() + line);
     if (rowSize.height() >= line + barHeight)
         QVERIFY(progress.top() + barHeight <= rowSize.height());
+}
+
+void tst_LayoutContent::episodeNameWrapsOntoTheRowsLines_data()
+{
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("expectedLines");
+    QTest::addColumn<bool>("elided");
+
+    const QString longName = QStringLiteral("Серия, в которой все возвращаются домой после долгой дороги");
+    QTest::newRow("short name, two lines of room") << 2 << QStringLiteral("Зима близко") << 1 << false;
+    QTest::newRow("long name, two lines of room") << 2 << longName << 2 << true;
+    QTest::newRow("long name, one line of room") << 1 << longName << 1 << true;
+    QTest::newRow("longer name, three lines of room") << 3 << longName.repeated(2) << 3 << true;
+}
+
+// A long episode name takes the lines its row has room for above the
+// played share and ends in "…" on the last; the lines stand in the middle
+// of the row, the share under them, all inside the row.
+void tst_LayoutContent::episodeNameWrapsOntoTheRowsLines()
+{
+    QFETCH(int, lines);
+    QFETCH(QString, name);
+    QFETCH(int, expectedLines);
+    QFETCH(bool, elided);
+    const Layout &layout = *findLayout(QStringLiteral("initEpisodeListRender"));
+    const int bar = 6;
+    const int line = QFontMetrics(rowOption(QSize(), QModelIndex()).font).lineSpacing();
+    const QSize rowSize(300, lines * line + bar + 4);
+    RowModel model({Row{{0, name}, {88, 0.4}}});
+    QVariantMap style = layout.style;
+    style.insert(QStringLiteral("progressBarHeight"), bar);
+    std::unique_ptr<OrvItemRender> render(createRender(layout, style));
+    const OrvRenderOption option = rowOption(rowSize, model.index(0));
+    render->relayout(option);
+    PaintRecorder recorder(rowSize);
+    {
+        QPainter painter(&recorder);
+        painter.setFont(option.font);
+        render->item(QStringLiteral("name"))->paint(&painter, option, option.index);
+    }
+    QSet<int> tops;
+    QRectF painted;
+    QRectF last;
+    QString text;
+    for (const PaintCommand &command : recorder.commands(PaintCommand::Text)) {
+        tops.insert(qRound(command.rect.top()));
+        painted |= command.rect;
+        if (command.rect.top() > last.top() || last.isNull())
+            last = command.rect;
+        text += command.text;
+    }
+    QCOMPARE(tops.size(), expectedLines);
+    QCOMPARE(text.endsWith(QChar(0x2026)), elided);
+    // The elided line runs on to the row's end, not to the end of a shorter
+    // wrapped line above it.
+    if (elided)
+        QVERIFY2(last.width() > rowSize.width() * 3 / 4, qPrintable(QStringLiteral("last line %1 wide").arg(last.width())));
+    QVERIFY2(painted.left() >= 0 && painted.right() <= rowSize.width(),
+             qPrintable(QStringLiteral("name from %1 to %2").arg(painted.left()).arg(painted.right())));
+    const QRect nameRect = render->item(QStringLiteral("name"))->rect();
+    QCOMPARE(nameRect.height(), expectedLines * line);
+    QVERIFY2(qAbs(2 * nameRect.top() + nameRect.height() - rowSize.height()) <= 1 + bar,
+             qPrintable(QStringLiteral("name at %1..%2 in a row %3 high").arg(nameRect.top()).arg(nameRect.bottom()).arg(rowSize.height())));
+    const QRect progress = render->item(QStringLiteral("progress"))->rect();
+    QCOMPARE(progress.top(), nameRect.bottom() + 1);
+    QVERIFY(progress.top() + bar <= rowSize.height());
+}
+
+void tst_LayoutContent::purchaseOptionTextKeepsItsMargins_data()
+{
+    QTest::addColumn<Row>("row");
+    QTest::newRow("short option") << Row{{0, QStringLiteral("Купить в коллекцию с 01.04.2026 (299 руб.)")}};
+    QTest::newRow("option on two lines")
+        << Row{{0, QStringLiteral("Купить на 48 часов HD с 01.04.2026 по 07.04.2026 (199 руб.), отмена до начала показа")}};
+    QTest::newRow("with a description") << Row{{0, QStringLiteral("Аренда на 48 часов")},
+                                               {32, QStringLiteral("Смотрите фильм в HD-качестве в течение двух суток")}};
+}
+
+// A purchase or preorder option's lines stand inside the styled margins of
+// their row, the selection bar: the row is as tall as its lines and the
+// margins, and no line reaches the bar's ends.
+void tst_LayoutContent::purchaseOptionTextKeepsItsMargins()
+{
+    QFETCH(Row, row);
+    const QVariantMap margins{{QStringLiteral("textMargins"), QVariant::fromValue(OrvMargins{12, 6, 12, 6})}};
+    LayoutContentRig rig(QStringLiteral("initPurchaseOptionRender"), row, margins);
+    const QRect name = rig.item(QStringLiteral("name"))->boundingRect(rig.option);
+    QRect text = name | rig.item(QStringLiteral("description"))->boundingRect(rig.option);
+    QVERIFY(!name.isEmpty());
+    QCOMPARE(name.left(), 12);
+    QCOMPARE(name.top(), 6);
+    QVERIFY2(text.right() <= rig.layout.rowSize.width() - 1 - 12, qPrintable(QStringLiteral("text to %1").arg(text.right())));
+    const QSize size = rig.render->sizeHint(rig.option, rig.option.index);
+    QCOMPARE(size.height(), text.bottom() + 1 + 6);
+    QCOMPARE(size.width(), text.right() + 1 + 12);
 }
 
 void tst_LayoutContent::scrollingNameEndsBeforeTheCounter_data()

@@ -42,6 +42,51 @@ private Q_SLOTS:
         QCOMPARE(button.borderCornerRadius(), 12);
     }
 
+    void textKeepsOffTheOutline_data()
+    {
+        QTest::addColumn<int>("borderWidth");
+        QTest::addColumn<int>("padding");
+        QTest::newRow("HD") << 3 << 14;
+        QTest::newRow("SD") << 2 << 10;
+        QTest::newRow("no padding") << 3 << 0;
+    }
+
+    // The texts stand the styled padding inside the outline's line, also a
+    // long text that wraps.
+    void textKeepsOffTheOutline()
+    {
+        QFETCH(int, borderWidth);
+        QFETCH(int, padding);
+        QWidget window;
+        auto *button = new PurchaseOptionButton(&window);
+        QVERIFY(button->setProperty("borderWidth", borderWidth));
+        QVERIFY(button->setProperty("textPadding", padding));
+        QCOMPARE(button->textPadding(), padding);
+        button->setText(QStringLiteral("Для выбора нужного варианта перемещайтесь с помощью кнопок вверх и вниз"));
+        button->setPrice(QStringLiteral("99 руб."));
+        button->setGeometry(0, 0, 400, 120);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QRect inside = button->outlineRect().adjusted(borderWidth, borderWidth, -borderWidth, -borderWidth);
+        const QRect room = inside.adjusted(padding - borderWidth / 2, padding - borderWidth / 2,
+                                           borderWidth / 2 - padding, borderWidth / 2 - padding);
+        for (const QLabel *label : button->findChildren<QLabel *>()) {
+            if (label->text().isEmpty())
+                continue;
+            QVERIFY2(room.contains(label->geometry()),
+                     qPrintable(QStringLiteral("%1 at %2,%3 %4x%5 outside %6,%7 %8x%9")
+                                    .arg(label->text())
+                                    .arg(label->x())
+                                    .arg(label->y())
+                                    .arg(label->width())
+                                    .arg(label->height())
+                                    .arg(room.x())
+                                    .arg(room.y())
+                                    .arg(room.width())
+                                    .arg(room.height())));
+        }
+    }
+
     void price_data()
     {
         QTest::addColumn<QString>("price");

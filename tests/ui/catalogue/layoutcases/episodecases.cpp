@@ -228,7 +228,7 @@ void episodeLayoutCases(Catalogue &catalogue)
                             samples.at(1),
                             std::nullopt,
                             QSize(),
-                            {at(QStringLiteral("name"), kEpisodeLine, QRect(0, (40 - L) / 2, 400, 0)),
+                            {at(QStringLiteral("name"), kEpisodeLine, QRect(0, (40 - L) / 2, 400, L)),
                              at(QStringLiteral("progress"), QStringLiteral("progress"), QRect(0, (40 - L) / 2 + L, 400, 4))}};
     catalogue.cases << Case{QStringLiteral("name beside the picture"),
                             QStringLiteral("initEpisodePopupRender"),

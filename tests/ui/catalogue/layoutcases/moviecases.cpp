@@ -346,7 +346,8 @@ void movieLayoutCases(Catalogue &catalogue)
                             QSize(),
                             {at(QStringLiteral("icon"), kMovieImage, QRect(0, 0, 48, 3 * L - 1)),
                              at(QStringLiteral("name"), kMovieText, point(58, 0)),
-                             at(QStringLiteral("description"), kMovieText, point(58, L))}};
+                             at(QStringLiteral("description"), kMovieText, point(58, L)),
+                             anywhere(QStringLiteral("room"), QStringLiteral("other"))}};
     // A picture the style set does not hold: no empty icon column either.
     catalogue.cases << Case{QStringLiteral("picture missing from the style"),
                             QStringLiteral("initPurchaseOptionRender"),
@@ -355,7 +356,8 @@ void movieLayoutCases(Catalogue &catalogue)
                             QSize(),
                             {at(QStringLiteral("icon"), kMovieImage, QRect(0, 0, 0, L - 1)),
                              at(QStringLiteral("name"), kMovieText, point(0, 0)),
-                             at(QStringLiteral("description"), kMovieText, point(0, L))}};
+                             at(QStringLiteral("description"), kMovieText, point(0, L)),
+                             anywhere(QStringLiteral("room"), QStringLiteral("other"))}};
     catalogue.cases << Case{QStringLiteral("no description"),
                             QStringLiteral("initPurchaseOptionRender"),
                             options.at(1),
@@ -363,7 +365,8 @@ void movieLayoutCases(Catalogue &catalogue)
                             QSize(),
                             {at(QStringLiteral("icon"), kMovieImage, QRect(0, 0, 48, L - 1)),
                              at(QStringLiteral("name"), kMovieText, point(58, 0)),
-                             at(QStringLiteral("description"), kMovieText, point(58, L))}};
+                             at(QStringLiteral("description"), kMovieText, point(58, L)),
+                             anywhere(QStringLiteral("room"), QStringLiteral("other"))}};
     // A preorder with both dates and the price on a narrow window: the
     // name takes a second line, the description goes below it. Without a
     // picture there is no icon column: the text starts at the row's edge.
@@ -375,7 +378,8 @@ void movieLayoutCases(Catalogue &catalogue)
                             QSize(380, 3 * L),
                             {at(QStringLiteral("icon"), kMovieImage, QRect(0, 0, 0, 3 * L - 1)),
                              at(QStringLiteral("name"), kMovieText, point(0, 0)),
-                             at(QStringLiteral("description"), kMovieText, point(0, 2 * L))}};
+                             at(QStringLiteral("description"), kMovieText, point(0, 2 * L)),
+                             anywhere(QStringLiteral("room"), QStringLiteral("other"))}};
 
     // Categories: the counter at the right edge, the name up to its badge,
     // which its number widens (the badge picture is missing here).

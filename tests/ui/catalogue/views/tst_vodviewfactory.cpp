@@ -467,6 +467,41 @@ private Q_SLOTS:
         }
         QVERIFY2(across == columns, qPrintable(QStringLiteral("%1 posters across a grid %2 wide").arg(across).arg(list->width())));
     }
+    // The roulette's poster and its information stand apart: the poster's
+    // frame never touches the text beside it.
+    void roulettePosterKeepsOffItsInformation_data()
+    {
+        QTest::addColumn<bool>("highDefinition");
+        QTest::newRow("1280x720") << true;
+        QTest::newRow("720x576") << false;
+    }
+    void roulettePosterKeepsOffItsInformation()
+    {
+        QFETCH(bool, highDefinition);
+        const StyleBundleSwap bundle(QStringLiteral(ORV_STYLE_BUNDLE),
+                                     QStringLiteral(ORV_UI_BUILD_DIR "/") + OrvResourcePaths::localBundleFileName(highDefinition));
+        QVERIFY(bundle.isInPlace());
+        QWidget screen;
+        screen.resize(highDefinition ? QSize(1280, 720) : QSize(720, 576));
+        Zu::MovieRouletteFrame *frame = createMovieRouletteView(&screen);
+        FieldModel titles(3);
+        frame->setModel(&titles);
+        frame->setGeometry(screen.rect());
+        QString failed;
+        QVERIFY2(applyProgramStyles(&screen, highDefinition, &failed), qPrintable(failed));
+        QCoreApplication::sendPostedEvents();
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        QCoreApplication::sendPostedEvents();
+
+        OrvListView *list = frame->listView();
+        QWidget *info = frame->infoWidget();
+        QVERIFY(info && info->isVisible());
+        const QRect poster = list->visualRect(titles.index(0, 0)).translated(list->mapTo(frame, QPoint()));
+        const int gap = info->geometry().left() - poster.right() - 1;
+        QVERIFY2(gap >= (highDefinition ? 16 : 12),
+                 qPrintable(QStringLiteral("poster to %1, information from %2").arg(poster.right()).arg(info->x())));
+    }
 };
 
 QTEST_MAIN(tst_VodViewFactory)
