@@ -447,8 +447,10 @@ void relayoutProgramInfoPanelRender(OrvItemRender *render, const OrvRenderOption
         programLayoutsSetRect(render, name, cover);
     const int barHeight = propertyAsInt(render, "progressBarHeight");
     // A panel too narrow for a column of text beside the cover stacks the
-    // bar and the text under it.
-    const bool stacked = option.rect.width() - (cover.right() + 1) - 2 * spacing < posterSize.width() / 2;
+    // bar and the text under it: a column narrower than the style's least
+    // ("minimumTextColumnWidth", else half the cover) would break its words.
+    const int leastColumn = qMax(posterSize.width() / 2, propertyAsInt(render, "minimumTextColumnWidth"));
+    const bool stacked = option.rect.width() - (cover.right() + 1) - 2 * spacing < leastColumn;
     if (stacked) {
         programLayoutsSetRect(render, "progress-bar",
                               QRect(cover.left(), cover.bottom() + 1 + spacing, cover.width(), barHeight));
