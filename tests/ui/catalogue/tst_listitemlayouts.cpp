@@ -139,6 +139,8 @@ private Q_SLOTS:
     void medalTableStandsWhole();
     void programInfoTextsClearTheirBar_data();
     void programInfoTextsClearTheirBar();
+    void programPanelDescriptionKeepsWordsWhole_data();
+    void programPanelDescriptionKeepsWordsWhole();
     void textOnItsOwnBandKeepsItsColourOnFocus_data();
     void textOnItsOwnBandKeepsItsColourOnFocus();
 };
@@ -435,6 +437,50 @@ void tst_ListItemLayouts::programInfoTextsClearTheirBar()
                  qPrintable(where + QStringLiteral(", date at ") + rectText(shown)));
     }
     QVERIFY(dated > 0);
+}
+
+// The programme panel beside a TV list (half the safe area, as the channel
+// and programme views give it; a third, as the guide does): the description's
+// column, beside the cover or under it, is wide enough for every word of an
+// ordinary description, so no word is broken across two lines.
+void tst_ListItemLayouts::programPanelDescriptionKeepsWordsWhole_data()
+{
+    QTest::addColumn<bool>("highDefinition");
+    QTest::addColumn<int>("share");
+    QTest::newRow("hd, half") << true << 2;
+    QTest::newRow("hd, a third") << true << 3;
+    QTest::newRow("sd, half") << false << 2;
+    QTest::newRow("sd, a third") << false << 3;
+}
+
+void tst_ListItemLayouts::programPanelDescriptionKeepsWordsWhole()
+{
+    QFETCH(bool, highDefinition);
+    QFETCH(int, share);
+    StyledRows styled(QStringLiteral("initProgramInfoPanelRender"), highDefinition);
+    const QString failed = styled.build();
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    const ProgramRows &rows = styled.rows;
+    const QString description =
+        QStringLiteral("Фильм рассказывает о молодом инженере, который возвращается в родной город");
+    RowModel model({with(styled.layout.samples.first(), 37, description)});
+    // The panel beside the list inside the safe area, as tall as the list.
+    const QSize screen = styled.screen;
+    const QSize size(screen.width() * 9 / 10 / share, screen.height() * 9 / 10);
+    const OrvRenderOption option = programRowOption(rows, size, model.index(0));
+    rows.render->setSize(size);
+    rows.render->relayout(option);
+    const auto *text = dynamic_cast<const OrvTextRenderItem *>(rows.render->item(QStringLiteral("program-desc")));
+    QVERIFY(text);
+    QVERIFY2(text->rect().bottom() < size.height(), qPrintable(rectText(text->rect())));
+    QFont font = option.font;
+    if (text->fontSize() > 0)
+        font.setPointSize(text->fontSize());
+    const QFontMetrics metrics(font);
+    const int column = text->rect().width() > 0 ? text->rect().width() : size.width() - text->rect().left();
+    for (const QString &word : description.split(QLatin1Char(' ')))
+        QVERIFY2(metrics.horizontalAdvance(word) <= column,
+                 qPrintable(QStringLiteral("\"%1\" in %2 px").arg(word).arg(column)));
 }
 
 // The player settings' choice marks are smaller than their slot at either
