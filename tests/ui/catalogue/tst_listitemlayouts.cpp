@@ -4,6 +4,7 @@
 // depend on a row: a second layout pass and a reinitialisation change
 // nothing, a missing style entry still builds, one row paints.
 #include "layoutcases/layoutcases.h"
+#include "paintrecorder.h"
 #include "programstyles.h"
 
 #include "toolkit/orvimagerenderitem.h"
@@ -139,6 +140,8 @@ private Q_SLOTS:
     void medalTableStandsWhole();
     void programInfoTextsClearTheirBar_data();
     void programInfoTextsClearTheirBar();
+    void sportEventNamesBreakBetweenWords_data();
+    void sportEventNamesBreakBetweenWords();
     void programPanelDescriptionKeepsWordsWhole_data();
     void programPanelDescriptionKeepsWordsWhole();
     void textOnItsOwnBandKeepsItsColourOnFocus_data();
@@ -437,6 +440,63 @@ void tst_ListItemLayouts::programInfoTextsClearTheirBar()
                  qPrintable(where + QStringLiteral(", date at ") + rectText(shown)));
     }
     QVERIFY(dated > 0);
+}
+
+// A sports event's time and name on the lines the style gives the row, at
+// list widths from the small screen's narrowest to a wide one: each line the
+// row draws ends at a word's end, the last one in "…" where the name runs on.
+void tst_ListItemLayouts::sportEventNamesBreakBetweenWords_data()
+{
+    counterFitsItsBadge_data();
+}
+
+void tst_ListItemLayouts::sportEventNamesBreakBetweenWords()
+{
+    QFETCH(bool, highDefinition);
+    StyledRows styled(QStringLiteral("initSportEventRender"), highDefinition);
+    const QString failed = styled.build();
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    const ProgramRows &rows = styled.rows;
+    const Row sample = styled.layout.samples.first();
+    RowModel model({with(sample, 0, QStringLiteral("Чемпионат Европы. Группа В. Италия — Швеция")),
+                    with(sample, 0, QStringLiteral("Лёгкая атлетика. Мужчины. Десятиборье, финал")),
+                    with(sample, 0, QStringLiteral("Обзор игрового дня"))});
+    for (int width = 240; width <= 640; width += 40) {
+        const QSize size = programRowSize(rows, styled.layout, model, width);
+        for (int r = 0; r < model.rowCount(); ++r) {
+            const QModelIndex index = model.index(r);
+            const OrvRenderOption option = programRowOption(rows, size, index);
+            rows.render->relayout(option);
+            const auto *text = dynamic_cast<const OrvTextRenderItem *>(rows.render->item(QStringLiteral("time-name")));
+            QVERIFY(text);
+            const QString whole = text->itemText(index, option);
+            PaintRecorder recorder(size);
+            {
+                QPainter painter(&recorder);
+                painter.setFont(option.font);
+                rows.render->paint(&painter, option, index);
+            }
+            QStringList lines;
+            for (const PaintCommand &command : recorder.commands(PaintCommand::Text))
+                lines << command.text;
+            const QString where = QStringLiteral("%1 px: %2").arg(size.width()).arg(lines.join(QLatin1String(" | ")));
+            QVERIFY2(!lines.isEmpty(), qPrintable(where));
+            int at = 0;
+            for (int i = 0; i < lines.size(); ++i) {
+                QString line = lines.at(i);
+                const bool elided = line.endsWith(QChar(0x2026));
+                if (elided) {
+                    QVERIFY2(i == lines.size() - 1, qPrintable(where));
+                    line.chop(1);
+                }
+                const int found = whole.indexOf(line.trimmed(), at);
+                QVERIFY2(found >= at, qPrintable(where));
+                at = found + int(line.trimmed().size());
+                // A line ends at the text's end, before a space, or in "…".
+                QVERIFY2(elided || at == whole.size() || whole.at(at).isSpace(), qPrintable(where));
+            }
+        }
+    }
 }
 
 // The programme panel beside a TV list (half the safe area, as the channel
