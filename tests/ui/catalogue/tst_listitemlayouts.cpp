@@ -140,6 +140,8 @@ private Q_SLOTS:
     void medalTableStandsWhole();
     void programInfoTextsClearTheirBar_data();
     void programInfoTextsClearTheirBar();
+    void socialTextsEndShortOfTheBar_data();
+    void socialTextsEndShortOfTheBar();
     void sportEventNamesBreakBetweenWords_data();
     void sportEventNamesBreakBetweenWords();
     void programPanelDescriptionKeepsWordsWhole_data();
@@ -440,6 +442,43 @@ void tst_ListItemLayouts::programInfoTextsClearTheirBar()
                  qPrintable(where + QStringLiteral(", date at ") + rectText(shown)));
     }
     QVERIFY(dated > 0);
+}
+
+// The social screens' posts and comments wrap their text across the row:
+// any line may fill the box, so the box of the author and of the text ends
+// short of the focus bar's right end under the program's styles.
+void tst_ListItemLayouts::socialTextsEndShortOfTheBar_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<bool>("highDefinition");
+    for (const bool highDefinition : {true, false}) {
+        for (const char *id : {"initShortPostRender", "initOpenedPostRender", "initCommentRender"})
+            QTest::newRow(qPrintable(QLatin1String(id) + (highDefinition ? QLatin1String("/hd") : QLatin1String("/sd"))))
+                << QString::fromLatin1(id) << highDefinition;
+    }
+}
+
+void tst_ListItemLayouts::socialTextsEndShortOfTheBar()
+{
+    QFETCH(QString, id);
+    QFETCH(bool, highDefinition);
+    StyledRows styled(id, highDefinition);
+    const QString failed = styled.build();
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    const ProgramRows &rows = styled.rows;
+    RowModel model(styled.layout.samples);
+    const QSize size = programRowSize(rows, styled.layout, model, styled.screen.width() * 9 / 10);
+    for (int r = 0; r < model.rowCount(); ++r) {
+        const OrvRenderOption option = programRowOption(rows, size, model.index(r));
+        rows.render->relayout(option);
+        for (const char *name : {"author", "text"}) {
+            const auto *text = dynamic_cast<const OrvTextRenderItem *>(rows.render->item(QLatin1String(name)));
+            QVERIFY(text);
+            const QRect box = text->boundingRect(option);
+            QVERIFY2(box.right() <= size.width() - 1 - MinimumTextInset,
+                     qPrintable(QStringLiteral("row %1, %2 at %3 in %4 px").arg(r).arg(QLatin1String(name), rectText(box)).arg(size.width())));
+        }
+    }
 }
 
 // A sports event's time and name on the lines the style gives the row, at
