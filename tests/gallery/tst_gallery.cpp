@@ -120,6 +120,16 @@ private Q_SLOTS:
                                                  "internet-contacts-search",      "internet-contacts-search-help",
                                                  "internet-contacts-no-requests", "internet-contacts-not-logged-in",
                                                  "internet-contact-selector", "windows-contact-selector"};
+        QTest::newRow("sports and side screens")
+            << QStringList{"services-football-programmes", "services-football-news",   "services-olympics-programmes",
+                           "services-olympics-news",      "services-olympics-results", "services-popup-banner",
+                           "services-tutorial-banner",    "services-language",        "services-karaoke",
+                           "services-plim-status",        "services-plim-promocode",  "services-plim-migration",
+                           "services-plim-rollback"};
+        QTest::newRow("social, weather and rates")
+            << QStringList{"internet-social-news",     "internet-social-actions", "internet-social-comments",
+                           "internet-social-keyboard", "internet-social-logged-out", "internet-weather",
+                           "internet-rates"};
         QTest::newRow("operator messages") << QStringList{"views-message-linked", "views-message-firmware"};
         QTest::newRow("questionnaire") << QStringList{"views-questionary-start", "views-questionary-choice",
                                                       "views-questionary-text", "views-questionary-finish",

@@ -300,9 +300,25 @@ void initKaraokeRender(OrvItemRender *render)
     render->setLayoutFunction(messageLayoutCentreKaraokeLine);
 }
 
+namespace {
+
+// The section name across the row's text room, its lines in the middle.
+void messageLayoutManualName(OrvItemRender *render, const OrvRenderOption &option)
+{
+    if (OrvRenderItem *name = render->item(QStringLiteral("text")))
+        name->setRect(CatalogueLayouts::textRoom(render, option));
+}
+
+} // namespace
+
 void initManualRender(OrvItemRender *render)
 {
-    // A long section name ends in an ellipsis.
-    messageLayoutLine(render, "text", MessageRoleTitle, Qt::AlignLeft | Qt::AlignVCenter)->setTextElidingEnabled(true);
-    render->setLayoutFunction(CatalogueLayouts::insetLinesInRow);
+    // A long section name wraps between words onto the style's lines
+    // ("nameLineCount", one by default); past them it ends in an ellipsis.
+    auto *name = new OrvTextRenderItem(MessageRoleTitle, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
+                                       QPalette::WindowText);
+    name->setLineCount(qMax(1, propertyAsInt(render, "nameLineCount")));
+    name->setTextElidingEnabled(true);
+    render->addItem(QStringLiteral("text"), name);
+    render->setLayoutFunction(messageLayoutManualName);
 }

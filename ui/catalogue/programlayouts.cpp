@@ -439,16 +439,26 @@ QSize programInfoPanelCoverSize(const QObject *render, int width)
 void relayoutProgramInfoPanelRender(OrvItemRender *render, const OrvRenderOption &option)
 {
     const int spacing = propertyAsInt(render, "textSpacing");
-    const QSize posterSize = programInfoPanelCoverSize(render, option.rect.width());
+    const QSize besideSize = programInfoPanelCoverSize(render, option.rect.width());
+    // A panel too narrow for a column of text beside the cover stacks the
+    // bar and the text under it: a column narrower than the style's least
+    // ("minimumTextColumnWidth", else half the cover) would break its words.
+    const int leastColumn = qMax(besideSize.width() / 2, propertyAsInt(render, "minimumTextColumnWidth"));
+    const bool stacked = option.rect.width() - besideSize.width() - 2 * spacing < leastColumn;
+    // With nothing beside it, the cover keeps the poster's size up to the
+    // panel's width.
+    QSize posterSize = besideSize;
+    const QSize poster = propertyAsSize(render, "posterSize");
+    if (stacked && poster.isValid() && option.rect.width() > besideSize.width())
+        posterSize = poster.width() <= option.rect.width()
+            ? poster
+            : poster.scaled(option.rect.width(), std::numeric_limits<int>::max(), Qt::KeepAspectRatio);
 
     programLayoutsMoveTo(render, "date", 0, 3);
     const QRect cover(QPoint(0, programLayoutsBottom(render, "date", option) + spacing), posterSize);
     for (const char *name : {"program-cover", "program-cover-lock", "program-cover-frame", "al"})
         programLayoutsSetRect(render, name, cover);
     const int barHeight = propertyAsInt(render, "progressBarHeight");
-    // A panel too narrow for a column of text beside the cover stacks the
-    // bar and the text under it.
-    const bool stacked = option.rect.width() - (cover.right() + 1) - 2 * spacing < posterSize.width() / 2;
     if (stacked) {
         programLayoutsSetRect(render, "progress-bar",
                               QRect(cover.left(), cover.bottom() + 1 + spacing, cover.width(), barHeight));
@@ -468,7 +478,15 @@ void relayoutProgramInfoPanelRender(OrvItemRender *render, const OrvRenderOption
     const int textFoot = stacked ? foot : qMin(foot, cover.bottom() + 1 - barHeight - spacing);
     const int textLines = propertyAsInt(render, "textLineCount");
     programLayoutsFitLines(render, "program-desc", textLines, option, textFoot, foot);
-    Renders::moveItem(QStringLiteral("program-icons"), Renders::Below, QStringLiteral("program-desc"), render, option,
+    // Stacked, a programme without a description keeps no empty lines for
+    // it under the bar: the signs and the archive follow the bar.
+    auto *description = dynamic_cast<OrvTextRenderItem *>(programLayoutsItem(render, "program-desc"));
+    const bool noDescription =
+        stacked && description && option.index.isValid() && description->itemText(option.index, option).isEmpty();
+    if (noDescription)
+        programLayoutsPutAway(render, "program-desc", foot);
+    Renders::moveItem(QStringLiteral("program-icons"), Renders::Below,
+                      noDescription ? QStringLiteral("progress-bar") : QStringLiteral("program-desc"), render, option,
                       "iconSpacing");
     if (!programLayoutsFits(render, "program-icons", option, textFoot))
         programLayoutsPutAway(render, "program-icons", foot);

@@ -133,6 +133,8 @@ void relayoutSocialPostRender(OrvItemRender *render, const OrvRenderOption &opti
         Renders::moveItem(QStringLiteral("author"), Renders::After, QStringLiteral("network_icon"), render, option,
                           "networkIconSpacing");
     Renders::moveItem(QStringLiteral("text"), Renders::Below, QStringLiteral("network_icon"), render, option, "textSpacing");
+    // The author and the text end short of the focus bar's right end.
+    CatalogueLayouts::endInTextRoom(render, option, {"author", "text"});
 }
 
 void initShortPostRender(OrvItemRender *render)
@@ -179,6 +181,7 @@ void relayoutCommentRender(OrvItemRender *render, const OrvRenderOption &option)
 {
     Renders::moveItem(QStringLiteral("author"), Renders::After, QStringLiteral("logo"), render, option, "imageSpacing");
     Renders::moveItem(QStringLiteral("text"), Renders::Below, QStringLiteral("author"), render, option, "textSpacing");
+    CatalogueLayouts::endInTextRoom(render, option, {"author", "text"});
 }
 
 void initContactListRender(OrvItemRender *render)

@@ -155,11 +155,15 @@ QVariant OrvCurrencyListModel::data(const QModelIndex &index, int role) const
     const OrvDataStorageItem item = itemFromIndex(index);
     if (item.isEmpty())
         return QVariant();
-    switch (role) {
-    case Qt::DisplayRole: {
+    if (role == Qt::DisplayRole) {
         const QString name = item.valueAsString("CurrencyDictionary_name");
         return d->relativeCurrency.isEmpty() ? name : name + QStringLiteral(" / ") + d->relativeCurrency;
     }
+    // A currency of the list has no date, rate or change: only a rate does.
+    // (A date there would read as a sub-category in the list beside.)
+    if (d->listType == Tickers)
+        return value(item, role);
+    switch (role) {
     case 1: return diffIconUrl(item);
     case 36: return Helpers::localizedDateText(item.valueAsUInt("date"));
     case 38: return rateText(item);

@@ -4,6 +4,7 @@
 // depend on a row: a second layout pass and a reinitialisation change
 // nothing, a missing style entry still builds, one row paints.
 #include "layoutcases/layoutcases.h"
+#include "paintrecorder.h"
 #include "programstyles.h"
 
 #include "toolkit/orvimagerenderitem.h"
@@ -139,6 +140,12 @@ private Q_SLOTS:
     void medalTableStandsWhole();
     void programInfoTextsClearTheirBar_data();
     void programInfoTextsClearTheirBar();
+    void socialTextsEndShortOfTheBar_data();
+    void socialTextsEndShortOfTheBar();
+    void sportEventNamesBreakBetweenWords_data();
+    void sportEventNamesBreakBetweenWords();
+    void programPanelDescriptionKeepsWordsWhole_data();
+    void programPanelDescriptionKeepsWordsWhole();
     void textOnItsOwnBandKeepsItsColourOnFocus_data();
     void textOnItsOwnBandKeepsItsColourOnFocus();
 };
@@ -435,6 +442,144 @@ void tst_ListItemLayouts::programInfoTextsClearTheirBar()
                  qPrintable(where + QStringLiteral(", date at ") + rectText(shown)));
     }
     QVERIFY(dated > 0);
+}
+
+// The social screens' posts and comments wrap their text across the row:
+// any line may fill the box, so the box of the author and of the text ends
+// short of the focus bar's right end under the program's styles.
+void tst_ListItemLayouts::socialTextsEndShortOfTheBar_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<bool>("highDefinition");
+    for (const bool highDefinition : {true, false}) {
+        for (const char *id : {"initShortPostRender", "initOpenedPostRender", "initCommentRender"})
+            QTest::newRow(qPrintable(QLatin1String(id) + (highDefinition ? QLatin1String("/hd") : QLatin1String("/sd"))))
+                << QString::fromLatin1(id) << highDefinition;
+    }
+}
+
+void tst_ListItemLayouts::socialTextsEndShortOfTheBar()
+{
+    QFETCH(QString, id);
+    QFETCH(bool, highDefinition);
+    StyledRows styled(id, highDefinition);
+    const QString failed = styled.build();
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    const ProgramRows &rows = styled.rows;
+    RowModel model(styled.layout.samples);
+    const QSize size = programRowSize(rows, styled.layout, model, styled.screen.width() * 9 / 10);
+    for (int r = 0; r < model.rowCount(); ++r) {
+        const OrvRenderOption option = programRowOption(rows, size, model.index(r));
+        rows.render->relayout(option);
+        for (const char *name : {"author", "text"}) {
+            const auto *text = dynamic_cast<const OrvTextRenderItem *>(rows.render->item(QLatin1String(name)));
+            QVERIFY(text);
+            const QRect box = text->boundingRect(option);
+            QVERIFY2(box.right() <= size.width() - 1 - MinimumTextInset,
+                     qPrintable(QStringLiteral("row %1, %2 at %3 in %4 px").arg(r).arg(QLatin1String(name), rectText(box)).arg(size.width())));
+        }
+    }
+}
+
+// A sports event's time and name on the lines the style gives the row, at
+// list widths from the small screen's narrowest to a wide one: each line the
+// row draws ends at a word's end, the last one in "…" where the name runs on.
+void tst_ListItemLayouts::sportEventNamesBreakBetweenWords_data()
+{
+    counterFitsItsBadge_data();
+}
+
+void tst_ListItemLayouts::sportEventNamesBreakBetweenWords()
+{
+    QFETCH(bool, highDefinition);
+    StyledRows styled(QStringLiteral("initSportEventRender"), highDefinition);
+    const QString failed = styled.build();
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    const ProgramRows &rows = styled.rows;
+    const Row sample = styled.layout.samples.first();
+    RowModel model({with(sample, 0, QStringLiteral("Чемпионат Европы. Группа В. Италия — Швеция")),
+                    with(sample, 0, QStringLiteral("Лёгкая атлетика. Мужчины. Десятиборье, финал")),
+                    with(sample, 0, QStringLiteral("Обзор игрового дня"))});
+    for (int width = 240; width <= 640; width += 40) {
+        const QSize size = programRowSize(rows, styled.layout, model, width);
+        for (int r = 0; r < model.rowCount(); ++r) {
+            const QModelIndex index = model.index(r);
+            const OrvRenderOption option = programRowOption(rows, size, index);
+            rows.render->relayout(option);
+            const auto *text = dynamic_cast<const OrvTextRenderItem *>(rows.render->item(QStringLiteral("time-name")));
+            QVERIFY(text);
+            const QString whole = text->itemText(index, option);
+            PaintRecorder recorder(size);
+            {
+                QPainter painter(&recorder);
+                painter.setFont(option.font);
+                rows.render->paint(&painter, option, index);
+            }
+            QStringList lines;
+            for (const PaintCommand &command : recorder.commands(PaintCommand::Text))
+                lines << command.text;
+            const QString where = QStringLiteral("%1 px: %2").arg(size.width()).arg(lines.join(QLatin1String(" | ")));
+            QVERIFY2(!lines.isEmpty(), qPrintable(where));
+            int at = 0;
+            for (int i = 0; i < lines.size(); ++i) {
+                QString line = lines.at(i);
+                const bool elided = line.endsWith(QChar(0x2026));
+                if (elided) {
+                    QVERIFY2(i == lines.size() - 1, qPrintable(where));
+                    line.chop(1);
+                }
+                const int found = whole.indexOf(line.trimmed(), at);
+                QVERIFY2(found >= at, qPrintable(where));
+                at = found + int(line.trimmed().size());
+                // A line ends at the text's end, before a space, or in "…".
+                QVERIFY2(elided || at == whole.size() || whole.at(at).isSpace(), qPrintable(where));
+            }
+        }
+    }
+}
+
+// The programme panel beside a TV list (half the safe area, as the channel
+// and programme views give it; a third, as the guide does): the description's
+// column, beside the cover or under it, is wide enough for every word of an
+// ordinary description, so no word is broken across two lines.
+void tst_ListItemLayouts::programPanelDescriptionKeepsWordsWhole_data()
+{
+    QTest::addColumn<bool>("highDefinition");
+    QTest::addColumn<int>("share");
+    QTest::newRow("hd, half") << true << 2;
+    QTest::newRow("hd, a third") << true << 3;
+    QTest::newRow("sd, half") << false << 2;
+    QTest::newRow("sd, a third") << false << 3;
+}
+
+void tst_ListItemLayouts::programPanelDescriptionKeepsWordsWhole()
+{
+    QFETCH(bool, highDefinition);
+    QFETCH(int, share);
+    StyledRows styled(QStringLiteral("initProgramInfoPanelRender"), highDefinition);
+    const QString failed = styled.build();
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    const ProgramRows &rows = styled.rows;
+    const QString description =
+        QStringLiteral("Фильм рассказывает о молодом инженере, который возвращается в родной город");
+    RowModel model({with(styled.layout.samples.first(), 37, description)});
+    // The panel beside the list inside the safe area, as tall as the list.
+    const QSize screen = styled.screen;
+    const QSize size(screen.width() * 9 / 10 / share, screen.height() * 9 / 10);
+    const OrvRenderOption option = programRowOption(rows, size, model.index(0));
+    rows.render->setSize(size);
+    rows.render->relayout(option);
+    const auto *text = dynamic_cast<const OrvTextRenderItem *>(rows.render->item(QStringLiteral("program-desc")));
+    QVERIFY(text);
+    QVERIFY2(text->rect().bottom() < size.height(), qPrintable(rectText(text->rect())));
+    QFont font = option.font;
+    if (text->fontSize() > 0)
+        font.setPointSize(text->fontSize());
+    const QFontMetrics metrics(font);
+    const int column = text->rect().width() > 0 ? text->rect().width() : size.width() - text->rect().left();
+    for (const QString &word : description.split(QLatin1Char(' ')))
+        QVERIFY2(metrics.horizontalAdvance(word) <= column,
+                 qPrintable(QStringLiteral("\"%1\" in %2 px").arg(word).arg(column)));
 }
 
 // The player settings' choice marks are smaller than their slot at either

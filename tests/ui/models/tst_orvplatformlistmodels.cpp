@@ -121,6 +121,9 @@ void tst_OrvPlatformListModels::currencyTickers()
     // The pound has no rate and is left out.
     QCOMPARE(column(model, Qt::DisplayRole), (QStringList{"Dollar", "Euro"}));
     QCOMPARE(column(model, 43), (QStringList{"USD", "EUR"}));
+    // A currency has no date, rate, change or change mark of its own.
+    for (int role : {1, 36, 38, 39, 40})
+        QVERIFY2(!model.index(0, 0).data(role).isValid(), qPrintable(QString::number(role)));
 
     model.setRelativeCurrency(QStringLiteral("RUB"));
     QCOMPARE(column(model, Qt::DisplayRole), (QStringList{"Dollar / RUB", "Euro / RUB"}));

@@ -1,4 +1,5 @@
 #include "catalogue/episodelayouts.h"
+#include "catalogue/messagelayouts.h"
 #include "catalogue/views/accountviewfactory.h"
 #include "catalogue/views/searchframefactory.h"
 #include "infrastructure/helpers/orvwidgethelpers.h"
@@ -23,8 +24,11 @@
 #include "toolkit/orvscrollbarwidget.h"
 #include "toolkit/orvscrolltextwidget.h"
 #include "toolkit/orvsimplescrollarea.h"
+#include "toolkit/orvstatictext.h"
 #include "toolkit/orvstylemanager.h"
 #include "toolkit/orvtextbrowser.h"
+#include "toolkit/orvtextrenderitem.h"
+#include "toolkit/renders.h"
 #include "widgets/facebookdialog.h"
 #include "widgets/orvprogressbar.h"
 #include "widgets/orvzualphanumerickeyboardpanel.h"
@@ -524,6 +528,60 @@ private Q_SLOTS:
                                                                      .arg(row)
                                                                      .arg(below.top())
                                                                      .arg(above.bottom())));
+        }
+    }
+
+    // The manual inside the safe area: each section name of the manual's
+    // own contents shows whole in its row, on the lines the style gives it,
+    // broken only between words.
+    void manualSectionNamesShowWhole_data()
+    {
+        QTest::addColumn<bool>("hd");
+        QTest::newRow("hd") << true;
+        QTest::newRow("sd") << false;
+    }
+    void manualSectionNamesShowWhole()
+    {
+        QFETCH(bool, hd);
+        QWidget root;
+        auto *frame = new OrvZuManualFrame(&root);
+        frame->setItemRender(Renders::createRender(frame, initManualRender, QStringLiteral("ManualRender")));
+        QStandardItemModel sections;
+        for (const char *name : {"Первое включение приставки", "Программа передач и напоминания",
+                                 "Родительский контроль и PIN-коды", "Видео по запросу"})
+            sections.appendRow(new QStandardItem(QString::fromUtf8(name)));
+        frame->setModel(&sections);
+        QVERIFY(applyInStartupOrder(&root, hd));
+        root.resize(hd ? 1280 : 720, hd ? 720 : 576);
+        const QMargins safe = hd ? QMargins(64, 36, 64, 36) : QMargins(36, 29, 36, 29);
+        frame->setGeometry(root.rect() - safe);
+        root.show();
+        QCoreApplication::sendPostedEvents();
+        OrvItemRender *render = frame->itemRender();
+        QVERIFY(render);
+        for (int row = 0; row < sections.rowCount(); ++row) {
+            const QModelIndex index = sections.index(row, 0);
+            OrvRenderOption option;
+            option.initFrom(frame->listView());
+            option.rect = QRect(QPoint(0, 0), frame->listView()->visualRect(index).size());
+            option.index = index;
+            render->relayout(option);
+            const auto *text = dynamic_cast<const OrvTextRenderItem *>(render->item(QStringLiteral("text")));
+            QVERIFY(text);
+            QFont font = option.font;
+            if (text->fontSize() > 0)
+                font.setPointSize(text->fontSize());
+            const QString name = index.data().toString();
+            const int width = text->rect().width();
+            OrvStaticText shown;
+            shown.setFont(font);
+            shown.setMaximumSize(width, text->rect().height());
+            shown.setMaximumLinesCount(text->lineCount());
+            shown.setText(name);
+            const QString where = QStringLiteral("\"%1\" in %2x%3").arg(name).arg(width).arg(text->rect().height());
+            QVERIFY2(shown.layoutText() == name, qPrintable(where));
+            for (const QString &word : name.split(QLatin1Char(' ')))
+                QVERIFY2(QFontMetrics(font).horizontalAdvance(word) <= width, qPrintable(where));
         }
     }
 

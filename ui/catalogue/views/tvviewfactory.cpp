@@ -31,6 +31,8 @@ OrvZuContentInfoFrame *tvViewFrameWithViewRender(QWidget *parent, OrvRender *(*m
     auto *frame = new OrvZuContentInfoFrame(parent);
     frame->setViewRender(makeRender(frame));
     frame->setInfoRenderWidget(createRenderWidget(frame, infoInit, infoName));
+    // The panel's parts follow what the programme shown has.
+    frame->infoRenderWidget()->setDynamicLayout(true);
     return frame;
 }
 
@@ -78,13 +80,16 @@ OrvZuContentInfoFrame *createChannelView(QWidget *parent)
                                                           initProgramInfoPanelRender, tvViewProgramInfoName());
     frame->setObjectName(QStringLiteral("ChannelFrame"));
     frame->setEmptyText(QCoreApplication::translate("TvViewFactory", "NO_CHANNELS"));
+    frame->infoRenderWidget()->setDynamicLayout(true);
     return frame;
 }
 
 OrvZuContentInfoFrame *createOlympicChannelView(QWidget *parent)
 {
-    return createContentInfoFrame(parent, initOlympicChannelRender, QStringLiteral("ChannelRender"),
-                                  initProgramInfoPanelRender, tvViewProgramInfoName());
+    OrvZuContentInfoFrame *frame = createContentInfoFrame(parent, initOlympicChannelRender, QStringLiteral("ChannelRender"),
+                                                          initProgramInfoPanelRender, tvViewProgramInfoName());
+    frame->infoRenderWidget()->setDynamicLayout(true);
+    return frame;
 }
 
 OrvZuContentInfoFrame *createProgramView(QWidget *parent)

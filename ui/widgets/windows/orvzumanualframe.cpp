@@ -239,13 +239,22 @@ bool OrvZuManualFrame::eventFilter(QObject *watched, QEvent *event)
     return OrvZuContentFrame::eventFilter(watched, event);
 }
 
+void OrvZuManualFrame::setListWidthPercent(int percent)
+{
+    percent = qBound(10, percent, 90);
+    if (percent == m_listWidthPercent)
+        return;
+    m_listWidthPercent = percent;
+    layoutContents();
+}
+
 void OrvZuManualFrame::layoutContents()
 {
     // Constructed before the frame's own parts exist.
     if (!m_pageArea || !m_video)
         return OrvZuContentFrame::layoutContents();
     const QRect area = contentsRect();
-    const int listWidth = area.width() / 3;
+    const int listWidth = area.width() * m_listWidthPercent / 100;
     if (listView())
         listView()->setGeometry(area.x(), area.y(), listWidth, area.height());
     const int left = area.x() + listWidth + ManualFrameSpacing;

@@ -21,10 +21,14 @@ class OrvSimpleScrollArea;
 class OrvZuManualFrame : public OrvZuContentFrame
 {
     Q_OBJECT
+    // The share of the width the section list takes, in percent.
+    Q_PROPERTY(int listWidthPercent READ listWidthPercent WRITE setListWidthPercent)
 public:
     explicit OrvZuManualFrame(QWidget *parent = nullptr);
     ~OrvZuManualFrame() override;
 
+    int listWidthPercent() const { return m_listWidthPercent; }
+    void setListWidthPercent(int percent);
     void setScrollBarStep(int step);
     int scrollBarStep() const;
     // Empties the page.
@@ -63,6 +67,7 @@ private:
     QStringList m_kinds;
     QStringList m_contents;
     bool m_videoAvailable = false;
+    int m_listWidthPercent = 33;
 };
 
 #endif // ORVZUMANUALFRAME_H

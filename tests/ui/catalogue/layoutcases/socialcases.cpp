@@ -140,14 +140,15 @@ void socialLayoutCases(Catalogue &catalogue)
         QStringLiteral("initUGCRender"), initUGCRender, QStringLiteral("UgcRender"), uploadStyle, QSize(600, 140), uploads};
 
     // Posts: the icon after the avatar, the author after the icon, the
-    // text under the icon.
+    // text under the icon; both end at the row's end, less the style's
+    // text margin (none here).
     catalogue.cases << Case{QStringLiteral("short post"),
                             QStringLiteral("initShortPostRender"),
                             posts.at(0),
                             std::nullopt,
                             QSize(),
-                            {at(QStringLiteral("author"), kSocialLine, point(88, 0)),
-                             at(QStringLiteral("text"), kSocialText, point(58, 28)),
+                            {at(QStringLiteral("author"), kSocialLine, QRect(88, 0, 600 - 88, 0)),
+                             at(QStringLiteral("text"), kSocialText, QRect(58, 28, 600 - 58, 0)),
                              at(QStringLiteral("logo"), kSocialImage, QRect(0, 0, 48, 48)),
                              at(QStringLiteral("network_icon"), kSocialImage, QRect(58, 0, 24, 24))}};
     // A post of the operator's own network, which has no mark: the author
@@ -158,12 +159,12 @@ void socialLayoutCases(Catalogue &catalogue)
                                 {32, QStringLiteral("Новые каналы в пакете «Базовый»")}},
                             std::nullopt,
                             QSize(),
-                            {at(QStringLiteral("author"), kSocialLine, point(58, 0)),
-                             at(QStringLiteral("text"), kSocialText, point(58, 28)),
+                            {at(QStringLiteral("author"), kSocialLine, QRect(58, 0, 600 - 58, 0)),
+                             at(QStringLiteral("text"), kSocialText, QRect(58, 28, 600 - 58, 0)),
                              at(QStringLiteral("logo"), kSocialImage, QRect(0, 0, 48, 48)),
                              at(QStringLiteral("network_icon"), kSocialImage, QRect(58, 0, 24, 24))}};
     const QList<ExpectedItem> openedItems{
-        at(QStringLiteral("author"), kSocialLine, point(88, 0)), at(QStringLiteral("text"), kSocialText, point(58, 28)),
+        at(QStringLiteral("author"), kSocialLine, QRect(88, 0, 600 - 88, 0)), at(QStringLiteral("text"), kSocialText, QRect(58, 28, 600 - 58, 0)),
         at(QStringLiteral("logo"), kSocialImage, QRect(0, 0, 48, 48)),
         at(QStringLiteral("network_icon"), kSocialImage, QRect(58, 0, 24, 24)), anywhere(QStringLiteral("image"), kSocialImage)};
     catalogue.cases << Case{QStringLiteral("opened post with picture"),
@@ -185,8 +186,8 @@ void socialLayoutCases(Catalogue &catalogue)
                             posts.at(1),
                             std::nullopt,
                             QSize(),
-                            {at(QStringLiteral("author"), kSocialLine, point(98, 0)),
-                             at(QStringLiteral("text"), kSocialText, point(98, bold + 4)),
+                            {at(QStringLiteral("author"), kSocialLine, QRect(98, 0, 600 - 98, 0)),
+                             at(QStringLiteral("text"), kSocialText, QRect(98, bold + 4, 600 - 98, 0)),
                              at(QStringLiteral("logo"), kSocialImage, QRect(40, 0, 48, 48))}};
     catalogue.cases << Case{QStringLiteral("icon between avatar and name"),
                             QStringLiteral("initContactListRender"),
