@@ -220,7 +220,8 @@ private Q_SLOTS:
         add(SecondaryId, QStringLiteral("CHANNELPACKAGE"), QStringLiteral("Кино & Sport #1"), 19900, false);
         if (QByteArrayView(QTest::currentTestFunction()) == "activeMarkEndsItsRow")
             routes.services[BasicActiveId].fields.insert(QStringLiteral("name"), LongName);
-        if (QByteArrayView(QTest::currentTestFunction()) == "cardBesideTheList") {
+        if (QByteArrayView(QTest::currentTestFunction()) == "cardBesideTheList"
+            || QByteArrayView(QTest::currentTestFunction()) == "packageRowsAreAsHighAsTheirLines") {
             routes.services[SecondaryId].fields.insert(QStringLiteral("name"), LongName);
             routes.services[SecondaryId].fields.insert(QStringLiteral("description"), LongDescription);
         }
@@ -395,6 +396,9 @@ private Q_SLOTS:
         QVERIFY(header && header->isVisible());
         QCOMPARE(header->text().section(QLatin1Char('\n'), -1), QStringLiteral("ACCOUNT_NUMBER: 100200300"));
         QVERIFY(frame->geometry().top() > header->geometry().bottom());
+        // The balance lines stand clear of the list under them.
+        const int clear = frame->geometry().top() - (header->y() + header->contentsRect().bottom()) - 1;
+        QVERIFY2(clear >= 8, qPrintable(QString::number(clear)));
         const QRect safe = safeContentsRect(window());
         const OrvListView *list = frame->listView();
         const QRect shown(list->mapTo(window(), QPoint(0, 0)), list->size());
@@ -407,6 +411,29 @@ private Q_SLOTS:
         QVERIFY2(gap >= 8, qPrintable(QString::number(gap)));
     }
     void activePackagesKeepTheirRoom_data() { cardBesideTheList_data(); }
+
+    // Each package's row is as high as its lines, with the program's style
+    // at either size: one without a description leaves no gap under its price.
+    void packageRowsAreAsHighAsTheirLines()
+    {
+        QFETCH(bool, hd);
+        QFETCH(QSize, screen);
+        OrvStyleManager manager;
+        QVERIFY(buildStyled(hd, screen, &manager));
+        QVERIFY(open());
+        goToCategory(19);
+        key(Qt::Key_Right);
+        const OrvListView *list = window()->view(window()->activeViewIndex())->listView();
+        const QStringList names = contentTexts(window()->activeViewIndex());
+        const QModelIndex bare = list->model()->index(names.indexOf(QStringLiteral("Детский")), 0);
+        const QModelIndex described = list->model()->index(names.indexOf(LongName), 0);
+        QVERIFY(bare.isValid() && described.isValid());
+        const int bareHeight = list->visualRect(bare).height();
+        const int describedHeight = list->visualRect(described).height();
+        QVERIFY2(bareHeight > 0 && bareHeight < describedHeight,
+                 qPrintable(QStringLiteral("%1 px without a description, %2 px with one").arg(bareHeight).arg(describedHeight)));
+    }
+    void packageRowsAreAsHighAsTheirLines_data() { cardBesideTheList_data(); }
 
     // An active package's mark stands inside its row at the row's right end
     // (inside its text margin)
