@@ -168,8 +168,11 @@ void initServiceRender(OrvItemRender *render)
     // room for them (one way of paying) gives the name more lines.
     const int nameLines = propertyAsInt(render, "nameLineCount");
     OrvTextRenderItem *name = serviceLayoutLine(render, "name", ServiceRoleName, nameLines > 1 ? Qt::TextWordWrap : 0);
-    if (nameLines > 1)
+    // A name shorter than its lines takes only those it needs.
+    if (nameLines > 1) {
         name->setLineCount(nameLines);
+        name->setBoundingRectDependsOnIndex(true);
+    }
     name->setFontWeight(75);
     name->setTextElidingEnabled(true);
     // Prices and times are secondary, in the lighter grey that stays readable on the dark rows.
