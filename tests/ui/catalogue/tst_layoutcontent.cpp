@@ -177,6 +177,7 @@ private Q_SLOTS:
     void stationNameLevelWithItsLogo();
     void serviceNameTakesItsStyledLines_data();
     void serviceNameTakesItsStyledLines();
+    void shortServiceNameTakesOneLine();
 };
 
 void tst_LayoutContent::badges_data()
@@ -1507,6 +1508,20 @@ void tst_LayoutContent::serviceNameTakesItsStyledLines()
     const int line = LayoutCases::lines(1, fontSize, 75);
     QVERIFY2(painted.height() > (lines - 1) * line && painted.height() <= lines * line + 2,
              qPrintable(QStringLiteral("%1 px for %2 lines of %3 px").arg(painted.height()).arg(lines).arg(line)));
+}
+
+// A row's short name on a row styled for two lines: its price and
+// description follow right under its one line.
+void tst_LayoutContent::shortServiceNameTakesOneLine()
+{
+    const QVariantMap style{{QStringLiteral("nameLineCount"), 2}};
+    LayoutContentRig rig(QStringLiteral("initServiceRender"), Row{{0, QStringLiteral("Оплата картой")}, {38, QStringLiteral("199 руб.")}},
+                         style);
+    const QRect name = rig.item(QStringLiteral("name"))->boundingRect(rig.option);
+    const QRect price = rig.item(QStringLiteral("price"))->boundingRect(rig.option);
+    const int line = LayoutCases::lines(1, 0, 75);
+    QVERIFY2(name.height() <= line + 2, qPrintable(QStringLiteral("%1 px for a line of %2 px").arg(name.height()).arg(line)));
+    QVERIFY2(price.top() <= name.top() + line + 2, qPrintable(QStringLiteral("price at %1, name at %2").arg(price.top()).arg(name.top())));
 }
 
 #include "tst_layoutcontent.moc"
