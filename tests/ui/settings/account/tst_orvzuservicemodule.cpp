@@ -38,6 +38,7 @@
 
 #include "orvlogcapture.h"
 #include "recordinguishell.h"
+#include "sdptypedroutes.h"
 #include "subscriptionrig.h"
 #include "widgets/windows/orvzucategorypanel.h"
 #include "widgets/windows/orvzuheaderwidget.h"
@@ -570,6 +571,38 @@ private Q_SLOTS:
         key(Qt::Key_Return);
         QTRY_VERIFY(!window()->isInfoTextVisible());
     }
+
+    // The purchase history with the program's style at either size: a
+    // month's heading is as high as its own line, not as a purchase's lines.
+    void purchaseRowsAreAsHighAsTheirLines()
+    {
+        QFETCH(bool, hd);
+        QFETCH(QSize, screen);
+        SdpTypedRoutes history;
+        const auto day = [this](int daysAgo) { return QString::number(rig->platform.routes.now - unsigned(daysAgo) * 86400); };
+        history.history = {{{"su_id", "13"}, {"dsc", QStringLiteral("Кино и сериалы")}, {"unixDate", day(2)}, {"price", "19900"}},
+                           {{"su_id", "11"}, {"dsc", QStringLiteral("Sport HD")}, {"unixDate", day(40)}, {"price", "34900"}}};
+        history.install(&rig->platform.sim);
+        purchases = std::make_unique<Sdp::PurchaseModule>(Sdp::ClientTypedLayer::programLayer()->gateway());
+        OrvStyleManager manager;
+        QVERIFY(buildStyled(hd, screen, &manager));
+        QVERIFY(open());
+        goToCategory(26);
+        key(Qt::Key_Return);
+        const OrvListView *list = window()->view(window()->activeViewIndex())->listView();
+        QTRY_VERIFY(list->model() && list->model()->rowCount() >= 2);
+        const QModelIndex heading = list->model()->index(0, 0);
+        const QModelIndex purchase = list->model()->index(1, 0);
+        QVERIFY(!(heading.flags() & Qt::ItemIsEnabled));
+        QVERIFY(purchase.flags() & Qt::ItemIsEnabled);
+        const int headingHeight = list->visualRect(heading).height();
+        const int purchaseHeight = list->visualRect(purchase).height();
+        QVERIFY2(headingHeight > 0 && headingHeight < purchaseHeight,
+                 qPrintable(QStringLiteral("heading %1 px, purchase %2 px").arg(headingHeight).arg(purchaseHeight)));
+        key(Orv::Key_Back);
+        key(Orv::Key_Back);
+    }
+    void purchaseRowsAreAsHighAsTheirLines_data() { cardBesideTheList_data(); }
 
     // The card's ends: done and deferred close it and rebuild the lists
     // (the subscription event), a failure keeps it open.
