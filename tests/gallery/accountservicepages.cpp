@@ -126,6 +126,8 @@ public:
         routes.setState(5, 1, now - 86400, now + 30 * 86400);
         if (!platform.connect() || !platform.load())
             return;
+        // The program's client, whose account the lists name.
+        Gallery::programClient(this, platform.client.get());
         // The bills name the account these pages sign in with.
         platform.sim.setStaticFile(platform.sim.address().path() + QStringLiteral("bill/bills_info"),
                                    accountServicesFixture("bills_info.xml")

@@ -18,6 +18,8 @@
 #include "infrastructure/helpers/orvwidgethelpers.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QDate>
+#include <QtGui/QFontMetrics>
 
 namespace {
 const QString kChannelLayoutsName = QStringLiteral("name");
@@ -172,6 +174,16 @@ void initOlympicChannelRender(OrvItemRender *render)
 void relayoutOlympicChannelRender(OrvItemRender *render, const OrvRenderOption &option)
 {
     const QRect background = channelLayoutsIconBackground(render);
+    // The day column holds its longest word ("today" in the screen's
+    // language, or a date) and a gap before the times: at least the style's width.
+    const QFontMetrics metrics(option.font);
+    const int widestDay = qMax(metrics.horizontalAdvance(QCoreApplication::translate("QObject", "TODAY")),
+                               metrics.horizontalAdvance(option.locale.toString(QDate(2000, 12, 28), QStringLiteral("dd.MM"))));
+    const int dayWidth = qMax(propertyAsInt(render, "dateWidth"), widestDay + metrics.averageCharWidth());
+    for (const char *name : {"program-date", "next-program-date"}) {
+        if (OrvRenderItem *date = render->item(QLatin1String(name)))
+            date->setWidth(dayWidth);
+    }
     channelLayoutsMoveTo(render, "channel-name", background.right() + propertyAsInt(render, "textLeftSpacing"),
                          background.top());
     Renders::moveItem(QStringLiteral("program-date"), Renders::Below, QStringLiteral("channel-name"), render, option,

@@ -581,13 +581,16 @@ void initPurchaseOptionRender(OrvItemRender *render)
     render->addImageItem(QStringLiteral("icon"), icon);
     // A long option (a preorder with both dates and the price on a small
     // screen) takes a second line rather than running off the window.
+    // Either text ends in "…" on its last line where it runs longer.
     auto *name = new OrvTextRenderItem(MovieRoleName, Qt::TextWordWrap, QPalette::WindowText);
     name->setBoundingRectDependsOnIndex(true);
     name->setLineCount(2);
+    name->setTextElidingEnabled(true);
     render->addItem(QStringLiteral("name"), name);
     auto *description = new OrvTextRenderItem(32, Qt::TextWordWrap, QPalette::Mid);
     description->setBoundingRectDependsOnIndex(true);
     description->setLineCount(2);
+    description->setTextElidingEnabled(true);
     render->addItem(QStringLiteral("description"), description);
     render->addItem(QStringLiteral("room"), new MovieLayoutRoom);
     render->setLayoutFunction(relayoutPurchaseOptionRender);

@@ -168,8 +168,11 @@ void initServiceRender(OrvItemRender *render)
     // room for them (one way of paying) gives the name more lines.
     const int nameLines = propertyAsInt(render, "nameLineCount");
     OrvTextRenderItem *name = serviceLayoutLine(render, "name", ServiceRoleName, nameLines > 1 ? Qt::TextWordWrap : 0);
-    if (nameLines > 1)
+    // A name shorter than its lines takes only those it needs.
+    if (nameLines > 1) {
         name->setLineCount(nameLines);
+        name->setBoundingRectDependsOnIndex(true);
+    }
     name->setFontWeight(75);
     name->setTextElidingEnabled(true);
     // Prices and times are secondary, in the lighter grey that stays readable on the dark rows.
@@ -177,6 +180,8 @@ void initServiceRender(OrvItemRender *render)
     auto *description = new OrvTextRenderItem(ServiceRoleDescription, Qt::TextWordWrap, QPalette::WindowText);
     description->setLineCount(propertyAsInt(render, "descriptionLineCount"));
     description->setTextElidingEnabled(true);
+    // A short description takes the lines it needs, none without one.
+    description->setBoundingRectDependsOnIndex(true);
     render->addItem(QStringLiteral("description"), description);
     render->addImageItem(QStringLiteral("image"), new OrvImageRenderItem(ServiceRoleIcon));
     Renders::addImageDecorator(render, QStringLiteral("active-indicator-icon"), ServiceRoleActive, true,
@@ -412,6 +417,29 @@ void initSubscriptionOptionRender(OrvItemRender *render)
     text->moveTopLeft(propertyAsPoint(render, "textTopleft"));
     // A long option ends in an ellipsis at the selector's edge.
     text->setTextElidingEnabled(true);
+    render->setLayoutFunction(relayoutSubscriptionOptionRender);
+}
+
+void relayoutSubscriptionOptionRender(OrvItemRender *render, const OrvRenderOption &option)
+{
+    // The row is as high as its line with the style's inset above and below
+    // it, and at least as high as an icon; the line keeps to its middle. An
+    // option with an icon starts its text after the icon.
+    OrvRenderItem *icon = render->item(QStringLiteral("icon"));
+    OrvRenderItem *text = render->item(QStringLiteral("text"));
+    if (!icon || !text)
+        return;
+    const QPoint inset = propertyAsPoint(render, "textTopleft");
+    const QSize iconSize = propertyAsSize(render, "iconSize");
+    const bool pictured = option.index.isValid() && !option.index.data(ServiceRoleIcon).toString().isEmpty();
+    const int left = pictured ? iconSize.width() + inset.x() : inset.x();
+    text->setRect(QRect(left, 0, qMax(0, option.rect.width() - left - inset.x()), 0));
+    const int line = text->boundingRect(option).height();
+    const int height = qMax(iconSize.height(), line + 2 * inset.y());
+    text->setRect(QRect(left, (height - line) / 2, text->rect().width(), line));
+    icon->setRect(QRect(QPoint(0, (height - iconSize.height()) / 2), iconSize));
+    icon->setIgnoreBoundingRect(!pictured);
+    render->setHeight(height);
 }
 
 void initMurlaLogoutRender(OrvItemRender *render)

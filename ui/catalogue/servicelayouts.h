@@ -34,6 +34,7 @@ void initChannelPackagesRender(OrvItemRender *render);
 void initRecommendedServicesRender(OrvItemRender *render);
 void relayoutChannelPackagesRender(OrvItemRender *render, const OrvRenderOption &option);
 void initSubscriptionOptionRender(OrvItemRender *render);
+void relayoutSubscriptionOptionRender(OrvItemRender *render, const OrvRenderOption &option);
 void initMurlaLogoutRender(OrvItemRender *render);
 void relayoutMurlaLogoutRender(OrvItemRender *render, const OrvRenderOption &option);
 void initPopupBannerRender(OrvItemRender *render);

@@ -7,6 +7,7 @@
 #include "layoutcases/layoutcases.h"
 
 #include "catalogue/servicelayouts.h"
+#include "core/orvtime.h"
 #include "catalogue/sociallayouts.h"
 #include "toolkit/orvcompoundrender.h"
 #include "toolkit/orvimagedecorator.h"
@@ -17,6 +18,7 @@
 #include "toolkit/orvscrollrenderanimation.h"
 #include "toolkit/orvtextrenderitem.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDateTime>
 #include <QtCore/QLocale>
 #include <QtCore/QSet>
@@ -41,6 +43,19 @@ public:
     {
         if (QLatin1String(context) == QLatin1String("QObject") && QLatin1String(sourceText) == QLatin1String("d MMMM 'at' hh:mm"))
             return QStringLiteral("dd.MM, hh:mm");
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+// Names today in Russian, as the program's translation does.
+class LayoutContentDayTranslator : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
+    {
+        if (QLatin1String(context) == QLatin1String("QObject") && QLatin1String(sourceText) == QLatin1String("TODAY"))
+            return QStringLiteral("Сегодня");
         return QString();
     }
     bool isEmpty() const override { return false; }
@@ -139,6 +154,8 @@ private Q_SLOTS:
     void texts();
     void longLinesAreElided_data();
     void longLinesAreElided();
+    void olympicDayHoldsToday_data();
+    void olympicDayHoldsToday();
     void recordDateFitsItsRow_data();
     void recordDateFitsItsRow();
     void recordSeparatorElidedInANarrowColumn();
@@ -165,6 +182,7 @@ private Q_SLOTS:
     void stationNameLevelWithItsLogo();
     void serviceNameTakesItsStyledLines_data();
     void serviceNameTakesItsStyledLines();
+    void shortServiceNameTakesOneLine();
 };
 
 void tst_LayoutContent::badges_data()
@@ -968,6 +986,10 @@ void tst_LayoutContent::longLinesAreElided_data()
                                    << "text" << Row{{1, longLine}};
     QTest::newRow("popup programme") << "initChannelPopupRender"
                                      << "program-time-name" << Row{{33, QStringLiteral("19:00")}, {0, longLine}};
+    QTest::newRow("purchase option") << "initPurchaseOptionRender"
+                                     << "name" << Row{{0, longLine}};
+    QTest::newRow("purchase option description") << "initPurchaseOptionRender"
+                                                 << "description" << Row{{0, QStringLiteral("Аренда")}, {32, longLine}};
 }
 
 // A line longer than its row ends in an ellipsis inside the row.
@@ -989,6 +1011,41 @@ void tst_LayoutContent::longLinesAreElided()
     for (const PaintCommand &text : texts)
         painted += text.text;
     QVERIFY2(painted.endsWith(QChar(0x2026)), qPrintable(painted));
+}
+
+// The olympic channels' day column holds "today" whole in the screen's
+// language and type, clear of the times after it.
+void tst_LayoutContent::olympicDayHoldsToday_data()
+{
+    QTest::addColumn<int>("pixelSize");
+    QTest::newRow("small screen's type") << 19;
+    QTest::newRow("wide screen's type") << 24;
+}
+
+void tst_LayoutContent::olympicDayHoldsToday()
+{
+    QFETCH(int, pixelSize);
+    LayoutContentDayTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    const QString today = QStringLiteral("Сегодня");
+    const Layout &layout = *findLayout(QStringLiteral("initOlympicChannelRender"));
+    Row row = layout.samples.first();
+    row.insert(33, QDateTime(orv_currentDate(), QTime(20, 15)));
+    RowModel model({row});
+    std::unique_ptr<OrvItemRender> render(createRender(layout, layout.style));
+    OrvRenderOption option = rowOption(layout.rowSize, model.index(0));
+    option.font.setPixelSize(pixelSize);
+    render->relayout(option);
+    const auto *day = dynamic_cast<const OrvTextRenderItem *>(render->item(QStringLiteral("program-date")));
+    const OrvRenderItem *programme = render->item(QStringLiteral("current-program"));
+    QVERIFY(day && programme);
+    const QString shown = day->itemText(option.index, option);
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(shown, today);
+    const int needed = QFontMetrics(option.font).horizontalAdvance(today);
+    QVERIFY2(day->rect().width() >= needed, qPrintable(QStringLiteral("%1 px for %2 px").arg(day->rect().width()).arg(needed)));
+    QVERIFY2(programme->rect().left() > day->rect().left() + needed,
+             qPrintable(QStringLiteral("programme from %1, day %2 + %3").arg(programme->rect().left()).arg(day->rect().left()).arg(needed)));
 }
 
 // A recording's date line keeps the whole weekday where the row has room
@@ -1552,6 +1609,20 @@ void tst_LayoutContent::serviceNameTakesItsStyledLines()
     const int line = LayoutCases::lines(1, fontSize, 75);
     QVERIFY2(painted.height() > (lines - 1) * line && painted.height() <= lines * line + 2,
              qPrintable(QStringLiteral("%1 px for %2 lines of %3 px").arg(painted.height()).arg(lines).arg(line)));
+}
+
+// A row's short name on a row styled for two lines: its price and
+// description follow right under its one line.
+void tst_LayoutContent::shortServiceNameTakesOneLine()
+{
+    const QVariantMap style{{QStringLiteral("nameLineCount"), 2}};
+    LayoutContentRig rig(QStringLiteral("initServiceRender"), Row{{0, QStringLiteral("Оплата картой")}, {38, QStringLiteral("199 руб.")}},
+                         style);
+    const QRect name = rig.item(QStringLiteral("name"))->boundingRect(rig.option);
+    const QRect price = rig.item(QStringLiteral("price"))->boundingRect(rig.option);
+    const int line = LayoutCases::lines(1, 0, 75);
+    QVERIFY2(name.height() <= line + 2, qPrintable(QStringLiteral("%1 px for a line of %2 px").arg(name.height()).arg(line)));
+    QVERIFY2(price.top() <= name.top() + line + 2, qPrintable(QStringLiteral("price at %1, name at %2").arg(price.top()).arg(name.top())));
 }
 
 #include "tst_layoutcontent.moc"

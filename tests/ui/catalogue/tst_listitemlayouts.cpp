@@ -11,6 +11,7 @@
 #include "toolkit/orvrenderitem.h"
 #include "toolkit/orvrenderlinearlayout.h"
 #include "toolkit/orvtextrenderitem.h"
+#include "toolkit/orvpropertyutils.h"
 #include "toolkit/stylevaluetypes.h"
 
 #include <QtGui/QFontMetrics>
@@ -136,6 +137,8 @@ private Q_SLOTS:
     void markIsLevelWithItsName_data();
     void markIsLevelWithItsName();
     void accessLevelReadsOnItsDisc();
+    void subscriptionOptionLineKeepsItsInset_data();
+    void subscriptionOptionLineKeepsItsInset();
     void medalTableStandsWhole_data();
     void medalTableStandsWhole();
     void programInfoTextsClearTheirBar_data();
@@ -353,6 +356,36 @@ void tst_ListItemLayouts::counterFitsItsBadge()
              qPrintable(QStringLiteral("%1 px of text in %2 px")
                             .arg(QFontMetrics(font).horizontalAdvance(QStringLiteral("999")))
                             .arg(counter->rect().width())));
+}
+
+// A way of paying, under the program's styles: its row is as high as its
+// line with the style's inset above and below it, the line in the middle.
+void tst_ListItemLayouts::subscriptionOptionLineKeepsItsInset_data()
+{
+    counterFitsItsBadge_data();
+}
+
+void tst_ListItemLayouts::subscriptionOptionLineKeepsItsInset()
+{
+    QFETCH(bool, highDefinition);
+    StyledRows styled(QStringLiteral("initSubscriptionOptionRender"), highDefinition);
+    const QString failed = styled.build();
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    const ProgramRows &rows = styled.rows;
+    RowModel model({Row{{0, QStringLiteral("Подписаться (199 рублей в 1 месяц)")}}});
+    const QSize size = programRowSize(rows, styled.layout, model, styled.screen.width() * 9 / 10);
+    const OrvRenderOption option = programRowOption(rows, size, model.index(0));
+    rows.render->relayout(option);
+    const auto *text = dynamic_cast<const OrvTextRenderItem *>(rows.render->item(QStringLiteral("text")));
+    QVERIFY(text);
+    const QRect line = text->boundingRect(option);
+    const int inset = propertyAsPoint(rows.render, "textTopleft").y();
+    const int above = line.top();
+    const int below = size.height() - 1 - line.bottom();
+    const QString where = QStringLiteral("line %1 in %2x%3").arg(rectText(line)).arg(size.width()).arg(size.height());
+    QVERIFY2(inset > 0, qPrintable(where));
+    QVERIFY2(above >= inset && below >= inset, qPrintable(where));
+    QVERIFY2(qAbs(above - below) <= 1, qPrintable(where));
 }
 
 // The next episode's title, too long for one line beside the picture,

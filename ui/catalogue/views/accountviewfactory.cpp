@@ -178,6 +178,9 @@ OrvZuContentFrame *createPurchaseHistoryView(QWidget *parent)
     auto *frame = new OrvZuContentFrame(parent);
     frame->setViewRender(createPurchaseHistoryRender(frame));
     frame->setFetchMoreEnabled(true);
+    // A month's heading and a purchase without a gift line are as high as
+    // their own lines.
+    frame->setUniformItemSizes(false);
     return frame;
 }
 

@@ -346,10 +346,13 @@ void OrvZuServiceModulePrivate::createServiceControlWindow(QWidget *parent)
     // The card belongs to every view of services; the window gives a
     // details widget to the active view. Their lists are styled apart: a
     // service's rows stand clear of the next one's.
+    // Each row is as high as its lines: a package without a description
+    // leaves no gap under its price.
     for (int serviceView : {0, 1, 3}) {
         view->setActiveViewIndex(serviceView);
         view->setDetailWidget(detailsWidget);
         view->view(serviceView)->listView()->setObjectName(QStringLiteral("Services_ListView"));
+        view->view(serviceView)->setUniformItemSizes(false);
     }
     view->setActiveViewIndex(0);
     createServiceCardController();

@@ -272,14 +272,19 @@ void OrvZuCategorizedContentWindow::enableInfoHeader()
 
 void OrvZuCategorizedContentWindow::setInfoHeader(const QString &text)
 {
-    if (m_infoHeader)
-        m_infoHeader->setText(text);
+    if (!m_infoHeader)
+        return;
+    m_infoHeader->setText(text);
+    // A line more or less moves the content under the header.
+    layoutContents();
 }
 
 void OrvZuCategorizedContentWindow::setPixmapToInfoHeader(const QPixmap &pixmap)
 {
-    if (m_infoHeader)
-        m_infoHeader->setPixmap(pixmap);
+    if (!m_infoHeader)
+        return;
+    m_infoHeader->setPixmap(pixmap);
+    layoutContents();
 }
 
 void OrvZuCategorizedContentWindow::setInfoHeaderVisible(bool visible)

@@ -108,10 +108,15 @@ int OrvZuCategoryPanel::widthForNames() const
             rows = qMax(rows, separatedCategoryRowWidth(m_render, names->index(row, 0), m_list->font()));
     }
     // The list keeps its margin (its spacing without one) on both sides of its rows.
-    const int listMargin = m_list->margin() >= 0 ? m_list->margin() : m_list->spacing();
+    const int listMargin = qMax(0, m_list->margin() >= 0 ? m_list->margin() : m_list->spacing());
+    // The current name's bar pads it at its end as at its start; a counter's
+    // badge ends the bar itself.
+    const OrvRender *row = m_render ? m_render->defaultRender() : nullptr;
+    if (!m_counter || !row || row->property("no-counter").toBool())
+        rows += listMargin;
     const QMargins list = m_list->contentsMargins();
     const QMargins margins = contentsMargins();
-    int width = rows + 2 * qMax(0, listMargin) + list.left() + list.right() + margins.left() + margins.right();
+    int width = rows + 2 * listMargin + list.left() + list.right() + margins.left() + margins.right();
     if (isAlphabeticSelectorShown())
         width += m_alphabet->sizeHint().width();
     return qMax(width, m_header->sizeHint().width() + margins.left() + margins.right());

@@ -1,10 +1,14 @@
 #include "zuselectorwidget.h"
 
+#include "infrastructure/helpers/orvwidgethelpers.h"
 #include "toolkit/orvitemrender.h"
+#include "toolkit/orvlistview.h"
+#include "toolkit/orvpropertyutils.h"
 #include "toolkit/orvrectdecorator.h"
 #include "toolkit/orvrenderoption.h"
 #include "windowrelayout_p.h"
 
+#include <QtGui/QFontMetrics>
 #include <QtWidgets/QLabel>
 
 ZuSelectorWidget::ZuSelectorWidget(QWidget *parent, Qt::WindowFlags flags)
@@ -128,7 +132,38 @@ void ZuSelectorWidget::setCurrentIndex(const QModelIndex &index)
 
 QSize ZuSelectorWidget::sizeHint() const
 {
-    return QSize(600, 400);
+    // The usual size, wider where the header or a row's text asks for more
+    // and lower where the rows and the note take less, inside the screen's
+    // safe area: a name is elided only where the screen has no more room.
+    QSize hint(600, 400);
+    const QMargins margins = contentsMargins();
+    const QWidget *screen = parentWidget();
+    const QRect room = screen ? safeContentsRect(screen) : QRect(QPoint(0, 0), hint);
+    if (!m_header->text().isEmpty())
+        hint.setWidth(qMax(hint.width(), m_header->sizeHint().width() + margins.left() + margins.right()));
+    const QAbstractItemModel *rows = m_list->model();
+    const int count = rows ? rows->rowCount() : 0;
+    if (count > 0) {
+        const QFontMetrics metrics(m_list->font());
+        int widest = 0;
+        for (int row = 0; row < count; ++row)
+            widest = qMax(widest, metrics.horizontalAdvance(rows->index(row, 0).data(Qt::DisplayRole).toString()));
+        // Around a row's text: our margins, the list's frame and margins,
+        // and the text's inset on either side of it.
+        const int listMargin = qMax(0, m_list->margin() >= 0 ? m_list->margin() : m_list->spacing());
+        const QObject *render = m_list->itemRender();
+        const int inset =
+            render ? qMax(propertyAsPoint(render, "textTopleft").x(), propertyAsMargins(render, "textMargins").left) : 0;
+        const int around = margins.left() + margins.right() + m_list->width() - m_list->contentsRect().width()
+                           + 2 * listMargin + 2 * inset + metrics.averageCharWidth();
+        hint.setWidth(qMax(hint.width(), widest + around));
+    }
+    const int width = qMin(hint.width(), room.width());
+    const int header = m_header->text().isEmpty() ? 0 : m_header->sizeHint().height();
+    const int note = m_info->isHidden() ? 0 : margins.top() + m_info->heightForWidth(width - margins.left() - margins.right());
+    const int list = count > 0 ? m_list->sizeHint().height() : 0;
+    hint.setHeight(qMin(hint.height(), margins.top() + header + list + note + margins.bottom()));
+    return hint.boundedTo(room.size());
 }
 
 void ZuSelectorWidget::fitToContents(const QRect &room)

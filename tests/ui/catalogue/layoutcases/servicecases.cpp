@@ -311,13 +311,23 @@ void serviceLayoutCases(Catalogue &catalogue)
                             QSize(),
                             {at(QStringLiteral("name"), kServiceLine, QRect(0, (60 - L) / 2, 400, 0)),
                              at(QStringLiteral("price"), kServiceLine, QRect(0, (60 - L) / 2 + L, 400, 0))}};
-    catalogue.cases << Case{QStringLiteral("text at textTopleft"),
+    // The row is the line and the inset above and below it, or the icon's
+    // height; the line in its middle, inset from both sides.
+    const int optionRow = qMax(48, L + 24);
+    catalogue.cases << Case{QStringLiteral("text at textTopleft, in the row's middle"),
                             QStringLiteral("initSubscriptionOptionRender"),
                             Row{{0, QStringLiteral("1 месяц")}},
                             std::nullopt,
                             QSize(),
-                            {at(QStringLiteral("icon"), kServiceImage, QRect(0, 0, 48, 48)),
-                             at(QStringLiteral("text"), kServiceLine, point(60, 12))}};
+                            {at(QStringLiteral("icon"), kServiceImage, QRect(0, (optionRow - 48) / 2, 48, 48)),
+                             at(QStringLiteral("text"), kServiceLine, QRect(60, (optionRow - L) / 2, 280, L))}};
+    catalogue.cases << Case{QStringLiteral("text after the icon"),
+                            QStringLiteral("initSubscriptionOptionRender"),
+                            Row{{0, QStringLiteral("1 месяц")}, {1, QStringLiteral(":/style/pix/check.png")}},
+                            std::nullopt,
+                            QSize(),
+                            {at(QStringLiteral("icon"), kServiceImage, QRect(0, (optionRow - 48) / 2, 48, 48)),
+                             at(QStringLiteral("text"), kServiceLine, QRect(108, (optionRow - L) / 2, 232, L))}};
     catalogue.cases << Case{QStringLiteral("page inside its margins"),
                             QStringLiteral("initMurlaLogoutRender"),
                             Row{{0, QStringLiteral("Выйти")}},

@@ -38,6 +38,7 @@
 
 #include "orvlogcapture.h"
 #include "recordinguishell.h"
+#include "sdptypedroutes.h"
 #include "subscriptionrig.h"
 #include "widgets/windows/orvzucategorypanel.h"
 #include "widgets/windows/orvzuheaderwidget.h"
@@ -220,7 +221,8 @@ private Q_SLOTS:
         add(SecondaryId, QStringLiteral("CHANNELPACKAGE"), QStringLiteral("Кино & Sport #1"), 19900, false);
         if (QByteArrayView(QTest::currentTestFunction()) == "activeMarkEndsItsRow")
             routes.services[BasicActiveId].fields.insert(QStringLiteral("name"), LongName);
-        if (QByteArrayView(QTest::currentTestFunction()) == "cardBesideTheList") {
+        if (QByteArrayView(QTest::currentTestFunction()) == "cardBesideTheList"
+            || QByteArrayView(QTest::currentTestFunction()) == "packageRowsAreAsHighAsTheirLines") {
             routes.services[SecondaryId].fields.insert(QStringLiteral("name"), LongName);
             routes.services[SecondaryId].fields.insert(QStringLiteral("description"), LongDescription);
         }
@@ -395,6 +397,9 @@ private Q_SLOTS:
         QVERIFY(header && header->isVisible());
         QCOMPARE(header->text().section(QLatin1Char('\n'), -1), QStringLiteral("ACCOUNT_NUMBER: 100200300"));
         QVERIFY(frame->geometry().top() > header->geometry().bottom());
+        // The balance lines stand clear of the list under them.
+        const int clear = frame->geometry().top() - (header->y() + header->contentsRect().bottom()) - 1;
+        QVERIFY2(clear >= 8, qPrintable(QString::number(clear)));
         const QRect safe = safeContentsRect(window());
         const OrvListView *list = frame->listView();
         const QRect shown(list->mapTo(window(), QPoint(0, 0)), list->size());
@@ -407,6 +412,29 @@ private Q_SLOTS:
         QVERIFY2(gap >= 8, qPrintable(QString::number(gap)));
     }
     void activePackagesKeepTheirRoom_data() { cardBesideTheList_data(); }
+
+    // Each package's row is as high as its lines, with the program's style
+    // at either size: one without a description leaves no gap under its price.
+    void packageRowsAreAsHighAsTheirLines()
+    {
+        QFETCH(bool, hd);
+        QFETCH(QSize, screen);
+        OrvStyleManager manager;
+        QVERIFY(buildStyled(hd, screen, &manager));
+        QVERIFY(open());
+        goToCategory(19);
+        key(Qt::Key_Right);
+        const OrvListView *list = window()->view(window()->activeViewIndex())->listView();
+        const QStringList names = contentTexts(window()->activeViewIndex());
+        const QModelIndex bare = list->model()->index(names.indexOf(QStringLiteral("Детский")), 0);
+        const QModelIndex described = list->model()->index(names.indexOf(LongName), 0);
+        QVERIFY(bare.isValid() && described.isValid());
+        const int bareHeight = list->visualRect(bare).height();
+        const int describedHeight = list->visualRect(described).height();
+        QVERIFY2(bareHeight > 0 && bareHeight < describedHeight,
+                 qPrintable(QStringLiteral("%1 px without a description, %2 px with one").arg(bareHeight).arg(describedHeight)));
+    }
+    void packageRowsAreAsHighAsTheirLines_data() { cardBesideTheList_data(); }
 
     // An active package's mark stands inside its row at the row's right end
     // (inside its text margin)
@@ -543,6 +571,38 @@ private Q_SLOTS:
         key(Qt::Key_Return);
         QTRY_VERIFY(!window()->isInfoTextVisible());
     }
+
+    // The purchase history with the program's style at either size: a
+    // month's heading is as high as its own line, not as a purchase's lines.
+    void purchaseRowsAreAsHighAsTheirLines()
+    {
+        QFETCH(bool, hd);
+        QFETCH(QSize, screen);
+        SdpTypedRoutes history;
+        const auto day = [this](int daysAgo) { return QString::number(rig->platform.routes.now - unsigned(daysAgo) * 86400); };
+        history.history = {{{"su_id", "13"}, {"dsc", QStringLiteral("Кино и сериалы")}, {"unixDate", day(2)}, {"price", "19900"}},
+                           {{"su_id", "11"}, {"dsc", QStringLiteral("Sport HD")}, {"unixDate", day(40)}, {"price", "34900"}}};
+        history.install(&rig->platform.sim);
+        purchases = std::make_unique<Sdp::PurchaseModule>(Sdp::ClientTypedLayer::programLayer()->gateway());
+        OrvStyleManager manager;
+        QVERIFY(buildStyled(hd, screen, &manager));
+        QVERIFY(open());
+        goToCategory(26);
+        key(Qt::Key_Return);
+        const OrvListView *list = window()->view(window()->activeViewIndex())->listView();
+        QTRY_VERIFY(list->model() && list->model()->rowCount() >= 2);
+        const QModelIndex heading = list->model()->index(0, 0);
+        const QModelIndex purchase = list->model()->index(1, 0);
+        QVERIFY(!(heading.flags() & Qt::ItemIsEnabled));
+        QVERIFY(purchase.flags() & Qt::ItemIsEnabled);
+        const int headingHeight = list->visualRect(heading).height();
+        const int purchaseHeight = list->visualRect(purchase).height();
+        QVERIFY2(headingHeight > 0 && headingHeight < purchaseHeight,
+                 qPrintable(QStringLiteral("heading %1 px, purchase %2 px").arg(headingHeight).arg(purchaseHeight)));
+        key(Orv::Key_Back);
+        key(Orv::Key_Back);
+    }
+    void purchaseRowsAreAsHighAsTheirLines_data() { cardBesideTheList_data(); }
 
     // The card's ends: done and deferred close it and rebuild the lists
     // (the subscription event), a failure keeps it open.

@@ -200,6 +200,23 @@ private:
     };
 
 private Q_SLOTS:
+    // The line over the content (a balance, an account number) that gets a
+    // line more after the screen was laid out pushes the content down with it.
+    void contentStaysUnderAGrowingInfoHeader()
+    {
+        Rig rig;
+        rig.window->enableInfoHeader();
+        rig.window->setInfoHeader(QStringLiteral("Баланс: 100 руб."));
+        QVERIFY(rig.show());
+        auto *header = rig.window->findChild<QLabel *>(QStringLiteral("InfoHeader"));
+        QVERIFY(header);
+        rig.window->setInfoHeader(QStringLiteral("Баланс: 100 руб.\nБонусы: 0\nЛицевой счёт: 100200300"));
+        QCOMPARE(header->height(), header->sizeHint().height());
+        const QWidget *content = rig.frames[0];
+        QVERIFY2(content->geometry().top() > header->geometry().bottom(),
+                 qPrintable(QStringLiteral("content from %1, header to %2").arg(content->y()).arg(header->geometry().bottom())));
+    }
+
     void sectionNamesStayApart_data()
     {
         QTest::addColumn<bool>("highDefinition");
@@ -379,6 +396,20 @@ private Q_SLOTS:
             QVERIFY(showStyledSections(&screen, categorized, frame, rows, highDefinition));
         }
         QCOMPARE(drawnTexts(categorized->categoryPanel()->listView()), sections);
+        // Each name ends inside the bar its row gets, with padding as at its start.
+        OrvListView *list = categorized->categoryPanel()->listView();
+        PaintRecorder recorder(list->size());
+        list->render(&recorder);
+        const QList<PaintCommand> names = recorder.commands(PaintCommand::Text);
+        QCOMPARE(names.size(), sections.size());
+        for (int row = 0; row < sections.size(); ++row) {
+            const QRect bar = list->visualRect(rows->index(row, 0));
+            QVERIFY2(qRound(names.at(row).rect.right()) <= bar.right() - 4,
+                     qPrintable(QStringLiteral("%1 ends at %2, its bar at %3")
+                                    .arg(sections.at(row))
+                                    .arg(names.at(row).rect.right())
+                                    .arg(bar.right())));
+        }
         // Two fifths of the safe width hold a package's description words
         // whole at 720x576 ("Радиостанции" in the row beside its icon).
         const int safeWidth = safeContentsRect(categorized).width();

@@ -1,7 +1,9 @@
 #include "windowkeys.h"
+#include "infrastructure/helpers/orvwidgethelpers.h"
 #include "toolkit/orvrender.h"
 #include "widgets/windows/zuselectorwidget.h"
 
+#include <QtGui/QFontMetrics>
 #include <QtGui/QStandardItemModel>
 #include <QtTest/QSignalSpy>
 #include <QTest>
@@ -61,6 +63,48 @@ private Q_SLOTS:
             QCOMPARE(activated.first().first().toModelIndex().row(), activatedRow);
             QCOMPARE(selector->currentIndex().row(), activatedRow);
         }
+    }
+
+    // Sized by its hint on a screen: a few short rows leave no empty room
+    // under them; a name wider than the usual width widens the selector up
+    // to the safe area rather than ending in "…".
+    void hintFitsTheRows_data()
+    {
+        QTest::addColumn<QString>("longest");
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("short names") << QStringLiteral("Москва") << true;
+        QTest::newRow("wider than the usual width")
+            << QStringLiteral("Петропавловск-Камчатский и Елизовский муниципальный район, Камчатский край") << true;
+        QTest::newRow("wider than the screen") << QStringLiteral("Петропавловск-Камчатский ").repeated(16) << false;
+    }
+    void hintFitsTheRows()
+    {
+        QFETCH(QString, longest);
+        QFETCH(bool, whole);
+        QWidget screen;
+        screen.resize(1280, 720);
+        auto *selector = new ZuSelectorWidget(&screen, Qt::SubWindow);
+        selector->setItemRender(new SelectorRowRender(selector));
+        QStandardItemModel model;
+        model.appendRow(new QStandardItem(QStringLiteral("Тула")));
+        model.appendRow(new QStandardItem(longest));
+        selector->setModel(&model);
+        selector->setHeaderText(QStringLiteral("ВЫБЕРИТЕ ГОРОД"));
+        selector->resize(selector->sizeHint());
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        selector->resize(selector->sizeHint());
+        const QRect safe = safeContentsRect(&screen);
+        QVERIFY(selector->width() <= safe.width() && selector->height() <= safe.height());
+        // Two rows of 40 px under the header: no room for a third.
+        const QRect rows = selector->listView()->geometry();
+        QVERIFY2(rows.height() < 3 * 40, qPrintable(QString::number(rows.height())));
+        const int text = QFontMetrics(selector->listView()->font()).horizontalAdvance(longest);
+        if (whole)
+            QVERIFY2(selector->listView()->contentsRect().width() > text,
+                     qPrintable(QStringLiteral("%1 px of text in %2 px").arg(text).arg(selector->listView()->contentsRect().width())));
+        else
+            QCOMPARE(selector->width(), safe.width());
     }
 
     void partsAreNamedAndPlaced()
