@@ -311,7 +311,27 @@ void initKaraokeRender(OrvItemRender *render)
 
 void initManualRender(OrvItemRender *render)
 {
-    // A long section name ends in an ellipsis.
-    messageLayoutLine(render, "text", MessageRoleTitle, Qt::AlignLeft | Qt::AlignVCenter)->setTextElidingEnabled(true);
-    render->setLayoutFunction(CatalogueLayouts::insetLinesInRow);
+    // A long section name goes on to a second line, then ends in an
+    // ellipsis; the narrow column of sections keeps its words.
+    auto *text = new OrvTextRenderItem(MessageRoleTitle, Qt::TextWordWrap | Qt::AlignLeft, QPalette::WindowText);
+    text->setLineCount(2);
+    text->setTextElidingEnabled(true);
+    // As tall as the lines the name takes.
+    text->setBoundingRectDependsOnIndex(true);
+    render->addItem(QStringLiteral("text"), text);
+    // One line or two, in the middle of the row.
+    render->setRelayoutBeforePaint(true);
+    render->setLayoutFunction(relayoutManualRender);
+}
+
+void relayoutManualRender(OrvItemRender *render, const OrvRenderOption &option)
+{
+    OrvRenderItem *text = render->item(QStringLiteral("text"));
+    if (!text)
+        return;
+    const QRect room = CatalogueLayouts::textRoom(render, option);
+    text->setRect(room);
+    const int height = option.index.isValid() ? text->sizeHint(option, option.index).height() : 0;
+    if (height > 0 && height < room.height())
+        text->setRect(QRect(room.left(), room.top() + (room.height() - height) / 2, room.width(), height));
 }

@@ -41,5 +41,6 @@ void initRadiobuttonQuestionRender(OrvItemRender *render);
 void relayoutRadiobuttonQuestionRender(OrvItemRender *render, const OrvRenderOption &option);
 void initKaraokeRender(OrvItemRender *render);
 void initManualRender(OrvItemRender *render);
+void relayoutManualRender(OrvItemRender *render, const OrvRenderOption &option);
 
 #endif // MESSAGELAYOUTS_H

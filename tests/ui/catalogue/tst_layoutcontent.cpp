@@ -140,6 +140,7 @@ private Q_SLOTS:
     void recordDateFitsItsRow();
     void recordSeparatorElidedInANarrowColumn();
     void notificationTitleWrapsOntoThreeLines();
+    void manualSectionNameTakesTwoLines();
     void quotaKeepsItsLinesInANarrowPanel();
     void contactWithoutPictureShowsThePlaceholder();
     void missingPictureShowsTheStylePlaceholder_data();
@@ -314,8 +315,9 @@ void tst_LayoutContent::purchasedLinesEndAtTheRowEdge()
     const LayoutContentRig rig(layout, row);
     const QRect painted = rig.paintedRect(item);
     QVERIFY(!painted.isEmpty());
-    QVERIFY2(painted.right() < rig.layout.rowSize.width(),
-             qPrintable(QStringLiteral("%1 to %2 in a row %3 wide").arg(item).arg(painted.right()).arg(rig.layout.rowSize.width())));
+    QVERIFY2(
+        painted.right() < rig.layout.rowSize.width(),
+        qPrintable(QStringLiteral("%1 to %2 in a row %3 wide").arg(item).arg(painted.right()).arg(rig.layout.rowSize.width())));
     QVERIFY2(painted.left() > 0, qPrintable(QStringLiteral("%1 from %2").arg(item).arg(painted.left())));
 }
 
@@ -325,8 +327,8 @@ void tst_LayoutContent::purchasedTitleWrapsOntoItsLines_data()
     QTest::addColumn<int>("lines");
 
     QTest::newRow("short title") << QStringLiteral("Фильм") << 1;
-    QTest::newRow("long title") << QStringLiteral("Северная музыка: история одного хора, рассказанная через сорок лет").repeated(2)
-                                << 2;
+    QTest::newRow("long title")
+        << QStringLiteral("Северная музыка: история одного хора, рассказанная через сорок лет").repeated(2) << 2;
 }
 
 // A bought film's title takes the second line the style gives it before it
@@ -548,7 +550,8 @@ void tst_LayoutContent::priceFitsItsCover()
     QVERIFY(box.left() >= 0);
     QCOMPARE(box.width() > 80, widened);
     QVERIFY2(box.left() <= text.left() && text.right() <= box.right(),
-             qPrintable(QStringLiteral("text %1..%2, box %3..%4").arg(text.left()).arg(text.right()).arg(box.left()).arg(box.right())));
+             qPrintable(
+                 QStringLiteral("text %1..%2, box %3..%4").arg(text.left()).arg(text.right()).arg(box.left()).arg(box.right())));
     QCOMPARE(drawn.endsWith(QChar(0x2026)), elided);
     if (!elided)
         QCOMPARE(drawn, price);
@@ -988,6 +991,42 @@ void tst_LayoutContent::notificationTitleWrapsOntoThreeLines()
     QVERIFY2(painted.endsWith(QStringLiteral("минут")), qPrintable(painted));
 }
 
+// A manual section's name wider than its column goes on to a second line
+// whole, both lines in the middle of the row; a short one stays on one line
+// in the middle.
+void tst_LayoutContent::manualSectionNameTakesTwoLines()
+{
+    const QString name = QStringLiteral("Родительский контроль и PIN-коды");
+    const Layout &layout = *findLayout(QStringLiteral("initManualRender"));
+    RowModel model({Row{{0, name}}, Row{{0, QStringLiteral("Настройки")}}});
+    std::unique_ptr<OrvItemRender> render(createRender(layout, layout.style));
+    OrvRenderOption option = rowOption(layout.rowSize, model.index(0));
+    const QFontMetrics metrics(option.font);
+    const int width = metrics.horizontalAdvance(name) * 2 / 3;
+    QCOMPARE(metrics.boundingRect(QRect(0, 0, width, 1000), Qt::TextWordWrap, name).height(), 2 * metrics.lineSpacing());
+    const QSize rowSize(width, 3 * metrics.lineSpacing());
+    for (int row = 0; row < 2; ++row) {
+        option = rowOption(rowSize, model.index(row));
+        render->relayout(option);
+        OrvRenderItem *text = render->item(QStringLiteral("text"));
+        const QRect box = text->boundingRect(option);
+        QCOMPARE(box.height(), (row == 0 ? 2 : 1) * metrics.lineSpacing());
+        QVERIFY(option.rect.contains(box));
+        QVERIFY(qAbs((box.top() - option.rect.top()) - (option.rect.bottom() - box.bottom())) <= 1);
+        PaintRecorder recorder(option.rect.size());
+        {
+            QPainter painter(&recorder);
+            painter.setFont(option.font);
+            text->paint(&painter, option, option.index);
+        }
+        QString painted;
+        for (const PaintCommand &line : recorder.commands(PaintCommand::Text))
+            painted += line.text;
+        QVERIFY2(!painted.contains(QChar(0x2026)), qPrintable(painted));
+        QVERIFY2(painted.endsWith(row == 0 ? QStringLiteral("коды") : QStringLiteral("Настройки")), qPrintable(painted));
+    }
+}
+
 // The recordings' quota beside a list on a small screen wraps its words and
 // sizes onto as many lines as they need, none cut short, the disk's lines
 // below the platform's.
@@ -1051,12 +1090,12 @@ void tst_LayoutContent::missingPictureShowsTheStylePlaceholder_data()
     QTest::addColumn<Row>("extra");
     QTest::newRow("device, no picture") << QStringLiteral("initDeviceMenuRender") << QStringLiteral("image")
                                         << QStringLiteral("devicePlaceHolder") << 1 << QString() << Row();
-    QTest::newRow("device, picture missing") << QStringLiteral("initDeviceMenuRender") << QStringLiteral("image")
-                                             << QStringLiteral("devicePlaceHolder") << 1
-                                             << QStringLiteral(":/nowhere/groupDevices/fridge.png") << Row();
+    QTest::newRow("device, picture missing")
+        << QStringLiteral("initDeviceMenuRender") << QStringLiteral("image") << QStringLiteral("devicePlaceHolder") << 1
+        << QStringLiteral(":/nowhere/groupDevices/fridge.png") << Row();
     QTest::newRow("sky missing") << QStringLiteral("initWeatherRender") << QStringLiteral("weather-icon")
-                                 << QStringLiteral("weatherIconPlaceHolder") << 1
-                                 << QStringLiteral(":/nowhere/big-icon/hail.png") << Row();
+                                 << QStringLiteral("weatherIconPlaceHolder") << 1 << QStringLiteral(":/nowhere/big-icon/hail.png")
+                                 << Row();
     QTest::newRow("archived programme, no picture")
         << QStringLiteral("initProgramInfoPanelRender") << QStringLiteral("previous-program-cover")
         << QStringLiteral("programCoverPlaceholder") << 92 << QString() << Row{{44, true}};

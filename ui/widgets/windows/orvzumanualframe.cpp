@@ -239,13 +239,24 @@ bool OrvZuManualFrame::eventFilter(QObject *watched, QEvent *event)
     return OrvZuContentFrame::eventFilter(watched, event);
 }
 
+int OrvZuManualFrame::listWidth() const
+{
+    return m_listWidth;
+}
+
+void OrvZuManualFrame::setListWidth(int width)
+{
+    m_listWidth = qMax(0, width);
+    layoutContents();
+}
+
 void OrvZuManualFrame::layoutContents()
 {
     // Constructed before the frame's own parts exist.
     if (!m_pageArea || !m_video)
         return OrvZuContentFrame::layoutContents();
     const QRect area = contentsRect();
-    const int listWidth = area.width() / 3;
+    const int listWidth = m_listWidth > 0 ? qMin(m_listWidth, area.width() / 2) : area.width() / 3;
     if (listView())
         listView()->setGeometry(area.x(), area.y(), listWidth, area.height());
     const int left = area.x() + listWidth + ManualFrameSpacing;

@@ -21,6 +21,8 @@ class OrvSimpleScrollArea;
 class OrvZuManualFrame : public OrvZuContentFrame
 {
     Q_OBJECT
+    // The sections' column, in pixels; 0 for a third of the frame.
+    Q_PROPERTY(int listWidth READ listWidth WRITE setListWidth)
 public:
     explicit OrvZuManualFrame(QWidget *parent = nullptr);
     ~OrvZuManualFrame() override;
@@ -33,6 +35,8 @@ public:
     // A picture address, loaded through the image storage.
     void addImage(const QString &url);
     void setVideoAvailable(bool available);
+    int listWidth() const;
+    void setListWidth(int width);
     bool isVideoAvailable() const;
 
     // "text" or "image" per part, in page order, for the part's text or address.
@@ -63,6 +67,7 @@ private:
     QStringList m_kinds;
     QStringList m_contents;
     bool m_videoAvailable = false;
+    int m_listWidth = 0;
 };
 
 #endif // ORVZUMANUALFRAME_H

@@ -63,6 +63,33 @@ private Q_SLOTS:
         QCOMPARE(frame->partWidget(0)->geometry().top(), 0);
     }
 
+    // The sections' column takes the styled width (a third of the frame
+    // without one, never more than half), the page the rest beside it.
+    void sectionsColumnTakesItsStyledWidth_data()
+    {
+        QTest::addColumn<int>("styled");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("unstyled") << 0 << 300;
+        QTest::newRow("styled") << 380 << 380;
+        QTest::newRow("past half") << 700 << 450;
+    }
+    void sectionsColumnTakesItsStyledWidth()
+    {
+        QFETCH(int, styled);
+        QFETCH(int, expected);
+        QWidget top;
+        top.resize(900, 600);
+        auto *frame = new OrvZuManualFrame(&top);
+        frame->setContentsMargins(0, 0, 0, 0);
+        frame->setGeometry(top.rect());
+        frame->setProperty("listWidth", styled);
+        top.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&top));
+        QCOMPARE(frame->listView()->geometry().width(), expected);
+        QVERIFY(frame->pageArea()->geometry().left() > frame->listView()->geometry().right());
+        QVERIFY(frame->rect().contains(frame->pageArea()->geometry()));
+    }
+
     void videoButtonAndKeys()
     {
         QStandardItemModel sections;
