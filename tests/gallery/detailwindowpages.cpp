@@ -48,8 +48,8 @@ QByteArray detailPagesPhoto()
     painter.drawPolygon(QPolygon({QPoint(0, 1080), QPoint(0, 700), QPoint(520, 520), QPoint(980, 760), QPoint(1400, 600),
                                   QPoint(1920, 780), QPoint(1920, 1080)}));
     painter.setBrush(QColor(QStringLiteral("#1b4332")));
-    painter.drawPolygon(QPolygon({QPoint(0, 1080), QPoint(0, 900), QPoint(700, 820), QPoint(1300, 940), QPoint(1920, 880),
-                                  QPoint(1920, 1080)}));
+    painter.drawPolygon(
+        QPolygon({QPoint(0, 1080), QPoint(0, 900), QPoint(700, 820), QPoint(1300, 940), QPoint(1920, 880), QPoint(1920, 1080)}));
     painter.end();
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -124,8 +124,8 @@ void questionaryPage(QWidget *page, const Screen &screen)
     for (int i = 0; i < 4; ++i) {
         auto *item = new QStandardItem;
         item->setData(QString::fromUtf8(options[i]), 37);
-        const QString icon = QStringLiteral(":/style/pix/%1.png").arg(i == 1 ? QStringLiteral("checkbox_on")
-                                                                               : QStringLiteral("checkbox_off"));
+        const QString icon =
+            QStringLiteral(":/style/pix/%1.png").arg(i == 1 ? QStringLiteral("checkbox_on") : QStringLiteral("checkbox_off"));
         item->setData(icon, 40);
         item->setData(icon, 41);
         answers->appendRow(item);
@@ -138,9 +138,7 @@ void questionaryPage(QWidget *page, const Screen &screen)
     list->setModel(answers);
     // As the questionnaire's controller marks the chosen answer.
     static OrvRectDecorator answerFrame;
-    answerFrame.setShowSelection(true);
-    answerFrame.setFillingRole(QPalette::Highlight);
-    answerFrame.setColorGroup(QPalette::Inactive);
+    initQuestionSelectionFrame(&answerFrame);
     list->setSelectionFrame(&answerFrame);
     form->setView(0, list);
     form->setCurrentView(0);
@@ -156,8 +154,8 @@ void manualPage(QWidget *page, const Screen &screen)
     auto *frame = new OrvZuManualFrame(page);
     frame->setGeometry(page->rect().adjusted(screen.px(60), screen.px(60), -screen.px(60), -screen.px(60)));
     auto *sections = new QStandardItemModel(frame);
-    for (const char *name : {"Первое включение приставки", "Программа передач и напоминания",
-                             "Родительский контроль и PIN-коды", "Видео по запросу", "Вопросы и ответы"})
+    for (const char *name : {"Первое включение приставки", "Программа передач и напоминания", "Родительский контроль и PIN-коды",
+                             "Видео по запросу", "Вопросы и ответы"})
         sections->appendRow(new QStandardItem(QString::fromUtf8(name)));
     frame->setItemRender(Renders::createRender(frame, initManualRender, QStringLiteral("ManualRender")));
     frame->setModel(sections);

@@ -101,8 +101,8 @@ void relayoutIconMenuRender(OrvItemRender *render, const OrvRenderOption &)
 OrvCompoundRender *createMenuWithBannerRender(QObject *parent)
 {
     auto *compound = new OrvCompoundRender(parent);
-    compound->addConditionalRender(Renders::createRender(compound, initMenuBannerRender, QStringLiteral("MenuBannerRender")),
-                                   32, QStringLiteral("Banner"));
+    compound->addConditionalRender(Renders::createRender(compound, initMenuBannerRender, QStringLiteral("MenuBannerRender")), 32,
+                                   QStringLiteral("Banner"));
     compound->setDefaultRender(Renders::createRender(compound, initIconMenuRender, QStringLiteral("IconMenuRender")));
     return compound;
 }
@@ -228,11 +228,15 @@ void initWifiListRender(OrvItemRender *render)
     const QSize iconSize = propertyAsSize(render, "iconSize");
     auto *level = new OrvImageRenderItem(Qt::DecorationRole);
     level->setSize(iconSize);
+    // The bars and the lock in the row's text colour, readable on the focus bar too.
+    level->setTintedWithRowText(true);
     render->addItem(QStringLiteral("level-icon"), level);
 
     auto *lock = new OrvDecoratorRenderItem;
     lock->setEnablingValue(32, true);
-    lock->addDecorator(new OrvImageDecorator(coreStylePrefix() + QLatin1String("pix/wifi/wifi_lock.png")));
+    auto *lockPicture = new OrvImageDecorator(coreStylePrefix() + QLatin1String("pix/wifi/wifi_lock.png"));
+    lockPicture->setTintedWithRowText(true);
+    lock->addDecorator(lockPicture);
     lock->setSize(iconSize);
     render->addItem(QStringLiteral("lock-icon"), lock);
 

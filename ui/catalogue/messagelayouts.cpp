@@ -243,6 +243,8 @@ void initQuestionRender(OrvItemRender *render, int iconRole)
     name->setBoundingRectDependsOnIndex(true);
     render->addItem(QStringLiteral("name"), name);
     auto *image = new OrvImageRenderItem(iconRole);
+    // The check and radio marks in the answer's text colour.
+    image->setTintedWithRowText(true);
     image->setAspectRatioMode(Qt::KeepAspectRatio);
     image->setAlignment(Qt::AlignCenter);
     render->addImageItem(QStringLiteral("image"), image);
@@ -266,6 +268,13 @@ void relayoutQuestionRender(OrvItemRender *render, const OrvRenderOption &option
     QRect text = name->boundingRect(option).translated(-option.rect.topLeft());
     text.setWidth(textWidth);
     name->setRect(alignedRect(text, content, Qt::Alignment(textAlignment) | Qt::AlignVCenter));
+}
+
+void initQuestionSelectionFrame(OrvRectDecorator *frame)
+{
+    frame->setDrawingType(OrvRectDecorator::Fill);
+    frame->setOutlineWidth(0);
+    frame->setFillingRole(QPalette::Highlight);
 }
 
 void initCheckboxQuestionRender(OrvItemRender *render)

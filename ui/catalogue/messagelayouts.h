@@ -6,6 +6,7 @@
 
 class OrvImageDecorator;
 class OrvItemRender;
+class OrvRectDecorator;
 class OrvRenderOption;
 class QObject;
 
@@ -31,6 +32,9 @@ void initQuestionaryFormRender(OrvItemRender *render);
 void initQuestionRender(OrvItemRender *render, int iconRole);
 // The icon at iconAlignment, the text filling the rest at textAlignment.
 void relayoutQuestionRender(OrvItemRender *render, const OrvRenderOption &option, int iconAlignment, int textAlignment);
+// The bar behind the current answer: filled, inside the answer's row, so that
+// it never reaches the answers above and below.
+void initQuestionSelectionFrame(OrvRectDecorator *frame);
 void initCheckboxQuestionRender(OrvItemRender *render);
 void relayoutCheckboxQuestionRender(OrvItemRender *render, const OrvRenderOption &option);
 void initRadiobuttonQuestionRender(OrvItemRender *render);

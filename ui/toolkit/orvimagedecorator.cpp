@@ -3,6 +3,7 @@
 #include "infrastructure/helpers/orvwidgethelpers.h"
 #include "toolkit/mainimagestore.h"
 #include "toolkit/orvrenderoption.h"
+#include "toolkit/orvrowtint.h"
 
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
@@ -66,6 +67,11 @@ void OrvImageDecorator::paint(QPainter *painter, const OrvRenderOption &option) 
     const QImage *picture = image(option);
     if (!picture)
         return;
+    QImage tinted;
+    if (m_tintedWithRowText) {
+        tinted = OrvRowTint::tinted(*picture, OrvRowTint::textColor(option));
+        picture = &tinted;
+    }
     const QRect r = paintRect(option);
     QPainter *p = activePainter(painter, r);
     if (m_backgroundBrush.style() != Qt::NoBrush)
@@ -87,5 +93,7 @@ void OrvImageDecorator::paint(QPainter *painter, const OrvRenderOption &option) 
 
 QString OrvImageDecorator::cacheKeySuffix(const OrvRenderOption &option) const
 {
-    return QLatin1Char('_') + imageUrlFor(option);
+    // A tinted picture's paint differs with its row's text colour.
+    const QString tint = m_tintedWithRowText ? QLatin1Char('_') + OrvRowTint::textColor(option).name(QColor::HexArgb) : QString();
+    return QLatin1Char('_') + imageUrlFor(option) + tint;
 }

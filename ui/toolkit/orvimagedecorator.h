@@ -29,6 +29,9 @@ public:
     void setFitIntoRect(bool fit) { m_fitIntoRect = fit; }
     QBrush backgroundBrush() const { return m_backgroundBrush; }
     void setBackgroundBrush(const QBrush &brush) { m_backgroundBrush = brush; }
+    // A one-colour picture drawn in the colour of its row's text.
+    bool isTintedWithRowText() const { return m_tintedWithRowText; }
+    void setTintedWithRowText(bool tinted) { m_tintedWithRowText = tinted; }
 
     OrvImageRequest imageRequestFor(const OrvRenderOption &option) const;
 
@@ -43,6 +46,7 @@ private:
     bool m_aligned = false;
     Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignTop;
     bool m_fitIntoRect = false;
+    bool m_tintedWithRowText = false;
     QBrush m_backgroundBrush;
 };
 

@@ -4,6 +4,7 @@
 #include "toolkit/mainimagestore.h"
 #include "toolkit/orvdecorator.h"
 #include "toolkit/orvrenderoption.h"
+#include "toolkit/orvrowtint.h"
 
 #include <QtCore/QModelIndex>
 #include <QtGui/QImage>
@@ -254,9 +255,14 @@ bool OrvImageRenderItem::paintInRoundedBands(QPainter *painter, const OrvRenderO
     return true;
 }
 
-void OrvImageRenderItem::paintImage(QPainter *painter, const OrvRenderOption &, const QRect &rect, const QImage *image) const
+void OrvImageRenderItem::paintImage(QPainter *painter, const OrvRenderOption &option, const QRect &rect,
+                                    const QImage *image) const
 {
-    painter->drawImage(rect, *image, QRect(0, 0, image->width(), image->height()));
+    const QRect source(0, 0, image->width(), image->height());
+    if (m_tintedWithRowText)
+        painter->drawImage(rect, OrvRowTint::tinted(*image, OrvRowTint::textColor(option)), source);
+    else
+        painter->drawImage(rect, *image, source);
 }
 
 void OrvImageRenderItem::applyClipping(QPainter *painter, const OrvRenderOption &option, const QRect &rect) const

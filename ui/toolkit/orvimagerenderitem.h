@@ -66,6 +66,9 @@ public:
     short cacheIndex() const { return m_cacheIndex; }
     void setCacheIndex(short index) { m_cacheIndex = index; }
     void setEnablingValue(int role, const QVariant &value);
+    // A one-colour picture drawn in the colour of its row's text.
+    bool isTintedWithRowText() const { return m_tintedWithRowText; }
+    void setTintedWithRowText(bool tinted) { m_tintedWithRowText = tinted; }
 
     bool isEnabledForIndex(const QModelIndex &index, const OrvRenderOption &option) const;
     // Where the picture goes inside the item.
@@ -96,6 +99,7 @@ private:
     Orv::ImageAcceleration m_acceleration = Orv::DefaultImageAcceleration;
     bool m_clipToItem = false;
     short m_cacheIndex = 0;
+    bool m_tintedWithRowText = false;
     int m_enablingRole = -1;
     QVariant m_enablingValue;
 };

@@ -83,6 +83,26 @@ int OrvKeyboardPrivate::buttonWidth(const ButtonItem &item) const
 void OrvKeyboardPrivate::relayout()
 {
     Q_Q(OrvKeyboard);
+    placeKeys(buttonHeight);
+    // Rows reaching past the keyboard's bottom: the keys grow shorter, every
+    // row whole, as long as a line of their captions still fits.
+    const QRect contents = q->contentsRect();
+    int rows = 0;
+    int bottom = contents.top();
+    for (const ButtonItem &item : std::as_const(buttons)) {
+        rows = qMax(rows, item.row + item.rowSpan);
+        bottom = qMax(bottom, item.rect.bottom());
+    }
+    if (rows > 0 && contents.height() > 0 && bottom > contents.bottom()) {
+        const int fitted = (contents.height() - (rows - 1) * buttonSpacing) / rows;
+        if (fitted >= QFontMetrics(q->font()).height())
+            placeKeys(fitted);
+    }
+}
+
+void OrvKeyboardPrivate::placeKeys(int keyHeight)
+{
+    Q_Q(OrvKeyboard);
     const QRect contents = q->contentsRect();
     const QFontMetrics metrics(q->font());
     int x = contents.left();
@@ -98,7 +118,7 @@ void OrvKeyboardPrivate::relayout()
         // the keys wrap at the edge.
         const bool full = maxColumnCount > 0 ? column >= maxColumnCount : (x + width > contents.right() && x != 0);
         if (full || rowBreaks.contains(i)) {
-            y += buttonSpacing + buttonHeight * item.rowSpan;
+            y += buttonSpacing + keyHeight * item.rowSpan;
             x = contents.left();
             column = 0;
             ++row;
@@ -107,7 +127,7 @@ void OrvKeyboardPrivate::relayout()
             x += width + buttonSpacing;
             ++column;
         }
-        item.rect = QRect(x, y, width, item.rowSpan * buttonHeight + (item.rowSpan - 1) * buttonSpacing);
+        item.rect = QRect(x, y, width, item.rowSpan * keyHeight + (item.rowSpan - 1) * buttonSpacing);
         item.row = row;
         item.column = column;
         if (item.rowSpan > 1)

@@ -24,6 +24,7 @@ public:
     bool isEnabled(int index) const;
     int buttonWidth(const ButtonItem &item) const;
     void relayout();
+    void placeKeys(int keyHeight);
     void layoutIfNeeded();
     OrvRenderOption buttonOption(const ButtonItem &item) const;
     QRect visualRect(int index) const;

@@ -10,11 +10,11 @@
 #include <QtWidgets/QVBoxLayout>
 
 OrvZuAlphaNumericKeyboardPanel::OrvZuAlphaNumericKeyboardPanel(QWidget *parent)
-    : QWidget(parent),
-      m_title(new QLabel(this)),
-      m_edit(new OrvLineEdit(this)),
-      m_keyboard(new OrvKeyboard(this)),
-      m_controller(new OrvZuKeyboardController(this))
+    : QWidget(parent)
+    , m_title(new QLabel(this))
+    , m_edit(new OrvLineEdit(this))
+    , m_keyboard(new OrvKeyboard(this))
+    , m_controller(new OrvZuKeyboardController(this))
 {
     setObjectName(QStringLiteral("OrvZuAlphaNumericKeyboardPanel"));
     m_title->setObjectName(QStringLiteral("OrvZuAlphaNumericKeyboardPanel_TitleLabel"));
@@ -118,17 +118,36 @@ OrvZuKeyboardController *OrvZuAlphaNumericKeyboardPanel::controller() const
 
 void OrvZuAlphaNumericKeyboardPanel::fitKeyboard()
 {
-    m_keyboard->setMinimumHeight(OrvZuKeyboardController::keyboardHeight(m_keyboard));
+    // As tall as its rows of keys; on a panel given less, the room left
+    // under the title and the field: the keys grow shorter, none cut.
+    const int full = OrvZuKeyboardController::keyboardHeight(m_keyboard);
+    int keys = full;
+    if (testAttribute(Qt::WA_Resized) && layout()) {
+        // What the title, the field, the spacing and the margins take.
+        const int others = layout()->totalMinimumSize().height() - m_keyboard->minimumHeight();
+        const int room = height() - others;
+        if (room > 0)
+            keys = qMin(full, room);
+    }
+    if (m_keyboard->minimumHeight() != keys)
+        m_keyboard->setMinimumHeight(keys);
+}
+
+void OrvZuAlphaNumericKeyboardPanel::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    fitKeyboard();
 }
 
 void OrvZuAlphaNumericKeyboardPanel::open()
 {
-    fitKeyboard();
+    // Sized for all its keys first.
+    m_keyboard->setMinimumHeight(OrvZuKeyboardController::keyboardHeight(m_keyboard));
     if (QWidget *parent = parentWidget()) {
-        const QSize size =
-            sizeHint().expandedTo(QSize(parent->width() * 2 / 3, parent->height() / 2)).boundedTo(parent->size());
+        const QSize size = sizeHint().expandedTo(QSize(parent->width() * 2 / 3, parent->height() / 2)).boundedTo(parent->size());
         setGeometry(QRect(QPoint((parent->width() - size.width()) / 2, (parent->height() - size.height()) / 2), size));
     }
+    fitKeyboard();
     show();
     raise();
     m_keyboard->setCurrentButton(0, 0);

@@ -9,12 +9,17 @@
 #include <QtWidgets/QLabel>
 
 namespace {
+// The copy's height until the list tells its own.
 const int RowHeight = 60;
 const int Spacing = 8;
 } // namespace
 
 ZuListEditor::ZuListEditor(QWidget *parent)
-    : QWidget(parent), m_row(new OrvRenderWidget(this)), m_buttons(new OrvButtonBox(this)), m_moveIcon(new QLabel(this))
+    : QWidget(parent)
+    , m_rowHeight(RowHeight)
+    , m_row(new OrvRenderWidget(this))
+    , m_buttons(new OrvButtonBox(this))
+    , m_moveIcon(new QLabel(this))
 {
     setObjectName(QStringLiteral("ZuListEditor"));
     setFocusPolicy(Qt::StrongFocus);
@@ -80,6 +85,49 @@ void ZuListEditor::setMoveIcon(const QPixmap &icon)
     relayout();
 }
 
+int ZuListEditor::rowHeight() const
+{
+    return m_rowHeight;
+}
+
+void ZuListEditor::setRowHeight(int height)
+{
+    height = qMax(1, height);
+    if (height == m_rowHeight)
+        return;
+    m_rowHeight = height;
+    updateGeometry();
+    relayout();
+}
+
+void ZuListEditor::setButtonsStackable(bool stackable)
+{
+    m_stackable = stackable;
+    relayout();
+}
+
+bool ZuListEditor::stacksButtonsAt(int width) const
+{
+    return m_stackable && m_buttons->minimumSizeHintFor(Qt::Horizontal).width() > width;
+}
+
+// Only the stack the editor made itself is undone: an owner may set the
+// buttons' orientation of its own.
+void ZuListEditor::stackButtons(bool stacked)
+{
+    if (stacked == m_stacked)
+        return;
+    m_stacked = stacked;
+    m_buttons->setOrientation(stacked ? Qt::Vertical : Qt::Horizontal);
+}
+
+QSize ZuListEditor::editingSizeForWidth(int width) const
+{
+    const Qt::Orientation orientation = stacksButtonsAt(width) ? Qt::Vertical : Qt::Horizontal;
+    const QSize buttons = m_buttons->sizeHintFor(orientation);
+    return QSize(qMax(width, orientation == Qt::Vertical ? buttons.width() : 0), m_rowHeight + Spacing + buttons.height());
+}
+
 OrvRenderWidget *ZuListEditor::renderWidget() const
 {
     return m_row;
@@ -100,7 +148,7 @@ QSize ZuListEditor::sizeHint() const
     const QSize buttons = m_buttons->sizeHint();
     if (m_state == Compact)
         return buttons;
-    return QSize(qMax(buttons.width(), 400), RowHeight + (m_state == Editing ? Spacing + buttons.height() : 0));
+    return QSize(qMax(buttons.width(), 400), m_rowHeight + (m_state == Editing ? Spacing + buttons.height() : 0));
 }
 
 void ZuListEditor::resizeEvent(QResizeEvent *event)
@@ -175,24 +223,30 @@ void ZuListEditor::relayout()
 {
     const QRect area = rect();
     if (m_state == Compact) {
+        stackButtons(false);
         m_buttons->setGeometry(area);
         return;
     }
-    const QSize buttons = m_buttons->sizeHint();
-    if (m_state == Editing && area.height() < RowHeight + Spacing + buttons.height()) {
+    if (m_state == Editing && area.height() < m_rowHeight + Spacing + m_buttons->sizeHintFor(Qt::Horizontal).height()) {
         // Given no more than a row's height: the buttons at the right end of
         // the row, the copy of the row left of them.
+        stackButtons(false);
+        const QSize buttons = m_buttons->sizeHint();
         const int width = qMin(buttons.width(), area.width());
         const int height = qMin(buttons.height(), area.height());
         m_buttons->setGeometry(area.right() + 1 - width, area.top() + (area.height() - height) / 2, width, height);
         // The copy's line level with the buttons' captions.
         const int line = qMin(m_row->fontMetrics().lineSpacing(), area.height());
-        m_row->setGeometry(area.left(), area.top() + (area.height() - line) / 2, qMax(0, area.width() - width - Spacing),
-                           line);
+        m_row->setGeometry(area.left(), area.top() + (area.height() - line) / 2, qMax(0, area.width() - width - Spacing), line);
         return;
     }
+    // Under the copy, the buttons in a row where their captions fit whole,
+    // stacked where they would be cut.
+    if (m_state == Editing)
+        stackButtons(stacksButtonsAt(area.width()));
     const QSize icon = m_moveIcon->pixmap().isNull() ? QSize(0, 0) : m_moveIcon->pixmap().size();
-    const int rowHeight = m_state == Editing ? qMin(RowHeight, area.height()) : area.height();
+    // The copy as tall as the list's row: its text where the row's stood.
+    const int rowHeight = m_state == Editing ? qMin(m_rowHeight, area.height()) : area.height();
     m_row->setGeometry(area.left(), area.top(), area.width() - (m_state == Moving ? icon.width() + Spacing : 0), rowHeight);
     m_moveIcon->setGeometry(area.right() + 1 - icon.width(), area.top() + (rowHeight - icon.height()) / 2, icon.width(),
                             icon.height());

@@ -43,6 +43,15 @@ public:
     void setButtons(const QList<OrvZuStandardButtons::StandardButton> &buttons);
     QList<OrvZuStandardButtons::StandardButton> buttons() const;
     void setMoveIcon(const QPixmap &icon);
+    // The height of the list's rows: the copy of the row takes it.
+    int rowHeight() const;
+    void setRowHeight(int height);
+    // Open under the copy, the buttons stack where a row of them would cut
+    // their captions; off by default, for owners that orient them.
+    void setButtonsStackable(bool stackable);
+    // The open editor's size at the width given: the buttons in a row where
+    // their captions fit it whole, stacked otherwise when stackable.
+    QSize editingSizeForWidth(int width) const;
 
     OrvRenderWidget *renderWidget() const;
     OrvButtonBox *buttonBox() const;
@@ -64,8 +73,13 @@ private:
     void relayout();
     void markMovedRow(bool moving);
     void updateRowPalette();
+    bool stacksButtonsAt(int width) const;
+    void stackButtons(bool stacked);
 
     State m_state = Compact;
+    int m_rowHeight;
+    bool m_stackable = false;
+    bool m_stacked = false;
     OrvRenderWidget *m_row;
     OrvButtonBox *m_buttons;
     QLabel *m_moveIcon;

@@ -337,8 +337,9 @@ void tst_LayoutContent::purchasedLinesEndAtTheRowEdge()
     const LayoutContentRig rig(layout, row);
     const QRect painted = rig.paintedRect(item);
     QVERIFY(!painted.isEmpty());
-    QVERIFY2(painted.right() < rig.layout.rowSize.width(),
-             qPrintable(QStringLiteral("%1 to %2 in a row %3 wide").arg(item).arg(painted.right()).arg(rig.layout.rowSize.width())));
+    QVERIFY2(
+        painted.right() < rig.layout.rowSize.width(),
+        qPrintable(QStringLiteral("%1 to %2 in a row %3 wide").arg(item).arg(painted.right()).arg(rig.layout.rowSize.width())));
     QVERIFY2(painted.left() > 0, qPrintable(QStringLiteral("%1 from %2").arg(item).arg(painted.left())));
 }
 
@@ -348,8 +349,8 @@ void tst_LayoutContent::purchasedTitleWrapsOntoItsLines_data()
     QTest::addColumn<int>("lines");
 
     QTest::newRow("short title") << QStringLiteral("Фильм") << 1;
-    QTest::newRow("long title") << QStringLiteral("Северная музыка: история одного хора, рассказанная через сорок лет").repeated(2)
-                                << 2;
+    QTest::newRow("long title")
+        << QStringLiteral("Северная музыка: история одного хора, рассказанная через сорок лет").repeated(2) << 2;
 }
 
 // A bought film's title takes the second line the style gives it before it
@@ -667,7 +668,8 @@ void tst_LayoutContent::priceFitsItsCover()
     QVERIFY(box.left() >= 0);
     QCOMPARE(box.width() > 80, widened);
     QVERIFY2(box.left() <= text.left() && text.right() <= box.right(),
-             qPrintable(QStringLiteral("text %1..%2, box %3..%4").arg(text.left()).arg(text.right()).arg(box.left()).arg(box.right())));
+             qPrintable(
+                 QStringLiteral("text %1..%2, box %3..%4").arg(text.left()).arg(text.right()).arg(box.left()).arg(box.right())));
     QCOMPARE(drawn.endsWith(QChar(0x2026)), elided);
     if (!elided)
         QCOMPARE(drawn, price);
@@ -1209,12 +1211,12 @@ void tst_LayoutContent::missingPictureShowsTheStylePlaceholder_data()
     QTest::addColumn<Row>("extra");
     QTest::newRow("device, no picture") << QStringLiteral("initDeviceMenuRender") << QStringLiteral("image")
                                         << QStringLiteral("devicePlaceHolder") << 1 << QString() << Row();
-    QTest::newRow("device, picture missing") << QStringLiteral("initDeviceMenuRender") << QStringLiteral("image")
-                                             << QStringLiteral("devicePlaceHolder") << 1
-                                             << QStringLiteral(":/nowhere/groupDevices/fridge.png") << Row();
+    QTest::newRow("device, picture missing")
+        << QStringLiteral("initDeviceMenuRender") << QStringLiteral("image") << QStringLiteral("devicePlaceHolder") << 1
+        << QStringLiteral(":/nowhere/groupDevices/fridge.png") << Row();
     QTest::newRow("sky missing") << QStringLiteral("initWeatherRender") << QStringLiteral("weather-icon")
-                                 << QStringLiteral("weatherIconPlaceHolder") << 1
-                                 << QStringLiteral(":/nowhere/big-icon/hail.png") << Row();
+                                 << QStringLiteral("weatherIconPlaceHolder") << 1 << QStringLiteral(":/nowhere/big-icon/hail.png")
+                                 << Row();
     QTest::newRow("archived programme, no picture")
         << QStringLiteral("initProgramInfoPanelRender") << QStringLiteral("previous-program-cover")
         << QStringLiteral("programCoverPlaceholder") << 92 << QString() << Row{{44, true}};

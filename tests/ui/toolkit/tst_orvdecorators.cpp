@@ -6,6 +6,7 @@
 #include "toolkit/orvdecoratoradapter.h"
 #include "toolkit/orvicondecorator.h"
 #include "toolkit/orvimagedecorator.h"
+#include "toolkit/orvimagerenderitem.h"
 #include "toolkit/orvimagerequest.h"
 #include "toolkit/orvimagestorage.h"
 #include "toolkit/orvitemrender.h"
@@ -219,6 +220,54 @@ private Q_SLOTS:
         // The second pass comes from the cache, each item with its own picture.
         QCOMPARE(target.pixelColor(5, 25), QColor(Qt::red));
         QCOMPARE(target.pixelColor(25, 25), QColor(Qt::blue));
+    }
+
+    // A tinted one-colour picture (a mark, a lock, signal bars) takes its
+    // row's text colour, the focus text colour on the focused row, its
+    // transparent parts left clear; a cached paint follows the colour.
+    void tintedPicturesTakeTheRowTextColour_data()
+    {
+        QTest::addColumn<bool>("decorator");
+        QTest::newRow("image decorator") << true;
+        QTest::newRow("image render item") << false;
+    }
+    void tintedPicturesTakeTheRowTextColour()
+    {
+        QFETCH(bool, decorator);
+        QImage mark = image(QSize(10, 10), QColor(64, 64, 70));
+        mark.setPixelColor(0, 0, Qt::transparent);
+        provider.images.insert("mark", mark);
+        QStandardItemModel model;
+        model.appendRow(new QStandardItem("mark"));
+        OrvImageDecorator picture("mark");
+        picture.setCachingEnabled(true);
+        picture.setTintedWithRowText(true);
+        OrvImageRenderItem item(Qt::DisplayRole);
+        item.setTintedWithRowText(true);
+        target.fill(Qt::white);
+        QPainter painter(&target);
+        for (int pass = 0; pass < 2; ++pass) {
+            for (const QStyle::State state : {QStyle::State_HasFocus, QStyle::State_None}) {
+                const int x = state == QStyle::State_HasFocus ? 0 : 20;
+                OrvRenderOption option = itemOption(QRect(x, pass * 20, 10, 10), state);
+                option.palette.setColor(QPalette::WindowText, Qt::green);
+                option.palette.setColor(QPalette::HighlightedText, Qt::black);
+                option.index = model.index(0, 0);
+                if (decorator) {
+                    picture.setRect(QRect(0, 0, 10, 10));
+                    picture.doPaint(&painter, option);
+                } else {
+                    item.setRect(QRect(0, 0, 10, 10));
+                    item.paint(&painter, option, option.index);
+                }
+            }
+        }
+        painter.end();
+        for (int y : {5, 25}) {
+            QCOMPARE(target.pixelColor(5, y), QColor(Qt::black));
+            QCOMPARE(target.pixelColor(25, y), QColor(Qt::green));
+            QCOMPARE(target.pixelColor(20, y - 5), QColor(Qt::white));
+        }
     }
 
     void iconDecoratorAndAdapter()

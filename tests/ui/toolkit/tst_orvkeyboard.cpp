@@ -83,6 +83,7 @@ private Q_SLOTS:
     void repeatThrottle();
     void setCurrentButtonAndPress();
     void narrowKeyboardKeepsItsRows();
+    void shortKeyboardKeepsItsRowsWhole();
     void askedKeyOutlivesTheFirstWidth();
     void focusedKeyReadsOnItsHighlight();
     void withoutSelectedFrame();
@@ -291,6 +292,29 @@ void tst_OrvKeyboard::narrowKeyboardKeepsItsRows()
     QCOMPARE(rows, 2);
     QCOMPARE(rig.keyboard->buttonItems().at(10).row, 1);
     QCOMPARE(rig.keyboard->buttonItems().at(10).column, 2);
+}
+
+void tst_OrvKeyboard::shortKeyboardKeepsItsRowsWhole()
+{
+    // Three rows of 40-pixel keys in 100 pixels: the keys grow shorter, each
+    // row whole inside the keyboard; given the room, they are 40 again.
+    Rig rig;
+    rig.keyboard->setButtonSpacing(5);
+    rig.keyboard->setGeometry(0, 0, 800, 100);
+    for (const QString &row : {QStringLiteral("abcdefgh"), QStringLiteral("ijklmnop"), QStringLiteral("qrstuvwx")})
+        rig.addRow(row);
+    QVERIFY(rig.showFocused());
+    rig.keyboard->setCurrentButton(0, 0); // lays out
+    QList<ButtonItem> items = rig.keyboard->buttonItems();
+    QCOMPARE(items.last().row, 2);
+    for (const ButtonItem &item : std::as_const(items))
+        QVERIFY2(rig.keyboard->contentsRect().contains(item.rect), qPrintable(item.button.text()));
+    QCOMPARE(items.at(0).rect.height(), 30);
+    QCOMPARE(items.at(8).rect.top(), items.at(0).rect.bottom() + 1 + 5);
+    rig.keyboard->resize(800, 400);
+    items = rig.keyboard->buttonItems();
+    QCOMPARE(items.at(0).rect.height(), 40);
+    QCOMPARE(items.last().rect.bottom(), 2 * 45 + 39);
 }
 
 void tst_OrvKeyboard::askedKeyOutlivesTheFirstWidth()

@@ -122,8 +122,7 @@ void OrvQuestionaryWidgetControllerPrivate::makePages(QWidget *parent)
     widget = createQuestionaryWidget(parent);
     widget->installEventFilter(q);
 
-    selectionFrame.setOutlineWidth(5);
-    selectionFrame.setFillingRole(QPalette::Highlight);
+    initQuestionSelectionFrame(&selectionFrame);
     optionsModel.setMode(OrvQuestionaryListModel::QuestionMode);
 
     helpPage = new OrvTextBrowser(widget);
@@ -432,8 +431,7 @@ bool OrvQuestionaryWidgetController::eventFilter(QObject *watched, QEvent *event
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         // The finish page is left only with QUESTIONARY_OK.
-        if (d->form && d->questionType() == OrvQuestioningForm::FinishPage
-            && (key == Qt::Key_Home || key == Orv::Key_Back))
+        if (d->form && d->questionType() == OrvQuestioningForm::FinishPage && (key == Qt::Key_Home || key == Orv::Key_Back))
             return true;
         if (d->state == HelpState && watched == d->widget && (key == Qt::Key_Up || key == Qt::Key_Down)) {
             if (key == Qt::Key_Up)

@@ -143,8 +143,11 @@ public:
             chart->resize(0, 0);
             return;
         }
+        // Under the clock, clear of its line.
+        const int top = clock && !clock->isHidden() ? qMax(r.top(), clock->geometry().bottom() + 1) : r.top();
+        maximum.setHeight(qMin(maximum.height(), r.bottom() + 1 - top - chartMargins.top));
         size.scale(maximum, Qt::KeepAspectRatio);
-        chart->setGeometry(r.right() + 1 - size.width() - chartMargins.right, r.top() + chartMargins.top, size.width(),
+        chart->setGeometry(r.right() + 1 - size.width() - chartMargins.right, top + chartMargins.top, size.width(),
                            size.height());
     }
 

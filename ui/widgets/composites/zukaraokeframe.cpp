@@ -48,6 +48,7 @@ ZuKaraokeFrame::ZuKaraokeFrame(QWidget *parent) : OrvZuContentFrame(parent), m_e
     setObjectName(QStringLiteral("ZuKaraokeFrame"));
     // The playlist's rows are narrow: the style gives its buttons their size.
     m_editor->buttonBox()->setObjectName(QStringLiteral("ZuKaraokeFrame_EditorButtonBox"));
+    m_editor->setButtonsStackable(true);
     m_editor->hide();
     m_controller = std::make_unique<ZuListEditorController>(listView(), m_editor);
     connect(m_editor, &ZuListEditor::buttonPressed, this, &ZuKaraokeFrame::buttonPressed);
@@ -55,8 +56,8 @@ ZuKaraokeFrame::ZuKaraokeFrame(QWidget *parent) : OrvZuContentFrame(parent), m_e
     connect(this, &OrvZuContentFrame::currentChanged, this, &ZuKaraokeFrame::updateEditorGeometry);
     // The buttons show only while the user is on the list. Checked once the
     // focus has settled: an editor state change hides the focused part first.
-    m_focusChanged = connect(qApp, &QApplication::focusChanged, this, &ZuKaraokeFrame::updateEditorGeometry,
-                             Qt::QueuedConnection);
+    m_focusChanged =
+        connect(qApp, &QApplication::focusChanged, this, &ZuKaraokeFrame::updateEditorGeometry, Qt::QueuedConnection);
 }
 
 ZuKaraokeFrame::~ZuKaraokeFrame()
@@ -82,8 +83,8 @@ void ZuKaraokeFrame::setEditableModel(Orv::KaraokePlaylistModel *model)
     m_controller->setEditableModel(model);
     // After a swap the current row has moved; the view lays out first.
     if (model)
-        m_editableLayout = connect(model, &QAbstractItemModel::layoutChanged, this,
-                                   &ZuKaraokeFrame::updateEditorGeometry, Qt::QueuedConnection);
+        m_editableLayout =
+            connect(model, &QAbstractItemModel::layoutChanged, this, &ZuKaraokeFrame::updateEditorGeometry, Qt::QueuedConnection);
 }
 
 void ZuKaraokeFrame::setButtons(const QList<OrvZuStandardButtons::StandardButton> &buttons)
@@ -119,6 +120,8 @@ void ZuKaraokeFrame::updateEditorGeometry()
     }
     row.moveTopLeft(view->mapTo(this, row.topLeft()));
     const QRect area = view->geometry();
+    // The copy of the row as tall as the list's rows.
+    m_editor->setRowHeight(row.height());
     const QSize hint = m_editor->sizeHint();
     QRect placed;
     switch (m_editor->state()) {
@@ -138,13 +141,14 @@ void ZuKaraokeFrame::updateEditorGeometry()
     case ZuListEditor::Editing:
         // In the row's place when its buttons fit the row's height and leave
         // a quarter of it to the copy of the row beside them; otherwise the
-        // buttons under the copy, so the song being edited stays in view.
-        if (m_editor->buttonBox()->sizeHint().height() <= row.height()
-            && m_editor->buttonBox()->sizeHint().width() <= row.width() * 3 / 4)
+        // buttons under the copy (stacked where a row of them would be cut),
+        // so the song being edited stays in view.
+        if (const QSize buttons = m_editor->buttonBox()->sizeHintFor(Qt::Horizontal);
+            buttons.height() <= row.height() && buttons.width() <= row.width() * 3 / 4)
             placed = row;
         else
-            placed = karaokeFrameCoverWholeRows(view, current, this,
-                                                QRect(row.left(), row.top(), qMax(row.width(), hint.width()), hint.height()));
+            placed =
+                karaokeFrameCoverWholeRows(view, current, this, QRect(row.topLeft(), m_editor->editingSizeForWidth(row.width())));
         break;
     case ZuListEditor::Moving: placed = row; break;
     }

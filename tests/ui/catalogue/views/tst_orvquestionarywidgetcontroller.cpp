@@ -15,8 +15,10 @@
 #include "platform/typed/sdpbackendgateway.h"
 #include "platform/typed/sdpclienttypedlayer.h"
 #include "toolkit/orvbuttonbox.h"
+#include "toolkit/orvdecorator.h"
 #include "toolkit/orvlineedit.h"
 #include "toolkit/orvlistview.h"
+#include "toolkit/orvrenderoption.h"
 #include "toolkit/orvtextbrowser.h"
 #include "widgets/orvzustandardbuttons.h"
 #include "widgets/windows/orvzuquestionarywidget.h"
@@ -34,6 +36,7 @@
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QStyle>
 
 using QuestionnaireForms::Page;
 
@@ -94,7 +97,10 @@ class tst_OrvQuestionaryWidgetController : public QObject
 
     OrvZuQuestionaryWidget *widget() const { return controller->questionaryWidget(); }
     OrvListView *list(int page) const { return widget()->view(page)->findChild<OrvListView *>(); }
-    OrvLineEdit *lineEdit() const { return qobject_cast<OrvLineEdit *>(widget()->view(OrvQuestionaryWidgetController::FreeTextPage)); }
+    OrvLineEdit *lineEdit() const
+    {
+        return qobject_cast<OrvLineEdit *>(widget()->view(OrvQuestionaryWidgetController::FreeTextPage));
+    }
 
     void serveForm(const QList<Page> &pages, bool competition = true, int rightCount = 1)
     {
@@ -171,8 +177,7 @@ class tst_OrvQuestionaryWidgetController : public QObject
                            .arg(request.item(QStringLiteral("questionId")), options.join(QLatin1Char(',')),
                                 request.item(QStringLiteral("text")))
                            .trimmed();
-            }
-            else if (request.path.endsWith(QLatin1String("Form/set_status")))
+            } else if (request.path.endsWith(QLatin1String("Form/set_status")))
                 out << QStringLiteral("status %1").arg(request.item(QStringLiteral("status")));
         }
         for (const QString &notice : std::as_const(engineNotices))
@@ -215,9 +220,8 @@ private Q_SLOTS:
         shell = std::make_unique<RecordingUiShell>();
         engine = std::make_unique<OrvQuestioningEngine>(Sdp::ClientTypedLayer::programLayer()->gateway()->client(),
                                                         [] { return new OrvQuestioningForm; });
-        engine->setNotificationSink([this](const QString &header, const QString &text) {
-            engineNotices << header + QStringLiteral(": ") + text;
-        });
+        engine->setNotificationSink(
+            [this](const QString &header, const QString &text) { engineNotices << header + QStringLiteral(": ") + text; });
         screen = std::make_unique<KeyRecordingScreen>();
         screen->resize(1280, 720);
         controller = new OrvQuestionaryWidgetController(screen.get());
@@ -251,6 +255,13 @@ private Q_SLOTS:
         for (int page : {1, 2}) {
             QCOMPARE(list(page)->objectName(), QStringLiteral("QuestionaryListView"));
             QCOMPARE(widget()->view(page)->focusProxy(), list(page));
+            // The bar behind the current answer stays inside its row: it
+            // crosses no answer above or below.
+            OrvRenderOption row;
+            row.rect = QRect(0, 50, 600, 44);
+            row.state = QStyle::State_HasFocus;
+            QVERIFY(list(page)->selectionFrame());
+            QCOMPARE(list(page)->selectionFrame()->boundingRect(row), row.rect);
         }
         QVERIFY(lineEdit()->testAttribute(Qt::WA_InputMethodEnabled));
         for (int page = 0; page <= 5; ++page)
@@ -271,14 +282,14 @@ private Q_SLOTS:
         const QStringList toLast = toSecond + QStringList{"press 82"};
         QTest::newRow("start page") << QStringList{} << QStringList{} << 4 << QList<int>{81, 88, 83} << 88;
         QTest::newRow("help") << QStringList{"press 81"} << QStringList{} << 0 << QList<int>{87} << 87;
-        QTest::newRow("help and return") << QStringList{"press 81", "press 87"} << QStringList{} << 4
-                                         << QList<int>{81, 88, 83} << 88;
+        QTest::newRow("help and return") << QStringList{"press 81", "press 87"} << QStringList{} << 4 << QList<int>{81, 88, 83}
+                                         << 88;
         QTest::newRow("begin") << QStringList{"press 88"} << QStringList{} << 1 << QList<int>{81, 85, 83} << 85;
         QTest::newRow("next locked without an answer")
-            << QStringList{"press 88", "press 85"} << QStringList{"shell NOTIFICATION_HEADER: MOVE_TO_NEXT_QUESTION_LOCKED"}
-            << 1 << QList<int>{81, 85, 83} << 85;
-        QTest::newRow("answered and next") << toSecond << QStringList{"answer 1: 11"} << 2
-                                           << QList<int>{81, 86, 85, 82, 83} << 85;
+            << QStringList{"press 88", "press 85"} << QStringList{"shell NOTIFICATION_HEADER: MOVE_TO_NEXT_QUESTION_LOCKED"} << 1
+            << QList<int>{81, 85, 83} << 85;
+        QTest::newRow("answered and next") << toSecond << QStringList{"answer 1: 11"} << 2 << QList<int>{81, 86, 85, 82, 83}
+                                           << 85;
         QTest::newRow("previous") << toSecond + QStringList{"press 86"} << QStringList{"answer 1: 11"} << 1
                                   << QList<int>{81, 85, 83} << 85;
         QTest::newRow("optional question without an answer moves on")
@@ -286,28 +297,26 @@ private Q_SLOTS:
         QTest::newRow("multiple choice answers together")
             << toSecond + QStringList{"mark 22", "mark 21", "mark 22", "mark 22", "press 85"}
             << QStringList{"answer 1: 11", "answer 2: 21,22"} << 3 << QList<int>{81, 86, 83} << 81;
-        QTest::newRow("postpone sends nothing") << toLast << QStringList{"answer 1: 11"} << 3
-                                                << QList<int>{81, 86, 83} << 81;
+        QTest::newRow("postpone sends nothing") << toLast << QStringList{"answer 1: 11"} << 3 << QList<int>{81, 86, 83} << 81;
         QTest::newRow("text offers FINISH") << toLast + QStringList{"type a"} << QStringList{"answer 1: 11"} << 3
                                             << QList<int>{81, 86, 89, 83} << 81;
         QTest::newRow("erased text takes FINISH back")
             << toLast + QStringList{"type a", "erase"} << QStringList{"answer 1: 11"} << 3 << QList<int>{81, 86, 83} << 81;
-        QTest::newRow("finish commits")
-            << toLast + QStringList{"type yes & no=%1", "press 89"}
-            << QStringList{"answer 1: 11", "answer 3: 31 yes & no=%1", "status 3", "engine NOTIFICATION_HEADER: ANSWER_ACCEPTED_THANKS"}
-            << 5 << QList<int>{81, 84} << 84;
-        QTest::newRow("ok removes the form")
-            << toLast + QStringList{"type x", "press 89", "press 84"}
-            << QStringList{"clicked 84", "answer 1: 11", "answer 3: 31 x", "status 3",
-                           "engine NOTIFICATION_HEADER: ANSWER_ACCEPTED_THANKS"}
-            << -1 << QList<int>{81, 84} << 84;
+        QTest::newRow("finish commits") << toLast + QStringList{"type yes & no=%1", "press 89"}
+                                        << QStringList{"answer 1: 11", "answer 3: 31 yes & no=%1", "status 3",
+                                                       "engine NOTIFICATION_HEADER: ANSWER_ACCEPTED_THANKS"}
+                                        << 5 << QList<int>{81, 84} << 84;
+        QTest::newRow("ok removes the form") << toLast + QStringList{"type x", "press 89", "press 84"}
+                                             << QStringList{"clicked 84", "answer 1: 11", "answer 3: 31 x", "status 3",
+                                                            "engine NOTIFICATION_HEADER: ANSWER_ACCEPTED_THANKS"}
+                                             << -1 << QList<int>{81, 84} << 84;
         QTest::newRow("close records and keeps the form")
             << QStringList{"press 88", "mark 12", "press 83"} << QStringList{"clicked 83", "answer 1: 12"} << -1
             << QList<int>{81, 85, 83} << 85;
-        QTest::newRow("close on the start page") << QStringList{"press 83"} << QStringList{"clicked 83"} << -1
-                                                 << QList<int>{81, 88, 83} << 88;
-        QTest::newRow("unknown button") << QStringList{"press 4242", "press 20"} << QStringList{} << 4
-                                        << QList<int>{81, 88, 83} << 88;
+        QTest::newRow("close on the start page")
+            << QStringList{"press 83"} << QStringList{"clicked 83"} << -1 << QList<int>{81, 88, 83} << 88;
+        QTest::newRow("unknown button") << QStringList{"press 4242", "press 20"} << QStringList{} << 4 << QList<int>{81, 88, 83}
+                                        << 88;
     }
     void steps()
     {
@@ -367,8 +376,8 @@ private Q_SLOTS:
         QCOMPARE(ids(widget()->buttonBox()), (QList<int>{81, 89, 83}));
         QCOMPARE(widget()->buttonBox()->currentButton(), 81);
         run({"press 89"});
-        QCOMPARE(journal(), (QStringList{"clicked 89", "answer 1: 11", "status 3",
-                                         "engine NOTIFICATION_HEADER: ANSWER_ACCEPTED_THANKS"}));
+        QCOMPARE(journal(),
+                 (QStringList{"clicked 89", "answer 1: 11", "status 3", "engine NOTIFICATION_HEADER: ANSWER_ACCEPTED_THANKS"}));
         QVERIFY(widget()->isHidden());
         QVERIFY(!controller->form());
         // Removed from the engine: opening it loads it again.

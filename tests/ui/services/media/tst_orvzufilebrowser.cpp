@@ -307,6 +307,32 @@ private Q_SLOTS:
         QVERIFY(safeContentsRect(browser).contains(clock->geometry()));
     }
 
+    // The zoomed picture's chart stands under the clock, clear of it, inside
+    // the safe area.
+    void chartClearOfTheClock_data() { clockKeepsItsWholeText_data(); }
+    void chartClearOfTheClock()
+    {
+        QFETCH(QSize, screen);
+        MediaBrowserHost host;
+        auto *browser = new OrvZuFileBrowser(&host);
+        browser->setGeometry(QRect(QPoint(), screen));
+        QVERIFY(host.showActive());
+        QSignalSpy loaded(browser->imageViewer(), &OrvZuImageViewer::imageLoaded);
+        browser->setImageUrl(QStringLiteral("file://") + large);
+        browser->setMode(OrvZuFileBrowser::ImageViewerMode);
+        QTRY_COMPARE(loaded.count(), 1);
+        browser->zoomInImage();
+        browser->setMode(OrvZuFileBrowser::ImageViewerMode);
+        QVERIFY(browser->navigationChart()->isVisible());
+        auto *clock = browser->findChild<QWidget *>(QStringLiteral("ClockLabel"));
+        QVERIFY(clock && clock->isVisible());
+        const QRect chart = browser->navigationChart()->geometry();
+        QVERIFY(!chart.isEmpty());
+        QVERIFY2(chart.top() > clock->geometry().bottom(),
+                 qPrintable(QStringLiteral("%1 <= %2").arg(chart.top()).arg(clock->geometry().bottom())));
+        QVERIFY(safeContentsRect(browser).contains(chart));
+    }
+
     // A file's name stands level with its icon in the middle of the row.
     void rowTextLevelWithItsIcon()
     {

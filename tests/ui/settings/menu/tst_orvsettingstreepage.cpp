@@ -3,6 +3,7 @@
 #include "core/orvkeycodes.h"
 #include "settings/menu/orvsettingstreepage.h"
 #include "settings/system/intvalidator.h"
+#include "toolkit/orvkeyboard.h"
 #include "toolkit/orvlineedit.h"
 #include "toolkit/orvlistview.h"
 #include "widgets/orvzualphanumerickeyboardpanel.h"
@@ -147,7 +148,8 @@ private Q_SLOTS:
         for (int i = 0; i < whole; ++i)
             press(Qt::Key_Down);
         const QRect next = list->visualRect(list->currentIndex());
-        QVERIFY2(shown.contains(next), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(next.x()).arg(next.y()).arg(next.width()).arg(next.height())));
+        QVERIFY2(shown.contains(next),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4").arg(next.x()).arg(next.y()).arg(next.width()).arg(next.height())));
     }
 
     void keysThePageDoesNotUseGoOn()
@@ -197,8 +199,8 @@ private Q_SLOTS:
         QVERIFY(panel->isVisible());
         QCOMPARE(edited.count(), 0);
         const OrvNotification *error = rig->notifications.queue.isEmpty() ? nullptr : rig->notifications.queue.last();
-        const OrvNotificationPtr queued = rig->notifications.notifications().isEmpty() ? OrvNotificationPtr()
-                                                                                       : rig->notifications.notifications().last();
+        const OrvNotificationPtr queued =
+            rig->notifications.notifications().isEmpty() ? OrvNotificationPtr() : rig->notifications.notifications().last();
         QVERIFY(error || queued);
         QCOMPARE(error ? error->header() : queued->header(), QStringLiteral("INPUT_ERROR"));
 
@@ -218,6 +220,49 @@ private Q_SLOTS:
         QCOMPARE(value->value, QStringLiteral("7"));
         QVERIFY(page->listView()->isVisible());
         QVERIFY(page->listView()->hasFocus());
+    }
+
+    // On a short page the keyboard's keys grow shorter: every key whole
+    // inside the panel, the panel inside the page under its header.
+    void keyboardKeysWholeOnAShortPage_data()
+    {
+        QTest::addColumn<int>("pageHeight");
+        for (int height : {600, 400, 330})
+            QTest::addRow("%d", height) << height;
+    }
+    void keyboardKeysWholeOnAShortPage()
+    {
+        QFETCH(int, pageHeight);
+        MenuItemBase *root = rig->model->itemForIndex(QModelIndex());
+        auto *parent = new MenuItemBase(QStringLiteral("TEST_PAGE"));
+        rig->model->insertItem(root, int(root->children.size()), parent);
+        auto *value = new EditableSimpleMenuItem(QStringLiteral("QUOTA"), 27);
+        value->value = QStringLiteral("5");
+        value->keyboardButtonGroups = 36;
+        parent->appendRow(value);
+        open({"TEST_PAGE"});
+        page->resize(page->width(), pageHeight);
+        OrvZuAlphaNumericKeyboardPanel *panel = page->keyboardPanel();
+        // Keys as tall as the program's.
+        panel->keyboard()->setButtonHeight(60);
+        panel->keyboard()->setButtonSpacing(10);
+        press(Qt::Key_Return);
+        QVERIFY(panel->isVisible());
+        QVERIFY(page->contentsRect().contains(panel->geometry()));
+        QVERIFY(panel->y() > page->headerWidget()->geometry().bottom());
+        const OrvKeyboard *keys = panel->keyboard();
+        QTRY_VERIFY(panel->rect().contains(keys->geometry()));
+        QVERIFY(!keys->buttonItems().isEmpty());
+        for (const ButtonItem &item : keys->buttonItems()) {
+            const QRect key(keys->mapTo(panel, item.rect.topLeft()), item.rect.size());
+            QVERIFY2(panel->contentsRect().contains(key), qPrintable(QStringLiteral("%1 at %2,%3 %4x%5 in %6")
+                                                                         .arg(item.button.text())
+                                                                         .arg(key.x())
+                                                                         .arg(key.y())
+                                                                         .arg(key.width())
+                                                                         .arg(key.height())
+                                                                         .arg(panel->height())));
+        }
     }
 };
 

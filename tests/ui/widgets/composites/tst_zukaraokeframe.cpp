@@ -222,6 +222,44 @@ private Q_SLOTS:
             QCOMPARE(editor()->height() % currentRow().height(), 0);
     }
 
+    // A list narrower than the row of buttons and rows lower than the
+    // copy's default: the copy as tall as the list's row, in its place, the
+    // buttons stacked whole under it and walked with Up and Down.
+    void editorStacksButtonsInANarrowList()
+    {
+        rows->hint = QSize(900, 44);
+        list()->doItemsLayout();
+        const OrvButtonBox *box = editor()->buttonBox();
+        const int inARow = box->minimumSizeHintFor(Qt::Horizontal).width();
+        const int widest = box->minimumSizeHintFor(Qt::Vertical).width();
+        frame->resize((inARow + widest) / 2 + frame->width() - list()->width(), 600);
+        QVERIFY(list()->width() > widest && list()->width() < inARow);
+        list()->setCurrentIndex(playlist->index(1, 0));
+        frame->setFocus();
+        QTRY_VERIFY(list()->hasFocus());
+        WindowKeys::press(list(), Qt::Key_Right);
+        QCOMPARE(editor()->state(), ZuListEditor::Editing);
+        QTRY_VERIFY(editor()->buttonBox()->hasFocus());
+        QCOMPARE(editor()->geometry().topLeft(), currentRow().topLeft());
+        QCOMPARE(editor()->renderWidget()->geometry(), QRect(QPoint(0, 0), currentRow().size()));
+        QCOMPARE(box->orientation(), Qt::Vertical);
+        QVERIFY(list()->geometry().contains(editor()->geometry()));
+        QVERIFY(editor()->rect().contains(box->geometry()));
+        // Wide enough for the widest button's whole caption.
+        QVERIFY(box->width() >= widest);
+        QRect previous;
+        for (int i = 0; i < box->buttonCount(); ++i) {
+            const QRect button = box->buttonRect(i);
+            QVERIFY2(box->contentsRect().contains(button), qPrintable(QString::number(i)));
+            QVERIFY(previous.isNull() || button.top() > previous.bottom());
+            previous = button;
+        }
+        QCOMPARE(box->currentIndex(), 0);
+        WindowKeys::press(editor()->buttonBox(), Qt::Key_Down);
+        QCOMPARE(box->currentIndex(), 1);
+        QCOMPARE(list()->currentIndex(), playlist->index(1, 0));
+    }
+
     void movingASong()
     {
         QSignalSpy pressed(frame, &ZuKaraokeFrame::buttonPressed);
