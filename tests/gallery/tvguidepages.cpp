@@ -148,9 +148,13 @@ void tvGuideProgrammeCardPage(QWidget *page, const Screen &)
     auto *card = new OrvZuProgramCardModule(page);
     card->initView(page);
     const OrvDataStorageItem programme = platform->tv->currentProgramForChannel(OrvId(2));
-    Gallery::afterStyles([card, programme] {
+    Gallery::afterStyles([card, page, programme] {
         card->activate();
         card->openProgram(programme, QStringLiteral("Olympics"));
+        // The card asks the operator for the description as it opens; it
+        // shows a moment later, as on the box.
+        if (auto *details = page->findChild<ZuEpgScrollableWidget *>())
+            (void)QTest::qWaitFor([details] { return !details->programDescription().isEmpty(); }, 5000);
     });
 }
 
