@@ -147,10 +147,23 @@ void tvGuideProgrammeCardPage(QWidget *page, const Screen &)
     TvGuidePlatform *platform = tvGuidePlatform(page);
     auto *card = new OrvZuProgramCardModule(page);
     card->initView(page);
-    const OrvDataStorageItem programme = platform->tv->currentProgramForChannel(OrvId(2));
-    Gallery::afterStyles([card, programme] {
+    // The programme on air at the pages' clock, read from the guide itself:
+    // the module's own idea of the current one may date from another page's.
+    OrvDataStorageItem programme = platform->tv->currentProgramForChannel(OrvId(2));
+    const QList<OrvDataStorageItem> guide = platform->tv->epgForChannel(QStringLiteral("2"));
+    for (const OrvDataStorageItem &item : guide) {
+        if (platform->tv->beginTimeForProgram(item) <= TvGuideNow && TvGuideNow < platform->tv->endTimeForProgram(item)) {
+            programme = item;
+            break;
+        }
+    }
+    Gallery::afterStyles([card, page, programme] {
         card->activate();
         card->openProgram(programme, QStringLiteral("Olympics"));
+        // The card asks the operator for the description as it opens; it
+        // shows a moment later, as on the box.
+        if (auto *details = page->findChild<ZuEpgScrollableWidget *>())
+            (void)QTest::qWaitFor([details] { return !details->programDescription().isEmpty(); }, 5000);
     });
 }
 

@@ -186,10 +186,12 @@ void vodPagesShow(QWidget *page, const Screen &, OrvZuContentInfoFrame *frame, Q
     window->setInfoText(QStringLiteral("В этой категории пока нет фильмов"));
     window->setInfoTextVisible(window->isActiveViewEmpty());
     window->show();
-    Gallery::afterStyles([window, model, row] {
+    Gallery::afterStyles([page, window, model, row] {
         if (row < model->rowCount())
             window->setCurrentContentIndex(model->index(row, 0));
         window->setState(1);
+        // The posters, as the box shows them a moment after the list opens.
+        Gallery::loadListPictures(page);
     });
 }
 

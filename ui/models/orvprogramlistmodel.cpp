@@ -53,7 +53,7 @@ void OrvProgramListModel::setDataSource(OrvBtvModelSource *source)
     m_dataSource = source;
     if (!source)
         return;
-    connect(source, &OrvBtvModelSource::dataUpdated, this, &OrvProgramListModel::selectData);
+    connect(source, &OrvBtvModelSource::dataUpdated, this, &OrvProgramListModel::onDataSourceUpdated);
     connect(source, &OrvBtvModelSource::changeEvent, this, &OrvProgramListModel::onDataSourceChangeEvent);
     connect(source, &OrvBtvModelSource::deltaLoaded, this, &OrvProgramListModel::onDeltaLoaded);
 }
@@ -534,9 +534,19 @@ void OrvProgramListModel::onDataSourceChangeEvent(OrvSDPBTVModuleEvent event)
         if (m_filterType == ProgramReminders)
             selectData();
         break;
-    case OrvSDPBTVModuleEvent::EpgLoaded: selectData(); break;
+    case OrvSDPBTVModuleEvent::EpgLoaded: onDataSourceUpdated(); break;
     default: break;
     }
+}
+
+void OrvProgramListModel::onDataSourceUpdated()
+{
+    // The one programme given keeps its row through the guide's reloads: a
+    // reset would take the row from under a card showing it.
+    if (m_filterType == FixedItem)
+        emitAllDataChanged();
+    else
+        selectData();
 }
 
 void OrvProgramListModel::insertNewEpgIfNeeded(const OrvSDPBTVModuleEvent &event, int row)

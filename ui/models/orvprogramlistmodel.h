@@ -131,6 +131,7 @@ protected Q_SLOTS:
     virtual void selectData();
     virtual void onDeltaLoaded(OrvDeltaInfo info);
     virtual void onDataSourceChangeEvent(OrvSDPBTVModuleEvent event);
+    void onDataSourceUpdated();
 
 protected:
     virtual void aboutToInsertSeparators() { }

@@ -373,34 +373,50 @@ private Q_SLOTS:
         QCOMPARE(found, expected);
     }
 
+    // A card's one programme (a fixed item) keeps its row through the
+    // guide's reloads: its views are told the row changed instead.
     void requeryByEvent_data()
     {
         QTest::addColumn<int>("filterType");
         QTest::addColumn<int>("event");
         QTest::addColumn<bool>("requeried");
-        QTest::newRow("guide loaded") << 0 << int(OrvSDPBTVModuleEvent::EpgLoaded) << true;
-        QTest::newRow("reminders, reminder list") << 7 << int(OrvSDPBTVModuleEvent::RemindersChanged) << true;
-        QTest::newRow("reminders, guide") << 0 << int(OrvSDPBTVModuleEvent::RemindersChanged) << false;
-        QTest::newRow("records loaded, records") << 3 << int(OrvSDPBTVModuleEvent::NpvrRecordsLoaded) << true;
-        QTest::newRow("record state, records") << 3 << int(OrvSDPBTVModuleEvent::RecordStateChanged) << true;
-        QTest::newRow("favourites, favourites") << 2 << int(OrvSDPBTVModuleEvent::FavouriteProgramsChanged) << true;
-        QTest::newRow("favourites, records") << 3 << int(OrvSDPBTVModuleEvent::FavouriteProgramsChanged) << false;
-        QTest::newRow("channel order") << 0 << int(OrvSDPBTVModuleEvent::ChannelSortChanged) << false;
+        QTest::addColumn<bool>("reloadRequeries");
+        QTest::newRow("guide loaded") << 0 << int(OrvSDPBTVModuleEvent::EpgLoaded) << true << true;
+        QTest::newRow("reminders, reminder list") << 7 << int(OrvSDPBTVModuleEvent::RemindersChanged) << true << true;
+        QTest::newRow("reminders, guide") << 0 << int(OrvSDPBTVModuleEvent::RemindersChanged) << false << true;
+        QTest::newRow("records loaded, records") << 3 << int(OrvSDPBTVModuleEvent::NpvrRecordsLoaded) << true << true;
+        QTest::newRow("record state, records") << 3 << int(OrvSDPBTVModuleEvent::RecordStateChanged) << true << true;
+        QTest::newRow("favourites, favourites") << 2 << int(OrvSDPBTVModuleEvent::FavouriteProgramsChanged) << true
+                                                << true;
+        QTest::newRow("favourites, records") << 3 << int(OrvSDPBTVModuleEvent::FavouriteProgramsChanged) << false
+                                             << true;
+        QTest::newRow("channel order") << 0 << int(OrvSDPBTVModuleEvent::ChannelSortChanged) << false << true;
+        QTest::newRow("guide loaded, fixed item")
+            << int(OrvProgramListModel::FixedItem) << int(OrvSDPBTVModuleEvent::EpgLoaded) << false << false;
     }
     void requeryByEvent()
     {
         QFETCH(int, filterType);
         QFETCH(int, event);
         QFETCH(bool, requeried);
+        QFETCH(bool, reloadRequeries);
         BtvSourceDouble source;
         OrvProgramListModel model;
         model.setChannelId(QStringLiteral("5"));
+        model.setProgramData(BtvSourceDouble::program(7, 5, kDay1, kDay1 + kHour, QStringLiteral("p7")));
         model.setFilterType(filterType);
+        const QPersistentModelIndex first = model.index(0);
         QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+        QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
         source.emitEvent(OrvSDPBTVModuleEvent::Type(event));
         QCOMPARE(resets.count(), requeried ? 1 : 0);
         Q_EMIT source.dataUpdated();
-        QCOMPARE(resets.count(), requeried ? 2 : 1);
+        QCOMPARE(resets.count(), (requeried ? 1 : 0) + (reloadRequeries ? 1 : 0));
+        if (filterType == OrvProgramListModel::FixedItem) {
+            QVERIFY(first.isValid());
+            QCOMPARE(first.data(0).toString(), QStringLiteral("p7"));
+            QCOMPARE(changes.count(), 2);
+        }
     }
 
     void fetchMoreByEnd()

@@ -300,6 +300,31 @@ void OrvZuMovieInfoWidgetPrivate::relayout()
     fillScrollPositions();
 }
 
+bool OrvZuMovieInfoWidgetPrivate::standsWhole(const QRect &rect) const
+{
+    return rect.bottom() <= widget->contentsRect().bottom();
+}
+
+QList<const OrvStaticText *> OrvZuMovieInfoWidgetPrivate::paintedTexts() const
+{
+    QList<const OrvStaticText *> texts;
+    for (const OrvStaticText *text : {&statusText, &genresText, &yearCountryText, &actorsText, &directorText}) {
+        const bool detailsOnly = text == &actorsText || text == &directorText;
+        if (!text->isEmpty() && (!detailsOnly || mode == OrvZuMovieInfoWidget::DetailedMode)
+            && standsWhole(text->boundingRect()))
+            texts << text;
+    }
+    if (descriptionFits && !descriptionText.isEmpty())
+        texts << &descriptionText;
+    // The age icon stands whether or not a text goes with it.
+    if (ageIcon.visible && standsWhole(ageIcon.rect().united(ageRatingText.boundingRect())))
+        texts << &ageRatingText;
+    // No clock without a duration beside it (no movie yet, or none given).
+    if (durationVisible && !durationText.isEmpty() && standsWhole(timeIcon.rect().united(durationText.boundingRect())))
+        texts << &durationText;
+    return texts;
+}
+
 void OrvZuMovieInfoWidgetPrivate::fillScrollPositions()
 {
     scrollPositions.clear();
@@ -741,28 +766,16 @@ void OrvZuMovieInfoWidget::paintEvent(QPaintEvent *)
 {
     d->rereadDescription();
     QPainter painter(this);
-    painter.setPen(palette().color(foregroundRole()));
-    d->genresText.draw(&painter);
-    d->ageRatingText.draw(&painter);
-    d->yearCountryText.draw(&painter);
-    if (d->mode == DetailedMode) {
-        d->actorsText.draw(&painter);
-        d->directorText.draw(&painter);
+    const QColor text = palette().color(foregroundRole());
+    const QList<const OrvStaticText *> texts = d->paintedTexts();
+    for (const OrvStaticText *shown : texts) {
+        painter.setPen(shown == &d->statusText ? palette().color(QPalette::Mid) : text);
+        shown->draw(&painter);
     }
-    if (!d->statusText.isEmpty()) {
-        const QPen pen = painter.pen();
-        painter.setPen(palette().color(QPalette::Mid));
-        d->statusText.draw(&painter);
-        painter.setPen(pen);
-    }
-    if (d->descriptionFits)
-        d->descriptionText.draw(&painter);
-    d->ageIcon.paint(&painter);
-    // No clock without a duration beside it (no movie yet, or none given).
-    if (d->durationVisible && !d->durationText.isEmpty()) {
+    if (texts.contains(&d->ageRatingText))
+        d->ageIcon.paint(&painter);
+    if (texts.contains(&d->durationText))
         d->timeIcon.paint(&painter);
-        d->durationText.draw(&painter);
-    }
 }
 
 void OrvZuMovieInfoWidget::resizeEvent(QResizeEvent *event)

@@ -50,6 +50,12 @@ public:
     bool isMovieWithoutDetails() const;
     // A text that the model left empty is read again before painting.
     void rereadDescription();
+    // Whether a block drawn in rect stands whole above the contents' bottom:
+    // a block the bottom would cut is left out rather than drawn in half.
+    bool standsWhole(const QRect &rect) const;
+    // The texts paint draws, each whole: the clock and the age icon go with
+    // the duration and the age rating beside them.
+    QList<const OrvStaticText *> paintedTexts() const;
 
     OrvZuMovieInfoWidget *widget;
     QList<int> scrollPositions;

@@ -829,6 +829,61 @@ private Q_SLOTS:
         QVERIFY(!note->isVisible());
     }
 
+    // A card shorter than its blocks (a purchase card's info under three
+    // rows of buttons at SD): a line the bottom would cut, the duration's
+    // among them, is left out; every line standing whole is drawn.
+    void blocksTheBottomWouldCutAreLeftOut_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("width");
+        QTest::newRow("detailed, duration beside the genres") << 1 << WidgetSize.width();
+        QTest::newRow("detailed, duration on its own line") << 1 << 260;
+        QTest::newRow("compact") << 0 << 260;
+    }
+    void blocksTheBottomWouldCutAreLeftOut()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, width);
+        QStandardItemModel model;
+        model.appendRow(movieItem(with(fullMovie(), DescriptionRole, QString())));
+        QWidget window;
+        window.resize(WidgetSize);
+        OrvZuMovieInfoWidget *info = makeInfo(&window, OrvZuMovieInfoWidget::Mode(mode));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        info->setContentIndex(model.index(0, 0));
+        Private *d = Private::get(info);
+        int leftOut = 0;
+        for (int height = Margins.top() + Margins.bottom() + 1; height <= WidgetSize.height(); height += 3) {
+            info->resize(width, height);
+            const int bottom = info->contentsRect().bottom();
+            const QList<const OrvStaticText *> painted = d->paintedTexts();
+            const QList<const OrvStaticText *> lines{&d->statusText, &d->genresText, &d->yearCountryText,
+                                                     &d->durationText, &d->ageRatingText};
+            for (const OrvStaticText *text : lines) {
+                QRect drawn = text->boundingRect();
+                if (text == &d->durationText)
+                    drawn |= d->timeIcon.rect();
+                if (text == &d->ageRatingText)
+                    drawn |= d->ageIcon.rect();
+                const bool whole = drawn.bottom() <= bottom;
+                QVERIFY2(painted.contains(text) == whole,
+                         qPrintable(QStringLiteral("height %1: \"%2\" at %3..%4, bottom %5")
+                                        .arg(height)
+                                        .arg(text->text())
+                                        .arg(drawn.top())
+                                        .arg(drawn.bottom())
+                                        .arg(bottom)));
+                leftOut += whole ? 0 : 1;
+            }
+        }
+        QVERIFY(leftOut > 0);
+        // At full height every line stands.
+        info->resize(width, WidgetSize.height());
+        QVERIFY(d->paintedTexts().contains(&d->durationText));
+        QVERIFY(d->paintedTexts().contains(&d->ageRatingText));
+    }
+
     // At its hinted height the whole description shows, in both modes.
     void sizeHintHoldsTheWholeDescription_data()
     {
