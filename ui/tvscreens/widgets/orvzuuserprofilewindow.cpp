@@ -64,6 +64,7 @@ OrvZuUserProfileWindow::OrvZuUserProfileWindow(QWidget *parent)
     d->profileList->setWrapping(false);
     d->profileList->setItemAlignment(Qt::AlignHCenter);
     d->profileList->setSelectionFrame(&d->selectionFrame);
+    d->profileList->installEventFilter(this);
     setFocusProxy(d->profileList);
 }
 
@@ -140,6 +141,19 @@ void OrvZuUserProfileWindow::customEvent(QEvent *event)
     if (int(event->type()) == OrvAbstractItemView::StylesAppliedEvent)
         d_func()->relayout();
     QWidget::customEvent(event);
+}
+
+bool OrvZuUserProfileWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    Q_D(OrvZuUserProfileWindow);
+    // Restyled, the list builds its render's items anew: the name's lines
+    // are set on the new items, once the list has built them.
+    if (watched == d->profileList && int(event->type()) == OrvAbstractItemView::StylesAppliedEvent) {
+        static_cast<QObject *>(d->profileList)->event(event);
+        d->relayout();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void OrvZuUserProfileWindow::paintEvent(QPaintEvent *)

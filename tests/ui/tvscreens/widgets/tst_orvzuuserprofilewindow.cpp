@@ -5,6 +5,7 @@
 
 #include "paintrecorder.h"
 #include "programstyles.h"
+#include "toolkit/orvabstractitemview.h"
 #include "toolkit/orvitemrender.h"
 #include "toolkit/orvlistview.h"
 #include "toolkit/orvpropertyutils.h"
@@ -115,6 +116,28 @@ private Q_SLOTS:
         QVERIFY(text->lineCount() >= 2);
         QVERIFY(top + linesHeight(text->lineCount()) <= grid.height());
         QVERIFY(top + linesHeight(text->lineCount() + 1) > grid.height());
+        // Restyled, the list builds its render's items anew; they keep the
+        // cell's lines.
+        const int lines = text->lineCount();
+        QEvent restyled{QEvent::Type(OrvAbstractItemView::StylesAppliedEvent)};
+        QCoreApplication::sendEvent(list, &restyled);
+        text = dynamic_cast<OrvTextRenderItem *>(render->item(QStringLiteral("text")));
+        QVERIFY(text);
+        QCOMPARE(text->lineCount(), lines);
+
+        // A family's long name is said whole, and four cells fit the safe
+        // area's width.
+        QVERIFY(4 * grid.width() <= size.width() * 9 / 10);
+        QStandardItemModel profiles;
+        const QString longName = QStringLiteral("Вечернее кино для бабушки и дедушки");
+        profiles.appendRow(new QStandardItem(longName));
+        window.setProfileModel(&profiles);
+        PaintRecorder recorder(list->size());
+        list->render(&recorder, QPoint(), QRegion(), QWidget::DrawChildren);
+        QStringList drawn;
+        for (const PaintCommand &command : recorder.commands(PaintCommand::Text))
+            drawn << command.text.trimmed();
+        QCOMPARE(drawn.join(QLatin1Char(' ')), longName);
     }
 
     void tabLeavesForTheParent()
