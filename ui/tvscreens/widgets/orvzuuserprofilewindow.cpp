@@ -48,7 +48,13 @@ void OrvZuUserProfileWindowPrivate::relayout()
     const int textTop = propertyAsInt(render, "imageSpacing") + image->rect().height() + propertyAsInt(render, "textSpacing");
     // The last line needs no leading under it.
     const int room = grid.height() - textTop - metrics.height();
-    text->setLineCount(room < 0 ? 1 : 1 + room / metrics.lineSpacing());
+    const int lines = room < 0 ? 1 : 1 + room / metrics.lineSpacing();
+    if (text->lineCount() == lines)
+        return;
+    text->setLineCount(lines);
+    // The cells drawn with the old lines are drawn again.
+    render->clearCache();
+    profileList->update();
 }
 
 OrvZuUserProfileWindow::OrvZuUserProfileWindow(QWidget *parent)
@@ -146,9 +152,10 @@ void OrvZuUserProfileWindow::customEvent(QEvent *event)
 bool OrvZuUserProfileWindow::eventFilter(QObject *watched, QEvent *event)
 {
     Q_D(OrvZuUserProfileWindow);
-    // Restyled, the list builds its render's items anew: the name's lines
-    // are set on the new items, once the list has built them.
-    if (watched == d->profileList && int(event->type()) == OrvAbstractItemView::StylesAppliedEvent) {
+    // Restyled or retranslated, the list builds its render's items anew: the
+    // name's lines are set on the new items, once the list has built them.
+    if (watched == d->profileList
+        && (int(event->type()) == OrvAbstractItemView::StylesAppliedEvent || event->type() == QEvent::LanguageChange)) {
         static_cast<QObject *>(d->profileList)->event(event);
         d->relayout();
         return true;

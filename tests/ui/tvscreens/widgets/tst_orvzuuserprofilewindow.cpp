@@ -116,14 +116,16 @@ private Q_SLOTS:
         QVERIFY(text->lineCount() >= 2);
         QVERIFY(top + linesHeight(text->lineCount()) <= grid.height());
         QVERIFY(top + linesHeight(text->lineCount() + 1) > grid.height());
-        // Restyled, the list builds its render's items anew; they keep the
-        // cell's lines.
+        // Restyled or retranslated, the list builds its render's items anew;
+        // they keep the cell's lines.
         const int lines = text->lineCount();
-        QEvent restyled{QEvent::Type(OrvAbstractItemView::StylesAppliedEvent)};
-        QCoreApplication::sendEvent(list, &restyled);
-        text = dynamic_cast<OrvTextRenderItem *>(render->item(QStringLiteral("text")));
-        QVERIFY(text);
-        QCOMPARE(text->lineCount(), lines);
+        for (const QEvent::Type type : {QEvent::Type(OrvAbstractItemView::StylesAppliedEvent), QEvent::LanguageChange}) {
+            QEvent renewed(type);
+            QCoreApplication::sendEvent(list, &renewed);
+            text = dynamic_cast<OrvTextRenderItem *>(render->item(QStringLiteral("text")));
+            QVERIFY(text);
+            QCOMPARE(text->lineCount(), lines);
+        }
 
         // A family's long name is said whole, and four cells fit the safe
         // area's width.
