@@ -127,19 +127,20 @@ private Q_SLOTS:
             QCOMPARE(text->lineCount(), lines);
         }
 
-        // A family's long name is said whole, and four cells fit the safe
-        // area's width.
+        // A family's long names are said whole, their words unbroken, and
+        // four cells fit the safe area's width.
         QVERIFY(4 * grid.width() <= size.width() * 9 / 10);
         QStandardItemModel profiles;
-        const QString longName = QStringLiteral("Вечернее кино для бабушки и дедушки");
-        profiles.appendRow(new QStandardItem(longName));
+        const QStringList names{QStringLiteral("Вечернее кино для бабушки и дедушки"), QStringLiteral("Дети и мультфильмы")};
+        for (const QString &name : names)
+            profiles.appendRow(new QStandardItem(name));
         window.setProfileModel(&profiles);
         PaintRecorder recorder(list->size());
         list->render(&recorder, QPoint(), QRegion(), QWidget::DrawChildren);
         QStringList drawn;
         for (const PaintCommand &command : recorder.commands(PaintCommand::Text))
             drawn << command.text.trimmed();
-        QCOMPARE(drawn.join(QLatin1Char(' ')), longName);
+        QCOMPARE(drawn.join(QLatin1Char(' ')), names.join(QLatin1Char(' ')));
     }
 
     void tabLeavesForTheParent()
