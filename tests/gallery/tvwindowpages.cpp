@@ -8,6 +8,7 @@
 #include "gallery.h"
 
 #include "layoutcases/layoutcases.h"
+#include "catalogue/views/barkerpanelcontroller.h"
 #include "core/orvtime.h"
 #include "infrastructure/helpers/orvnotificationengine.h"
 #include "models/orvchannelmodel.h"
@@ -17,6 +18,7 @@
 #include "playback/orvzuplayerwidget.h"
 #include "services/tvcommerce/gstvrecords.h"
 #include "services/tvcommerce/micrositewidget.h"
+#include "toolkit/orvbutton.h"
 #include "toolkit/orvcentereditemview.h"
 #include "toolkit/orvimagerequest.h"
 #include "toolkit/orvimagestorage.h"
@@ -272,6 +274,11 @@ void tvWindowModePage(QWidget *page, OrvZuTvWindow::Mode mode)
         OrvRenderButtonWidget *barker = rig->window->barkerPanel();
         auto *rows = Gallery::sampleRows(rig, {QStringLiteral("initBarkerPanelRender")}, 1);
         barker->setContentIndex(rows->index(0, 0));
+        // The button the panel's controller gives a promoted channel.
+        static OrvButton switchToChannel(BarkerPanelController::SwitchToChannelButton, QString());
+        switchToChannel.setText(QCoreApplication::translate("BarkerPanelController", "SWITCH_TO_CHANNEL"));
+        barker->clearButtons();
+        barker->addButton(&switchToChannel, QStringLiteral("playChannel?id=12"));
         rig->window->setBarkerPanelVisible(true);
     }
     rig->showMode(mode);
