@@ -18,6 +18,7 @@
 #include "infrastructure/helpers/orvwidgethelpers.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtGui/QFontMetrics>
 
 namespace {
 const QString kChannelLayoutsName = QStringLiteral("name");
@@ -171,6 +172,17 @@ void initOlympicChannelRender(OrvItemRender *render)
 
 void relayoutOlympicChannelRender(OrvItemRender *render, const OrvRenderOption &option)
 {
+    // The date column holds its widest word ("today") and a date whole,
+    // with a space before the time beside it.
+    const QFontMetrics metrics(option.font);
+    const int dateWidth = qMax(propertyAsInt(render, "dateWidth"),
+                               qMax(metrics.horizontalAdvance(QCoreApplication::translate("QObject", "TODAY")),
+                                    metrics.horizontalAdvance(QStringLiteral("00.00")))
+                                   + metrics.horizontalAdvance(QLatin1Char(' ')));
+    for (const char *name : {"program-date", "next-program-date"}) {
+        if (OrvRenderItem *date = render->item(QLatin1String(name)))
+            date->setWidth(dateWidth);
+    }
     const QRect background = channelLayoutsIconBackground(render);
     channelLayoutsMoveTo(render, "channel-name", background.right() + propertyAsInt(render, "textLeftSpacing"),
                          background.top());
