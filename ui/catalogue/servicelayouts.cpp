@@ -412,6 +412,18 @@ void initSubscriptionOptionRender(OrvItemRender *render)
     text->moveTopLeft(propertyAsPoint(render, "textTopleft"));
     // A long option ends in an ellipsis at the selector's edge.
     text->setTextElidingEnabled(true);
+    // An option with an icon keeps its text clear of it.
+    render->setRelayoutBeforePaint(true);
+    render->setLayoutFunction([](OrvItemRender *option, const OrvRenderOption &row) {
+        OrvRenderItem *icon = option->item(QStringLiteral("icon"));
+        OrvRenderItem *name = option->item(QStringLiteral("text"));
+        if (!icon || !name)
+            return;
+        const QPoint topLeft = propertyAsPoint(option, "textTopleft");
+        const bool withIcon = !row.index.data(ServiceRoleIcon).toString().isEmpty();
+        const int besideIcon = icon->rect().right() + 1 + topLeft.x();
+        name->moveTopLeft(withIcon && topLeft.x() <= icon->rect().right() ? besideIcon : topLeft.x(), topLeft.y());
+    });
 }
 
 void initMurlaLogoutRender(OrvItemRender *render)

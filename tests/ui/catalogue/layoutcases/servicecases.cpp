@@ -318,6 +318,15 @@ void serviceLayoutCases(Catalogue &catalogue)
                             QSize(),
                             {at(QStringLiteral("icon"), kServiceImage, QRect(0, 0, 48, 48)),
                              at(QStringLiteral("text"), kServiceLine, point(60, 12))}};
+    // A style that starts the text at the row's inset (options without
+    // icons) still keeps an option's text clear of its icon.
+    catalogue.cases << Case{QStringLiteral("text beside the icon of an option that has one"),
+                            QStringLiteral("initSubscriptionOptionRender"),
+                            Row{{0, QStringLiteral("1 месяц — 299 ₽")}, {1, QStringLiteral(":/style/pix/check.png")}},
+                            QVariantMap{{QStringLiteral("iconSize"), QSize(48, 48)}, {QStringLiteral("textTopleft"), QPoint(16, 12)}},
+                            QSize(),
+                            {at(QStringLiteral("icon"), kServiceImage, QRect(0, 0, 48, 48)),
+                             at(QStringLiteral("text"), kServiceLine, point(64, 12))}};
     catalogue.cases << Case{QStringLiteral("page inside its margins"),
                             QStringLiteral("initMurlaLogoutRender"),
                             Row{{0, QStringLiteral("Выйти")}},
