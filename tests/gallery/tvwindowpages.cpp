@@ -8,6 +8,7 @@
 #include "gallery.h"
 
 #include "layoutcases/layoutcases.h"
+#include "catalogue/views/barkerpanelcontroller.h"
 #include "core/orvtime.h"
 #include "infrastructure/helpers/orvnotificationengine.h"
 #include "models/orvchannelmodel.h"
@@ -17,6 +18,7 @@
 #include "playback/orvzuplayerwidget.h"
 #include "services/tvcommerce/gstvrecords.h"
 #include "services/tvcommerce/micrositewidget.h"
+#include "toolkit/orvbutton.h"
 #include "toolkit/orvcentereditemview.h"
 #include "toolkit/orvimagerequest.h"
 #include "toolkit/orvimagestorage.h"
@@ -240,6 +242,31 @@ QString tvWindowPicture(const QString &name, const QSize &size, const QString &t
     return path;
 }
 
+// A button's pictures as the operator designs them: a flat pill, its
+// caption two fifths of its height in ink that reads on its fill (dark on
+// the focused amber, white on the dim one).
+QString tvWindowButtonPicture(const QString &name, const QSize &size, const QString &caption, bool focused)
+{
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(focused ? QColor(240, 160, 20) : QColor(255, 255, 255, 60));
+    p.drawRoundedRect(QRectF(image.rect()).adjusted(1, 1, -1, -1), size.height() / 2.0, size.height() / 2.0);
+    p.setPen(focused ? QColor(20, 20, 20) : QColor(Qt::white));
+    QFont font;
+    font.setPixelSize(qMax(12, size.height() * 2 / 5));
+    font.setBold(true);
+    p.setFont(font);
+    p.drawText(image.rect(), Qt::AlignCenter, caption);
+    p.end();
+    const QString path = tvWindowPictureDir().filePath(name + QStringLiteral(".png"));
+    image.save(path);
+    OrvImageStorage::instance()->getImageFromFile(path, OrvImageRequest::Builder().url(path).needAsyncRead(false).build());
+    return path;
+}
+
 void tvWindowModePage(QWidget *page, OrvZuTvWindow::Mode mode)
 {
     auto *rig = new TvWindowRig(page);
@@ -247,6 +274,11 @@ void tvWindowModePage(QWidget *page, OrvZuTvWindow::Mode mode)
         OrvRenderButtonWidget *barker = rig->window->barkerPanel();
         auto *rows = Gallery::sampleRows(rig, {QStringLiteral("initBarkerPanelRender")}, 1);
         barker->setContentIndex(rows->index(0, 0));
+        // The button the panel's controller gives a promoted channel.
+        static OrvButton switchToChannel(BarkerPanelController::SwitchToChannelButton, QString());
+        switchToChannel.setText(QCoreApplication::translate("BarkerPanelController", "SWITCH_TO_CHANNEL"));
+        barker->clearButtons();
+        barker->addButton(&switchToChannel, QStringLiteral("playChannel?id=12"));
         rig->window->setBarkerPanelVisible(true);
     }
     rig->showMode(mode);
@@ -333,10 +365,10 @@ void tvWindowMicrositePage(QWidget *page, const Screen &screen)
     close.id = QStringLiteral("close");
     close.target = QStringLiteral("$close");
     close.geometry = QRect(screen.px(80), screen.px(560), screen.px(260), screen.px(64));
-    close.blurImage = tvWindowPicture(QStringLiteral("close_blur"), close.geometry.size(), QStringLiteral("Закрыть"),
-                                      QColor(90, 90, 90), Qt::AlignHCenter);
-    close.focusImage = tvWindowPicture(QStringLiteral("close_focus"), close.geometry.size(),
-                                       QStringLiteral("Закрыть"), QColor(240, 160, 20), Qt::AlignHCenter);
+    close.blurImage = tvWindowButtonPicture(QStringLiteral("close_blur"), close.geometry.size(), QStringLiteral("Закрыть"),
+                                            false);
+    close.focusImage = tvWindowButtonPicture(QStringLiteral("close_focus"), close.geometry.size(),
+                                             QStringLiteral("Закрыть"), true);
     info.buttons << close;
     microsite.screens << info;
     rig->window->micrositeWidget()->setMicrositeData(microsite);

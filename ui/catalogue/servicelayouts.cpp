@@ -499,8 +499,11 @@ void relayoutPopupBannerRender(OrvItemRender *render, const OrvRenderOption &opt
 
 void initPromoBandRender(OrvItemRender *render)
 {
-    // A film's poster is tall: it keeps its shape in the wide slot.
+    // A film's poster is tall: it keeps its shape in the wide slot, above
+    // the caption band, which would hide its foot.
     OrvImageRenderItem *image = addPromoImage(render, PromoRolePicture);
+    const QRect band = serviceLayoutPromoBand(render);
+    image->setRect(QRect(0, 0, band.width(), band.top()));
     image->setCacheIndex(1);
     image->setAspectRatioMode(Qt::KeepAspectRatio);
     image->setAlignment(Qt::AlignCenter);

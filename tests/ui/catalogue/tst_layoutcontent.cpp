@@ -1424,8 +1424,9 @@ void tst_LayoutContent::promoCaptionKeepsToThePoster_data()
     const QString shortName = QStringLiteral("Кино");
     const QString middleName = QStringLiteral("Мастер и Маргарита");
     const QString longName = QStringLiteral("Премьера: «Мастер и Маргарита», вторая серия");
-    // The card is 320 wide; a poster stays centred in it.
-    QTest::newRow("narrow poster, short name") << QSize(120, 180) << shortName << 100 << 219 << true;
+    // The card is 320 by 180 and its poster stands above the band's 45: a
+    // poster 160 by 180 is drawn 120 wide, centred.
+    QTest::newRow("narrow poster, short name") << QSize(160, 180) << shortName << 100 << 219 << true;
     QTest::newRow("narrow poster, longer name") << QSize(120, 180) << middleName << -1 << -1 << true;
     QTest::newRow("small picture, longer name") << QSize(60, 30) << middleName << -1 << -1 << true;
     QTest::newRow("narrow poster, name longer than the card") << QSize(120, 180) << longName << 0 << 319 << false;

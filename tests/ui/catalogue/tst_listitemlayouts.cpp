@@ -3,6 +3,7 @@
 // layout pass puts them; then the properties of every layout that do not
 // depend on a row: a second layout pass and a reinitialisation change
 // nothing, a missing style entry still builds, one row paints.
+#include "core/orvtime.h"
 #include "layoutcases/layoutcases.h"
 #include "paintrecorder.h"
 #include "programstyles.h"
@@ -14,6 +15,8 @@
 #include "toolkit/orvpropertyutils.h"
 #include "toolkit/stylevaluetypes.h"
 
+#include <QtCore/QScopeGuard>
+#include <QtCore/QTranslator>
 #include <QtGui/QFontMetrics>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
@@ -151,6 +154,8 @@ private Q_SLOTS:
     void programPanelDescriptionKeepsWordsWhole();
     void textOnItsOwnBandKeepsItsColourOnFocus_data();
     void textOnItsOwnBandKeepsItsColourOnFocus();
+    void olympicDateStandsWhole_data();
+    void olympicDateStandsWhole();
 };
 
 void tst_ListItemLayouts::initTestCase()
@@ -777,4 +782,49 @@ void tst_ListItemLayouts::textOnItsOwnBandKeepsItsColourOnFocus()
 }
 
 QTEST_MAIN(tst_ListItemLayouts)
+// The olympic guide's channel rows in Russian: "today" and a date stand
+// whole in the date column, clear of the time beside them, at either
+// screen size.
+void tst_ListItemLayouts::olympicDateStandsWhole_data()
+{
+    QTest::addColumn<bool>("highDefinition");
+    QTest::newRow("hd") << true;
+    QTest::newRow("sd") << false;
+}
+
+void tst_ListItemLayouts::olympicDateStandsWhole()
+{
+    QFETCH(bool, highDefinition);
+    QTranslator russian;
+    QVERIFY(russian.load(QStringLiteral(":/core/ZuUI_lang_ru.qm")));
+    QCoreApplication::installTranslator(&russian);
+    const auto removed = qScopeGuard([&russian] { QCoreApplication::removeTranslator(&russian); });
+    StyledRows styled(QStringLiteral("initOlympicChannelRender"), highDefinition);
+    const QString failed = styled.build();
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    const QDateTime now = orv_currentDateTime();
+    RowModel model({Row{{10000, QStringLiteral("Россия 1")},
+                        {10002, QStringLiteral("001")},
+                        {0, QStringLiteral("Вести")},
+                        {33, now},
+                        {38, QStringLiteral("Пусть говорят")},
+                        {39, now.addDays(1)}}});
+    const QSize size = programRowSize(styled.rows, styled.layout, model, styled.screen.width() * 9 / 10);
+    const OrvRenderOption option = programRowOption(styled.rows, size, model.index(0));
+    styled.rows.render->relayout(option);
+    const QFontMetrics metrics(option.font);
+    for (const char *name : {"program-date", "next-program-date"}) {
+        const auto *date = dynamic_cast<const OrvTextRenderItem *>(styled.rows.render->item(QLatin1String(name)));
+        QVERIFY(date);
+        const QString text = date->itemText(model.index(0), option);
+        QVERIFY(!text.isEmpty());
+        QVERIFY2(metrics.horizontalAdvance(text) < date->rect().width(),
+                 qPrintable(QStringLiteral("%1 \"%2\" in %3").arg(QLatin1String(name), text).arg(date->rect().width())));
+    }
+    const OrvRenderItem *date = styled.rows.render->item(QStringLiteral("program-date"));
+    const OrvRenderItem *programme = styled.rows.render->item(QStringLiteral("current-program"));
+    QVERIFY(date && programme);
+    QVERIFY(programme->rect().left() > date->rect().right());
+}
+
 #include "tst_listitemlayouts.moc"

@@ -694,6 +694,30 @@ private Q_SLOTS:
         QVERIFY(!picture.isNull());
         QCOMPARE(picture.width(), picture.height());
     }
+
+    // The barker's title band is its picture stretched to the texts' width:
+    // the picture is covered edge to edge, so the band keeps square ends
+    // and its full height at any width.
+    void barkerBandIsSquareToItsEdges_data()
+    {
+        QTest::addColumn<bool>("hd");
+        QTest::newRow("hd") << true;
+        QTest::newRow("sd") << false;
+    }
+    void barkerBandIsSquareToItsEdges()
+    {
+        QFETCH(bool, hd);
+        const QString bundle = QStringLiteral(ORV_UI_BUILD_DIR "/") + OrvResourcePaths::localBundleFileName(hd);
+        QVERIFY(QResource::registerResource(bundle));
+        const QImage picture = QImage(QStringLiteral(":/style/pix/barker/barker_title.png")).convertToFormat(QImage::Format_ARGB32);
+        QVERIFY(QResource::unregisterResource(bundle));
+        QVERIFY(!picture.isNull());
+        const int alpha = qAlpha(picture.pixel(picture.width() / 2, picture.height() / 2));
+        QVERIFY(alpha > 0);
+        for (const QPoint corner : {QPoint(0, 0), QPoint(picture.width() - 1, 0), QPoint(0, picture.height() - 1),
+                                    QPoint(picture.width() - 1, picture.height() - 1)})
+            QCOMPARE(qAlpha(picture.pixel(corner)), alpha);
+    }
 };
 
 QTEST_MAIN(tst_CoreStyles)

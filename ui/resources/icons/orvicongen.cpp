@@ -1102,12 +1102,9 @@ int main(int argc, char **argv)
         {"olympic/medal_gold", [](QPainter &p, int s) { medal(p, s, QColor(230, 190, 60)); }},
         {"olympic/medal_silver", [](QPainter &p, int s) { medal(p, s, QColor(200, 204, 210)); }},
         {"olympic/medal_bronze", [](QPainter &p, int s) { medal(p, s, QColor(190, 120, 70)); }},
-        {"barker/barker_title",
-         [](QPainter &p, int s) {
-             p.setPen(Qt::NoPen);
-             p.setBrush(QColor(20, 24, 30, 215));
-             p.drawRoundedRect(QRectF(0, s * 0.1, s, s * 0.8), s * 0.15, s * 0.15);
-         }},
+        // The title band is stretched to its texts' width: square to its
+        // edges, it keeps straight sides at any width.
+        {"barker/barker_title", [](QPainter &p, int s) { p.fillRect(QRect(0, 0, s, s), QColor(20, 24, 30, 215)); }},
         {"player/dolby_digital",
          [](QPainter &p, int s) { textBadge(p, s, 2, QColor(235, 235, 240), Ink); }},
         // The key hints' keys.

@@ -233,6 +233,13 @@ void OrvZuChannelListPrivate::updateEmptyLabel()
     if (empty) {
         emptyLabel->setFont(listView->font());
         emptyLabel->setGeometry(listView->geometry());
+        // Opaque in the list's colour: the group rows without channels
+        // under it are not seen, only the word.
+        QPalette palette = emptyLabel->palette();
+        palette.setBrush(QPalette::Window, listView->palette().brush(listView->backgroundRole()));
+        emptyLabel->setPalette(palette);
+        emptyLabel->setBackgroundRole(QPalette::Window);
+        emptyLabel->setAutoFillBackground(true);
         emptyLabel->raise();
     }
     emptyLabel->setVisible(empty);

@@ -5,12 +5,14 @@
 #include "toolkit/orvformattedtext.h"
 #include "toolkit/orvrenderlabel.h"
 #include "toolkit/orvstylemanager.h"
+#include "toolkit/orvtextlayout.h"
 #include "tvscreens/widgets/statictextmetrics.h"
 
 #include <QtCore/QEvent>
 #include <QtCore/QTime>
 #include <QtGui/QFontMetrics>
 #include <QtGui/QPainter>
+#include <QtGui/QTextLayout>
 #include <QtWidgets/QLabel>
 
 #include <algorithm>
@@ -36,6 +38,9 @@ enum MovieInfoRole {
 
 // Sent by the fade effect to a widget tree about to be drawn off screen.
 const int MovieInfoPrepareToRenderEvent = 1006;
+
+// The compact header's name wraps onto this many lines at most.
+const int MaxNameLines = 3;
 
 // A rating the model gives as a finite number; anything else is no rating.
 double movieInfoRating(const QVariant &value, bool *valid)
@@ -210,8 +215,17 @@ void OrvZuMovieInfoWidgetPrivate::placeActorsAndDirector(const QRect &contents, 
 
 int OrvZuMovieInfoWidgetPrivate::nameLineCount(int width) const
 {
+    // As many lines as the name wraps into, up to three: a longer one ends
+    // in "…" on its third.
     const QString name = contentIndex.data(MovieInfoNameRole).toString().toUpper();
-    return QFontMetrics(nameLabel->font()).horizontalAdvance(name) > width ? 2 : 1;
+    if (name.isEmpty() || QFontMetrics(nameLabel->font()).horizontalAdvance(name) <= width)
+        return 1;
+    QTextLayout layout(name, nameLabel->font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layoutMultilineText(&layout, width, -1);
+    return qBound(2, layout.lineCount(), MaxNameLines);
 }
 
 void OrvZuMovieInfoWidgetPrivate::relayout()

@@ -22,8 +22,8 @@ public:
     static OrvZuMovieInfoWidgetPrivate *get(OrvZuMovieInfoWidget *widget) { return widget->d.get(); }
 
     void relayout();
-    // The name's lines in the compact header: two where one line of the
-    // width cannot hold it.
+    // The name's lines in the compact header: as many as it wraps into
+    // where one line of the width cannot hold it, up to three.
     int nameLineCount(int width) const;
     void fillScrollPositions();
     int genreLabelWidth(const QRect &contents) const;

@@ -64,7 +64,12 @@ void OrvZuStatusLinePrivate::relayout()
     // The user block: avatar and name between the logo's and the
     // temperature's sides.
     const QSize nameSize = fm.size(0, userName);
-    const int right = r.right() - temperature->x();
+    // The temperature's field is as wide as the widest reading; the name may
+    // use what a shorter one leaves, up to a spacing before its text.
+    const int temperatureText = temperature->text().isEmpty()
+        ? 0
+        : temperature->fontMetrics().horizontalAdvance(temperature->text()) + s;
+    const int right = r.right() - temperature->x() - qMax(0, temperatureWidth - temperatureText);
     const int left = logoSize.width() + 2 * o;
     const int avatarWidth = avatarSize.width() + s;
     int space = 0;
@@ -154,7 +159,12 @@ void OrvZuStatusLine::setLogotype(const QPixmap &logo)
 
 void OrvZuStatusLine::setTemperature(const QString &text)
 {
-    d_func()->temperature->setText(text);
+    Q_D(OrvZuStatusLine);
+    d->temperature->setText(text);
+    // The name's room follows the reading's width.
+    const QRect old = d->userNameRect;
+    d->relayout();
+    update(old | d->userNameRect);
 }
 
 int OrvZuStatusLine::contentsSpacing() const

@@ -48,7 +48,13 @@ void OrvZuUserProfileWindowPrivate::relayout()
     const int textTop = propertyAsInt(render, "imageSpacing") + image->rect().height() + propertyAsInt(render, "textSpacing");
     // The last line needs no leading under it.
     const int room = grid.height() - textTop - metrics.height();
-    text->setLineCount(room < 0 ? 1 : 1 + room / metrics.lineSpacing());
+    const int lines = room < 0 ? 1 : 1 + room / metrics.lineSpacing();
+    if (text->lineCount() == lines)
+        return;
+    text->setLineCount(lines);
+    // The cells drawn with the old lines are drawn again.
+    render->clearCache();
+    profileList->update();
 }
 
 OrvZuUserProfileWindow::OrvZuUserProfileWindow(QWidget *parent)
@@ -64,6 +70,7 @@ OrvZuUserProfileWindow::OrvZuUserProfileWindow(QWidget *parent)
     d->profileList->setWrapping(false);
     d->profileList->setItemAlignment(Qt::AlignHCenter);
     d->profileList->setSelectionFrame(&d->selectionFrame);
+    d->profileList->installEventFilter(this);
     setFocusProxy(d->profileList);
 }
 
@@ -140,6 +147,20 @@ void OrvZuUserProfileWindow::customEvent(QEvent *event)
     if (int(event->type()) == OrvAbstractItemView::StylesAppliedEvent)
         d_func()->relayout();
     QWidget::customEvent(event);
+}
+
+bool OrvZuUserProfileWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    Q_D(OrvZuUserProfileWindow);
+    // Restyled or retranslated, the list builds its render's items anew: the
+    // name's lines are set on the new items, once the list has built them.
+    if (watched == d->profileList
+        && (int(event->type()) == OrvAbstractItemView::StylesAppliedEvent || event->type() == QEvent::LanguageChange)) {
+        static_cast<QObject *>(d->profileList)->event(event);
+        d->relayout();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void OrvZuUserProfileWindow::paintEvent(QPaintEvent *)

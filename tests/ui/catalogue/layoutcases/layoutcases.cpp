@@ -221,19 +221,25 @@ OrvRenderOption programRowOption(const ProgramRows &rows, const QSize &size, con
 QSize programRowSize(const ProgramRows &rows, const Layout &layout, const QAbstractItemModel &model, int maxWidth)
 {
     // A render widget's size is the widget's, which the screen sets: the
-    // sample's here, and as high as the items the style sizes take.
+    // sample's here, as high as the items the style sizes take and as wide
+    // as its pictures (the screen sizes a preview to its picture).
     if (rows.sizedByView) {
         QSize size(qMin(layout.rowSize.width(), maxWidth), layout.rowSize.height());
         rows.render->setSize(size);
         int bottom = 0;
+        int right = 0;
         for (int row = 0; row < model.rowCount(); ++row) {
             const OrvRenderOption option = programRowOption(rows, size, model.index(row, 0));
             rows.render->relayout(option);
             for (int i = 0; i < rows.render->itemCount(); ++i) {
-                const QRect bounds = rows.render->itemAt(i)->boundingRect(option);
+                const OrvRenderItem *item = rows.render->itemAt(i);
+                const QRect bounds = item->boundingRect(option);
                 bottom = qMax(bottom, qMax(bounds.bottom() + 1, bounds.height()));
+                if (!dynamic_cast<const OrvTextRenderItem *>(item))
+                    right = qMax(right, bounds.right() + 1);
             }
         }
+        size.setWidth(qMin(maxWidth, qMax(size.width(), right)));
         size.setHeight(qMax(size.height(), bottom));
         rows.render->setSize(size);
         return size;

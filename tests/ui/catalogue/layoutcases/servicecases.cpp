@@ -370,12 +370,12 @@ void serviceLayoutCases(Catalogue &catalogue)
                             {at(QStringLiteral("name"), kServiceText, point(0, 0)),
                              at(QStringLiteral("image"), kServiceImage, QRect(100, lines(2, 20, 75) + 10, 400, 225))}};
 
-    catalogue.cases << Case{QStringLiteral("band over the lowest quarter"),
+    catalogue.cases << Case{QStringLiteral("poster above the band of the lowest quarter"),
                             QStringLiteral("initPromoBandRender"),
                             promos.at(0),
                             std::nullopt,
                             QSize(),
-                            {at(QStringLiteral("image"), kServiceImage, QRect(0, 0, 320, 180)),
+                            {at(QStringLiteral("image"), kServiceImage, QRect(0, 0, 320, 135)),
                              at(QString(), QStringLiteral("decorator"), QRect(0, 135, 320, 45)),
                              at(QStringLiteral("name"), kServiceLine, QRect(10, 139, 300, 37))}};
     QVariantMap tinyPromo = promoStyle;
@@ -385,7 +385,7 @@ void serviceLayoutCases(Catalogue &catalogue)
                             promos.at(0),
                             tinyPromo,
                             QSize(320, 10),
-                            {at(QStringLiteral("image"), kServiceImage, QRect(0, 0, 320, 10)),
+                            {at(QStringLiteral("image"), kServiceImage, QRect(0, 0, 320, 8)),
                              at(QString(), QStringLiteral("decorator"), QRect(0, 8, 320, 2)),
                              anywhere(QStringLiteral("name"), kServiceLine)}};
     catalogue.cases << Case{QStringLiteral("dark band with the name"),

@@ -268,6 +268,12 @@ private Q_SLOTS:
         QVERIFY(rig.window->emptyLabel()->isVisible());
         QCOMPARE(rig.window->emptyLabel()->text(), QStringLiteral("NO_CHANNELS"));
         QCOMPARE(rig.window->emptyLabel()->geometry(), rig.window->listView()->geometry());
+        // The word hides the group rows left without channels: it fills the
+        // list's place in the list's colour.
+        const QLabel *empty = rig.window->emptyLabel();
+        const OrvListView *list = rig.window->listView();
+        QVERIFY(empty->autoFillBackground());
+        QCOMPARE(empty->palette().color(empty->backgroundRole()), list->palette().color(list->backgroundRole()));
         rig.press(Qt::Key_Right);
         QCOMPARE(rig.tv->keys, (QList<int>{Qt::Key_Right, Qt::Key_Right}));
     }

@@ -468,15 +468,18 @@ private Q_SLOTS:
 
     // Actors and director keep their stops after a switch to the compact
     // mode, where they are not placed.
-    // The compact header's name: one line while it fits, two lines rather
-    // than an ellipsis where it does not, the blocks under it moved down.
+    // The compact header's name: one line while it fits, as many lines as
+    // it wraps into (up to three) rather than an ellipsis where it does not,
+    // the blocks under it moved down.
     void nameWrapsWhereOneLineCannotHoldIt_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("lines");
         QTest::newRow("short") << QStringLiteral("Брат 2") << 1;
         QTest::newRow("two lines' worth") << QStringLiteral("Пираты Карибского моря: На странных берегах") << 2;
-        QTest::newRow("longer than two lines") << QStringLiteral("Приключения ").repeated(12) << 2;
+        QTest::newRow("three lines' worth")
+            << QStringLiteral("National Geographic Wild: Secrets of the Deep Ocean, Season 4 — Part Two, the Abyss") << 3;
+        QTest::newRow("longer than three lines") << QStringLiteral("Приключения ").repeated(16) << 3;
     }
     void nameWrapsWhereOneLineCannotHoldIt()
     {

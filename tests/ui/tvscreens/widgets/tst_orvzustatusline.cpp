@@ -69,9 +69,16 @@ struct Rig
 
     QFontMetrics metrics() const { return line->fontMetrics(); }
     QRect contents() const { return line->contentsRect(); }
-    // The room the name may take beside the logo's and the temperature's sides.
+    // The room the name may take beside the logo's and the temperature's
+    // sides: the temperature's reading, right-aligned in its field, and a
+    // spacing before it.
     int leftSide() const { return 200 + 2 * 20; }
-    int rightSide() const { return contents().right() - line->temperatureLabel()->x(); }
+    int temperatureTextLeft() const
+    {
+        const QLabel *temperature = line->temperatureLabel();
+        return temperature->geometry().right() + 1 - temperature->fontMetrics().horizontalAdvance(temperature->text());
+    }
+    int rightSide() const { return contents().right() - temperatureTextLeft() + 16; }
 };
 
 } // namespace
@@ -175,7 +182,10 @@ private Q_SLOTS:
         const QString shown = line->displayedUserName();
         if (space > 0 && longName) {
             QVERIFY(nameRect.left() > line->separatorLine().x1());
-            QVERIFY(nameRect.right() <= line->temperatureLabel()->x());
+            QVERIFY(nameRect.right() < rig.temperatureTextLeft() - 16 + 1);
+            // A name cut beside the reading takes the room its field leaves.
+            if (alignment & Qt::AlignLeft)
+                QVERIFY(nameRect.right() > line->temperatureLabel()->x());
             QVERIFY(shown.endsWith(QChar(0x2026)));
             QVERIFY(rig.metrics().horizontalAdvance(shown) <= nameRect.width());
         } else if (space > 0) {

@@ -5,6 +5,7 @@
 
 #include "paintrecorder.h"
 #include "programstyles.h"
+#include "toolkit/orvabstractitemview.h"
 #include "toolkit/orvitemrender.h"
 #include "toolkit/orvlistview.h"
 #include "toolkit/orvpropertyutils.h"
@@ -115,6 +116,31 @@ private Q_SLOTS:
         QVERIFY(text->lineCount() >= 2);
         QVERIFY(top + linesHeight(text->lineCount()) <= grid.height());
         QVERIFY(top + linesHeight(text->lineCount() + 1) > grid.height());
+        // Restyled or retranslated, the list builds its render's items anew;
+        // they keep the cell's lines.
+        const int lines = text->lineCount();
+        for (const QEvent::Type type : {QEvent::Type(OrvAbstractItemView::StylesAppliedEvent), QEvent::LanguageChange}) {
+            QEvent renewed(type);
+            QCoreApplication::sendEvent(list, &renewed);
+            text = dynamic_cast<OrvTextRenderItem *>(render->item(QStringLiteral("text")));
+            QVERIFY(text);
+            QCOMPARE(text->lineCount(), lines);
+        }
+
+        // A family's long names are said whole, their words unbroken, and
+        // four cells fit the safe area's width.
+        QVERIFY(4 * grid.width() <= size.width() * 9 / 10);
+        QStandardItemModel profiles;
+        const QStringList names{QStringLiteral("Вечернее кино для бабушки и дедушки"), QStringLiteral("Дети и мультфильмы")};
+        for (const QString &name : names)
+            profiles.appendRow(new QStandardItem(name));
+        window.setProfileModel(&profiles);
+        PaintRecorder recorder(list->size());
+        list->render(&recorder, QPoint(), QRegion(), QWidget::DrawChildren);
+        QStringList drawn;
+        for (const PaintCommand &command : recorder.commands(PaintCommand::Text))
+            drawn << command.text.trimmed();
+        QCOMPARE(drawn.join(QLatin1Char(' ')), names.join(QLatin1Char(' ')));
     }
 
     void tabLeavesForTheParent()
