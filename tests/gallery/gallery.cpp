@@ -729,6 +729,24 @@ OrvSDP *authorizedProgramClient()
     return sdp->account().authorized ? sdp : nullptr;
 }
 
+QImage buttonPicture(const QSize &size, const QString &caption, bool focused)
+{
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(focused ? QColor(240, 160, 20) : QColor(255, 255, 255, 60));
+    p.drawRoundedRect(QRectF(image.rect()).adjusted(1, 1, -1, -1), size.height() / 2.0, size.height() / 2.0);
+    p.setPen(focused ? QColor(20, 20, 20) : QColor(Qt::white));
+    QFont font;
+    font.setPixelSize(qMax(12, size.height() * 2 / 5));
+    font.setBold(true);
+    p.setFont(font);
+    p.drawText(image.rect(), Qt::AlignCenter, caption);
+    return image;
+}
+
 } // namespace Gallery
 
 int main(int argc, char **argv)

@@ -106,6 +106,10 @@ QString demoPicture(int kind, int id);
 // name ("channel/logo.png", "movies/cover.jpg", ...); the name itself when
 // it is one of the style's own pictures (":/...") or names no picture.
 QString demoPictureFor(const QString &sample, int id);
+// A button picture as an operator designs it: a flat pill, its caption two
+// fifths of its height in ink that reads on its fill (dark on the focused
+// amber, white on the dim one).
+QImage buttonPicture(const QSize &size, const QString &caption, bool focused);
 
 // Count rows of the layout catalogue's samples, each row holding the roles
 // of all the layouts named (a strip and its panel read different roles of

@@ -67,19 +67,7 @@ QString micrositeBackground(const QString &name, const QSize &size, const QStrin
 
 QString micrositeButtonPicture(const QString &name, const QSize &size, const QString &text, bool focused)
 {
-    QImage image(size, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(focused ? QColor(240, 160, 20) : QColor(255, 255, 255, 60));
-    p.drawRoundedRect(QRectF(image.rect()).adjusted(1, 1, -1, -1), size.height() / 2.0, size.height() / 2.0);
-    p.setPen(focused ? QColor(20, 20, 20) : QColor(Qt::white));
-    QFont font;
-    font.setPixelSize(size.height() * 2 / 5);
-    font.setBold(true);
-    p.setFont(font);
-    p.drawText(image.rect(), Qt::AlignCenter, text);
+    const QImage image = Gallery::buttonPicture(size, text, focused);
     return micrositePicture(name + (focused ? QStringLiteral("_focus") : QStringLiteral("_blur")), image);
 }
 

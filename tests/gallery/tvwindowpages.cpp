@@ -242,25 +242,10 @@ QString tvWindowPicture(const QString &name, const QSize &size, const QString &t
     return path;
 }
 
-// A button's pictures as the operator designs them: a flat pill, its
-// caption two fifths of its height in ink that reads on its fill (dark on
-// the focused amber, white on the dim one).
+// A button's pictures as the operator designs them.
 QString tvWindowButtonPicture(const QString &name, const QSize &size, const QString &caption, bool focused)
 {
-    QImage image(size, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(focused ? QColor(240, 160, 20) : QColor(255, 255, 255, 60));
-    p.drawRoundedRect(QRectF(image.rect()).adjusted(1, 1, -1, -1), size.height() / 2.0, size.height() / 2.0);
-    p.setPen(focused ? QColor(20, 20, 20) : QColor(Qt::white));
-    QFont font;
-    font.setPixelSize(qMax(12, size.height() * 2 / 5));
-    font.setBold(true);
-    p.setFont(font);
-    p.drawText(image.rect(), Qt::AlignCenter, caption);
-    p.end();
+    const QImage image = Gallery::buttonPicture(size, caption, focused);
     const QString path = tvWindowPictureDir().filePath(name + QStringLiteral(".png"));
     image.save(path);
     OrvImageStorage::instance()->getImageFromFile(path, OrvImageRequest::Builder().url(path).needAsyncRead(false).build());
