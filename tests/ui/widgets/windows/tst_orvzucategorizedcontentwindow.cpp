@@ -18,6 +18,8 @@
 #include "widgets/windows/orvzuheaderwidget.h"
 
 #include <QtCore/QResource>
+#include <QtCore/QScopeGuard>
+#include <QtCore/QTranslator>
 #include <QtGui/QFont>
 #include <QtGui/QStandardItemModel>
 #include <QtWidgets/QLabel>
@@ -965,6 +967,37 @@ private Q_SLOTS:
         // Back in the list, the list has its whole height again.
         rig.window->setState(1);
         QCOMPARE(rig.frames[0]->geometry(), listAlone);
+    }
+
+    void styledActionsKeepTheirCaptionsWhole_data() { addScreenSizes(); }
+    // A programme's three actions with the program's styles: all three
+    // captions drawn whole in the row the screen gives them.
+    void styledActionsKeepTheirCaptionsWhole()
+    {
+        QFETCH(bool, highDefinition);
+        QFETCH(QSize, size);
+        // The captions in the program's Russian, as the viewer reads them.
+        QTranslator russian;
+        QVERIFY(russian.load(QStringLiteral(":/core/ZuUI_lang_ru.qm")));
+        QCoreApplication::installTranslator(&russian);
+        const auto uninstall = qScopeGuard([&russian] { QCoreApplication::removeTranslator(&russian); });
+        StyledScreen styled(highDefinition, size, QString());
+        QVERIFY(styled.registered);
+        OrvZuCategorizedContentWindow *categorized = styled.window;
+        categorized->resize(size);
+        categorized->setActionButtons({OrvZuStandardButtons::PLAY, OrvZuStandardButtons::ABOUT_PROGRAM,
+                                       OrvZuStandardButtons::RECORD_PROGRAM});
+        auto *sections = sectionRows(&styled.screen, {QStringLiteral("Все каналы"), QStringLiteral("Избранные")});
+        QVERIFY(showStyledSections(&styled.screen, categorized, new OrvZuContentFrame, sections, highDefinition));
+        categorized->setState(3);
+        QCoreApplication::sendPostedEvents();
+        OrvButtonBox *actions = categorized->actionPanel();
+        QVERIFY(safeContentsRect(categorized).contains(actions->geometry()));
+        const QStringList captions = actions->buttonCaptions();
+        QCOMPARE(captions.size(), 3);
+        QStringList drawn = drawnTexts(actions);
+        drawn.removeAll(QString());
+        QCOMPARE(drawn, captions);
     }
 
     void followsTheActiveModel()
