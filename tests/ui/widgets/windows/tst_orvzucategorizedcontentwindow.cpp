@@ -18,6 +18,8 @@
 #include "widgets/windows/orvzuheaderwidget.h"
 
 #include <QtCore/QResource>
+#include <QtCore/QScopeGuard>
+#include <QtCore/QTranslator>
 #include <QtGui/QFont>
 #include <QtGui/QStandardItemModel>
 #include <QtWidgets/QLabel>
@@ -416,6 +418,52 @@ private Q_SLOTS:
         QVERIFY2(frame->listView()->width() >= safeWidth * 2 / 5, qPrintable(QString::number(frame->listView()->width())));
     }
 
+    void contactSectionNamesArePadded_data() { addScreenSizes(); }
+    // The contacts' sections beside the letters, with the program's styles:
+    // the longest name ends inside its bar with padding as at its start.
+    void contactSectionNamesArePadded()
+    {
+        QFETCH(bool, highDefinition);
+        QFETCH(QSize, size);
+        StyledScreen styled(highDefinition, size, QStringLiteral("ContactsWindow"));
+        QVERIFY(styled.registered);
+        QWidget &screen = styled.screen;
+        OrvZuCategorizedContentWindow *categorized = styled.window;
+        categorized->enableAlphabeticSelector();
+        categorized->stickAlphabeticSelectorToCategory(2);
+        categorized->setAlphabeticSelectorVisible(true);
+        categorized->categoryPanel()->setCounterEnabled(false);
+        categorized->resize(size);
+        const QStringList names{QStringLiteral("Поиск"), QStringLiteral("Все контакты"),
+                                QStringLiteral("Запросы на дружбу"), QStringLiteral("Возможные друзья")};
+        auto *rows = sectionRows(&screen, names);
+        QVERIFY(showStyledSections(&screen, categorized, new OrvZuContentFrame, rows, highDefinition));
+        OrvListView *list = categorized->categoryPanel()->listView();
+        categorized->categoryPanel()->setCurrentIndex(rows->index(1, 0));
+        QVERIFY(categorized->categoryPanel()->isAlphabeticSelectorShown());
+        QCoreApplication::sendPostedEvents();
+        PaintRecorder recorder(list->size());
+        list->render(&recorder);
+        const QList<PaintCommand> drawn = recorder.commands(PaintCommand::Text);
+        QCOMPARE(drawn.size(), names.size());
+        const auto *decorator = dynamic_cast<const OrvRectDecorator *>(list->selectionFrame());
+        QVERIFY(decorator);
+        for (int row = 0; row < names.size(); ++row) {
+            QCOMPARE(drawn.at(row).text, names.at(row));
+            OrvRenderOption option;
+            option.rect = list->visualRect(rows->index(row, 0));
+            const QRect bar = decorator->rect(option);
+            const int start = qRound(drawn.at(row).rect.left()) - bar.left();
+            QVERIFY(start >= 4);
+            QVERIFY2(qRound(drawn.at(row).rect.right()) <= bar.right() - start + 1,
+                     qPrintable(QStringLiteral("%1 at %2..%3, its bar ends at %4")
+                                    .arg(names.at(row))
+                                    .arg(drawn.at(row).rect.left())
+                                    .arg(drawn.at(row).rect.right())
+                                    .arg(bar.right())));
+        }
+    }
+
     void karaokeSectionNamesAreWhole_data() { addScreenSizes(); }
     // The karaoke's sections beside their counters, with the program's
     // styles: every name drawn whole in the text type, none scrolled, while
@@ -433,7 +481,8 @@ private Q_SLOTS:
         const QStringList names{QStringLiteral("Все (по исполнителям)"), QStringLiteral("Все (по названию)"),
                                 QStringLiteral("Плейлист"), QStringLiteral("Поиск"), QStringLiteral("Шансон"),
                                 QStringLiteral("Детские")};
-        const QVariantList counts{999, 999, 0, QVariant(), 1, 12};
+        // Four-digit counts, as a full catalogue has.
+        const QVariantList counts{1520, 1520, 0, QVariant(), 1, 12};
         auto *frame = new OrvZuContentFrame;
         QVERIFY(showStyledSections(&screen, categorized, frame, sectionRows(&screen, names, 33, counts), highDefinition));
         QStringList drawn = drawnTexts(categorized->categoryPanel()->listView());
@@ -965,6 +1014,37 @@ private Q_SLOTS:
         // Back in the list, the list has its whole height again.
         rig.window->setState(1);
         QCOMPARE(rig.frames[0]->geometry(), listAlone);
+    }
+
+    void styledActionsKeepTheirCaptionsWhole_data() { addScreenSizes(); }
+    // A programme's three actions with the program's styles: all three
+    // captions drawn whole in the row the screen gives them.
+    void styledActionsKeepTheirCaptionsWhole()
+    {
+        QFETCH(bool, highDefinition);
+        QFETCH(QSize, size);
+        // The captions in the program's Russian, as the viewer reads them.
+        QTranslator russian;
+        QVERIFY(russian.load(QStringLiteral(":/core/ZuUI_lang_ru.qm")));
+        QCoreApplication::installTranslator(&russian);
+        const auto uninstall = qScopeGuard([&russian] { QCoreApplication::removeTranslator(&russian); });
+        StyledScreen styled(highDefinition, size, QString());
+        QVERIFY(styled.registered);
+        OrvZuCategorizedContentWindow *categorized = styled.window;
+        categorized->resize(size);
+        categorized->setActionButtons({OrvZuStandardButtons::PLAY, OrvZuStandardButtons::ABOUT_PROGRAM,
+                                       OrvZuStandardButtons::RECORD_PROGRAM});
+        auto *sections = sectionRows(&styled.screen, {QStringLiteral("Все каналы"), QStringLiteral("Избранные")});
+        QVERIFY(showStyledSections(&styled.screen, categorized, new OrvZuContentFrame, sections, highDefinition));
+        categorized->setState(3);
+        QCoreApplication::sendPostedEvents();
+        OrvButtonBox *actions = categorized->actionPanel();
+        QVERIFY(safeContentsRect(categorized).contains(actions->geometry()));
+        const QStringList captions = actions->buttonCaptions();
+        QCOMPARE(captions.size(), 3);
+        QStringList drawn = drawnTexts(actions);
+        drawn.removeAll(QString());
+        QCOMPARE(drawn, captions);
     }
 
     void followsTheActiveModel()
