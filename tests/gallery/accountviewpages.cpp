@@ -225,6 +225,9 @@ void newsFramePage(QWidget *page, const Screen &screen)
     QWidget *detail = frame->detailWidget();
     detail->setGeometry(area.left() + listWidth + screen.px(20), area.top(), area.width() - listWidth - screen.px(20),
                         area.height());
+    // Its window ends the list with a whole story once the styles have
+    // given the rows their heights, before the current one is chosen.
+    Gallery::afterStyles([frame] { frame->setGeometry(frame->wholeRowsGeometry(frame->geometry())); });
     accountPagesShowFrame(frame, model, 1);
     auto *news = static_cast<Zu::NewsDetailWindow *>(detail);
     news->setContentIndex(model->index(1, 0));

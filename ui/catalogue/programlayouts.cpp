@@ -490,6 +490,9 @@ void relayoutProgramInfoPanelRender(OrvItemRender *render, const OrvRenderOption
                       "iconSpacing");
     if (!programLayoutsFits(render, "program-icons", option, textFoot))
         programLayoutsPutAway(render, "program-icons", foot);
+    // A programme that has not begun has no progress: no empty bar for it.
+    if (option.index.isValid() && !option.index.data(44).toBool() && !option.index.data(46).toBool())
+        programLayoutsPutAway(render, "progress-bar", foot);
 
     Renders::moveItem(QStringLiteral("archive-header"), Renders::Below,
                       stacked ? QStringLiteral("program-icons") : QStringLiteral("program-cover"), render, option,

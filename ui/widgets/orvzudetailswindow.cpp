@@ -109,7 +109,12 @@ void OrvZuDetailsWindowPrivate::relayout()
     int needed = 0;
     for (const OrvButtonBox *box : {mainButtonBox, detailButtonBox})
         needed = qMax(needed, box->isEmpty() ? 0 : box->sizeHint().width());
-    if (posterGivesWay && posterRect.left() - contentsSpacing - area.left() < qMax(needed, poster.width()))
+    // Only a window beside a list gives its poster up: one across its
+    // screen keeps it, rows too wide beside it taking the whole width
+    // (widenButtonRows()).
+    const QWidget *screen = q->window();
+    const bool besideList = screen != q && q->width() < screen->width() * 3 / 4;
+    if (posterGivesWay && besideList && posterRect.left() - contentsSpacing - area.left() < qMax(needed, poster.width()))
         posterRect = QRect(area.right() + 1, area.top(), 0, 0);
     const int left = area.left();
     const int textWidth = qMax(0, posterRect.left() - contentsSpacing - left);

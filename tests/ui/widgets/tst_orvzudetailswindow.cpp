@@ -312,33 +312,42 @@ private Q_SLOTS:
 
     // A card wide enough keeps its poster on the right; a narrow one whose
     // poster gives way (a detail beside a list) leaves it out so that the
-    // buttons keep their width and the text its room.
+    // buttons keep their width and the text its room. A window across its
+    // screen keeps the poster however small the screen.
     void narrowCardLeavesThePosterOut_data()
     {
+        QTest::addColumn<int>("screenWidth");
         QTest::addColumn<int>("width");
         QTest::addColumn<bool>("poster");
-        QTest::newRow("card") << 768 << true;
-        QTest::newRow("beside a list, room for a third") << 404 << true;
-        QTest::newRow("beside a narrow list") << 200 << false;
+        QTest::newRow("card") << 1280 << 768 << true;
+        QTest::newRow("beside a list, room for a third") << 1280 << 404 << true;
+        QTest::newRow("beside a narrow list") << 1280 << 200 << false;
+        QTest::newRow("across a small screen") << 240 << 200 << true;
     }
     void narrowCardLeavesThePosterOut()
     {
+        QFETCH(int, screenWidth);
         QFETCH(int, width);
         QFETCH(bool, poster);
-        MovieWindow window;
+        QWidget screen;
+        screen.resize(screenWidth, 600);
+        MovieWindow window(&screen);
         window.p()->posterGivesWay = true;
         setStandardButtons(window.mainButtonBox(), {SB::VIEW, SB::VIEW_TRAILER});
         window.resize(width, 560);
         window.p()->relayout();
+        // As the programme card does: rows too wide beside the poster take
+        // the whole width, the poster moving down beside the description.
+        window.p()->widenButtonRows();
         const QRect posterRect = window.p()->posterRect;
         QCOMPARE(!posterRect.isEmpty(), poster);
         const QRect buttons = window.mainButtonBox()->geometry();
-        QVERIFY2(buttons.width() >= window.mainButtonBox()->sizeHint().width() || !poster,
+        QVERIFY2(buttons.width() >= qMin(window.mainButtonBox()->sizeHint().width(), window.contentsRect().width()),
                  qPrintable(QString::number(buttons.width())));
         QVERIFY(buttons.width() >= qMin(window.mainButtonBox()->sizeHint().width(), width - 2 * 16));
         QVERIFY(buttons.right() < window.width());
         if (poster)
-            QVERIFY(buttons.right() < posterRect.left());
+            QVERIFY(!buttons.intersects(posterRect));
     }
 
     // A long name ends in an ellipsis: nothing makes it scroll here.

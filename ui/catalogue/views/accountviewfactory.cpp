@@ -164,6 +164,9 @@ OrvZuContentFrame *createNewsFrame(QWidget *parent)
     // and its start of the story.
     frame->listView()->setObjectName(QStringLiteral("NewsFeedList"));
     frame->setUniformItemSizes(false);
+    // Stories differ in height: scrolling keeps no part of a neighbour in
+    // sight, so a list that ends on a whole story stays so.
+    frame->setAutoScrollMargin(0);
     Zu::NewsDetailWindow *detail = createNewsDetailWindow(parent, QStringLiteral("NewsDetailWindow"));
     frame->setDetailWidget(detail);
     // The frame takes its detail widget in; the news screens place the

@@ -294,6 +294,8 @@ void programLayoutCases(Catalogue &catalogue)
     QList<ExpectedItem> inFuture = panel;
     for (int i = 8; i < inFuture.size(); ++i)
         inFuture[i].enabled = false;
+    // Nor an empty bar: it is put away a panel's height under the foot.
+    inFuture[7].rect = QRect(339, 2 * 560, -1, 6);
     catalogue.cases << Case{QStringLiteral("future: no archive block"), QStringLiteral("initProgramInfoPanelRender"),
                             future, std::nullopt, QSize(), inFuture};
     QList<ExpectedItem> locked = inFuture;

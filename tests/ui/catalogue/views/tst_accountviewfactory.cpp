@@ -347,6 +347,45 @@ private Q_SLOTS:
         QCOMPARE(detail->textRole(), 35);
     }
 
+    // Its window ends the list on a whole story; choosing a story lower
+    // down must not scroll the list to bring part of the next one in.
+    void newsListEndsOnWholeStories()
+    {
+        QStandardItemModel model;
+        for (int i = 0; i < 5; ++i) {
+            auto *item = new QStandardItem(QStringLiteral("Эстафета олимпийского огня дошла до Волги %1").arg(i));
+            item->setData(QStringLiteral("21:25, 2 марта"), 34);
+            item->setData(QStringLiteral("Фильм рассказывает о молодом инженере, который возвращается домой."), 35);
+            model.appendRow(item);
+        }
+        OrvZuContentFrame *frame = createNewsFrame(m_top);
+        frame->setModel(&model);
+        frame->setGeometry(0, 0, 400, 600);
+        frame->show();
+        m_top->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_top));
+        OrvListView *list = frame->listView();
+        const QRect first = list->visualRect(model.index(0, 0));
+        const QRect second = list->visualRect(model.index(1, 0));
+        QVERIFY(first.height() > 0);
+        // Room for two stories and half the third.
+        const int pitch = second.top() - first.top();
+        frame->setGeometry(frame->wholeRowsGeometry(QRect(0, 0, 400, first.top() + 2 * pitch + pitch / 2)));
+        frame->setCurrentAndSelectedIndex(model.index(1, 0));
+        QCoreApplication::processEvents();
+        int whole = 0;
+        for (int row = 0; row < model.rowCount(); ++row) {
+            const QRect r = list->visualRect(model.index(row, 0));
+            QVERIFY2(!r.intersects(list->rect()) || list->rect().contains(r),
+                     qPrintable(QStringLiteral("row %1 at %2..%3 of %4").arg(row).arg(r.top()).arg(r.bottom()).arg(list->height())));
+            whole += list->rect().contains(r) ? 1 : 0;
+        }
+        m_top->hide();
+        QCOMPARE(whole, 2);
+        delete frame->detailWidget();
+        delete frame;
+    }
+
     void views_data()
     {
         QTest::addColumn<FrameMaker>("maker");
