@@ -108,18 +108,32 @@ void relayoutMoodListRender(OrvItemRender *render, const OrvRenderOption &option
     CatalogueLayouts::centreInRoom(render->item(QStringLiteral("text")), option, room);
 }
 
-// One line or two, the quality's name keeps to the middle of the row.
+// Paints nothing: as high as a row, it makes the row's size take in the
+// room above and below its text.
+class RowRoom : public OrvRenderItem
+{
+public:
+    void paint(QPainter *, const OrvRenderOption &, const QModelIndex &) const override { }
+};
+
+// One line or two, the quality's name keeps the style's text margins from
+// its row's edges. The row is as high as the name measured at the row's
+// width plus those margins, never what the row measured last time.
 void episodeLayoutCentreQuality(OrvItemRender *render, const OrvRenderOption &option)
 {
     OrvRenderItem *name = render->item(QStringLiteral("name"));
-    if (!name)
+    OrvRenderItem *room = render->item(QStringLiteral("room"));
+    if (!name || !room)
         return;
-    // Inside the row's text margins, in its middle.
-    const QRect row = CatalogueLayouts::textRoom(render, option);
-    name->setRect(row);
-    const int height = name->boundingRect(option).height();
-    if (height > 0 && height < row.height())
-        name->setRect(QRect(row.left(), row.top() + (row.height() - height) / 2, row.width(), height));
+    const OrvMargins margins = propertyAsMargins(render, "textMargins");
+    const int width = qMax(0, option.rect.width() - margins.left - margins.right);
+    // Measured in a room higher than any name.
+    name->setRect(QRect(margins.left, margins.top, width, 1 << 16));
+    const int height = qMax(0, name->boundingRect(option).height());
+    name->setRect(QRect(margins.left, margins.top, width, height));
+    // One pixel wide, so that it never widens the row; nothing without a name.
+    room->setRect(QRect(margins.left, 0, 1, margins.top + height + margins.bottom));
+    room->setIgnoreBoundingRect(height <= 0);
 }
 
 } // namespace
@@ -359,6 +373,7 @@ void initAssetQualityRender(OrvItemRender *render)
     auto *name = new OrvTextRenderItem(EpisodeRoleName, Qt::TextWordWrap, QPalette::WindowText);
     name->setBoundingRectDependsOnIndex(true);
     render->addItem(QStringLiteral("name"), name);
+    render->addItem(QStringLiteral("room"), new RowRoom);
     // How many lines the name takes depends on the row.
     render->setRelayoutBeforePaint(true);
     render->setLayoutFunction(episodeLayoutCentreQuality);

@@ -7,6 +7,7 @@
 #include <QtGui/QKeyEvent>
 #include <QtGui/QPalette>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QSpacerItem>
 #include <QtWidgets/QVBoxLayout>
 
 OrvZuMessageDialog::OrvZuMessageDialog(QWidget *parent)
@@ -14,6 +15,7 @@ OrvZuMessageDialog::OrvZuMessageDialog(QWidget *parent)
     , m_header(new QLabel(this))
     , m_message(new QLabel(this))
     , m_buttons(new OrvButtonBox(this))
+    , m_buttonGap(new QSpacerItem(0, 24, QSizePolicy::Minimum, QSizePolicy::Fixed))
 {
     setObjectName(QStringLiteral("OrvZuMessageDialog"));
     m_header->setObjectName(QStringLiteral("OrvZuMessageDialog_HeaderLabel"));
@@ -30,6 +32,7 @@ OrvZuMessageDialog::OrvZuMessageDialog(QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_header);
     layout->addWidget(m_message, 1);
+    layout->addSpacerItem(m_buttonGap);
     layout->addWidget(m_buttons, 0, Qt::AlignHCenter);
     // Focusing the dialog (as the window order changes) focuses its buttons,
     // so OK always reaches them.
@@ -94,6 +97,18 @@ void OrvZuMessageDialog::setCurrentButton(int id)
 OrvButtonBox *OrvZuMessageDialog::buttonBox() const
 {
     return m_buttons;
+}
+
+int OrvZuMessageDialog::buttonSpacing() const
+{
+    return m_buttonGap->sizeHint().height();
+}
+
+void OrvZuMessageDialog::setButtonSpacing(int spacing)
+{
+    m_buttonGap->changeSize(0, qMax(0, spacing), QSizePolicy::Minimum, QSizePolicy::Fixed);
+    if (layout())
+        layout()->invalidate();
 }
 
 void OrvZuMessageDialog::keyPressEvent(QKeyEvent *event)

@@ -4,6 +4,7 @@
 #include <QtWidgets/QDialog>
 
 class QLabel;
+class QSpacerItem;
 class OrvButton;
 class OrvButtonBox;
 
@@ -13,6 +14,8 @@ class OrvButtonBox;
 class OrvZuMessageDialog : public QDialog
 {
     Q_OBJECT
+    // The room between the message and the buttons.
+    Q_PROPERTY(int buttonSpacing READ buttonSpacing WRITE setButtonSpacing)
 public:
     explicit OrvZuMessageDialog(QWidget *parent = nullptr);
     ~OrvZuMessageDialog() override;
@@ -26,6 +29,8 @@ public:
     void addButton(int id, const QString &text);
     void setCurrentButton(int id);
     OrvButtonBox *buttonBox() const;
+    int buttonSpacing() const;
+    void setButtonSpacing(int spacing);
 
 Q_SIGNALS:
     void accepted(int buttonId);
@@ -37,6 +42,7 @@ private:
     QLabel *m_header;
     QLabel *m_message;
     OrvButtonBox *m_buttons;
+    QSpacerItem *m_buttonGap;
     QList<OrvButton *> m_ownButtons;
 };
 

@@ -300,6 +300,37 @@ private Q_SLOTS:
         }
     }
 
+    // A message dialog's text keeps the dialog's room away from its
+    // buttons, as it does from the dialog's edges.
+    void messageStandsClearOfItsButtons_data()
+    {
+        QTest::addColumn<bool>("hd");
+        QTest::newRow("hd") << true;
+        QTest::newRow("sd") << false;
+    }
+    void messageStandsClearOfItsButtons()
+    {
+        QFETCH(bool, hd);
+        QWidget root;
+        root.resize(hd ? 1280 : 720, hd ? 720 : 576);
+        auto *dialog = new OrvZuMessageDialog(&root);
+        dialog->setWindowFlags(Qt::Widget);
+        QVERIFY(applyInStartupOrder(&root, hd));
+        dialog->setHeaderText(QStringLiteral("Уважаемый клиент"));
+        dialog->setMessageText(QStringLiteral("У этого фильма есть субтитры и другие звуковые дорожки. Выберите их в настройках плеера"));
+        dialog->addButton(1, QStringLiteral("Больше не показывать"));
+        dialog->addButton(2, QStringLiteral("OK"));
+        root.show();
+        dialog->adjustSize();
+        dialog->show();
+        QCoreApplication::sendPostedEvents();
+        const auto *message = dialog->findChild<QLabel *>(QStringLiteral("OrvZuMessageDialog_MessageLabel"));
+        QVERIFY(message);
+        const int gap = dialog->buttonBox()->geometry().top() - message->geometry().bottom() - 1;
+        QVERIFY2(gap * 4 >= dialog->contentsMargins().top() * 3,
+                 qPrintable(QStringLiteral("%1 px between the text and the buttons").arg(gap)));
+    }
+
     // The PIN prompt's heading is a caption; the hint under it is text, in
     // the same type as the line about a wrong entry.
     void pinDialogHintReadsAsText_data()

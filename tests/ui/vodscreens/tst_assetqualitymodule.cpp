@@ -6,12 +6,19 @@
 #include "vodoverlayrig.h"
 
 #include "app/core/datamodules.h"
+#include "infrastructure/helpers/orvwidgethelpers.h"
 #include "platform/client/orvsdpaccount.h"
 #include "platform/typed/orvsdpassetquality.h"
 #include "platform/typed/sdpbackendgateway.h"
+#include "resources/orvresourcepaths.h"
 #include "vod/sdpvodassets.h"
 #include "vodscreens/assetqualitymodel.h"
 #include "vodscreens/assetqualitymodule.h"
+#include "toolkit/orvitemrender.h"
+#include "toolkit/orvlistview.h"
+#include "toolkit/orvrenderoption.h"
+#include "toolkit/orvrenderitem.h"
+#include "toolkit/orvstylemanager.h"
 #include "widgets/windows/zuselectorwidget.h"
 
 #include <QtGui/qpa/qwindowsysteminterface.h>
@@ -40,6 +47,8 @@ private Q_SLOTS:
     void cleanup();
 
     void gradesFromThePlatform();
+    void rowsKeepTheirInset_data();
+    void rowsKeepTheirInset();
     void returnSendsTheHighlightedGrade_data();
     void returnSendsTheHighlightedGrade();
     void otherKeysGoOn();
@@ -140,6 +149,65 @@ void tst_AssetQualityModule::gradesFromThePlatform()
     QSignalSpy resets(model, &QAbstractItemModel::modelReset);
     model->reload();
     QCOMPARE(resets.size(), 0);
+}
+
+// Each grade stands clear of its highlight bar, and laying the list out
+// again keeps the rows' heights: they never grow from their last size.
+void tst_AssetQualityModule::rowsKeepTheirInset_data()
+{
+    QTest::addColumn<bool>("hd");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("HD") << true << QSize(1280, 720);
+    QTest::newRow("SD") << false << QSize(720, 576);
+}
+
+void tst_AssetQualityModule::rowsKeepTheirInset()
+{
+    QFETCH(bool, hd);
+    QFETCH(QSize, size);
+    m_rig->screen->resize(size);
+    OrvStyleManager style;
+    style.addObjectRoot(m_rig->screen.get());
+    QVERIFY2(style.loadStyle(OrvResourcePaths::coreStylePrefix(hd) + QStringLiteral("data/style.xml")),
+             qPrintable(style.errorString()));
+    QVERIFY(m_module->passInstructions(QStringLiteral("?movieId=%1").arg(m_movie)));
+    ZuSelectorWidget *selector = m_module->selector();
+    OrvListView *list = selector->listView();
+    auto *render = qobject_cast<OrvItemRender *>(list->itemRender());
+    QVERIFY(render);
+    const int rows = m_module->model()->rowCount();
+    QVERIFY(rows > 0);
+    auto heights = [&] {
+        QList<int> result;
+        for (int row = 0; row < rows; ++row)
+            result << list->visualRect(m_module->model()->index(row, 0)).height();
+        return result;
+    };
+    const QList<int> first = heights();
+    selector->fitToContents(safeContentsRect(selector->parentWidget()));
+    list->doItemsLayout();
+    selector->fitToContents(safeContentsRect(selector->parentWidget()));
+    list->doItemsLayout();
+    QCOMPARE(heights(), first);
+    for (int row = 0; row < rows; ++row) {
+        OrvRenderOption option;
+        option.initFrom(list);
+        option.index = m_module->model()->index(row, 0);
+        option.rect = list->visualRect(option.index);
+        render->relayout(option);
+        OrvRenderItem *name = render->item(QStringLiteral("name"));
+        QVERIFY(name);
+        const QRect text = name->boundingRect(option);
+        QVERIFY2(!text.isEmpty(), qPrintable(QString::number(row)));
+        // Room above and below the text inside the bar, and to its left.
+        QVERIFY2(text.top() - option.rect.top() >= 4, qPrintable(QString::number(row)));
+        QVERIFY2(option.rect.bottom() - text.bottom() >= 4, qPrintable(QString::number(row)));
+        QVERIFY2(text.left() - option.rect.left() >= 8, qPrintable(QString::number(row)));
+        // Painting lays the row out again at its own height: it stays put.
+        render->relayout(option);
+        QCOMPARE(name->boundingRect(option), text);
+        QCOMPARE(render->sizeHint(option, option.index).height(), option.rect.height());
+    }
 }
 
 // Return grades the movie's first content copy with the highlighted grade;

@@ -180,13 +180,14 @@ void OrvZuMovieInfoWidgetPrivate::placeRate(QLabel *icon, QLabel *rate)
         if (icon->pixmap().height() != height)
             icon->setPixmap(height == badge.height() ? badge : badge.scaledToHeight(height, Qt::SmoothTransformation));
     }
-    // The value is written over the badge's right end; a badge narrower
-    // than its value (or none) is widened to hold it.
+    // The value is written over the badge's right end, clear of its sign
+    // and of the end itself; a badge narrower than that (or none) is
+    // widened to hold it.
     rate->resize(qMax(rate->width(), rate->sizeHint().width()), rate->height());
-    icon->resize(icon->sizeHint().expandedTo(QSize(rate->width(), 0)));
+    icon->resize(icon->sizeHint().expandedTo(QSize(rateSignRoom + rate->width() + rateInset, 0)));
     rate->resize(rate->width(), icon->height());
     placedHeights.insert(rate, rate->height());
-    rate->move(icon->geometry().right() + 1 - rate->width(), icon->y());
+    rate->move(icon->geometry().right() + 1 - rateInset - rate->width(), icon->y());
 }
 
 void OrvZuMovieInfoWidgetPrivate::setBadge(QLabel *icon, const QPixmap &badge)
@@ -670,6 +671,28 @@ int OrvZuMovieInfoWidget::labelSpacing() const
 void OrvZuMovieInfoWidget::setLabelSpacing(int spacing)
 {
     d->labelSpacing = qMax(0, spacing);
+}
+
+int OrvZuMovieInfoWidget::rateSignRoom() const
+{
+    return d->rateSignRoom;
+}
+
+void OrvZuMovieInfoWidget::setRateSignRoom(int room)
+{
+    d->rateSignRoom = qMax(0, room);
+    d->relayoutAndUpdate();
+}
+
+int OrvZuMovieInfoWidget::rateInset() const
+{
+    return d->rateInset;
+}
+
+void OrvZuMovieInfoWidget::setRateInset(int inset)
+{
+    d->rateInset = qMax(0, inset);
+    d->relayoutAndUpdate();
 }
 
 QFont OrvZuMovieInfoWidget::nameLabelFont() const

@@ -27,6 +27,10 @@ class OrvZuMovieInfoWidget : public QWidget, public OrvGui::OrvLineStops
     Q_PROPERTY(int genreDurationSpacing READ genreDurationSpacing WRITE setGenreDurationSpacing)
     Q_PROPERTY(int timeSpacing READ timeSpacing WRITE setTimeSpacing)
     Q_PROPERTY(int labelSpacing READ labelSpacing WRITE setLabelSpacing)
+    // The left part of a rating badge that holds its sign, and the room
+    // between a rate and the badge's right end: the rate keeps between them.
+    Q_PROPERTY(int rateSignRoom READ rateSignRoom WRITE setRateSignRoom)
+    Q_PROPERTY(int rateInset READ rateInset WRITE setRateInset)
     Q_PROPERTY(QFont nameLabelFont READ nameLabelFont WRITE setNameLabelFont)
 public:
     enum Mode {
@@ -85,6 +89,10 @@ public:
     void setTimeSpacing(int spacing);
     int labelSpacing() const;
     void setLabelSpacing(int spacing);
+    int rateSignRoom() const;
+    void setRateSignRoom(int room);
+    int rateInset() const;
+    void setRateInset(int inset);
     QFont nameLabelFont() const;
     void setNameLabelFont(const QFont &font);
 

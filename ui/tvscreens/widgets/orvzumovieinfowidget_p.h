@@ -97,6 +97,8 @@ public:
     int genreDurationSpacing = 16;
     int timeSpacing = 8;
     int labelSpacing = 8;
+    int rateSignRoom = 0;
+    int rateInset = 0;
     int statusDataRole = 99;
     QPersistentModelIndex contentIndex;
     // False when no room is left under the other blocks: the description

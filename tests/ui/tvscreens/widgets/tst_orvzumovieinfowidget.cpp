@@ -984,6 +984,46 @@ private Q_SLOTS:
         }
     }
 
+    // A rate keeps clear of its badge's sign and of the badge's right end;
+    // a badge too narrow for both is widened.
+    void ratesKeepClearOfTheSign_data()
+    {
+        QTest::addColumn<QSize>("badge");
+        QTest::newRow("room for the rate") << QSize(96, 30);
+        QTest::newRow("too narrow") << QSize(60, 30);
+    }
+
+    void ratesKeepClearOfTheSign()
+    {
+        QFETCH(QSize, badge);
+        const int signRoom = 36;
+        const int inset = 6;
+        QStandardItemModel model;
+        model.appendRow(movieItem(fullMovie()));
+        QWidget window;
+        window.resize(WidgetSize);
+        OrvZuMovieInfoWidget *info = makeInfo(&window, OrvZuMovieInfoWidget::DetailedMode);
+        QVERIFY(info->setProperty("rateSignRoom", signRoom));
+        QVERIFY(info->setProperty("rateInset", inset));
+        info->setRatingIcon(solidPixmap(badge));
+        info->setImdbIcon(solidPixmap(badge));
+        info->setKinopIcon(solidPixmap(badge));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        info->setContentIndex(model.index(0, 0));
+        Private *d = Private::get(info);
+        const QList<QPair<QLabel *, QLabel *>> rows{
+            {d->ratingIconLabel, d->ratingValueLabel}, {d->imdbIconLabel, d->imdbRateLabel}, {d->kinopIconLabel, d->kinopRateLabel}};
+        for (const auto &row : rows) {
+            const QRect icon = row.first->geometry();
+            const QRect value = row.second->geometry();
+            QVERIFY2(value.left() >= icon.left() + signRoom, qPrintable(row.second->text()));
+            QCOMPARE(value.right(), icon.right() - inset);
+            QCOMPARE(icon.width(), qMax(badge.width(), signRoom + value.width() + inset));
+            QVERIFY(QFontMetrics(row.second->font()).horizontalAdvance(row.second->text()) <= value.width());
+        }
+    }
+
     // The style sizes the values for reading across the room: a badge
     // lower than its value grows to the value's height in its own
     // proportions, a taller one stays as it is; the value stays on it.
