@@ -490,7 +490,8 @@ void relayoutProgramInfoPanelRender(OrvItemRender *render, const OrvRenderOption
                       "iconSpacing");
     if (!programLayoutsFits(render, "program-icons", option, textFoot))
         programLayoutsPutAway(render, "program-icons", foot);
-    // A programme that has not begun has no progress: no empty bar for it.
+    // A programme that has not begun (neither on air, role 44, nor over,
+    // role 46) has no progress: no empty bar for it.
     if (option.index.isValid() && !option.index.data(44).toBool() && !option.index.data(46).toBool())
         programLayoutsPutAway(render, "progress-bar", foot);
 
