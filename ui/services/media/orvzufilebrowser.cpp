@@ -620,6 +620,14 @@ void OrvZuFileBrowser::resizeEvent(QResizeEvent *event)
     d->relayout();
 }
 
+bool OrvZuFileBrowser::event(QEvent *event)
+{
+    // The header asks for another height when the path appears or goes.
+    if (event->type() == QEvent::LayoutRequest && d->header->height() != d->header->sizeHint().height())
+        d->relayout();
+    return QWidget::event(event);
+}
+
 void OrvZuFileBrowser::customEvent(QEvent *event)
 {
     if (int(event->type()) == OrvStyleManager::RelayoutEvent)

@@ -106,6 +106,7 @@ Q_SIGNALS:
     void updateSourceModel();
 
 protected:
+    bool event(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void customEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;

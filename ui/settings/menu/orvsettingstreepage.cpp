@@ -83,7 +83,10 @@ void OrvSettingsTreePagePrivate::init()
 void OrvSettingsTreePagePrivate::relayout()
 {
     const QRect contents = owner->contentsRect();
-    // As high as it asks, as wide as the page: the path may be long.
+    // As wide as the page, its texts first (the path is elided to that
+    // width), then as high as they ask: a path adds a line.
+    headerWidget->resize(contents.width(), headerWidget->height());
+    updateHeader();
     headerWidget->resize(contents.width(), qMin(headerWidget->sizeHint().height(), contents.height()));
     alignWidget(headerWidget, Qt::AlignTop | Qt::AlignLeft);
     // Under the header, in whole rows: a long level ends on a row's edge,
@@ -91,7 +94,6 @@ void OrvSettingsTreePagePrivate::relayout()
     listView->setGeometry(contents.left(), contents.top() + headerWidget->height(), contents.width(),
                           listView->wholeRowsHeight(listArea().height()));
     placeKeyboard();
-    updateHeader();
 }
 
 void OrvSettingsTreePagePrivate::showList()
@@ -236,6 +238,15 @@ void OrvSettingsTreePage::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     d->relayout();
+}
+
+bool OrvSettingsTreePage::event(QEvent *event)
+{
+    // The header asks for another height when the path appears or goes.
+    if (event->type() == QEvent::LayoutRequest
+        && d->headerWidget->height() != qMin(d->headerWidget->sizeHint().height(), contentsRect().height()))
+        d->relayout();
+    return QWidget::event(event);
 }
 
 void OrvSettingsTreePage::customEvent(QEvent *event)

@@ -276,6 +276,13 @@ private Q_SLOTS:
         const QRect label = browser->infoLabel()->geometry();
         QVERIFY2(label.right() > browser->infoWidget()->geometry().center().x(), qPrintable(QString::number(label.right())));
         QVERIFY(label.right() < 1280 - 64);
+        // A path named once the browser shows takes a line of its own above
+        // the text.
+        browser->setHeaderLabel(QStringLiteral("USB"));
+        browser->setCurrentPath(QStringLiteral("Устройства"));
+        const OrvZuHeaderWidget *header = browser->headerWidget();
+        QTRY_COMPARE(header->height(), header->sizeHint().height());
+        QVERIFY(browser->infoLabel()->y() > header->geometry().bottom());
         fileModel.setStringList({QStringLiteral("Фото"), QStringLiteral("Video")});
         QVERIFY(!browser->infoLabel()->isVisible());
         QVERIFY(browser->infoWidget()->isVisible());

@@ -13,6 +13,7 @@
 #include "windowkeys.h"
 
 #include <QtTest/QSignalSpy>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QWidget>
 
 namespace {
@@ -53,6 +54,24 @@ class tst_OrvSettingsTreePage : public QObject
         QVERIFY(page->listView()->hasFocus());
     }
     void press(int key) { WindowKeys::press(window.get(), key); }
+    // Title and path each whole in the header, one under the other, the
+    // list under both.
+    bool headerLinesApart() const
+    {
+        const OrvZuHeaderWidget *header = page->headerWidget();
+        QList<const QLabel *> lines;
+        for (const QLabel *label : header->findChildren<QLabel *>()) {
+            if (label->isVisible() && !label->text().isEmpty())
+                lines << label;
+        }
+        if (lines.size() != 2 || lines[0]->geometry().intersects(lines[1]->geometry()))
+            return false;
+        for (const QLabel *line : lines) {
+            if (!header->rect().contains(line->geometry()) || line->height() < line->sizeHint().height())
+                return false;
+        }
+        return page->listView()->geometry().top() > header->geometry().bottom();
+    }
 
 private Q_SLOTS:
     void init()
@@ -76,6 +95,8 @@ private Q_SLOTS:
         press(Qt::Key_Return);
         QCOMPARE(page->listView()->rootIndex(), rig->find({"SYSTEM_SETTINGS", "VIDEO_OUTPUT"}));
         QCOMPARE(page->headerWidget()->subHeaderText(), QStringLiteral("VIDEO_OUTPUT"));
+        // The path takes a line of its own: the title stays whole above it.
+        QTRY_VERIFY(headerLinesApart());
         press(Qt::Key_Down);
         QCOMPARE(page->listView()->currentIndex(), rig->find({"SYSTEM_SETTINGS", "VIDEO_OUTPUT", "RESOLUTION"}));
         press(Qt::Key_Right); // opens like OK
