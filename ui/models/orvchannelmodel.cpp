@@ -11,6 +11,8 @@
 #include "platform/client/orvsdpuserprofile.h"
 #include "toolkit/orvuihelpers.h"
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QEvent>
 #include <QtCore/QSet>
 
 #include <algorithm>
@@ -41,6 +43,8 @@ OrvChannelModel::OrvChannelModel(QObject *parent)
         connect(m_source, &OrvBtvModelSource::changeEvent, this, &OrvChannelModel::onChangeEvent);
     }
     rebuild();
+    if (QCoreApplication *app = QCoreApplication::instance())
+        app->installEventFilter(this);
 }
 
 OrvChannelModel::~OrvChannelModel() = default;
@@ -67,6 +71,14 @@ void OrvChannelModel::rebuild()
     }
     setBranches(tr("FAVOURITE_CHANNELS"), favourites, tr("OTHER_CHANNELS"), all);
     m_storedOrder = favouriteBranchIds();
+}
+
+bool OrvChannelModel::eventFilter(QObject *watched, QEvent *event)
+{
+    // The branch titles follow the interface's language.
+    if (event->type() == QEvent::LanguageChange && watched == QCoreApplication::instance())
+        setBranchTitles(tr("FAVOURITE_CHANNELS"), tr("OTHER_CHANNELS"));
+    return OrvZuBaseChannelModel::eventFilter(watched, event);
 }
 
 void OrvChannelModel::onChangeEvent(OrvSDPBTVModuleEvent event)

@@ -42,6 +42,7 @@ public Q_SLOTS:
     void rebuild();
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     bool storeFavourite(const OrvDataStorageItem &channel) override;
     bool dropFavourite(const OrvDataStorageItem &channel) override;
     QVariant channelData(const OrvDataStorageItem &channel, int role) const override;

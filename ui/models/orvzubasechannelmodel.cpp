@@ -93,4 +93,11 @@ void OrvZuBaseChannelModel::setBranches(const QString &favouriteTitle, const QLi
     resetTree({Branch(OrvDataStorageItem(), favourites), Branch(OrvDataStorageItem(), all)});
 }
 
+void OrvZuBaseChannelModel::setBranchTitles(const QString &favouriteTitle, const QString &allTitle)
+{
+    m_titles[FavouriteGroupRow] = favouriteTitle;
+    m_titles[AllChannelsGroupRow] = allTitle;
+    Q_EMIT dataChanged(index(FavouriteGroupRow, 0), index(AllChannelsGroupRow, 0), {10000});
+}
+
 #include "moc_orvzubasechannelmodel.cpp"

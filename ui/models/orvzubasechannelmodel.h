@@ -50,6 +50,8 @@ protected:
     // Rebuilds both branches (a reset) with the group titles given.
     void setBranches(const QString &favouriteTitle, const QList<OrvDataStorageItem> &favourites, const QString &allTitle,
                      const QList<OrvDataStorageItem> &all);
+    // Renames both branches in place (the rows stay).
+    void setBranchTitles(const QString &favouriteTitle, const QString &allTitle);
     bool isFavouriteRow(const QModelIndex &index) const;
     // The channel ids of the favourites branch, in row order.
     QList<int> favouriteBranchIds() const;

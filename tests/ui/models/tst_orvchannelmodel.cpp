@@ -12,6 +12,8 @@
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
+#include <QtCore/QTranslator>
+
 namespace {
 QList<int> branchIds(const QAbstractItemModel &model, const QModelIndex &parent)
 {
@@ -75,6 +77,36 @@ private Q_SLOTS:
                  Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled);
         QCOMPARE(model.flags(model.index(0, 0, model.allChannelsParent())), Qt::ItemIsSelectable | Qt::ItemIsEnabled);
         QCOMPARE(model.flags(QModelIndex()), Qt::NoItemFlags);
+    }
+
+    // A language change renames the branches and keeps their rows.
+    void branchTitlesFollowTheLanguage()
+    {
+        struct English : QTranslator
+        {
+            bool isEmpty() const override { return false; }
+            QString translate(const char *context, const char *id, const char *, int) const override
+            {
+                if (qstrcmp(context, "OrvChannelModel") != 0)
+                    return QString();
+                return qstrcmp(id, "FAVOURITE_CHANNELS") == 0 ? QStringLiteral("Favourite channels")
+                       : qstrcmp(id, "OTHER_CHANNELS") == 0  ? QStringLiteral("All channels")
+                                                              : QString();
+            }
+        } english;
+        OrvChannelModel model;
+        QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+        QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+        QVERIFY(QCoreApplication::installTranslator(&english));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        const QString favourites = model.favouriteParent().data(10000).toString();
+        const QString all = model.allChannelsParent().data(10000).toString();
+        QCoreApplication::removeTranslator(&english);
+        QCOMPARE(favourites, QStringLiteral("Favourite channels"));
+        QCOMPARE(all, QStringLiteral("All channels"));
+        QVERIFY(!changed.isEmpty());
+        QCOMPARE(reset.count(), 0);
+        QCOMPARE(branchIds(model, model.favouriteParent()), (QList<int>{4, 2}));
     }
 
     void roles_data()
