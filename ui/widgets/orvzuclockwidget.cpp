@@ -3,6 +3,7 @@
 #include "core/orvtime.h"
 
 #include <QtCore/QDateTime>
+#include <QtCore/QEvent>
 #include <QtCore/QTimer>
 #include <QtGui/QPainter>
 #include <QtGui/QPixmap>
@@ -15,7 +16,7 @@ const int s_iconSpacing = 8;
 OrvZuClockWidget::OrvZuClockWidget(QWidget *parent) : QWidget(parent), m_timer(new QTimer(this))
 {
     m_timer->setInterval(1000);
-    connect(m_timer, &QTimer::timeout, this, qOverload<>(&QWidget::update));
+    connect(m_timer, &QTimer::timeout, this, &OrvZuClockWidget::refresh);
 }
 
 OrvZuClockWidget::~OrvZuClockWidget() = default;
@@ -109,8 +110,26 @@ void OrvZuClockWidget::paintEvent(QPaintEvent *)
     painter.drawText(textRect, int(m_alignment), shown);
 }
 
+void OrvZuClockWidget::refresh()
+{
+    const QSize hint = sizeHint();
+    if (hint != m_lastHint) {
+        m_lastHint = hint;
+        updateGeometry();
+    }
+    update();
+}
+
+void OrvZuClockWidget::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LocaleChange || event->type() == QEvent::FontChange)
+        refresh();
+    QWidget::changeEvent(event);
+}
+
 void OrvZuClockWidget::showEvent(QShowEvent *event)
 {
+    m_lastHint = sizeHint();
     m_timer->start();
     QWidget::showEvent(event);
 }

@@ -9,7 +9,8 @@ class QTimer;
 // The clock of the screens' headers: the application time in its format
 // ("hh:mm" unless set), with the one default icon that the main window
 // sets once its style is loaded in front of it. It repaints every second
-// while shown.
+// while shown, and asks its owner for a new place (a layout request) when
+// the text needs another size.
 class OrvZuClockWidget : public QWidget
 {
     Q_OBJECT
@@ -40,9 +41,15 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    // Repaints; a text that asks for another size (a new day, month names
+    // of another language) asks the owner for another place.
+    void refresh();
+
     QTimer *m_timer;
+    QSize m_lastHint;
     QString m_format = QStringLiteral("hh:mm");
     Qt::Alignment m_alignment = Qt::AlignRight | Qt::AlignVCenter;
     bool m_iconEnabled = true;

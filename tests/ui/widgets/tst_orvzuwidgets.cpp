@@ -11,6 +11,7 @@
 
 #include <QTest>
 #include <QtCore/QLocale>
+#include <QtCore/QScopeGuard>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>
 #include <QtGui/QStandardItemModel>
@@ -238,6 +239,36 @@ private Q_SLOTS:
         clock.setTextAlignment(Qt::AlignLeft);
         QCOMPARE(clock.textAlignment(), Qt::Alignment(Qt::AlignLeft));
         orv_unfreezeTime();
+    }
+
+    // Month names of another language ask the shown clock's owner for a new
+    // place; the same text asks nothing.
+    void clockAsksForRoomInAnotherLanguage()
+    {
+        orv_freezeTime(QDateTime(QDate(2026, 5, 1), QTime(9, 5)));
+        const auto unfreeze = qScopeGuard([] { orv_unfreezeTime(); });
+        struct Owner : QWidget
+        {
+            int requests = 0;
+            bool event(QEvent *event) override
+            {
+                requests += event->type() == QEvent::LayoutRequest;
+                return QWidget::event(event);
+            }
+        } owner;
+        owner.setLocale(QLocale(QLocale::English, QLocale::UnitedKingdom));
+        auto *clock = new OrvZuClockWidget(&owner);
+        clock->setDateTimeFormat(QStringLiteral("d MMMM  hh:mm"));
+        owner.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&owner));
+        QCoreApplication::sendPostedEvents(&owner, QEvent::LayoutRequest);
+        owner.requests = 0;
+        owner.setLocale(QLocale(QLocale::English, QLocale::UnitedKingdom));
+        QCoreApplication::sendPostedEvents(&owner, QEvent::LayoutRequest);
+        QCOMPARE(owner.requests, 0);
+        owner.setLocale(QLocale(QLocale::Russian, QLocale::Russia)); // "1 мая" for "1 May"
+        QCoreApplication::sendPostedEvents(&owner, QEvent::LayoutRequest);
+        QCOMPARE(owner.requests, 1);
     }
 
     void radioButtonBoxSelects()

@@ -622,8 +622,10 @@ void OrvZuFileBrowser::resizeEvent(QResizeEvent *event)
 
 bool OrvZuFileBrowser::event(QEvent *event)
 {
-    // The header asks for another height when the path appears or goes.
-    if (event->type() == QEvent::LayoutRequest && d->header->height() != d->header->sizeHint().height())
+    // The header asks for another height when the path appears or goes; the
+    // clock's text may outgrow its place (a new day, another language).
+    if (event->type() == QEvent::LayoutRequest
+        && (d->header->height() != d->header->sizeHint().height() || d->clock->width() < d->clock->sizeHint().width()))
         d->relayout();
     return QWidget::event(event);
 }

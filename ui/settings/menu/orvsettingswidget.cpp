@@ -237,6 +237,14 @@ void OrvSettingsWidget::customEvent(QEvent *event)
     QWidget::customEvent(event);
 }
 
+bool OrvSettingsWidget::event(QEvent *event)
+{
+    // The clock's text outgrew its place (a new day, another language).
+    if (event->type() == QEvent::LayoutRequest && d->clockLabel->width() < d->clockLabel->sizeHint().width())
+        d->relayout();
+    return QWidget::event(event);
+}
+
 void OrvSettingsWidget::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange)

@@ -45,6 +45,7 @@ public Q_SLOTS:
     void resetToInitialState();
 
 protected:
+    bool event(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void customEvent(QEvent *event) override;
     void changeEvent(QEvent *event) override;

@@ -270,6 +270,15 @@ QSize OrvZuStatusLine::sizeHint() const
     return Zu::StatusLineView::sizeHint();
 }
 
+bool OrvZuStatusLine::event(QEvent *event)
+{
+    // The clock's text needs another width (a new day, another language):
+    // the temperature and the name make room for it.
+    if (event->type() == QEvent::LayoutRequest && d_func()->clock->size() != d_func()->clock->sizeHint())
+        d_func()->relayout();
+    return Zu::StatusLineView::event(event);
+}
+
 void OrvZuStatusLine::customEvent(QEvent *event)
 {
     if (int(event->type()) == OrvAbstractItemView::StylesAppliedEvent)

@@ -2,9 +2,11 @@
 // back, the rebuilt profile menu, and the time dialog answered by keys.
 #include "infrastructure/helpers/orvwidgethelpers.h"
 #include "core/orvkeycodes.h"
+#include "core/orvtime.h"
 #include "settings/menu/orvsettingstreepage.h"
 #include "settings/menu/orvsettingswidget.h"
 #include "toolkit/orvlistview.h"
+#include "widgets/orvzuclockwidget.h"
 #include "widgets/orvzudatetimedialog.h"
 #include "widgets/orvzumenuwindow.h"
 
@@ -12,6 +14,7 @@
 #include "windowkeys.h"
 
 #include <QtWidgets/QLabel>
+#include <QtCore/QScopeGuard>
 #include <QtCore/QTimer>
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QApplication>
@@ -117,6 +120,29 @@ private Q_SLOTS:
         QCoreApplication::sendEvent(widget->startPage()->listView(), &home);
         QVERIFY(!home.isAccepted());
         QCOMPARE(widget->startPage()->currentIndex(), rig->find({"SYSTEM_SETTINGS"}));
+    }
+
+    // A new day with a longer date keeps the whole clock inside the safe
+    // area, at the screen's right.
+    void clockKeepsItsWholeDate()
+    {
+        orv_freezeTime(QDateTime(QDate(2026, 5, 1), QTime(12, 0)));
+        const auto unfreeze = qScopeGuard([] { orv_unfreezeTime(); });
+        QWidget screen;
+        screen.resize(1280, 720);
+        auto *settings = new OrvSettingsWidget(&screen);
+        settings->setGeometry(screen.rect());
+        settings->setSettingsModel(rig->model.get());
+        settings->resetToInitialState();
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        auto *clock = settings->findChild<OrvZuClockWidget *>();
+        QVERIFY(clock && clock->isVisible());
+        const int before = clock->width();
+        orv_stepFrozenTime(qint64(244) * 24 * 3600 * 1000); // 31 December
+        QTRY_VERIFY(clock->width() > before);
+        QVERIFY(clock->width() >= clock->sizeHint().width());
+        QVERIFY(safeAreaRect(screen.size()).contains(clock->geometry()));
     }
 
     void timeDialog_data()

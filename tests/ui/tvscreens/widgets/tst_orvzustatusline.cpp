@@ -6,7 +6,10 @@
 #include "tvscreens/widgets/orvzustatusline.h"
 
 #include "paintrecorder.h"
+#include "core/orvtime.h"
 #include "widgets/orvzuclockwidget.h"
+
+#include <QtCore/QScopeGuard>
 
 #include <QtGui/QFontMetrics>
 #include <QtGui/QPaintEvent>
@@ -88,6 +91,23 @@ class tst_OrvZuStatusLine : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // A new day with a longer date: the clock keeps its whole text at the
+    // right edge, the temperature moves left of it.
+    void clockMakesRoomForALongerDate()
+    {
+        orv_freezeTime(QDateTime(QDate(2026, 5, 1), QTime(12, 0)));
+        const auto unfreeze = qScopeGuard([] { orv_unfreezeTime(); });
+        Rig rig;
+        OrvZuClockWidget *clock = rig.line->clock();
+        QCOMPARE(clock->size(), clock->sizeHint());
+        const int before = clock->width();
+        orv_stepFrozenTime(qint64(244) * 24 * 3600 * 1000); // 31 December
+        QTRY_VERIFY(clock->width() > before);
+        QCOMPARE(clock->size(), clock->sizeHint());
+        QCOMPARE(clock->geometry().right(), rig.contents().right());
+        QCOMPARE(rig.line->temperatureLabel()->geometry().right(), clock->x() - 16);
+    }
+
     void fixedPartsLieInTheirPlaces()
     {
         Rig rig;
