@@ -305,9 +305,11 @@ void settingsPage(QWidget *page, bool items)
     auto *controller = new OrvPlayerWidgetController(video, sources);
     controller->reload();
     OrvPlayerSettingsWidget *panel = controller->settingsWidget();
-    Gallery::afterStyles([controller, panel, video, items] {
-        panel->setGeometry(QRect(0, 0, video->width() / 2, video->height() * 3 / 5));
-        panel->move((video->width() - panel->width()) / 2, (video->height() - panel->height()) / 2);
+    // The panel takes its own size and place as it opens. The program's
+    // language was set long before: its change reaches the panel first, so
+    // that it does not reset the open page's header afterwards.
+    Gallery::afterStyles([controller, panel, items] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
         controller->showSettings();
         if (items) {
             QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);

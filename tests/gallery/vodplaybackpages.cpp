@@ -29,6 +29,7 @@
 #include "vodscreens/moodlistmodule.h"
 #include "vodscreens/movieratingeditmodule.h"
 #include "vodscreens/movieroulettemenumodule.h"
+#include "vodscreens/moviecardmodelmaker.h"
 #include "vodscreens/movieroulettemodule.h"
 #include "vodscreens/playlistplayer.h"
 #include "vodscreens/videoplaybackmodule.h"
@@ -44,6 +45,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -106,6 +108,10 @@ struct VodPlaybackData
     QString posters;
     // The program's player over the in-memory SDK.
     OrvPlayer *sdkPlayer = nullptr;
+    // The episode strip's buttons as the program makes them, over this
+    // catalogue and its services; other pages install card models of
+    // their own, so each page installs these again.
+    std::unique_ptr<Zu::Vod::Presentation::MovieCardModelMaker> cards;
     bool loaded = false;
 };
 
@@ -134,6 +140,7 @@ VodPlaybackData *vodPlaybackData(QWidget *page)
         Gallery::programClient(page, data->rig.vod.client.get());
         data->rig.makeCurrent();
         vodPlaybackOwnPlayer(data);
+        Zu::MovieCardModelFactory::setInstance(data->cards.get());
         return data;
     }
     // The program's player over the in-memory SDK, its settings in a
@@ -206,6 +213,17 @@ VodPlaybackData *vodPlaybackData(QWidget *page)
 
     data->play.start(vod, &data->shell);
     data->shell.facade = data->play.facade.get();
+    // Read when each card is made: the services are made again with the
+    // player.
+    data->cards = std::make_unique<Zu::Vod::Presentation::MovieCardModelMaker>([] {
+        Zu::Vod::Presentation::MovieCardModelMaker::Parts parts;
+        parts.vodModule = data->rig.vod.module.get();
+        parts.purchaseRecords = parts.vodModule->purchaseRecords();
+        parts.purchaseService = data->play.purchases.get();
+        parts.playbackService = data->play.playback.get();
+        return parts;
+    });
+    Zu::MovieCardModelFactory::setInstance(data->cards.get());
 
     // The moods and the picture grades as the platform sends them.
     vod.sim.setAnswer(QStringLiteral("VodMoods/list_stb"),

@@ -99,6 +99,14 @@ void OrvPlayerSettingsWidget::dizShow()
     QWidget *view = currentView();
     if (!view)
         return;
+    // Over whatever screen opened it: at its styled size, never past the
+    // safe area, in the middle of it.
+    if (QWidget *screen = parentWidget()) {
+        const QRect room = safeContentsRect(screen);
+        QRect placed(QPoint(0, 0), size().expandedTo(minimumSize()).boundedTo(room.size()));
+        placed.moveCenter(room.center());
+        setGeometry(placed);
+    }
     raise();
     show();
     view->show();

@@ -1,9 +1,12 @@
 // The player widget controller over the in-memory SDK's player: the settings
-// panel's keys through the window system, its categories, sending the
+// panel's keys through the window system, its categories, its place on
+// the screen under the program's look, sending the
 // profile once per closing after a choice, the hint pictures and the
 // subtitles widget's visibility.
 #include "playbacktestrig.h"
+#include "programstyles.h"
 
+#include "infrastructure/helpers/orvwidgethelpers.h"
 #include "playback/orvplayermanager.h"
 #include "playback/orvplayersettingsmodel.h"
 #include "playback/orvplayersettingswidget.h"
@@ -215,6 +218,59 @@ private Q_SLOTS:
         QCOMPARE(controllerTestCategories(controller->categoryModel()), ids);
         QCOMPARE(available.size(), 1);
         QCOMPARE(available.at(0).at(0).toBool(), !ids.isEmpty());
+    }
+
+    void panelFitsTheScreen_data()
+    {
+        QTest::addColumn<bool>("highDefinition");
+        QTest::addColumn<QSize>("screen");
+        QTest::newRow("hd") << true << QSize(1280, 720);
+        QTest::newRow("sd") << false << QSize(720, 576);
+    }
+    // Opened over a screen that never placed it, the panel stands in the
+    // middle of the safe area at its styled size, and both its pages show
+    // every row whole between the header and the close button.
+    void panelFitsTheScreen()
+    {
+        QFETCH(bool, highDefinition);
+        QFETCH(QSize, screen);
+        ProgramLook look(QStringLiteral(ORV_UI_BUILD_DIR), highDefinition);
+        QVERIFY(look.loaded);
+        QWidget page;
+        auto *video = new QWidget(&page);
+        OrvPlayerWidgetController::Sources sources;
+        sources.manager = manager.get();
+        sources.profiles = &profiles;
+        auto *own = new OrvPlayerWidgetController(video, sources);
+        QVERIFY(look.apply(&page, screen));
+        video->setGeometry(page.rect());
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        setTracks(4, 1);
+        own->reload();
+        own->showSettings();
+        OrvPlayerSettingsWidget *panel = own->settingsWidget();
+        const QRect safe = safeAreaRect(screen);
+        const QRect placed = panel->geometry();
+        QVERIFY2(safe.contains(placed), qPrintable(QStringLiteral("panel at %1,%2 %3x%4")
+                                                       .arg(placed.x()).arg(placed.y()).arg(placed.width()).arg(placed.height())));
+        QVERIFY(qAbs(placed.center().x() - safe.center().x()) <= 1);
+        QVERIFY(qAbs(placed.center().y() - safe.center().y()) <= 1);
+        for (int page = 0; page < 2; ++page) {
+            if (page == 1)
+                QTest::keyClick(own->categoryView(), Qt::Key_Right);
+            auto *view = qobject_cast<OrvListView *>(panel->currentView());
+            QVERIFY(view && view->isVisible());
+            QVERIFY(view->geometry().top() > 0);
+            QVERIFY(view->geometry().bottom() < panel->buttonBox()->geometry().top());
+            QAbstractItemModel *rows = view->model();
+            QVERIFY(rows->rowCount() >= (page == 0 ? 2 : 4));
+            for (int row = 0; row < rows->rowCount(); ++row) {
+                const QRect shown = view->visualRect(rows->index(row, 0));
+                QVERIFY2(view->contentsRect().contains(shown),
+                         qPrintable(QStringLiteral("page %1 row %2 at %3..%4").arg(page).arg(row).arg(shown.top()).arg(shown.bottom())));
+            }
+        }
     }
 
     // A choice is sent once, when the panel closes; no choice sends nothing.
