@@ -85,6 +85,16 @@ void OrvZuCategorizedContentWindow::setObjectNameToCategoryPanel(const QString &
 void OrvZuCategorizedContentWindow::setCategoryModel(QAbstractItemModel *model)
 {
     m_panel->setModel(model);
+    for (const QMetaObject::Connection &connection : std::as_const(m_categoryNames))
+        disconnect(connection);
+    m_categoryNames.clear();
+    // Categories renamed in place (another language) rename the header.
+    if (model) {
+        const auto rename = [this] { updateHeaderFromCategory(); };
+        m_categoryNames << connect(model, &QAbstractItemModel::dataChanged, this, rename)
+                        << connect(model, &QAbstractItemModel::layoutChanged, this, rename)
+                        << connect(model, &QAbstractItemModel::modelReset, this, rename);
+    }
 }
 
 QAbstractItemModel *OrvZuCategorizedContentWindow::categoryModel() const

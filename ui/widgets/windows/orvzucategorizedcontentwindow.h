@@ -159,6 +159,7 @@ private:
     QMap<int, QPointer<OrvZuContentFrame>> m_views;
     QMap<int, QPointer<QWidget>> m_details;
     QList<QMetaObject::Connection> m_modelConnections;
+    QList<QMetaObject::Connection> m_categoryNames;
     int m_active = -1;
     int m_lastRegistered = -1;
     int m_state = 0;

@@ -1278,6 +1278,15 @@ private Q_SLOTS:
         rig.window->setShowCounterInSubHeader(true);
         rig.window->setCurrentCategoryIndex(rig.categories->index(3, 0));
         QCOMPARE(rig.window->headerWidget()->headerText(), QStringLiteral("Documentaries with a rather long category name"));
+        // The category renamed in place (another language): the header follows.
+        rig.categories->setData(rig.categories->index(3, 0), QStringLiteral("Документальные"), Qt::DisplayRole);
+        QCOMPARE(rig.window->headerWidget()->headerText(), QStringLiteral("Документальные"));
+        {
+            const QSignalBlocker quiet(rig.categories);
+            rig.categories->setData(rig.categories->index(3, 0), QStringLiteral("Documentaries"), Qt::DisplayRole);
+        }
+        Q_EMIT rig.categories->layoutChanged(); // as a model that rebuilds its rows says it
+        QCOMPARE(rig.window->headerWidget()->headerText(), QStringLiteral("Documentaries"));
         rig.window->setCurrentContentIndex(rig.films->index(3, 0));
         QCOMPARE(rig.window->headerWidget()->subHeaderText(), QStringLiteral("4 of 5"));
         rig.window->setCategoryHeader(QStringLiteral("Фильмы"), QStringLiteral("Категории"));
