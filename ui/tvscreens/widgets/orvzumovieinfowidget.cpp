@@ -451,9 +451,10 @@ OrvZuMovieInfoWidget::OrvZuMovieInfoWidget(QWidget *parent) : QWidget(parent), d
     d->nameLabel->setDataRole(MovieInfoNameRole);
     d->nameLabel->setUppercase(true);
     d->statusText.setMaximumLinesCount(3);
-    // Genres too long for a line beside the duration wrap onto a second.
+    // Genres too long for a line beside the duration wrap onto a second;
+    // so do a year and countries too long for their line.
     d->genresText.setMaximumLinesCount(2);
-    d->yearCountryText.setMaximumLinesCount(1);
+    d->yearCountryText.setMaximumLinesCount(2);
     d->ageRatingText.setMaximumLinesCount(1);
     d->ageRatingText.setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     d->durationText.setMaximumLinesCount(1);

@@ -233,8 +233,9 @@ Tops expectedTops(const MovieRoles &record, bool detailed, bool durationLine, co
     else if (!durationLine && (record.contains(DurationRole) || record.contains(AgeRole)))
         y += lineHeight(textFont(), true);
     tops.yearCountry = y;
+    // So do a year and countries wider than the line.
     if (!yearCountry.isEmpty())
-        y += line + Spacing;
+        y += (QFontMetrics(textFont()).horizontalAdvance(yearCountry) > width ? 2 * line : line) + Spacing;
     if (durationLine) {
         tops.clock = y;
         if (record.contains(DurationRole) || record.contains(AgeRole))
