@@ -30,7 +30,9 @@ qint64 uptime()
 } // namespace
 
 OrvKeyboardPrivate::OrvKeyboardPrivate() : selectedFrame(new OrvRectDecorator)
-{ }
+{
+    ownFrame = static_cast<OrvRectDecorator *>(selectedFrame);
+}
 
 OrvKeyboardPrivate::~OrvKeyboardPrivate()
 {
@@ -491,7 +493,12 @@ int OrvKeyboard::buttonRadius() const
 
 void OrvKeyboard::setButtonRadius(int radius)
 {
-    d_func()->buttonRadius = radius;
+    Q_D(OrvKeyboard);
+    d->buttonRadius = radius;
+    // The focused key's highlight has the corners of the key under it.
+    if (d->ownFrame)
+        d->ownFrame->setCornerRadius(qMax(0, radius));
+    update();
 }
 
 int OrvKeyboard::buttonTextSpacing() const
@@ -527,6 +534,7 @@ void OrvKeyboard::setSelectedFrame(OrvDecorator *frame)
         return;
     delete d->selectedFrame;
     d->selectedFrame = frame;
+    d->ownFrame = nullptr;
 }
 
 OrvDecorator *OrvKeyboard::selectedFrame() const

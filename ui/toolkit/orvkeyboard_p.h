@@ -7,6 +7,7 @@
 #include <QtCore/QPair>
 #include <QtCore/QPoint>
 
+class OrvRectDecorator;
 class OrvRenderOption;
 class QPainter;
 
@@ -54,6 +55,8 @@ public:
     QList<int> rowBreaks;
     OrvKeyboardButton::ButtonGroups enabledGroups = OrvKeyboardButton::ButtonGroups(~0);
     OrvDecorator *selectedFrame = nullptr;
+    // The keyboard's own frame, rounded as its keys; null once replaced.
+    OrvRectDecorator *ownFrame = nullptr;
     bool needsLayout = false;
     bool widened = false;
     qint64 moveTime = -1; // uptime of the last handled arrow key

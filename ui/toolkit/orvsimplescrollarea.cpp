@@ -6,6 +6,7 @@
 #include <QtCore/QPointer>
 #include <QtGui/QFontMetrics>
 #include <QtGui/QKeyEvent>
+#include <QtGui/QPainter>
 #include <QtGui/QRegion>
 #include <QtWidgets/QLabel>
 
@@ -413,7 +414,24 @@ void OrvSimpleScrollArea::keyPressEvent(QKeyEvent *event)
 }
 
 void OrvSimpleScrollArea::paintEvent(QPaintEvent *)
-{ }
+{
+    // Under the last whole line the content's own background goes on to
+    // the viewport's end, as the bar beside it does: the panel does not
+    // stop short of its bar.
+    const QWidget *content = d->widget;
+    const QRegion mask = d->viewport->mask();
+    if (!content || !content->autoFillBackground() || mask.isEmpty())
+        return;
+    const QRect port = d->viewport->geometry();
+    const QRect page = QRect(d->viewport->mapTo(this, content->pos()), content->size()) & port;
+    const QRegion strip = (QRegion(page) - mask.translated(port.topLeft())) & QRegion(page);
+    if (strip.isEmpty())
+        return;
+    QPainter painter(this);
+    const QBrush background = content->palette().brush(content->backgroundRole());
+    for (const QRect &rect : strip)
+        painter.fillRect(rect, background);
+}
 
 void OrvSimpleScrollArea::resizeEvent(QResizeEvent *)
 {

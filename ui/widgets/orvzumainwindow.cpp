@@ -83,6 +83,7 @@ public:
     QList<Shelf> shelves;
     int currentShelf = -1;
     bool scrollAnimationEnabled = false;
+    int keyHintHeight = 0;
     QPropertyAnimation *shelfScroll = nullptr;
     Zu::HomeShelfSource *shelfSource = nullptr;
     QPointer<OrvRender> shelfRender;
@@ -157,7 +158,9 @@ void OrvZuMainWindowPrivate::relayout()
 
     // The menu and promo widget, then the shelves below it.
     const int contentTop = top + bar + gap;
-    const int contentHeight = qMax(0, h - contentTop - top);
+    // The key hints' band covers the bottom margin and more when shown.
+    const int bottom = qMax(top, keyHintHeight);
+    const int contentHeight = qMax(0, h - contentTop - bottom);
     // The menu and band need their full height, or the menu's top slides
     // under the top line; the shelves take what is left.
     const int menuNeeds = menu ? menu->minimumSizeHint().height() : 0;
@@ -221,8 +224,13 @@ int OrvZuMainWindowPrivate::wholeTilesWidth(OrvListView *list, int itemWidth, in
     // tile then begins right at its start, as its last ends at its end.
     list->setMargin(-1);
     const int margin = spacing;
-    // The next tile would begin right at the row's end.
-    const int tiles = qMax(1, (available - margin) / (itemWidth + spacing));
+    // The next tile would begin right at the row's end; a shelf of fewer
+    // covers ends after its last one.
+    int tiles = qMax(1, (available - margin) / (itemWidth + spacing));
+    if (const QAbstractItemModel *model = list->model()) {
+        if (model->rowCount() > 0)
+            tiles = qMin(tiles, model->rowCount());
+    }
     return qMin(available, margin + tiles * (itemWidth + spacing));
 }
 
@@ -340,6 +348,10 @@ void OrvZuMainWindow::createVodShelves()
             OrvListView *list = shelf.list;
             connect(model, &QAbstractItemModel::modelReset, list, [list] { OrvZuMainWindowPrivate::ensureCurrent(list); });
             connect(model, &QAbstractItemModel::rowsInserted, list, [list] { OrvZuMainWindowPrivate::ensureCurrent(list); });
+            // The row is as long as its covers.
+            connect(model, &QAbstractItemModel::modelReset, this, [this] { d->relayout(); });
+            connect(model, &QAbstractItemModel::rowsInserted, this, [this] { d->relayout(); });
+            connect(model, &QAbstractItemModel::rowsRemoved, this, [this] { d->relayout(); });
             OrvZuMainWindowPrivate::ensureCurrent(list);
         }
         shelf.title->show();
@@ -473,6 +485,17 @@ void OrvZuMainWindow::setScrollAnimationEnabled(bool enabled)
     d->scrollAnimationEnabled = enabled;
     if (!enabled && d->shelfScroll->state() == QAbstractAnimation::Running)
         d->scrollToCurrentShelf();
+}
+
+int OrvZuMainWindow::keyHintHeight() const
+{
+    return d->keyHintHeight;
+}
+
+void OrvZuMainWindow::setKeyHintHeight(int height)
+{
+    d->keyHintHeight = qMax(0, height);
+    d->relayout();
 }
 
 bool OrvZuMainWindow::isUserProfileWindowVisible() const

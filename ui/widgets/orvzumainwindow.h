@@ -31,6 +31,7 @@ class OrvZuMainWindow : public Zu::MainWindowView
 {
     Q_OBJECT
     Q_PROPERTY(bool scrollAnimationEnabled READ isScrollAnimationEnabled WRITE setScrollAnimationEnabled)
+    Q_PROPERTY(int keyHintHeight READ keyHintHeight WRITE setKeyHintHeight)
 public:
     explicit OrvZuMainWindow(QWidget *parent = nullptr);
     ~OrvZuMainWindow() override;
@@ -62,6 +63,9 @@ public:
 
     bool isScrollAnimationEnabled() const;
     void setScrollAnimationEnabled(bool enabled);
+
+    int keyHintHeight() const;
+    void setKeyHintHeight(int height);
 
     bool isUserProfileWindowVisible() const;
     QWidget *userProfileWindow() const;

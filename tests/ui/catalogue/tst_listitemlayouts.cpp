@@ -156,6 +156,8 @@ private Q_SLOTS:
     void textOnItsOwnBandKeepsItsColourOnFocus();
     void olympicDateStandsWhole_data();
     void olympicDateStandsWhole();
+    void channelGroupLinesUpWithItsChannels_data();
+    void channelGroupLinesUpWithItsChannels();
 };
 
 void tst_ListItemLayouts::initTestCase()
@@ -779,6 +781,38 @@ void tst_ListItemLayouts::textOnItsOwnBandKeepsItsColourOnFocus()
     const QColor rest = text->color(option, option.index);
     option.state |= QStyle::State_HasFocus | QStyle::State_Selected;
     QCOMPARE(text->color(option, option.index), rest);
+}
+
+// In the channel list a group's name starts where its channels' numbers
+// start, not indented off them.
+void tst_ListItemLayouts::channelGroupLinesUpWithItsChannels_data()
+{
+    counterFitsItsBadge_data();
+}
+
+void tst_ListItemLayouts::channelGroupLinesUpWithItsChannels()
+{
+    QFETCH(bool, highDefinition);
+    StyledRows groups(QStringLiteral("initChannelGroupsRender"), highDefinition);
+    StyledRows channels(QStringLiteral("initChannelListRender"), highDefinition);
+    for (StyledRows *styled : {&groups, &channels}) {
+        const QString failed = styled->build();
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    }
+    RowModel model({Row{{10000, QStringLiteral("Все каналы")}, {10002, QStringLiteral("001")}}});
+    const int width = groups.screen.width() * 2 / 5;
+    const auto textLeft = [&](StyledRows &styled, const QString &item) {
+        const QSize size(width, programRowSize(styled.rows, styled.layout, model, width).height());
+        const OrvRenderOption option = programRowOption(styled.rows, size, model.index(0));
+        styled.rows.render->relayout(option);
+        const auto *text = dynamic_cast<const OrvTextRenderItem *>(
+            item.isEmpty() ? styled.rows.render->itemAt(0) : styled.rows.render->item(item));
+        return text ? text->boundingRect(option).left() : -1;
+    };
+    const int group = textLeft(groups, QString());
+    const int number = textLeft(channels, QStringLiteral("number"));
+    QVERIFY(number > 0);
+    QCOMPARE(group, number);
 }
 
 QTEST_MAIN(tst_ListItemLayouts)

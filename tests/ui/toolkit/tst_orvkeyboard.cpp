@@ -5,6 +5,7 @@
 #include "fakeuptimeclock.h"
 #include "paintrecorder.h"
 #include "toolkit/orvkeyboard.h"
+#include "toolkit/orvrectdecorator.h"
 
 #include <QtGui/QFontMetrics>
 #include <QtGui/QKeyEvent>
@@ -87,6 +88,7 @@ private Q_SLOTS:
     void askedKeyOutlivesTheFirstWidth();
     void focusedKeyReadsOnItsHighlight();
     void withoutSelectedFrame();
+    void focusFrameTakesTheKeysCorners();
     void fontChangeLaysTheKeysOutAgain();
     void captionsStayOnOneLine_data();
     void captionsStayOnOneLine();
@@ -369,6 +371,21 @@ void tst_OrvKeyboard::withoutSelectedFrame()
     rig.key(Qt::Key_Right);
     QCOMPARE(rig.keyboard->currentButtonText(), QStringLiteral("b"));
     rig.keyboard->repaint(); // paints without a frame
+}
+
+// The focused key's highlight is rounded as the keys are; a frame the
+// caller gives keeps its own corners.
+void tst_OrvKeyboard::focusFrameTakesTheKeysCorners()
+{
+    Rig rig;
+    rig.keyboard->setButtonRadius(8);
+    const auto *own = dynamic_cast<const OrvRectDecorator *>(rig.keyboard->selectedFrame());
+    QVERIFY(own);
+    QCOMPARE(own->cornerRadius(), 8);
+    auto *given = new OrvRectDecorator(2, 3);
+    rig.keyboard->setSelectedFrame(given);
+    rig.keyboard->setButtonRadius(6);
+    QCOMPARE(given->cornerRadius(), 3);
 }
 
 // A style pass sets the font after the sizes, which already laid the keys

@@ -4,6 +4,8 @@
 #include "toolkit/orvsimplescrollarea.h"
 #include "toolkit/orvtextlayout.h"
 
+#include "paintrecorder.h"
+
 #include <QTest>
 #include <QSignalSpy>
 #include <QtWidgets/QLabel>
@@ -250,6 +252,22 @@ private Q_SLOTS:
         QCOMPARE(page->y(), -value);
         const QRegion mask = area.viewport()->mask();
         QCOMPARE(mask.isEmpty() ? area.viewport()->height() : mask.boundingRect().height(), shown);
+
+        // A page with a background has it under the left-out part too,
+        // down to the bar's end: the area fills that strip in its colour.
+        page->setAutoFillBackground(true);
+        QPalette colours = page->palette();
+        colours.setColor(page->backgroundRole(), QColor(0x12, 0x34, 0x56));
+        page->setPalette(colours);
+        PaintRecorder recorder(area.size());
+        area.render(&recorder);
+        const QRect strip(0, shown, page->width(), area.viewport()->height() - shown);
+        bool filled = strip.isEmpty();
+        for (const PaintCommand &command : recorder.commands(PaintCommand::Shape)) {
+            if (command.brush == QColor(0x12, 0x34, 0x56) && command.rect.toAlignedRect() == strip)
+                filled = true;
+        }
+        QVERIFY2(filled, qPrintable(QStringLiteral("strip from %1").arg(shown)));
     }
 
     void hourglass()

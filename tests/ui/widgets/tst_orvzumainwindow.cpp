@@ -372,6 +372,19 @@ private Q_SLOTS:
         QCOMPARE(render.size(), cover);
         QVERIFY(window.shelfList(0)->height() >= cover.height());
         QVERIFY(window.shelfList(0)->geometry().bottom() < window.shelfTitleLabel(1)->y());
+
+        // A shelf of fewer covers than the screen holds ends after its last
+        // one, and grows with the covers that come.
+        OrvListView *list = window.shelfList(0);
+        const int step = cover.width() + list->spacing();
+        QCOMPARE(list->width(), list->spacing() + 5 * step);
+        auto *model = static_cast<QStandardItemModel *>(list->model());
+        model->appendRow(new QStandardItem(QStringLiteral("Ещё один")));
+        QCOMPARE(list->width(), list->spacing() + 6 * step);
+        for (int i = 0; i < 20; ++i)
+            model->appendRow(new QStandardItem(QStringLiteral("Фильм")));
+        QVERIFY(list->width() <= window.width() - 2 * (screen.width() / 20));
+        QVERIFY(list->width() >= list->spacing() + 6 * step);
     }
 
     // Set by name, as the configurator does: the shelf area then slides to

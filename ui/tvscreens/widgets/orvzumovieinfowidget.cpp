@@ -39,7 +39,8 @@ enum MovieInfoRole {
 // Sent by the fade effect to a widget tree about to be drawn off screen.
 const int MovieInfoPrepareToRenderEvent = 1006;
 
-// The compact header's name wraps onto this many lines at most.
+// The compact header's name wraps onto this many lines at least before it
+// ends in "…"; a tall block gives it up to a quarter of its height.
 const int MaxNameLines = 3;
 
 // A rating the model gives as a finite number; anything else is no rating.
@@ -216,17 +217,19 @@ void OrvZuMovieInfoWidgetPrivate::placeActorsAndDirector(const QRect &contents, 
 
 int OrvZuMovieInfoWidgetPrivate::nameLineCount(int width) const
 {
-    // As many lines as the name wraps into, up to three: a longer one ends
-    // in "…" on its third.
+    // As many lines as the name wraps into, up to the limit: a longer one
+    // ends in "…" on its last.
     const QString name = contentIndex.data(MovieInfoNameRole).toString().toUpper();
-    if (name.isEmpty() || QFontMetrics(nameLabel->font()).horizontalAdvance(name) <= width)
+    const QFontMetrics metrics(nameLabel->font());
+    if (name.isEmpty() || metrics.horizontalAdvance(name) <= width)
         return 1;
     QTextLayout layout(name, nameLabel->font());
     QTextOption option;
     option.setWrapMode(QTextOption::WordWrap);
     layout.setTextOption(option);
     layoutMultilineText(&layout, width, -1);
-    return qBound(2, layout.lineCount(), MaxNameLines);
+    const int limit = qMax(MaxNameLines, widget->contentsRect().height() / qMax(1, 4 * metrics.lineSpacing()));
+    return qBound(2, layout.lineCount(), limit);
 }
 
 void OrvZuMovieInfoWidgetPrivate::relayout()
@@ -448,9 +451,10 @@ OrvZuMovieInfoWidget::OrvZuMovieInfoWidget(QWidget *parent) : QWidget(parent), d
     d->nameLabel->setDataRole(MovieInfoNameRole);
     d->nameLabel->setUppercase(true);
     d->statusText.setMaximumLinesCount(3);
-    // Genres too long for a line beside the duration wrap onto a second.
+    // Genres too long for a line beside the duration wrap onto a second;
+    // so do a year and countries too long for their line.
     d->genresText.setMaximumLinesCount(2);
-    d->yearCountryText.setMaximumLinesCount(1);
+    d->yearCountryText.setMaximumLinesCount(2);
     d->ageRatingText.setMaximumLinesCount(1);
     d->ageRatingText.setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     d->durationText.setMaximumLinesCount(1);

@@ -10,7 +10,9 @@
 #include "app/orvzumainwindowmodule.h"
 #include "programhomescreenparts.h"
 #include "tvscreens/widgets/orvzumainmenuwindow.h"
+#include "widgets/keyhinttooltip.h"
 #include "widgets/orvzumainwindow.h"
+#include "widgets/orvzutooltip.h"
 
 #include "account/orvuserprofileengine.h"
 #include "core/orvconfig.h"
@@ -30,6 +32,7 @@
 #include "windowkeys.h"
 
 #include <QtCore/QResource>
+#include <QtGui/QStandardItemModel>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -57,13 +60,30 @@ public:
     OrvSdpProfileSource *createProfiles(OrvSDP *client) override { return engine = new OrvUserProfileEngine(client); }
 };
 
-// The core styles in the program's start-up order, the local bundle last.
-bool applyCoreStyles(QObject *root)
+// Two shelves of more covers than a row shows.
+class CoverShelves : public Zu::HomeShelfSource
 {
-    const QString bundle = QStringLiteral(ORV_UI_BUILD_DIR "/") + OrvResourcePaths::localBundleFileName(true);
+public:
+    CoverShelves()
+    {
+        for (QStandardItemModel &model : models) {
+            for (int i = 0; i < 30; ++i)
+                model.appendRow(new QStandardItem(QStringLiteral("Фильм %1").arg(i)));
+        }
+    }
+    int shelfCount() const override { return 2; }
+    QString shelfTitle(int shelf) const override { return QStringLiteral("Полка %1").arg(shelf); }
+    QAbstractItemModel *shelfModel(int shelf) const override { return const_cast<QStandardItemModel *>(&models[shelf]); }
+    QStandardItemModel models[2];
+};
+
+// The core styles in the program's start-up order, the local bundle last.
+bool applyCoreStyles(QObject *root, bool hd = true)
+{
+    const QString bundle = QStringLiteral(ORV_UI_BUILD_DIR "/") + OrvResourcePaths::localBundleFileName(hd);
     if (!QResource::registerResource(bundle))
         return false;
-    const QString prefix = OrvResourcePaths::coreStylePrefix(true);
+    const QString prefix = OrvResourcePaths::coreStylePrefix(hd);
     OrvStyleManager manager;
     manager.addObjectRoot(root);
     bool ok = manager.loadStyle(prefix + QStringLiteral("data/loadingscreen.xml"));
@@ -205,6 +225,67 @@ private Q_SLOTS:
         WindowKeys::press(root, Qt::Key_Down);
         checkMode(0);
         QVERIFY(!parts.view->isUserProfileWindowVisible());
+    }
+
+    // The key hints the menu shows run along the screen's bottom under the
+    // shelves, not over them, whichever shelf has the focus; the band
+    // stays at the bottom.
+    void keyHintsLeaveTheShelvesInSight_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<bool>("hd");
+        QTest::newRow("720 lines") << QSize(1280, 720) << true;
+        QTest::newRow("576 lines") << QSize(720, 576) << false;
+    }
+    void keyHintsLeaveTheShelvesInSight()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(bool, hd);
+        root->resize(screen);
+        parts.view->setGeometry(root->rect());
+        QVERIFY(applyCoreStyles(root, hd));
+        CoverShelves shelves;
+        parts.view->setShelfSource(&shelves);
+        parts.view->createVodShelves();
+        Zu::KeyHintToolTip hints(root, nullptr);
+        QVERIFY(applyCoreStyles(hints.toolTip(), hd));
+        checkMode(0);
+        QVERIFY(parts.view->vodShelfCount() > 0);
+        hints.show(module->tooltip(), false);
+        OrvZuToolTip *band = hints.toolTip();
+        QTRY_VERIFY(band->isVisible());
+        // Three keys, each its picture and its text.
+        QCOMPARE(band->rowTexts(0).size(), 6);
+        // Empty while the band is at the bottom and over no shelf.
+        const auto overShelves = [&]() -> QString {
+            if (band->edge() != Qt::BottomEdge || band->geometry().bottom() != screen.height() - 1)
+                return QStringLiteral("band not at the bottom");
+            for (int i = 0; i < parts.view->vodShelfCount(); ++i) {
+                for (QWidget *part : {static_cast<QWidget *>(parts.view->shelfList(i)),
+                                      static_cast<QWidget *>(parts.view->shelfTitleLabel(i))}) {
+                    // What the shelf area shows of the part.
+                    QWidget *area = part->parentWidget()->parentWidget();
+                    const QRect shown = QRect(part->mapTo(area, QPoint(0, 0)), part->size()) & area->rect();
+                    const QRect onScreen(area->mapTo(root, shown.topLeft()), shown.size());
+                    if (!shown.isEmpty() && onScreen.intersects(band->geometry()))
+                        return QStringLiteral("shelf %1 at %2..%3, band from %4")
+                            .arg(i)
+                            .arg(onScreen.top())
+                            .arg(onScreen.bottom())
+                            .arg(band->y());
+                }
+            }
+            return QString();
+        };
+        QVERIFY2(overShelves().isEmpty(), qPrintable(overShelves()));
+        // Down twice: the first shelf has the focus.
+        WindowKeys::press(root, Qt::Key_Down);
+        checkMode(1);
+        WindowKeys::press(root, Qt::Key_Down);
+        QTRY_COMPARE(parts.view->currentVodShelf(), 0);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(parts.view->shelfList(0)));
+        QCoreApplication::processEvents();
+        QVERIFY2(overShelves().isEmpty(), qPrintable(overShelves()));
     }
 
     // Return on a menu entry and on a card opens what they name.

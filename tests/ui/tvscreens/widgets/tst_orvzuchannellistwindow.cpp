@@ -800,8 +800,11 @@ private Q_SLOTS:
     {
         QFETCH(bool, highDefinition);
         QFETCH(QSize, size);
-        const QStringList whole{QStringLiteral("Первый городской"), QStringLiteral("Звезда Востока +4"),
-                                QStringLiteral("Пятый канал HD"), QStringLiteral("Европа Плюс Радио")};
+        QStringList whole{QStringLiteral("Первый городской"), QStringLiteral("Звезда Востока +4"),
+                          QStringLiteral("Пятый канал HD"), QStringLiteral("Европа Плюс Радио")};
+        // The wider screen has the room for longer names.
+        if (highDefinition)
+            whole << QStringLiteral("Телеканал «Культура»") << QStringLiteral("National Geographic Wild");
         const QString longName = QStringLiteral("Первый городской International");
         ProgramLook look(QStringLiteral(ORV_UI_BUILD_DIR), highDefinition);
         QVERIFY(look.loaded);

@@ -233,8 +233,9 @@ Tops expectedTops(const MovieRoles &record, bool detailed, bool durationLine, co
     else if (!durationLine && (record.contains(DurationRole) || record.contains(AgeRole)))
         y += lineHeight(textFont(), true);
     tops.yearCountry = y;
+    // So do a year and countries wider than the line.
     if (!yearCountry.isEmpty())
-        y += line + Spacing;
+        y += (QFontMetrics(textFont()).horizontalAdvance(yearCountry) > width ? 2 * line : line) + Spacing;
     if (durationLine) {
         tops.clock = y;
         if (record.contains(DurationRole) || record.contains(AgeRole))
@@ -469,32 +470,42 @@ private Q_SLOTS:
     // Actors and director keep their stops after a switch to the compact
     // mode, where they are not placed.
     // The compact header's name: one line while it fits, as many lines as
-    // it wraps into (up to three) rather than an ellipsis where it does not,
-    // the blocks under it moved down.
+    // it wraps into (up to three, or a quarter of a taller block) rather
+    // than an ellipsis where it does not, the blocks under it moved down.
     void nameWrapsWhereOneLineCannotHoldIt_data()
     {
         QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("height");
         QTest::addColumn<int>("lines");
-        QTest::newRow("short") << QStringLiteral("Брат 2") << 1;
-        QTest::newRow("two lines' worth") << QStringLiteral("Пираты Карибского моря: На странных берегах") << 2;
+        const int line = QFontMetrics(nameFont()).lineSpacing();
+        const int quarter = (WidgetSize.height() - Margins.top() - Margins.bottom()) / (4 * line);
+        QTest::newRow("short") << QStringLiteral("Брат 2") << WidgetSize.height() << 1;
+        QTest::newRow("two lines' worth") << QStringLiteral("Пираты Карибского моря: На странных берегах")
+                                          << WidgetSize.height() << 2;
         QTest::newRow("three lines' worth")
-            << QStringLiteral("National Geographic Wild: Secrets of the Deep Ocean, Season 4 — Part Two, the Abyss") << 3;
-        QTest::newRow("longer than three lines") << QStringLiteral("Приключения ").repeated(16) << 3;
+            << QStringLiteral("National Geographic Wild: Secrets of the Deep Ocean, Season 4 — Part Two, the Abyss")
+            << WidgetSize.height() << 3;
+        QTest::newRow("longer, in a tall block") << QStringLiteral("Приключения ").repeated(16) << WidgetSize.height()
+                                                 << quarter;
+        QTest::newRow("longer, in a short block") << QStringLiteral("Приключения ").repeated(16) << 300 << 3;
     }
     void nameWrapsWhereOneLineCannotHoldIt()
     {
         QFETCH(QString, name);
+        QFETCH(int, height);
         QFETCH(int, lines);
+        QVERIFY(lines <= 3 || height == WidgetSize.height());
         QStandardItemModel model;
         model.appendRow(movieItem(with(fullMovie(), NameRole, name)));
         QWidget window;
-        window.resize(WidgetSize);
+        window.resize(WidgetSize.width(), height);
         OrvZuMovieInfoWidget *info = makeInfo(&window, OrvZuMovieInfoWidget::CompactMode);
+        info->resize(WidgetSize.width(), height);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         info->setContentIndex(model.index(0, 0));
         Private *d = Private::get(info);
-        const QRect r = contents();
+        const QRect r = QRect(0, 0, WidgetSize.width(), height).marginsRemoved(Margins);
         const int line = QFontMetrics(nameFont()).lineSpacing();
         QCOMPARE(d->nameLabel->lineCount(), lines);
         QCOMPARE(d->nameLabel->geometry(), QRect(r.left(), r.top(), r.width(), line * lines));
