@@ -2,6 +2,7 @@
 #include "catalogue/messagelayouts.h"
 #include "catalogue/views/accountviewfactory.h"
 #include "catalogue/views/searchframefactory.h"
+#include "catalogue/widgetfactory.h"
 #include "infrastructure/helpers/orvwidgethelpers.h"
 #include "resources/orvresourcepaths.h"
 #include "settings/account/arbitrarycardpaymentwindow.h"
@@ -748,6 +749,29 @@ private Q_SLOTS:
         for (const QPoint corner : {QPoint(0, 0), QPoint(picture.width() - 1, 0), QPoint(0, picture.height() - 1),
                                     QPoint(picture.width() - 1, picture.height() - 1)})
             QCOMPARE(qAlpha(picture.pixel(corner)), alpha);
+    }
+
+    // The lines between the settings rows are drawn in the frame's colour
+    // of the style, not the desktop's light grey the list was made with.
+    void settingsRowLinesInTheFrameColour_data()
+    {
+        QTest::addColumn<bool>("hd");
+        QTest::newRow("hd") << true;
+        QTest::newRow("sd") << false;
+    }
+    void settingsRowLinesInTheFrameColour()
+    {
+        QFETCH(bool, hd);
+        QWidget root;
+        OrvListView *list = createSettingListView(&root);
+        QVERIFY(applyInStartupOrder(&root, hd));
+        QVERIFY(list->showGrid());
+        QCOMPARE(list->gridColor(), list->palette().color(QPalette::Active, QPalette::Mid));
+        QCOMPARE(list->gridPen().width(), 2);
+        // Seen on the page, yet quieter than the rows' texts.
+        const QColor page = list->palette().color(QPalette::Shadow);
+        QVERIFY(contrast(list->gridColor(), page) >= 3.0);
+        QVERIFY(contrast(list->gridColor(), page) < contrast(list->palette().color(QPalette::WindowText), page));
     }
 };
 
