@@ -751,6 +751,28 @@ private Q_SLOTS:
             QCOMPARE(qAlpha(picture.pixel(corner)), alpha);
     }
 
+    // A text box's scroll bar looks like every other scroll bar; with the
+    // focus its handle takes the focus colour.
+    void textScrollBarLikeTheOthers_data()
+    {
+        QTest::addColumn<bool>("hd");
+        QTest::newRow("hd") << true;
+        QTest::newRow("sd") << false;
+    }
+    void textScrollBarLikeTheOthers()
+    {
+        QFETCH(bool, hd);
+        QWidget root;
+        auto *browser = new OrvTextBrowser(&root);
+        auto *plain = new OrvGui::OrvScrollBar(Qt::Vertical, &root);
+        QVERIFY(applyInStartupOrder(&root, hd));
+        const QPalette bar = plain->palette();
+        QCOMPARE(browser->grooveColor(), bar.color(QPalette::Active, QPalette::Base));
+        QCOMPARE(browser->handleColor(), bar.color(QPalette::Active, QPalette::Light));
+        QCOMPARE(browser->focusedGrooveColor(), bar.color(QPalette::Active, QPalette::Base));
+        QCOMPARE(browser->focusedHandleColor(), browser->palette().color(QPalette::Active, QPalette::Highlight));
+    }
+
     // A message's date and text stand inside their darker box, off its edges.
     void messageTextKeepsOffItsBox_data()
     {
