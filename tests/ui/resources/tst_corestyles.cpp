@@ -44,6 +44,7 @@
 #include "widgets/orvzupindialog.h"
 #include "widgets/orvzutooltip.h"
 #include "widgets/zulisteditor.h"
+#include "widgets/zumultilangugetextbrowserwindow.h"
 #include "widgets/orvzuiconhint.h"
 #include "widgets/orvzumenuwindow.h"
 #include "widgets/windows/activationimagewidget.h"
@@ -214,6 +215,7 @@ private Q_SLOTS:
             {"OrvZuToolTip", make<OrvZuToolTip>(), true},
             {"OrvZuDetailsWindow", make<OrvZuDetailsWindow>(), true},
             {"ZuListEditor", make<ZuListEditor>(), true},
+            {"Zu::ZuMultilangugeTextBrowserWindow", make<Zu::ZuMultilangugeTextBrowserWindow>(), true},
             {"OrvZuCategorizedContentWindow", make<OrvZuCategorizedContentWindow>(), true},
             {"OrvZuHeaderWidget", make<OrvZuHeaderWidget>(), true},
             {"ZuSelectorWidget", make<ZuSelectorWidget>(), true},
