@@ -183,13 +183,15 @@ void imageViewerPage(QWidget *page, const Screen &screen)
     chart->setGeometry(safe.right() + 1 - screen.px(192), safe.top(), screen.px(192), screen.px(108));
     chart->setImageUrl(url);
     auto *zoom = new OrvZuZoomIndicator(viewer);
-    zoom->setGeometry(safe.left(), safe.top(), screen.px(120), screen.px(48));
+    zoom->move(safe.topLeft());
     QObject::connect(viewer, &OrvZuImageViewer::imageLoaded, chart, &OrvZuImageNavigationChart::setImageSize);
     QObject::connect(viewer, &OrvZuImageViewer::sourceRectChanged, chart, &OrvZuImageNavigationChart::setImageSourceRect);
     viewer->setFocus();
     Gallery::afterStyles([viewer, zoom, chart] {
         viewer->zoomIn();
-        zoom->setText(QStringLiteral("x%1").arg(viewer->currentZoomFactor()));
+        // As the file browser shows it: the factor, grown to its text.
+        zoom->setText(QString::number(int(viewer->currentZoomFactor())) + QLatin1Char('x'));
+        resizeToSizeHint(zoom);
         // As the file browser does: a picture already decoded was reported
         // before the chart listened.
         chart->setImageSize(viewer->imageSize());

@@ -121,7 +121,7 @@ void toolTipPage(QWidget *page, const Screen &)
     Gallery::afterStyles([tip] { tip->orvShow(); });
 }
 
-void detailsWindowPage(QWidget *page, const Screen &)
+void detailsWindowPage(QWidget *page, const Screen &screen)
 {
     auto *model = new QStandardItemModel(page);
     model->appendRow(new QStandardItem(Gallery::sampleTitles().at(4)));
@@ -141,6 +141,8 @@ void detailsWindowPage(QWidget *page, const Screen &)
     info->setWordWrap(true);
     info->setTextFormat(Qt::PlainText);
     info->setObjectName(QStringLiteral("OrvZuMessageDialog_MessageLabel"));
+    // Padded inside the darker box as the screens pad their own contents.
+    info->setContentsMargins(screen.px(16), screen.px(8), screen.px(16), screen.px(8));
     window->setWidgetToScrollArea(info);
     Gallery::afterStyles([window, info] {
         info->setFixedWidth(window->scrollArea()->width() - 24);

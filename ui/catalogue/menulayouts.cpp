@@ -4,11 +4,13 @@
 #include "catalogue/listitemlayouts.h"
 #include "infrastructure/helpers/orvwidgethelpers.h"
 #include "toolkit/orvcompoundrender.h"
+#include "toolkit/orvdecoratoradapter.h"
 #include "toolkit/orvdecoratorrenderitem.h"
 #include "toolkit/orvimagedecorator.h"
 #include "toolkit/orvimagerenderitem.h"
 #include "toolkit/orvitemrender.h"
 #include "toolkit/orvpropertyutils.h"
+#include "toolkit/orvrectdecorator.h"
 #include "toolkit/orvrenderoption.h"
 #include "toolkit/orvstatictextrenderitem.h"
 #include "toolkit/orvtextrenderitem.h"
@@ -24,6 +26,7 @@ namespace {
 const QString kMenuLayoutsImage = QStringLiteral("image");
 const QString kMenuLayoutsText = QStringLiteral("text");
 const QString kMenuLayoutsName = QStringLiteral("name");
+const QString kMenuLayoutsImagePlate = QStringLiteral("imagePlate");
 
 OrvTextRenderItem *menuLayoutsLine(int role, int flags, QPalette::ColorRole colorRole = QPalette::WindowText)
 {
@@ -77,6 +80,30 @@ public:
     qreal inactiveOpacity = 1.0;
 };
 
+// A plate in the screen's own colour behind the picture of the focused
+// tile: the picture keeps its colours and its contrast on the focus fill,
+// whatever colours it has. Unfocused tiles show the picture on the page.
+class MenuLayoutsFocusPlate : public OrvDecoratorAdapter
+{
+public:
+    explicit MenuLayoutsFocusPlate(int cornerRadius) : OrvDecoratorAdapter(createPlate(cornerRadius)) { }
+
+    void paint(QPainter *painter, const OrvRenderOption &option, const QModelIndex &index) const override
+    {
+        if (option.state & QStyle::State_HasFocus)
+            OrvDecoratorAdapter::paint(painter, option, index);
+    }
+
+private:
+    static OrvDecorator *createPlate(int cornerRadius)
+    {
+        auto *plate = new OrvRectDecorator(0, qMax(0, cornerRadius));
+        plate->setShowSelection(false);
+        plate->setFillingRole(QPalette::Window);
+        return plate;
+    }
+};
+
 } // namespace
 
 OrvItemRender *createMenuRender(QObject *parent)
@@ -122,6 +149,9 @@ void initMenuBannerRender(OrvItemRender *render)
 
 void initDeviceMenuRender(OrvItemRender *render)
 {
+    // Device pictures have no focused variant: on the focused tile they
+    // stand on a plate instead of the focus colour.
+    render->addItem(kMenuLayoutsImagePlate, new MenuLayoutsFocusPlate(propertyAsInt(render, "imagePlateRadius")));
     OrvImageRenderItem *image = createImageMenuItem(render);
     // Device rows carry no placeholder of their own: a device without a
     // picture shows the style's.
@@ -137,6 +167,13 @@ void initDeviceMenuRender(OrvItemRender *render)
 void relayoutDeviceIconMenuRender(OrvItemRender *render, const OrvRenderOption &)
 {
     menuLayoutsPlaceIcon(render);
+    // The plate "imagePlateMargin" around the picture's box, within the tile.
+    OrvRenderItem *plate = render->item(kMenuLayoutsImagePlate);
+    if (const OrvRenderItem *image = render->item(kMenuLayoutsImage); plate && image) {
+        const int margin = qMax(0, propertyAsInt(render, "imagePlateMargin"));
+        const QRect tile(QPoint(0, 0), render->size());
+        plate->setRect(image->rect().adjusted(-margin, -margin, margin, margin) & tile);
+    }
     menuLayoutsPlaceText(render, propertyAsInt(render, "textSpacing"));
 }
 

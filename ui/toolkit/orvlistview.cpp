@@ -929,6 +929,15 @@ void OrvListView::setGridPen(const QPen &pen)
 {
     d_func()->gridPen = pen;
 }
+QColor OrvListView::gridColor() const
+{
+    return d_func()->gridPen.color();
+}
+void OrvListView::setGridColor(const QColor &color)
+{
+    d_func()->gridPen.setColor(color);
+    update();
+}
 QRect OrvListView::imageRect() const
 {
     return d_func()->imageRect;

@@ -20,6 +20,8 @@ class OrvListView : public OrvAbstractItemView
     Q_PROPERTY(QSize gridSize READ gridSize WRITE setGridSize)
     Q_PROPERTY(int spacing READ spacing WRITE setSpacing)
     Q_PROPERTY(int margin READ margin WRITE setMargin)
+    // The colour of the grid's lines, kept with the pen's width.
+    Q_PROPERTY(QColor gridColor READ gridColor WRITE setGridColor)
 public:
     enum Flow {
         LeftToRight = 0,
@@ -74,6 +76,8 @@ public:
     void setShowGrid(bool show);
     QPen gridPen() const;
     void setGridPen(const QPen &pen);
+    QColor gridColor() const;
+    void setGridColor(const QColor &color);
     QRect imageRect() const;
     void setImageRect(const QRect &rect);
     bool isCurrentItemVisible() const;

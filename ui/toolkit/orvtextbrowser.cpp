@@ -18,6 +18,10 @@ public:
     int lastAction = OrvAbstractSlider::SliderNoAction;
     int value = 0;
     int sliderWidth = 12;
+    // The text's height before empty lines were appended to match another
+    // pane's (-1 without them): the lines scroll with that pane but are
+    // no text of this one to scroll to.
+    int ownHeight = -1;
     bool singleSteps = false;
     Qt::ScrollBarPolicy policy = Qt::ScrollBarAsNeeded;
 };
@@ -48,6 +52,7 @@ QString OrvTextBrowser::text() const
 
 void OrvTextBrowser::setText(const QString &text)
 {
+    d->ownHeight = -1;
     d->textWidget->setText(text);
 }
 
@@ -62,7 +67,9 @@ void OrvTextBrowser::appendEmptyLines(int height)
     const int lines = spacing > 0 ? (height - textFullHeight()) / spacing : 0;
     if (lines <= 0)
         return;
-    setText(text() + QString(lines, QChar(0x000A)));
+    if (d->ownHeight < 0)
+        d->ownHeight = textFullHeight();
+    d->textWidget->setText(text() + QString(lines, QChar(0x000A)));
 }
 
 void OrvTextBrowser::setAlignment(Qt::Alignment alignment)
@@ -161,7 +168,10 @@ void OrvTextBrowser::updateRange(const QSize &textSize)
     d->scrollBar->setRange(0, maximum);
     d->scrollBar->setPageStep(spacing * lines);
     d->scrollBar->setSingleStep(spacing);
-    bool shown = maximum > 0;
+    // Padding alone gives a range to page through in step with another
+    // pane, but no text of its own out of sight: no scroll bar for it.
+    const int ownHeight = d->ownHeight >= 0 ? d->ownHeight : textSize.height();
+    bool shown = maximum > 0 && ownHeight > height;
     if (d->policy == Qt::ScrollBarAlwaysOff)
         shown = false;
     else if (d->policy == Qt::ScrollBarAlwaysOn)

@@ -23,6 +23,12 @@ class OrvTextBrowser : public QWidget
     Q_PROPERTY(int sliderRadius READ sliderRadius WRITE setSliderRadius)
     Q_PROPERTY(Qt::ScrollBarPolicy scrollBarPolicy READ scrollBarPolicy WRITE setScrollBarPolicy)
     Q_PROPERTY(QString text READ text)
+    // The scroll bar's groove (Base) and handle (Light) with and without
+    // the focus, as a style sets them.
+    Q_PROPERTY(QColor focusedGrooveColor READ focusedGrooveColor WRITE setFocusedGrooveColor)
+    Q_PROPERTY(QColor focusedHandleColor READ focusedHandleColor WRITE setFocusedHandleColor)
+    Q_PROPERTY(QColor grooveColor READ grooveColor WRITE setGrooveColor)
+    Q_PROPERTY(QColor handleColor READ handleColor WRITE setHandleColor)
 
 public:
     enum Direction {
@@ -41,6 +47,14 @@ public:
     void setAlignment(Qt::Alignment alignment);
     QColor scrollBarColor(QPalette::ColorGroup group, QPalette::ColorRole role) const;
     void setScrollBarColor(QPalette::ColorGroup group, QPalette::ColorRole role, const QColor &color);
+    QColor focusedGrooveColor() const { return scrollBarColor(QPalette::Active, QPalette::Base); }
+    void setFocusedGrooveColor(const QColor &color) { setScrollBarColor(QPalette::Active, QPalette::Base, color); }
+    QColor focusedHandleColor() const { return scrollBarColor(QPalette::Active, QPalette::Light); }
+    void setFocusedHandleColor(const QColor &color) { setScrollBarColor(QPalette::Active, QPalette::Light, color); }
+    QColor grooveColor() const { return scrollBarColor(QPalette::Inactive, QPalette::Base); }
+    void setGrooveColor(const QColor &color) { setScrollBarColor(QPalette::Inactive, QPalette::Base, color); }
+    QColor handleColor() const { return scrollBarColor(QPalette::Inactive, QPalette::Light); }
+    void setHandleColor(const QColor &color) { setScrollBarColor(QPalette::Inactive, QPalette::Light, color); }
     bool isSingleStepsEnabled() const;
     void setSingleStepsEnabled(bool enabled);
     bool isScrollingAvailable(Direction direction) const;

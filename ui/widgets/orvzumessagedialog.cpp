@@ -61,12 +61,18 @@ QString OrvZuMessageDialog::headerText() const
 
 void OrvZuMessageDialog::setMessageText(const QString &text)
 {
-    m_message->setText(text);
+    m_messageText = text;
+    // Line breaks after the last line would show as empty lines above the
+    // buttons.
+    qsizetype end = text.size();
+    while (end > 0 && (text.at(end - 1) == QLatin1Char('\n') || text.at(end - 1) == QLatin1Char('\r')))
+        --end;
+    m_message->setText(text.left(end));
 }
 
 QString OrvZuMessageDialog::messageText() const
 {
-    return m_message->text();
+    return m_messageText;
 }
 
 void OrvZuMessageDialog::setMessageTextAlignment(Qt::Alignment alignment)

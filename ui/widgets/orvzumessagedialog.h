@@ -41,6 +41,7 @@ protected:
 private:
     QLabel *m_header;
     QLabel *m_message;
+    QString m_messageText;
     OrvButtonBox *m_buttons;
     QSpacerItem *m_buttonGap;
     QList<OrvButton *> m_ownButtons;

@@ -78,6 +78,7 @@ private Q_SLOTS:
     void updateTextAndExtMode();
     void extModeRefitsTheDialog_data();
     void extModeRefitsTheDialog();
+    void extTextEndsWithoutABlankLine();
     void longTextFitsNarrowDialog();
     void okAfterTheScreensChange();
     void closedNoticeGivesTheFocusBack();
@@ -305,6 +306,18 @@ void tst_NotificationController::extModeRefitsTheDialog()
         QCOMPARE(dialog->height(), dialog->heightForWidth(width));
         QCOMPARE(dialog->geometry().center().y(), m_window->rect().center().y());
     }
+}
+
+// Extended texts come a line break after each line: the dialog keeps the
+// text as given but shows no empty line after the last.
+void tst_NotificationController::extTextEndsWithoutABlankLine()
+{
+    OrvZuMessageDialog *dialog = m_presenter->dialog();
+    dialog->setMessageText(QStringLiteral("Request-Id: 7f3c\nNode: sdp-node-2"));
+    const int plain = dialog->heightForWidth(420);
+    dialog->setMessageText(QStringLiteral("Request-Id: 7f3c\nNode: sdp-node-2\n"));
+    QCOMPARE(dialog->messageText(), QStringLiteral("Request-Id: 7f3c\nNode: sdp-node-2\n"));
+    QCOMPARE(dialog->heightForWidth(420), plain);
 }
 
 void tst_NotificationController::longTextFitsNarrowDialog()

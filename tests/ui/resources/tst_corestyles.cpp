@@ -2,6 +2,7 @@
 #include "catalogue/messagelayouts.h"
 #include "catalogue/views/accountviewfactory.h"
 #include "catalogue/views/searchframefactory.h"
+#include "catalogue/widgetfactory.h"
 #include "infrastructure/helpers/orvwidgethelpers.h"
 #include "resources/orvresourcepaths.h"
 #include "settings/account/arbitrarycardpaymentwindow.h"
@@ -43,6 +44,7 @@
 #include "widgets/orvzupindialog.h"
 #include "widgets/orvzutooltip.h"
 #include "widgets/zulisteditor.h"
+#include "widgets/zumultilangugetextbrowserwindow.h"
 #include "widgets/orvzuiconhint.h"
 #include "widgets/orvzumenuwindow.h"
 #include "widgets/windows/activationimagewidget.h"
@@ -213,6 +215,7 @@ private Q_SLOTS:
             {"OrvZuToolTip", make<OrvZuToolTip>(), true},
             {"OrvZuDetailsWindow", make<OrvZuDetailsWindow>(), true},
             {"ZuListEditor", make<ZuListEditor>(), true},
+            {"Zu::ZuMultilangugeTextBrowserWindow", make<Zu::ZuMultilangugeTextBrowserWindow>(), true},
             {"OrvZuCategorizedContentWindow", make<OrvZuCategorizedContentWindow>(), true},
             {"OrvZuHeaderWidget", make<OrvZuHeaderWidget>(), true},
             {"ZuSelectorWidget", make<ZuSelectorWidget>(), true},
@@ -748,6 +751,71 @@ private Q_SLOTS:
         for (const QPoint corner : {QPoint(0, 0), QPoint(picture.width() - 1, 0), QPoint(0, picture.height() - 1),
                                     QPoint(picture.width() - 1, picture.height() - 1)})
             QCOMPARE(qAlpha(picture.pixel(corner)), alpha);
+    }
+
+    // A text box's scroll bar looks like every other scroll bar; with the
+    // focus its handle takes the focus colour.
+    void textScrollBarLikeTheOthers_data()
+    {
+        QTest::addColumn<bool>("hd");
+        QTest::newRow("hd") << true;
+        QTest::newRow("sd") << false;
+    }
+    void textScrollBarLikeTheOthers()
+    {
+        QFETCH(bool, hd);
+        QWidget root;
+        auto *browser = new OrvTextBrowser(&root);
+        auto *plain = new OrvGui::OrvScrollBar(Qt::Vertical, &root);
+        QVERIFY(applyInStartupOrder(&root, hd));
+        const QPalette bar = plain->palette();
+        QCOMPARE(browser->grooveColor(), bar.color(QPalette::Active, QPalette::Base));
+        QCOMPARE(browser->handleColor(), bar.color(QPalette::Active, QPalette::Light));
+        QCOMPARE(browser->focusedGrooveColor(), bar.color(QPalette::Active, QPalette::Base));
+        QCOMPARE(browser->focusedHandleColor(), browser->palette().color(QPalette::Active, QPalette::Highlight));
+    }
+
+    // A message's date and text stand inside their darker box, off its edges.
+    void messageTextKeepsOffItsBox_data()
+    {
+        QTest::addColumn<bool>("hd");
+        QTest::newRow("hd") << true;
+        QTest::newRow("sd") << false;
+    }
+    void messageTextKeepsOffItsBox()
+    {
+        QFETCH(bool, hd);
+        QWidget root;
+        auto *window = new OrvZuMessageDetailsWindow(&root);
+        QVERIFY(applyInStartupOrder(&root, hd));
+        const QWidget *page = window->findChild<QWidget *>(QStringLiteral("OrvZuMessageDetailsWindow_Page"));
+        QVERIFY(page);
+        const QMargins margins = page->contentsMargins();
+        const int least = hd ? 8 : 6;
+        QVERIFY(margins.left() >= least && margins.top() >= least && margins.right() >= least);
+    }
+
+    // The lines between the settings rows are drawn in the frame's colour
+    // of the style, not the desktop's light grey the list was made with.
+    void settingsRowLinesInTheFrameColour_data()
+    {
+        QTest::addColumn<bool>("hd");
+        QTest::newRow("hd") << true;
+        QTest::newRow("sd") << false;
+    }
+    void settingsRowLinesInTheFrameColour()
+    {
+        QFETCH(bool, hd);
+        QWidget root;
+        OrvListView *list = createSettingListView(&root);
+        QVERIFY(applyInStartupOrder(&root, hd));
+        QVERIFY(list->showGrid());
+        QCOMPARE(list->gridColor(), list->palette().color(QPalette::Active, QPalette::Mid));
+        QCOMPARE(list->gridPen().width(), 2);
+        // Seen on the page, yet quieter than the rows' texts.
+        const QColor page = list->palette().color(QPalette::Shadow);
+        QVERIFY(contrast(list->gridColor(), page) >= 3.0);
+        QVERIFY(contrast(list->gridColor(), page) < contrast(list->palette().color(QPalette::WindowText), page));
     }
 };
 

@@ -106,6 +106,8 @@ private Q_SLOTS:
     void secondPageFinishesTheFirst();
     void focusColours();
     void appendEmptyLines();
+    void paddingScrollsWithoutABar_data();
+    void paddingScrollsWithoutABar();
     void richTextImages();
     void richTextRepaintsForItsImagesOnly();
     void elidedLabel();
@@ -329,6 +331,32 @@ void tst_OrvTextBrowsers::appendEmptyLines()
     QCOMPARE(rig.browser->text(), QStringLiteral("a") + QString(3, QChar(0x2028)));
     rig.browser->appendEmptyLines(0);
     QCOMPARE(rig.browser->text().size(), 4);
+}
+
+// A pane padded to another's height pages in step with it; its scroll bar
+// shows only when its own text runs past the area.
+void tst_OrvTextBrowsers::paddingScrollsWithoutABar_data()
+{
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<bool>("bar");
+    QTest::newRow("short text beside a long one") << 3 << false;
+    QTest::newRow("long text beside a longer one") << 40 << true;
+}
+
+void tst_OrvTextBrowsers::paddingScrollsWithoutABar()
+{
+    QFETCH(int, lines);
+    QFETCH(bool, bar);
+    Rig rig;
+    QVERIFY(rig.showFocused());
+    rig.browser->setText(linesOfText(lines));
+    rig.browser->appendEmptyLines(80 * rig.spacing());
+    QVERIFY(rig.browser->scrollBar()->maximum() > 0);
+    QCOMPARE(rig.browser->scrollBar()->isVisible(), bar);
+    QVERIFY(rig.browser->pageDown());
+    // New text drops the padding and its height with it.
+    rig.browser->setText(linesOfText(40));
+    QVERIFY(rig.browser->scrollBar()->isVisible());
 }
 
 void tst_OrvTextBrowsers::richTextImages()

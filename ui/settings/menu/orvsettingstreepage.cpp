@@ -30,6 +30,21 @@ const int TreePagePasswordLength = 4;
 const int TreePageTextLength = 100;
 const uint TreePageDigitGroups = 36;
 
+// The path to a level in the room: the nearest levels whole, the far ones
+// given up for a leading "…"; a nearest level too long on its own keeps
+// its start.
+QString treePagePath(const QFontMetrics &metrics, const QStringList &levels, int room)
+{
+    const QString separator = QStringLiteral(" / ");
+    const QString cut = QString(QChar(0x2026)) + separator;
+    for (int first = 0; first < levels.size(); ++first) {
+        const QString path = (first > 0 ? cut : QString()) + levels.mid(first).join(separator);
+        if (metrics.horizontalAdvance(path) <= room)
+            return path;
+    }
+    return levels.isEmpty() ? QString() : elidedToWidth(metrics, cut + levels.last(), Qt::ElideRight, room);
+}
+
 } // namespace
 
 class OrvSettingsTreePagePrivate
@@ -133,9 +148,8 @@ void OrvSettingsTreePagePrivate::updateHeader()
     headerWidget->setHeaderText(at.data(Qt::DisplayRole).toString().toUpper());
     // A deep path keeps its nearest levels in view.
     const int room = headerWidget->contentsRect().width();
-    const QString subHeader = path.join(QStringLiteral(" / "));
-    headerWidget->setSubHeaderText(room > 0 ? elidedToWidth(headerWidget->fontMetrics(), subHeader, Qt::ElideLeft, room)
-                                            : subHeader);
+    headerWidget->setSubHeaderText(room > 0 ? treePagePath(headerWidget->fontMetrics(), path, room)
+                                            : path.join(QStringLiteral(" / ")));
 }
 
 void OrvSettingsTreePagePrivate::onBack()

@@ -270,14 +270,17 @@ void OrvZuManualFrame::layoutPage()
 {
     if (!m_pageArea)
         return;
-    // The parts keep clear of the vertical bar, shown or not.
+    // The parts keep clear of the vertical bar, shown or not, and of the
+    // page's edges: the page is a box of its own colour.
     const OrvGui::OrvScrollBar *bar = m_pageArea->verticalScrollBar();
     const int barWidth = bar ? bar->sizeHint().width() + ManualFrameSpacing / 2 : 0;
+    const int inset = ManualFrameSpacing / 2;
     const int width = qMax(1, m_pageArea->width() - 2 * m_pageArea->frameWidth() - barWidth);
-    int y = 0;
+    const int partWidth = qMax(1, width - 2 * inset);
+    int y = inset;
     for (QWidget *part : std::as_const(m_parts)) {
-        const int h = qMax(0, part->heightForWidth(width));
-        part->setGeometry(0, y, width, h);
+        const int h = qMax(0, part->heightForWidth(partWidth));
+        part->setGeometry(inset, y, partWidth, h);
         y += h + ManualFrameSpacing / 2;
     }
     m_page->resize(width, qMax(1, y));

@@ -50,6 +50,7 @@ void menuLayoutCases(Catalogue &catalogue)
     deviceStyle.insert(QStringLiteral("textSpacing"), 110);
     deviceStyle.insert(QStringLiteral("fontSize"), 14);
     deviceStyle.insert(QStringLiteral("devicePlaceHolder"), QStringLiteral(":/style/pix/device.png"));
+    deviceStyle.insert(QStringLiteral("imagePlateMargin"), 6);
     const QVariantMap settingsStyle{{QStringLiteral("height"), 50},
                                     {QStringLiteral("margins"), QVariant::fromValue(OrvMargins(10, 0, 10, 0))},
                                     {QStringLiteral("indent"), 100}};
@@ -122,9 +123,19 @@ void menuLayoutCases(Catalogue &catalogue)
                             samples.at(0), std::nullopt, QSize(),
                             {at(QStringLiteral("image"), kImage, QRect(32, 8, 96, 96)),
                              at(QStringLiteral("text"), kText, QRect(6, 109, 148, 0))}};
+    // A device picture has no focused variant: the focused tile puts a
+    // plate "imagePlateMargin" around it, under it and above the text.
     catalogue.cases << Case{QStringLiteral("text from the top"), QStringLiteral("initDeviceMenuRender"), samples.at(0),
                             std::nullopt, QSize(),
-                            {at(QStringLiteral("image"), kImage, QRect(32, 8, 96, 96)),
+                            {at(QStringLiteral("imagePlate"), QStringLiteral("decorator"), QRect(26, 2, 108, 108)),
+                             at(QStringLiteral("image"), kImage, QRect(32, 8, 96, 96)),
+                             at(QStringLiteral("text"), kText, QRect(6, 110, 148, 0))}};
+    QVariantMap wideDevicePlate = deviceStyle;
+    wideDevicePlate.insert(QStringLiteral("imagePlateMargin"), 40);
+    catalogue.cases << Case{QStringLiteral("plate kept within the tile"), QStringLiteral("initDeviceMenuRender"),
+                            samples.at(0), wideDevicePlate, QSize(),
+                            {at(QStringLiteral("imagePlate"), QStringLiteral("decorator"), QRect(0, 0, 160, 144)),
+                             at(QStringLiteral("image"), kImage, QRect(32, 8, 96, 96)),
                              at(QStringLiteral("text"), kText, QRect(6, 110, 148, 0))}};
 
     // The name may run to "indent" before the right edge, the value from

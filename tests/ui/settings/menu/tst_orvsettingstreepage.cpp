@@ -173,6 +173,44 @@ private Q_SLOTS:
                  qPrintable(QStringLiteral("%1,%2 %3x%4").arg(next.x()).arg(next.y()).arg(next.width()).arg(next.height())));
     }
 
+    // A path wider than the header gives up its far levels whole, behind
+    // a leading "…"; the nearest level, itself too long, keeps its start.
+    void deepPathKeepsWholeLevels_data()
+    {
+        QTest::addColumn<int>("spare");
+        QTest::addColumn<QString>("path");
+        const QString cut = QString(QChar(0x2026)) + QStringLiteral(" / ");
+        QTest::newRow("room for the two nearest") << 0 << cut + QStringLiteral("SECOND_LEVEL_NAME / THIRD_LEVEL");
+        QTest::newRow("room for the nearest") << -4 << cut + QStringLiteral("THIRD_LEVEL");
+    }
+    void deepPathKeepsWholeLevels()
+    {
+        QFETCH(int, spare);
+        QFETCH(QString, path);
+        MenuItemBase *root = rig->model->itemForIndex(QModelIndex());
+        auto *deep = new MenuItemBase(QStringLiteral("DEEP_PAGE"));
+        rig->model->insertItem(root, int(root->children.size()), deep);
+        auto *first = new MenuItemBase(QStringLiteral("FIRST_LEVEL_WITH_A_LONG_NAME"));
+        auto *second = new MenuItemBase(QStringLiteral("SECOND_LEVEL_NAME"));
+        auto *third = new MenuItemBase(QStringLiteral("THIRD_LEVEL"));
+        deep->appendRow(first);
+        first->appendRow(second);
+        second->appendRow(third);
+        third->appendRow(new SimpleMenuItem(QStringLiteral("LEAF")));
+        open({"DEEP_PAGE"});
+        OrvZuHeaderWidget *header = page->headerWidget();
+        const QFontMetrics metrics = header->fontMetrics();
+        const QString twoLevels = QString(QChar(0x2026)) + QStringLiteral(" / SECOND_LEVEL_NAME / THIRD_LEVEL");
+        // The header as wide as the two nearest levels, or a little less.
+        const int frame = page->width() - header->contentsRect().width();
+        page->resize(frame + metrics.horizontalAdvance(twoLevels) + spare, page->height());
+        for (int level = 0; level < 3; ++level)
+            press(Qt::Key_Return);
+        QCOMPARE(page->listView()->rootIndex().data().toString(), QStringLiteral("THIRD_LEVEL"));
+        QCOMPARE(header->subHeaderText(), path);
+        QVERIFY(metrics.horizontalAdvance(header->subHeaderText()) <= header->contentsRect().width());
+    }
+
     void keysThePageDoesNotUseGoOn()
     {
         open({"SYSTEM_SETTINGS"});

@@ -55,12 +55,18 @@ private Q_SLOTS:
         for (int i = 1; i < frame->partCount(); ++i)
             QVERIFY(frame->partWidget(i)->geometry().top() > frame->partWidget(i - 1)->geometry().bottom());
         QVERIFY(frame->pageArea()->geometry().left() > frame->listView()->geometry().right());
+        // The parts keep off the page box's edges, the bar's side included.
+        for (int i = 0; i < frame->partCount(); ++i) {
+            const QRect part = frame->partWidget(i)->geometry();
+            QVERIFY(part.left() >= 8);
+            QVERIFY(part.right() < frame->partWidget(i)->parentWidget()->width() - 8);
+        }
 
         frame->clear();
         QCOMPARE(frame->partCount(), 0);
         frame->addText(QStringLiteral("Раздел пуст"));
         QCOMPARE(frame->partCount(), 1);
-        QCOMPARE(frame->partWidget(0)->geometry().top(), 0);
+        QCOMPARE(frame->partWidget(0)->geometry().top(), 8);
     }
 
     void videoButtonAndKeys()
