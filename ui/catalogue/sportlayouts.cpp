@@ -173,10 +173,13 @@ void initGeometryOfSportEventRender(OrvItemRender *render)
 
 void relayoutSportEventRender(OrvItemRender *render, const OrvRenderOption &option)
 {
+    // The logo in the middle of the row's height, its shadow's margin from
+    // the row's left.
     const int margin = propertyAsInt(render, "iconBackgroundMargin");
+    const int top = qMax(margin, (option.rect.height() - propertyAsSize(render, "iconSize").height()) / 2);
     for (const char *name : {"icon", "icon-background"}) {
         if (OrvRenderItem *item = render->item(QLatin1String(name)))
-            item->moveTopLeft(margin, margin);
+            item->moveTopLeft(margin, top);
     }
     const QRect room = CatalogueLayouts::textRoom(render, option);
     auto *time = dynamic_cast<SportEventText *>(render->item(kSportLayoutsTime));
