@@ -14,6 +14,7 @@
 #include "toolkit/renders.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QAbstractItemModel>
 #include <QtCore/QModelIndex>
 
 namespace {
@@ -68,6 +69,22 @@ void socialLayoutMoveToOrigin(OrvItemRender *render, const char *name)
 {
     if (OrvRenderItem *item = render->item(QLatin1String(name)))
         item->moveTopLeft(0, 0);
+}
+
+// Whether a row of the list draws its mark: the first hundred rows are
+// looked at, where a long list shows whether it has marks.
+bool socialLayoutListHasMarks(const OrvImageRenderItem *mark, const OrvRenderOption &option)
+{
+    const QAbstractItemModel *model = option.index.model();
+    if (!model)
+        return false;
+    const QModelIndex parent = option.index.parent();
+    const int rows = qMin(model->rowCount(parent), 100);
+    for (int row = 0; row < rows; ++row) {
+        if (mark->itemImage(option, model->index(row, option.index.column(), parent)))
+            return true;
+    }
+    return false;
 }
 
 void socialLayoutTextDependsOnIndex(OrvItemRender *render)
@@ -194,6 +211,8 @@ void initContactListRender(OrvItemRender *render)
     // The name runs to the row's text margin: a long one ends in an ellipsis.
     socialLayoutLine(render, "name", SocialRoleAuthor, nullptr)->setTextElidingEnabled(true);
     socialLayoutImage(render, "network_icon", ContactRoleNetworkIcon, "networkIconSize");
+    // Whether the names keep a column for the marks depends on the list.
+    render->setRelayoutBeforePaint(true);
     render->setLayoutFunction(relayoutContactListRender);
 }
 
@@ -205,6 +224,13 @@ void relayoutContactListRender(OrvItemRender *render, const OrvRenderOption &opt
                       "networkIconSpacing");
     // A long name ends short of the focus bar's right end, by the style's margin.
     CatalogueLayouts::endInTextRoom(render, option, {"name"});
+    // Names stand in a column after the network marks; a list without a
+    // mark keeps no column for them, its names start after the pictures.
+    const auto *mark = dynamic_cast<const OrvImageRenderItem *>(render->item(QStringLiteral("network_icon")));
+    if (mark && option.index.isValid() && !socialLayoutListHasMarks(mark, option)) {
+        Renders::moveItem(QStringLiteral("name"), Renders::After, QStringLiteral("image"), render, option, "imageSpacing");
+        CatalogueLayouts::endInTextRoom(render, option, {"name"});
+    }
     // The network mark and the name stand in the middle of the avatar's
     // height, not at the top of the row's bar.
     const OrvRenderItem *avatar = render->item(QStringLiteral("image"));

@@ -683,6 +683,9 @@ void OrvZuSocialModule::switchToCurrentCategory()
     if (category != SocialContactsCategory) {
         d->news->setSocialNetworkType(category);
         d->news->applyFilters();
+        // The header over the content names the network whose news or
+        // notice is shown.
+        d->window->setContentHeader(d->window->currentCategoryName());
     }
     d->updateInfoText();
 }

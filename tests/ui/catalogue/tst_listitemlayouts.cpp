@@ -15,6 +15,7 @@
 #include "toolkit/orvpropertyutils.h"
 #include "toolkit/stylevaluetypes.h"
 
+#include <QtCore/QRegularExpression>
 #include <QtCore/QScopeGuard>
 #include <QtCore/QTranslator>
 #include <QtGui/QFontMetrics>
@@ -522,8 +523,9 @@ void tst_ListItemLayouts::socialTextsEndShortOfTheBar()
 }
 
 // A sports event's time and name on the lines the style gives the row, at
-// list widths from the small screen's narrowest to a wide one: each line the
-// row draws ends at a word's end, the last one in "…" where the name runs on.
+// list widths from the small screen's narrowest to a wide one: the time
+// keeps its own column on the name's first line, each line the row draws
+// ends at a word's end, the last one in "…" where the name runs on.
 void tst_ListItemLayouts::sportEventNamesBreakBetweenWords_data()
 {
     counterFitsItsBadge_data();
@@ -540,15 +542,18 @@ void tst_ListItemLayouts::sportEventNamesBreakBetweenWords()
     RowModel model({with(sample, 0, QStringLiteral("Чемпионат Европы. Группа В. Италия — Швеция")),
                     with(sample, 0, QStringLiteral("Лёгкая атлетика. Мужчины. Десятиборье, финал")),
                     with(sample, 0, QStringLiteral("Обзор игрового дня"))});
-    for (int width = 240; width <= 640; width += 40) {
+    // From about the sports guides' narrowest lists to wide ones.
+    for (int width = highDefinition ? 440 : 300; width <= 680; width += 40) {
         const QSize size = programRowSize(rows, styled.layout, model, width);
         for (int r = 0; r < model.rowCount(); ++r) {
             const QModelIndex index = model.index(r);
             const OrvRenderOption option = programRowOption(rows, size, index);
             rows.render->relayout(option);
-            const auto *text = dynamic_cast<const OrvTextRenderItem *>(rows.render->item(QStringLiteral("time-name")));
-            QVERIFY(text);
-            const QString whole = text->itemText(index, option);
+            const auto *time = dynamic_cast<const OrvTextRenderItem *>(rows.render->item(QStringLiteral("time")));
+            const auto *name = dynamic_cast<const OrvTextRenderItem *>(rows.render->item(QStringLiteral("name")));
+            QVERIFY(time && name);
+            // Flowing, the name's item leads with the time and the time's own is empty.
+            const QString whole = time->itemText(index, option) + QLatin1Char(' ') + name->itemText(index, option);
             PaintRecorder recorder(size);
             {
                 QPainter painter(&recorder);
@@ -556,10 +561,24 @@ void tst_ListItemLayouts::sportEventNamesBreakBetweenWords()
                 rows.render->paint(&painter, option, index);
             }
             QStringList lines;
-            for (const PaintCommand &command : recorder.commands(PaintCommand::Text))
+            QList<QRectF> boxes;
+            for (const PaintCommand &command : recorder.commands(PaintCommand::Text)) {
                 lines << command.text;
-            const QString where = QStringLiteral("%1 px: %2").arg(size.width()).arg(lines.join(QLatin1String(" | ")));
+                boxes << command.rect;
+            }
+            QStringList placed;
+            for (int i = 0; i < lines.size(); ++i)
+                placed << QStringLiteral("%1 at %2,%3").arg(lines.at(i)).arg(boxes.at(i).left()).arg(boxes.at(i).top());
+            const QString where = QStringLiteral("%1 px: %2").arg(size.width()).arg(placed.join(QLatin1String(" | ")));
             QVERIFY2(!lines.isEmpty(), qPrintable(where));
+            const QString shownTime = lines.first().left(5);
+            QVERIFY2(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d$")).match(shownTime).hasMatch(), qPrintable(where));
+            // The time never stands alone on a line: the name's first line
+            // goes on after it or starts beside it, on its height.
+            QVERIFY2(lines.first().trimmed() != shownTime
+                         || (lines.size() >= 2 && boxes.at(1).left() >= boxes.first().right()
+                             && qAbs(boxes.at(1).center().y() - boxes.first().center().y()) < 2),
+                     qPrintable(where));
             int at = 0;
             for (int i = 0; i < lines.size(); ++i) {
                 QString line = lines.at(i);

@@ -1,10 +1,11 @@
 // The search screen offscreen with keys through the window system, over a
 // movie and a programme source: typed texts, the key table's transitions,
-// the hints and notices of each state, the category counts and the details
-// of each kind.
+// the hints and notices of each state, the category counts, the details
+// of each kind and the help with the program's styles.
 
 #include "services/orvzusearchmodule.h"
 
+#include "programstyles.h"
 #include "servicesrig.h"
 #include "windowkeys.h"
 
@@ -12,6 +13,7 @@
 #include "vodsourcedouble.h"
 
 #include "core/orvkeycodes.h"
+#include "infrastructure/helpers/orvwidgethelpers.h"
 #include "infrastructure/helpers/orvmealymachine.h"
 #include "models/orvzusearchcategorymodel.h"
 #include "models/orvzusearchmodel.h"
@@ -24,6 +26,7 @@
 #include <QtCore/QLocale>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
+#include <QtWidgets/QLabel>
 
 namespace {
 
@@ -235,6 +238,47 @@ private Q_SLOTS:
         rig.module.controller()->processKey(Qt::Key_Left);
         WindowKeys::press(rig.host.focusOrHost(), Back);
         QCOMPARE(rig.state(), int(OrvZuSearchModule::ResultListState));
+    }
+
+    void helpReadsWholeWithProgramStyles_data()
+    {
+        QTest::addColumn<bool>("highDefinition");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("1280x720") << true << QSize(1280, 720);
+        QTest::newRow("720x576") << false << QSize(720, 576);
+    }
+    // With the program's styles and Russian texts the help before a search,
+    // beside the keys or under them, shows whole inside the safe area.
+    void helpReadsWholeWithProgramStyles()
+    {
+        QFETCH(bool, highDefinition);
+        QFETCH(QSize, size);
+        ProgramLook look(QStringLiteral(ORV_UI_BUILD_DIR), highDefinition);
+        QVERIFY(look.loaded);
+        VodSourceDouble movies;
+        BtvSourceDouble programs;
+        OrvZuSearchModule module;
+        // The window goes before the module's models.
+        QWidget screen;
+        module.initView(&screen);
+        QVERIFY(look.apply(&screen, size));
+        module.view()->setGeometry(screen.rect());
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        module.view()->show();
+        module.activate();
+        module.searchFrame()->setText(QStringLiteral("м"));
+        QLabel *info = module.searchFrame()->infoLabel();
+        QTRY_VERIFY(info->isVisible());
+        QVERIFY2(module.searchFrame()->infoText().startsWith(QStringLiteral("Начните")),
+                 qPrintable(module.searchFrame()->infoText()));
+        QTRY_COMPARE(info->text(), module.searchFrame()->infoText());
+        const QRect shown(info->mapTo(&screen, info->contentsRect().topLeft()), info->contentsRect().size());
+        QVERIFY2(safeAreaRect(size).contains(shown), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                    .arg(shown.x())
+                                                                    .arg(shown.y())
+                                                                    .arg(shown.width())
+                                                                    .arg(shown.height())));
     }
 };
 

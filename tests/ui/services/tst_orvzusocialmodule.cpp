@@ -183,9 +183,9 @@ void tst_OrvZuSocialModule::keys_data()
     QTest::newRow("news, home leaves") << "Right Home" << 4 << 1 << 0 << "*" << otherHints << "-" << none << 1 << "";
     QTest::newRow("categories, back to news") << "Back" << 5 << 1 << 0 << "ALL_MESSAGES" << newsHints << "-" << none
                                               << 0 << "";
-    QTest::newRow("facebook logged out") << "Down Down Down Right Ok" << 0 << 0 << 0 << "*" << categoryHints << auth
+    QTest::newRow("facebook logged out") << "Down Down Down Right Ok" << 0 << 0 << 0 << "Facebook" << categoryHints << auth
                                          << none << 0 << "";
-    QTest::newRow("facebook, back leaves") << "Down Down Down Back" << 4 << 0 << 0 << "*" << otherHints << auth << none
+    QTest::newRow("facebook, back leaves") << "Down Down Down Back" << 4 << 0 << 0 << "Facebook" << otherHints << auth << none
                                            << 1 << "";
     QTest::newRow("vkontakte news") << "Down Down Down Down Right" << 5 << 1 << 0 << "Vkontakte" << newsHints << "-"
                                     << none << 0 << "";

@@ -167,6 +167,12 @@ public:
         int listWidth = fileListRender->size().width();
         if (listWidth <= 0 || listWidth > r.width())
             listWidth = r.width() / 2;
+        // The information panel needs its picture's frame and its margins:
+        // the list takes the rest of the width, where long names show more.
+        const QMargins infoMargins = info->contentsMargins();
+        const int infoWidth = info->imageFrameSize().width() + infoMargins.left() + infoMargins.right();
+        if (info->imageFrameSize().width() > 0)
+            listWidth = qBound(listWidth, r.width() - infoWidth, r.width());
         fileList->setGeometry(r.left(), r.bottom() + 1 - listHeight, listWidth, listHeight);
         info->setGeometry(fileList->geometry().right() + 1, r.bottom() + 1 - listHeight,
                           qMax(0, r.right() - fileList->geometry().right()), listHeight);

@@ -189,15 +189,29 @@ void socialLayoutCases(Catalogue &catalogue)
                             {at(QStringLiteral("author"), kSocialLine, QRect(98, 0, 600 - 98, 0)),
                              at(QStringLiteral("text"), kSocialText, QRect(98, bold + 4, 600 - 98, 0)),
                              at(QStringLiteral("logo"), kSocialImage, QRect(40, 0, 48, 48))}};
+    // Names keep a column after the network marks; in a list without a
+    // mark they start after the pictures.
+    const QString longName = QStringLiteral("Константин Константинопольский-Преображенский (00:1A:79:5C:22:0F)");
     catalogue.cases << Case{QStringLiteral("icon between avatar and name"),
                             QStringLiteral("initContactListRender"),
-                            Row{{0, QStringLiteral("Алексей")}},
+                            // A picture every Qt widgets application carries.
+                            Row{{0, QStringLiteral("Алексей")},
+                                {34, QStringLiteral(":/qt-project.org/styles/commonstyle/images/up-16.png")}},
                             std::nullopt,
                             QSize(),
                             {at(QStringLiteral("image"), kSocialImage, QRect(0, 0, 48, 48)),
                              // The name ends at the row's end, less the style's text margin (none here).
                              at(QStringLiteral("name"), kSocialLine, QRect(88, (48 - lines(1)) / 2, 500 - 88, 0)),
                              at(QStringLiteral("network_icon"), kSocialImage, QRect(58, 12, 24, 24))}};
+    for (const QString &name : {QStringLiteral("Алексей"), longName})
+        catalogue.cases << Case{QStringLiteral("no marks in the list: %1 after the avatar").arg(name.left(10)),
+                                QStringLiteral("initContactListRender"),
+                                Row{{0, name}},
+                                std::nullopt,
+                                QSize(),
+                                {at(QStringLiteral("image"), kSocialImage, QRect(0, 0, 48, 48)),
+                                 at(QStringLiteral("name"), kSocialLine, QRect(58, (48 - lines(1)) / 2, 500 - 58, 0)),
+                                 at(QStringLiteral("network_icon"), kSocialImage, QRect(58, 12, 24, 24))}};
     const int large = lines(1, 22);
     catalogue.cases << Case{QStringLiteral("forecast day"),
                             QStringLiteral("initWeatherRender"),

@@ -97,19 +97,48 @@ void sportLayoutCases(Catalogue &catalogue)
                             {at(QStringLiteral("icon-background"), kDecorator, QRect(4, 4, 80, 60)),
                              at(QStringLiteral("icon"), kImage, QRect(4, 4, 80, 60)),
                              at(QStringLiteral("time-name"), kLine, QRect(96, 4 + (60 - L) / 2, 700 - 96, 0))}};
-    // A narrow column's style gives the name two lines, still centred on
-    // the logo.
-    catalogue.cases << Case{QStringLiteral("name on two lines centred on the logo"),
-                            QStringLiteral("initSportEventRender"),
-                            events.at(0),
-                            QVariantMap{{QStringLiteral("iconSize"), QSize(80, 60)},
-                                        {QStringLiteral("iconBackgroundMargin"), 4},
-                                        {QStringLiteral("nameSpacing"), 12},
-                                        {QStringLiteral("textLineCount"), 2}},
-                            QSize(300, 68),
-                            {at(QStringLiteral("icon-background"), kDecorator, QRect(4, 4, 80, 60)),
-                             at(QStringLiteral("icon"), kImage, QRect(4, 4, 80, 60)),
-                             at(QStringLiteral("time-name"), kText, QRect(96, 4 + (60 - lines(2)) / 2, 300 - 96, 0))}};
+    // A narrow column's style gives the name two lines beside the time's
+    // column, centred on the logo, the time on the name's first line; a
+    // column narrower than one of the name's words flows: the name's item
+    // leads with the time.
+    const QFontMetrics metrics(rowFont());
+    const int timeWidth = qMax(metrics.horizontalAdvance(QStringLiteral("00:00")),
+                               metrics.horizontalAdvance(QStringLiteral("14:30")));
+    const QVariantMap narrow{{QStringLiteral("iconSize"), QSize(80, 60)},
+                             {QStringLiteral("iconBackgroundMargin"), 4},
+                             {QStringLiteral("nameSpacing"), 12},
+                             {QStringLiteral("textLineCount"), 2}};
+    struct Narrow
+    {
+        int width;
+        bool flowing;
+        QString name;
+    };
+    const QList<Narrow> narrowRows{{400, false, QStringLiteral("Биатлон. Спринт. Женщины. Гонка преследования")},
+                                   {400, false, QStringLiteral("Биатлон")},
+                                   {260, true, QStringLiteral("Биатлон. Женщины. Преследование")}};
+    for (const Narrow &row : narrowRows) {
+        const int nameLeft = row.flowing ? 96 : 96 + timeWidth + 12;
+        const QString shown = row.flowing ? QStringLiteral("14:30  ") + row.name : row.name;
+        const int needed = metrics.boundingRect(QRect(0, 0, row.width - nameLeft, 1 << 16),
+                                                Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, shown)
+                               .height();
+        const int height = L * qBound(1, (needed + L - 1) / L, 2);
+        const int top = 4 + (60 - height) / 2;
+        catalogue.cases << Case{QStringLiteral("%1 px, name of %2 line(s)%3")
+                                    .arg(row.width)
+                                    .arg(height / L)
+                                    .arg(row.flowing ? QStringLiteral(" after the time") : QStringLiteral(" beside the time")),
+                                QStringLiteral("initSportEventRender"),
+                                with(events.at(0), 0, row.name),
+                                narrow,
+                                QSize(row.width, 68),
+                                {at(QStringLiteral("icon-background"), kDecorator, QRect(4, 4, 80, 60)),
+                                 at(QStringLiteral("icon"), kImage, QRect(4, 4, 80, 60)),
+                                 at(QStringLiteral("time"), kLine, QRect(96, top, timeWidth, L)),
+                                 at(QStringLiteral("name"), height > L ? kText : kLine,
+                                    QRect(nameLeft, top, row.width - nameLeft, height))}};
+    }
     catalogue.cases << Case{QStringLiteral("day header"), QStringLiteral("initSportEventGroupRender"), events.at(2),
                             std::nullopt, QSize(), {at(QString(), kText, QRect(0, 0, 700, 40))}};
     // The figures fill their columns' part of the row, a space after their

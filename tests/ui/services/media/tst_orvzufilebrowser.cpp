@@ -293,6 +293,38 @@ private Q_SLOTS:
 
     // The clock shows its whole date in the safe area's corner, at either
     // screen size.
+    // The information panel keeps the width of its picture's frame and its
+    // margins; the list takes the rest of the safe area for its names, and
+    // never less than its rows' width.
+    void listTakesTheRoomTheInfoPanelLeaves_data()
+    {
+        QTest::addColumn<int>("frameWidth");
+        QTest::addColumn<int>("listWidth");
+        QTest::newRow("narrow frame") << 420 << 1152 - 468;
+        QTest::newRow("frame wider than the room") << 800 << 560;
+    }
+    void listTakesTheRoomTheInfoPanelLeaves()
+    {
+        QFETCH(int, frameWidth);
+        QFETCH(int, listWidth);
+        MediaBrowserHost host;
+        auto *browser = new OrvZuFileBrowser(&host);
+        browser->findChild<OrvItemRender *>(QStringLiteral("FileListRender"))->setSize(560, 52);
+        browser->infoWidget()->setContentsMargins(40, 12, 8, 8);
+        browser->infoWidget()->setImageFrameSize(QSize(frameWidth, 260));
+        browser->setGeometry(0, 0, 1280, 720);
+        QStringListModel fileModel({QStringLiteral("Домашний медиасервер (NAS, гостиная)")});
+        browser->setFileModel(&fileModel);
+        QVERIFY(host.showActive());
+        browser->setMode(OrvZuFileBrowser::FileListMode);
+        const QRect list = browser->fileListView()->geometry();
+        const QRect info = browser->infoWidget()->geometry();
+        QCOMPARE(list.left(), 64);
+        QCOMPARE(list.width(), listWidth);
+        QCOMPARE(info.left(), list.right() + 1);
+        QCOMPARE(info.right(), 1280 - 64 - 1);
+    }
+
     void clockKeepsItsWholeText_data()
     {
         QTest::addColumn<QSize>("screen");
