@@ -170,6 +170,7 @@ private Q_SLOTS:
     void longNetworkNameFitsItsColumn();
     void messageTimeFollowsTheLanguage();
     void purchaseCardFitsItsLine();
+    void purchaseDateTakesItsOwnLine();
     void purchaseOptionTextKeepsItsMargins_data();
     void purchaseOptionTextKeepsItsMargins();
     void pictureKeepsItsShape_data();
@@ -1346,6 +1347,39 @@ void tst_LayoutContent::purchaseCardFitsItsLine()
     QVERIFY(row->item(1));
     QCOMPARE(row->item(1)->rect(), QRect(QPoint(0, 0), card));
     QVERIFY(card.height() <= lines(1));
+}
+
+// Where the style gives the date a line of its own, a list too narrow for
+// the price and the date side by side shows the date whole under the price,
+// and the gift line under the date.
+void tst_LayoutContent::purchaseDateTakesItsOwnLine()
+{
+    const QString price = QStringLiteral("99.00 руб.");
+    const QString date = QStringLiteral("(14/03/2026 18:05)");
+    const Row gift{{0, QStringLiteral("Мультфильм")}, {34, price}, {35, kLayoutContentTime}, {36, QStringLiteral("Подарок")}};
+    LayoutContentRig rig(QStringLiteral("initPurchaseHistoryRender"), gift, {{QStringLiteral("dateOnOwnLine"), true}});
+    // Room beside the picture for the date alone, not for the price too.
+    const QFontMetrics metrics(rig.option.font);
+    const QSize row(48 + 10 + metrics.horizontalAdvance(date) + 8, 200);
+    QVERIFY(metrics.horizontalAdvance(price + QLatin1Char(' ') + date) > row.width() - 58);
+    rig.option = rowOption(row, rig.model.index(0));
+    rig.render->relayout(rig.option);
+    PaintRecorder recorder(row);
+    {
+        QPainter painter(&recorder);
+        painter.setFont(rig.option.font);
+        for (int i = 0; i < rig.render->itemCount(); ++i)
+            rig.render->itemAt(i)->paint(&painter, rig.option, rig.option.index);
+    }
+    QHash<QString, QRectF> lines;
+    for (const PaintCommand &text : recorder.commands(PaintCommand::Text)) {
+        QVERIFY2(text.rect.right() <= row.width(), qPrintable(text.text));
+        lines[text.text] |= text.rect;
+    }
+    QVERIFY2(lines.contains(date), qPrintable(QStringList(lines.keys()).join(QLatin1Char('|'))));
+    QVERIFY(lines.contains(price));
+    QVERIFY(lines.value(date).top() >= lines.value(price).bottom());
+    QVERIFY(lines.value(QStringLiteral("Подарок")).top() >= lines.value(date).bottom());
 }
 
 // A search result's picture, a portrait poster or a landscape logo or
