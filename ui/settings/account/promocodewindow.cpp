@@ -11,15 +11,60 @@
 #include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QStyle>
 #include <QtWidgets/QVBoxLayout>
 
 namespace {
 
 const int PromoCodeWindowBackKey = 0x0101000C;
 
+// The narrowest width that wraps the text on no more lines than the given
+// width does: the lines come out of even length, so the last one does not
+// hold a single short word.
+int promoCodeBalancedWidth(const QFontMetrics &metrics, const QString &text, int width)
+{
+    const auto wrapped = [&metrics, &text](int w) {
+        return metrics.boundingRect(QRect(0, 0, w, 0x7fff), Qt::TextWordWrap, text);
+    };
+    const int height = wrapped(width).height();
+    int low = 1;
+    int high = width;
+    while (low < high) {
+        const int middle = (low + high) / 2;
+        const QRect rect = wrapped(middle);
+        if (rect.height() <= height && rect.width() <= middle)
+            high = middle;
+        else
+            low = middle + 1;
+    }
+    return high;
+}
+
+// A wrapped, centred text whose lines are balanced inside the label's width.
+class PromoCodeTextLabel : public QLabel
+{
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        if (!wordWrap()) {
+            QLabel::paintEvent(event);
+            return;
+        }
+        QPainter painter(this);
+        const QRect room = contentsRect();
+        const int width = promoCodeBalancedWidth(fontMetrics(), text(), room.width());
+        const QRect lines(room.left() + (room.width() - width) / 2, room.top(), width, room.height());
+        style()->drawItemText(&painter, lines, int(alignment()) | Qt::TextWordWrap, palette(), isEnabled(), text(),
+                              foregroundRole());
+    }
+};
+
 QLabel *promoCodeWindowLabel(QWidget *parent)
 {
-    auto *label = new QLabel(parent);
+    auto *label = new PromoCodeTextLabel(parent);
     // Object names and platform texts are shown as they are.
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignHCenter);
