@@ -325,7 +325,8 @@ private Q_SLOTS:
     }
 
     // A message on several lines ends on more than one word: the lines are
-    // balanced within the label, none wider than it, as many as before.
+    // balanced within the label, none wider than it, as many as before, and
+    // a name in quotes is not split over two of them.
     void messageLinesAreBalanced_data()
     {
         QTest::addColumn<int>("pointSize");
@@ -360,11 +361,21 @@ private Q_SLOTS:
         label->render(&recorder);
         // The runs of text painted, gathered into their lines.
         QMap<int, QRectF> lines;
+        QMap<int, QMap<qreal, QString>> texts;
         for (const PaintCommand &run : recorder.commands(PaintCommand::Text)) {
             QVERIFY2(run.rect.left() >= 0 && run.rect.right() <= label->width(), qPrintable(run.text));
             lines[qRound(run.rect.top())] |= run.rect;
+            texts[qRound(run.rect.top())][run.rect.left()] += run.text;
         }
         QCOMPARE(lines.size(), fullLines);
+        // The service's name in quotes stays on one line.
+        bool named = false;
+        for (const auto &line : std::as_const(texts)) {
+            const QString text = QStringList(line.values()).join(QString());
+            QCOMPARE(text.contains(QChar(0x00AB)), text.contains(QChar(0x00BB)));
+            named = named || text.contains(QChar(0x00AB));
+        }
+        QVERIFY(named);
         // The last line is no stub: at least half as long as the longest.
         qreal longest = 0;
         for (const QRectF &line : std::as_const(lines))
