@@ -317,11 +317,16 @@ void initPurchaseHistoryRender(OrvItemRender *render)
     render->addItem(QStringLiteral("priceDate"), priceDate);
     // Where the list is too narrow for the price and the date together, the
     // style gives the date a line of its own under the price.
-    if (render->property("dateOnOwnLine").toBool())
+    if (render->property("dateOnOwnLine").toBool()) {
+        time->setBoundingRectDependsOnIndex(true);
         render->addItem(QStringLiteral("date"), time);
-    else
+    } else {
         priceDate->add(time);
-    serviceLayoutLine(render, "donee", PurchaseRoleDonee)->setTextElidingEnabled(true);
+    }
+    // A purchase that was no gift keeps no empty line for its receiver.
+    OrvTextRenderItem *donee = serviceLayoutLine(render, "donee", PurchaseRoleDonee);
+    donee->setTextElidingEnabled(true);
+    donee->setBoundingRectDependsOnIndex(true);
     Renders::addScrollAnimation(render, QStringLiteral("description"));
     render->setLayoutFunction(relayoutPurchaseHistoryRender);
 }

@@ -171,6 +171,8 @@ private Q_SLOTS:
     void messageTimeFollowsTheLanguage();
     void purchaseCardFitsItsLine();
     void purchaseDateTakesItsOwnLine();
+    void purchaseWithoutGiftKeepsNoGiftLine_data();
+    void purchaseWithoutGiftKeepsNoGiftLine();
     void purchaseOptionTextKeepsItsMargins_data();
     void purchaseOptionTextKeepsItsMargins();
     void pictureKeepsItsShape_data();
@@ -1380,6 +1382,30 @@ void tst_LayoutContent::purchaseDateTakesItsOwnLine()
     QVERIFY(lines.contains(price));
     QVERIFY(lines.value(date).top() >= lines.value(price).bottom());
     QVERIFY(lines.value(QStringLiteral("Подарок")).top() >= lines.value(date).bottom());
+}
+
+// A purchase that was no gift is a line shorter than a gift: no empty
+// line is kept for a receiver, wherever the date stands.
+void tst_LayoutContent::purchaseWithoutGiftKeepsNoGiftLine_data()
+{
+    QTest::addColumn<bool>("dateOnOwnLine");
+    QTest::newRow("date beside the price") << false;
+    QTest::newRow("date on its own line") << true;
+}
+
+void tst_LayoutContent::purchaseWithoutGiftKeepsNoGiftLine()
+{
+    QFETCH(bool, dateOnOwnLine);
+    // A picture smaller than the lines beside it.
+    const QVariantMap style{{QStringLiteral("dateOnOwnLine"), dateOnOwnLine}, {QStringLiteral("imageSize"), QSize(16, 16)}};
+    const Row bought{{0, QStringLiteral("Кино и сериалы")}, {34, QStringLiteral("199.00 руб.")}, {35, kLayoutContentTime}};
+    Row given = bought;
+    given.insert(36, QStringLiteral("Подарок для Kids & co"));
+    LayoutContentRig plain(QStringLiteral("initPurchaseHistoryRender"), bought, style);
+    LayoutContentRig gift(QStringLiteral("initPurchaseHistoryRender"), given, style);
+    const int plainHeight = plain.render->boundingRect(plain.option).height();
+    const int giftHeight = gift.render->boundingRect(gift.option).height();
+    QCOMPARE(giftHeight - plainHeight, QFontMetrics(gift.option.font).lineSpacing());
 }
 
 // A search result's picture, a portrait poster or a landscape logo or
