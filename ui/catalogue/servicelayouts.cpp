@@ -314,9 +314,19 @@ void initPurchaseHistoryRender(OrvItemRender *render)
     time->setPattern(QStringLiteral("(%1)"));
     time->setDateTimeFormat(QStringLiteral("dd/MM/yyyy hh:mm"));
     time->setTextElidingEnabled(true);
-    priceDate->add(time);
     render->addItem(QStringLiteral("priceDate"), priceDate);
-    serviceLayoutLine(render, "donee", PurchaseRoleDonee)->setTextElidingEnabled(true);
+    // Where the list is too narrow for the price and the date together, the
+    // style gives the date a line of its own under the price.
+    if (render->property("dateOnOwnLine").toBool()) {
+        time->setBoundingRectDependsOnIndex(true);
+        render->addItem(QStringLiteral("date"), time);
+    } else {
+        priceDate->add(time);
+    }
+    // A purchase that was no gift keeps no empty line for its receiver.
+    OrvTextRenderItem *donee = serviceLayoutLine(render, "donee", PurchaseRoleDonee);
+    donee->setTextElidingEnabled(true);
+    donee->setBoundingRectDependsOnIndex(true);
     Renders::addScrollAnimation(render, QStringLiteral("description"));
     render->setLayoutFunction(relayoutPurchaseHistoryRender);
 }
@@ -332,7 +342,12 @@ void relayoutPurchaseHistoryRender(OrvItemRender *render, const OrvRenderOption 
             card->setSize(propertyAsSize(render, "cardIconSize"));
     }
     Renders::moveItem(QStringLiteral("priceDate"), Renders::Below, QStringLiteral("description"), render, option, 0);
-    Renders::moveItem(QStringLiteral("donee"), Renders::Below, QStringLiteral("priceDate"), render, option, 0);
+    QString last = QStringLiteral("priceDate");
+    if (render->item(QStringLiteral("date"))) {
+        Renders::moveItem(QStringLiteral("date"), Renders::Below, last, render, option, 0);
+        last = QStringLiteral("date");
+    }
+    Renders::moveItem(QStringLiteral("donee"), Renders::Below, last, render, option, 0);
 }
 
 void initBillRender(OrvItemRender *render)

@@ -1134,10 +1134,12 @@ void OrvListView::scrollTo(const QModelIndex &index, ScrollHint hint)
     if (!index.isValid() || index.model() != d->model || index.column() != d->modelColumn)
         return;
     const QPoint offset = d->scrollOffset(index, hint);
+    // The margin kept before a row never scrolls the list past its start:
+    // the first row stays at the top instead of below an empty gap.
     if (d->flow == LeftToRight || d->wrapping)
-        d->setValueToScrollBar(Qt::Horizontal, horizontalOffset() + offset.x());
+        d->setValueToScrollBar(Qt::Horizontal, qMax(horizontalScrollBar()->minimum, horizontalOffset() + offset.x()));
     if (d->flow == TopToBottom || d->wrapping)
-        d->setValueToScrollBar(Qt::Vertical, verticalOffset() + offset.y());
+        d->setValueToScrollBar(Qt::Vertical, qMax(verticalScrollBar()->minimum, verticalOffset() + offset.y()));
 }
 
 void OrvListView::doItemsLayout()

@@ -4,6 +4,8 @@
 #include "toolkit/orvlineedit.h"
 #include "widgets/orvzurejectkeys.h"
 
+#include <QtCore/QtMath>
+#include <QtGui/QFontMetricsF>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QVBoxLayout>
@@ -15,9 +17,30 @@ bool confirms(int id)
     return id == OrvZuStandardButtons::Ok || id == OrvZuStandardButtons::ACCEPT || id == OrvZuStandardButtons::CONTINUE;
 }
 
-QLabel *plainLabel(QWidget *parent, const char *name)
+// A field's label asks for its text's one line where that is short (up to
+// forty average characters): the dialog widens for it rather than leaving
+// the label's last word alone on a second line.
+class FieldLabel : public QLabel
 {
-    auto *label = new QLabel(parent);
+public:
+    using QLabel::QLabel;
+
+    QSize sizeHint() const override
+    {
+        const QSize hint = QLabel::sizeHint();
+        const QFontMetrics metrics = fontMetrics();
+        const QMargins margins = contentsMargins();
+        // The text's whole width, its fraction of a pixel included.
+        const int line = qCeil(QFontMetricsF(font()).horizontalAdvance(text())) + margins.left() + margins.right() + 2 * margin();
+        if (line <= hint.width() || line > metrics.averageCharWidth() * 40)
+            return hint;
+        return QSize(line, heightForWidth(line));
+    }
+};
+
+QLabel *plainLabel(QWidget *parent, const char *name, bool field = false)
+{
+    auto *label = field ? new FieldLabel(parent) : new QLabel(parent);
     label->setObjectName(QLatin1String(name));
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
@@ -29,8 +52,8 @@ QLabel *plainLabel(QWidget *parent, const char *name)
 OrvZuLoginDialog::OrvZuLoginDialog(QWidget *parent)
     : QDialog(parent, Qt::FramelessWindowHint),
       m_header(plainLabel(this, "OrvZuLoginDialog_HeaderLabel")),
-      m_loginLabel(plainLabel(this, "OrvZuLoginDialog_LoginLabel")),
-      m_passwordLabel(plainLabel(this, "OrvZuLoginDialog_PasswordLabel")),
+      m_loginLabel(plainLabel(this, "OrvZuLoginDialog_LoginLabel", true)),
+      m_passwordLabel(plainLabel(this, "OrvZuLoginDialog_PasswordLabel", true)),
       m_login(new OrvLineEdit(this)),
       m_password(new OrvLineEdit(this)),
       m_buttons(new OrvButtonBox(this))

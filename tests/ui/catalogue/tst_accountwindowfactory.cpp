@@ -3,6 +3,8 @@
 #include "core/orvlog.h"
 #include "core/orvkeycodes.h"
 #include "infrastructure/helpers/orvwidgethelpers.h"
+#include "resources/orvresourcepaths.h"
+#include "toolkit/orvstylemanager.h"
 #include "toolkit/orvbuttonbox.h"
 #include "toolkit/orvlineedit.h"
 #include "widgets/orvzuiconhint.h"
@@ -123,6 +125,41 @@ private Q_SLOTS:
         QCOMPARE(dialog->buttonBox()->buttonCount(), 1);
         setupAuthorizationDialog(nullptr); // nothing to set up
         delete dialog;
+    }
+
+    // With the program's style at either size, a short field label stays
+    // on one line: the dialog widens for it rather than leave its last word
+    // alone under it, though the header's text is shorter.
+    void fieldLabelKeepsToOneLine_data()
+    {
+        QTest::addColumn<bool>("hd");
+        QTest::addColumn<QSize>("screen");
+        QTest::newRow("HD") << true << QSize(1280, 720);
+        QTest::newRow("SD") << false << QSize(720, 576);
+    }
+    void fieldLabelKeepsToOneLine()
+    {
+        QFETCH(bool, hd);
+        QFETCH(QSize, screen);
+        QWidget root;
+        root.resize(screen);
+        root.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&root));
+        OrvZuLoginDialog *dialog = createLoginDialog(&root);
+        setupAuthorizationDialog(dialog);
+        dialog->setHeaderText(QStringLiteral("Вход в личный кабинет"));
+        dialog->setLoginLabelText(QStringLiteral("Логин (номер лицевого счёта)"));
+        OrvStyleManager manager;
+        manager.addObjectRoot(&root);
+        QVERIFY(manager.loadStyle(OrvResourcePaths::coreStylePrefix(hd) + QStringLiteral("data/style.xml")));
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QLabel *login = label(dialog, "OrvZuLoginDialog_LoginLabel");
+        const QFontMetrics metrics(login->font());
+        QTRY_VERIFY2(metrics.boundingRect(login->contentsRect(), Qt::TextWordWrap, login->text()).height()
+                         < 2 * metrics.lineSpacing(),
+                     qPrintable(QString::number(login->width())));
+        QVERIFY(dialog->width() < root.width());
     }
 
     // Only a login leaves the authorization dialog: the reject keys do

@@ -170,6 +170,9 @@ private Q_SLOTS:
     void longNetworkNameFitsItsColumn();
     void messageTimeFollowsTheLanguage();
     void purchaseCardFitsItsLine();
+    void purchaseDateTakesItsOwnLine();
+    void purchaseWithoutGiftKeepsNoGiftLine_data();
+    void purchaseWithoutGiftKeepsNoGiftLine();
     void purchaseOptionTextKeepsItsMargins_data();
     void purchaseOptionTextKeepsItsMargins();
     void selectorRowKeepsRoomAroundItsLine_data();
@@ -1382,6 +1385,63 @@ void tst_LayoutContent::purchaseCardFitsItsLine()
     QVERIFY(row->item(1));
     QCOMPARE(row->item(1)->rect(), QRect(QPoint(0, 0), card));
     QVERIFY(card.height() <= lines(1));
+}
+
+// Where the style gives the date a line of its own, a list too narrow for
+// the price and the date side by side shows the date whole under the price,
+// and the gift line under the date.
+void tst_LayoutContent::purchaseDateTakesItsOwnLine()
+{
+    const QString price = QStringLiteral("99.00 руб.");
+    const QString date = QStringLiteral("(14/03/2026 18:05)");
+    const Row gift{{0, QStringLiteral("Мультфильм")}, {34, price}, {35, kLayoutContentTime}, {36, QStringLiteral("Подарок")}};
+    LayoutContentRig rig(QStringLiteral("initPurchaseHistoryRender"), gift, {{QStringLiteral("dateOnOwnLine"), true}});
+    // Room beside the picture for the date alone, not for the price too.
+    const QFontMetrics metrics(rig.option.font);
+    const QSize row(48 + 10 + metrics.horizontalAdvance(date) + 8, 200);
+    QVERIFY(metrics.horizontalAdvance(price + QLatin1Char(' ') + date) > row.width() - 58);
+    rig.option = rowOption(row, rig.model.index(0));
+    rig.render->relayout(rig.option);
+    PaintRecorder recorder(row);
+    {
+        QPainter painter(&recorder);
+        painter.setFont(rig.option.font);
+        for (int i = 0; i < rig.render->itemCount(); ++i)
+            rig.render->itemAt(i)->paint(&painter, rig.option, rig.option.index);
+    }
+    QHash<QString, QRectF> lines;
+    for (const PaintCommand &text : recorder.commands(PaintCommand::Text)) {
+        QVERIFY2(text.rect.right() <= row.width(), qPrintable(text.text));
+        lines[text.text] |= text.rect;
+    }
+    QVERIFY2(lines.contains(date), qPrintable(QStringList(lines.keys()).join(QLatin1Char('|'))));
+    QVERIFY(lines.contains(price));
+    QVERIFY(lines.value(date).top() >= lines.value(price).bottom());
+    QVERIFY(lines.value(QStringLiteral("Подарок")).top() >= lines.value(date).bottom());
+}
+
+// A purchase that was no gift is a line shorter than a gift: no empty
+// line is kept for a receiver, wherever the date stands.
+void tst_LayoutContent::purchaseWithoutGiftKeepsNoGiftLine_data()
+{
+    QTest::addColumn<bool>("dateOnOwnLine");
+    QTest::newRow("date beside the price") << false;
+    QTest::newRow("date on its own line") << true;
+}
+
+void tst_LayoutContent::purchaseWithoutGiftKeepsNoGiftLine()
+{
+    QFETCH(bool, dateOnOwnLine);
+    // A picture smaller than the lines beside it.
+    const QVariantMap style{{QStringLiteral("dateOnOwnLine"), dateOnOwnLine}, {QStringLiteral("imageSize"), QSize(16, 16)}};
+    const Row bought{{0, QStringLiteral("Кино и сериалы")}, {34, QStringLiteral("199.00 руб.")}, {35, kLayoutContentTime}};
+    Row given = bought;
+    given.insert(36, QStringLiteral("Подарок для Kids & co"));
+    LayoutContentRig plain(QStringLiteral("initPurchaseHistoryRender"), bought, style);
+    LayoutContentRig gift(QStringLiteral("initPurchaseHistoryRender"), given, style);
+    const int plainHeight = plain.render->boundingRect(plain.option).height();
+    const int giftHeight = gift.render->boundingRect(gift.option).height();
+    QCOMPARE(giftHeight - plainHeight, QFontMetrics(gift.option.font).lineSpacing());
 }
 
 // A search result's picture, a portrait poster or a landscape logo or

@@ -264,6 +264,10 @@ private Q_SLOTS:
         QTest::newRow("visible already") << 200 << QSize(100, 40) << 0 << -1 << 2 << 0 << 0 << 0;
         QTest::newRow("above") << 200 << QSize(100, 40) << 0 << -1 << 3 << 0 << 200 << 80;
         QTest::newRow("last row has no margin") << 200 << QSize(100, 40) << 0 << -1 << 9 << 0 << 0 << 200;
+        // A margin taller than the rows above the current one stops at the
+        // list's start: no empty gap above the first row.
+        QTest::newRow("margin stops at the start") << 200 << QSize(100, 40) << 0 << 60 << 1 << 0 << 0 << 0;
+        QTest::newRow("margin stops at the start from below") << 200 << QSize(100, 40) << 0 << 60 << 1 << 0 << 120 << 0;
         QTest::newRow("at top") << 200 << QSize(100, 40) << 0 << -1 << 5 << 1 << 0 << 160;
         QTest::newRow("centre hint ignored") << 200 << QSize(100, 40) << 0 << -1 << 5 << 3 << 0 << 0;
         QTest::newRow("tall item aligned at top") << 200 << QSize(100, 300) << 0 << 0 << 1 << 0 << 0 << 300;

@@ -180,6 +180,8 @@ OrvZuContentFrame *createPurchaseHistoryView(QWidget *parent)
 {
     auto *frame = new OrvZuContentFrame(parent);
     frame->setViewRender(createPurchaseHistoryRender(frame));
+    // Styled apart: a purchase's lines stand clear of the next one's.
+    frame->listView()->setObjectName(QStringLiteral("PurchaseHistoryList"));
     frame->setFetchMoreEnabled(true);
     // A month's heading and a purchase without a gift line are as high as
     // their own lines.

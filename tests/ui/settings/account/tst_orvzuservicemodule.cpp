@@ -573,7 +573,8 @@ private Q_SLOTS:
     }
 
     // The purchase history with the program's style at either size: a
-    // month's heading is as high as its own line, not as a purchase's lines.
+    // month's heading is as high as its own line, not as a purchase's lines,
+    // and the list starts at its first heading.
     void purchaseRowsAreAsHighAsTheirLines()
     {
         QFETCH(bool, hd);
@@ -599,6 +600,11 @@ private Q_SLOTS:
         const int purchaseHeight = list->visualRect(purchase).height();
         QVERIFY2(headingHeight > 0 && headingHeight < purchaseHeight,
                  qPrintable(QStringLiteral("heading %1 px, purchase %2 px").arg(headingHeight).arg(purchaseHeight)));
+        // The first heading stays at the list's top, and a purchase stands
+        // clear of the next month's heading.
+        QVERIFY2(list->visualRect(heading).top() <= list->margin(), qPrintable(QString::number(list->visualRect(heading).top())));
+        const int gap = list->visualRect(list->model()->index(2, 0)).top() - list->visualRect(purchase).bottom() - 1;
+        QVERIFY2(gap >= 10, qPrintable(QString::number(gap)));
         key(Orv::Key_Back);
         key(Orv::Key_Back);
     }

@@ -17,6 +17,7 @@
 #include "widgets/orvzustandardbuttons.h"
 
 #include "accountscreenrig.h"
+#include "paintrecorder.h"
 #include "windowkeys.h"
 
 #include <QtCore/QEvent>
@@ -24,6 +25,7 @@
 #include <QtGui/QKeyEvent>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
+#include <QtWidgets/QLabel>
 
 #include <memory>
 
@@ -320,6 +322,65 @@ private Q_SLOTS:
         WindowKeys::press(window(), key);
         screen->top.removeEventFilter(&filter);
         QCOMPARE(reached.contains(key), passedOn);
+    }
+
+    // A message on several lines ends on more than one word: the lines are
+    // balanced within the label, none wider than it, as many as before, and
+    // a name in quotes is not split over two of them.
+    void messageLinesAreBalanced_data()
+    {
+        QTest::addColumn<int>("pointSize");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("margin");
+        // The styled windows of both screens.
+        QTest::newRow("wide screen") << 20 << 640 << 32;
+        QTest::newRow("small screen") << 16 << 480 << 20;
+    }
+    void messageLinesAreBalanced()
+    {
+        QFETCH(int, pointSize);
+        QFETCH(int, width);
+        QFETCH(int, margin);
+        Zu::PromoCodeWindow promo;
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPointSize(pointSize);
+        promo.setFont(font);
+        promo.setContentsMargins(margin, margin, margin, margin);
+        promo.setFixedWidth(width);
+        promo.setMode(Zu::PromoCodeWindow::InfoMode);
+        promo.setText(QStringLiteral("Промокод активирован: услуга «Amediateka Premium HD», доступ на 3 месяца."));
+        promo.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&promo));
+        auto *label = promo.findChild<QLabel *>(QStringLiteral("PromoCodeWindow_TextLabel"));
+        QVERIFY(label);
+        const int fullLines =
+            QFontMetrics(label->font()).boundingRect(label->contentsRect(), Qt::TextWordWrap, label->text()).height()
+            / QFontMetrics(label->font()).lineSpacing();
+        QVERIFY(fullLines >= 2);
+        PaintRecorder recorder(label->size());
+        label->render(&recorder);
+        // The runs of text painted, gathered into their lines.
+        QMap<int, QRectF> lines;
+        QMap<int, QMap<qreal, QString>> texts;
+        for (const PaintCommand &run : recorder.commands(PaintCommand::Text)) {
+            QVERIFY2(run.rect.left() >= 0 && run.rect.right() <= label->width(), qPrintable(run.text));
+            lines[qRound(run.rect.top())] |= run.rect;
+            texts[qRound(run.rect.top())][run.rect.left()] += run.text;
+        }
+        QCOMPARE(lines.size(), fullLines);
+        // The service's name in quotes stays on one line.
+        bool named = false;
+        for (const auto &line : std::as_const(texts)) {
+            const QString text = QStringList(line.values()).join(QString());
+            QCOMPARE(text.contains(QChar(0x00AB)), text.contains(QChar(0x00BB)));
+            named = named || text.contains(QChar(0x00AB));
+        }
+        QVERIFY(named);
+        // The last line is no stub: at least half as long as the longest.
+        qreal longest = 0;
+        for (const QRectF &line : std::as_const(lines))
+            longest = qMax(longest, line.width());
+        QVERIFY2(lines.last().width() * 2 >= longest, qPrintable(QStringLiteral("%1 of %2").arg(lines.last().width()).arg(longest)));
     }
 
     void links_data()
