@@ -93,6 +93,8 @@ OrvTextBrowserWindow *createPopupBannerWindow(QWidget *parent, const QString &la
     // The captions stand in the middle of their buttons.
     window->setButtonAlignment(Qt::AlignCenter);
     window->setAreaForRenderItem(QStringLiteral("image"), Qt::AlignTop);
+    // The text follows the picture as drawn, known once it arrives.
+    window->setDynamicLayout(true);
     return window;
 }
 

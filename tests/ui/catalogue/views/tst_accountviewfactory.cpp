@@ -1,5 +1,7 @@
+#include "../../toolkit/imagetesthelpers.h"
 #include "catalogue/views/accountviewfactory.h"
 #include "infrastructure/helpers/orvwidgethelpers.h"
+#include "toolkit/mainimagestore.h"
 #include "toolkit/orvabstractitemview.h"
 #include "toolkit/orvbuttonbox.h"
 #include "toolkit/orvcompoundrender.h"
@@ -20,6 +22,7 @@
 #include "teststbbase.h"
 
 #include <QtCore/QRegularExpression>
+#include <QtCore/QScopeGuard>
 #include <QtGui/QFontMetrics>
 #include <QtGui/QStandardItemModel>
 #include <QSignalSpy>
@@ -124,12 +127,12 @@ private Q_SLOTS:
             << TextWindowMaker([](QWidget *parent) {
                    return createPopupBannerWindow(parent, QStringLiteral("PopupBannerRender"));
                })
-            << "PopupBannerWindow" << "PopupBannerWindow_TextBrowser" << "PopupBannerRender" << 32 << false << true;
+            << "PopupBannerWindow" << "PopupBannerWindow_TextBrowser" << "PopupBannerRender" << 32 << true << true;
         QTest::newRow("pop-up banner, other layout")
             << TextWindowMaker([](QWidget *parent) {
                    return createPopupBannerWindow(parent, QStringLiteral("TutorialBannerRender"));
                })
-            << "PopupBannerWindow" << "PopupBannerWindow_TextBrowser" << "TutorialBannerRender" << 32 << false << true;
+            << "PopupBannerWindow" << "PopupBannerWindow_TextBrowser" << "TutorialBannerRender" << 32 << true << true;
     }
     void textWindows()
     {
@@ -200,6 +203,58 @@ private Q_SLOTS:
         const QRect picture = image->boundingRect(window->renderOptions());
         QCOMPARE(picture.height(), 100);
         QCOMPARE(picture.top(), title.bottom() + 1 + 12);
+        QCOMPARE(window->textBrowser()->geometry().top(), picture.bottom() + 1 + 8);
+    }
+
+    // A picture of other proportions than its place is drawn at its own;
+    // the offer's text starts under the picture, not under an empty band
+    // below it, also when the picture arrives after the window shows.
+    void bannerTextFollowsThePictureAsDrawn_data()
+    {
+        QTest::addColumn<bool>("late");
+        QTest::newRow("picture at hand") << false;
+        QTest::newRow("picture arriving late") << true;
+    }
+    void bannerTextFollowsThePictureAsDrawn()
+    {
+        QFETCH(bool, late);
+        MapProvider provider;
+        MainImageStore::setImageProvider(&provider);
+        const auto restore = qScopeGuard([] { MainImageStore::setImageProvider(OrvImageStorage::instance()); });
+        const QString url = QStringLiteral("http://127.0.0.1:9/banners/premiere.png");
+        QImage wide(480, 200, QImage::Format_RGB32);
+        wide.fill(Qt::darkMagenta);
+        if (!late)
+            provider.images.insert(url, wide);
+        OrvTextBrowserWindow *window = createPopupBannerWindow(m_top, QStringLiteral("PopupBannerRender"));
+        window->render()->setProperty("imageSize", QSize(560, 315));
+        window->render()->setProperty("imageSpacing", 12);
+        window->setProperty("areaSpacing", 8);
+        window->setContentsMargins(10, 20, 10, 10);
+        window->resize(600, 560);
+        QStandardItemModel *model = accountRow(window);
+        model->item(0)->setData(url, 1);
+        window->setContentIndex(model->index(0, 0));
+        QEvent styled{QEvent::Type(OrvAbstractItemView::StylesAppliedEvent)};
+        QCoreApplication::sendEvent(window, &styled);
+        m_top->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_top));
+        if (late) {
+            QTRY_VERIFY(provider.asked.contains(url));
+            provider.images.insert(url, wide);
+            for (const OrvImageRequest &request : std::as_const(provider.requests)) {
+                if (request.url() == url)
+                    request.notifyImageReady();
+            }
+        }
+        const OrvRenderItem *name = window->render()->item(QStringLiteral("name"));
+        const OrvRenderItem *image = window->render()->item(QStringLiteral("image"));
+        QVERIFY(name && image);
+        QTRY_COMPARE(image->boundingRect(window->renderOptions()).size(), QSize(480, 200));
+        const QRect title = name->boundingRect(window->renderOptions());
+        const QRect picture = image->boundingRect(window->renderOptions());
+        QCOMPARE(picture.top(), title.bottom() + 1 + 12);
+        QVERIFY(qAbs(picture.center().x() - window->contentsRect().center().x()) <= 1);
         QCOMPARE(window->textBrowser()->geometry().top(), picture.bottom() + 1 + 8);
     }
 
