@@ -418,7 +418,12 @@ QPoint OrvListViewPrivate::scrollOffset(const QModelIndex &index, OrvAbstractIte
         return QPoint(0, 0);
     const int m = scrollMargin(index);
     const QRect area = itemsBoundRect().adjusted(0, m, 0, -m);
-    return QPoint(horizontalScrollOffset(r, area, hint), verticalScrollOffset(r, area, hint));
+    QPoint offset(horizontalScrollOffset(r, area, hint), verticalScrollOffset(r, area, hint));
+    // The margin kept above the current row never scrolls the list back past
+    // its first row: a short first row (a heading) leaves no empty band.
+    if (const OrvAbstractItemView::ScrollBarData *bar = scrollBar(Qt::Vertical))
+        offset.setY(qMax(offset.y(), qMin(0, bar->minimum - q_func()->verticalOffset())));
+    return offset;
 }
 
 // Painting.
