@@ -295,7 +295,11 @@ void relayoutFileQuotaInfoRender(OrvItemRender *render, const OrvRenderOption &o
 
 void initPurchaseHistoryRender(OrvItemRender *render)
 {
-    render->addImageItem(QStringLiteral("image"), new OrvImageRenderItem(ServiceRoleIcon));
+    // A picture of other proportions than its square keeps its own, centred.
+    auto *image = new OrvImageRenderItem(ServiceRoleIcon);
+    image->setAspectRatioMode(Qt::KeepAspectRatio);
+    image->setAlignment(Qt::AlignCenter);
+    render->addImageItem(QStringLiteral("image"), image);
     // A long purchase ends in an ellipsis; the current row scrolls it.
     serviceLayoutLine(render, "description", ServiceRoleName)->setTextElidingEnabled(true);
     auto *priceDate = new OrvRenderLinearLayout;
