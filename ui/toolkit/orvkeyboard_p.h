@@ -6,6 +6,7 @@
 #include <QtCore/QMultiHash>
 #include <QtCore/QPair>
 #include <QtCore/QPoint>
+#include <QtGui/QFont>
 
 class OrvRenderOption;
 class QPainter;
@@ -25,6 +26,7 @@ public:
     int buttonWidth(const ButtonItem &item) const;
     void relayout();
     void placeKeys(int keyHeight);
+    void fitKeyFont();
     void layoutIfNeeded();
     OrvRenderOption buttonOption(const ButtonItem &item) const;
     QRect visualRect(int index) const;
@@ -55,6 +57,8 @@ public:
     OrvKeyboardButton::ButtonGroups enabledGroups = OrvKeyboardButton::ButtonGroups(~0);
     OrvDecorator *selectedFrame = nullptr;
     bool needsLayout = false;
+    // The widget's font, smaller where a letter is wider than its key.
+    QFont keyFont;
     bool widened = false;
     qint64 moveTime = -1; // uptime of the last handled arrow key
     OrvKeyboard::ButtonSearchFlags searchFlags;
