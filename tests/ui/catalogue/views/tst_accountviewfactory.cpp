@@ -264,7 +264,7 @@ private Q_SLOTS:
         QCOMPARE(customAlignment(window), Qt::Alignment(Qt::AlignCenter));
         QVERIFY(!window->isWindow());
         window->resize(600, 400);
-        window->setStandardButtons({OrvZuStandardButtons::Ok}, 0);
+        window->setStandardButtons({OrvZuStandardButtons::Ok, OrvZuStandardButtons::CLOSE}, 0);
         OrvButtonBox *box = window->buttonBox(0);
         // As tall as the style makes it: taller than its caption.
         box->setButtonHeight(3 * QFontMetrics(box->font()).height());
@@ -274,6 +274,12 @@ private Q_SLOTS:
         const QRect boxRect = box->geometry();
         QVERIFY2(boxRect.bottom() > window->height() * 3 / 4, qPrintable(QStringLiteral("box at %1").arg(boxRect.y())));
         QVERIFY(qAbs(boxRect.center().x() - window->width() / 2) <= 1);
+        // The buttons under the middle of the title and the picture, not at
+        // the box's left end.
+        const int rowLeft = box->mapTo(window, box->buttonRect(0).topLeft()).x();
+        const int rowRight = box->mapTo(window, box->buttonRect(1).topRight()).x();
+        QVERIFY2(qAbs((rowLeft + rowRight) / 2 - window->width() / 2) <= 2,
+                 qPrintable(QStringLiteral("buttons %1..%2 in %3").arg(rowLeft).arg(rowRight).arg(window->width())));
         // The caption in the middle of its button, not at its bottom.
         const QRect button = box->buttonRect(0);
         const int captionTop = box->buttonTextPos(0).y();
