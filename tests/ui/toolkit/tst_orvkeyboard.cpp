@@ -454,8 +454,9 @@ void tst_OrvKeyboard::lettersFitTheirKeys()
     rig.keyboard->repaint();
     const QFontMetrics metrics(font);
     for (const ButtonItem &item : rig.keyboard->buttonItems()) {
-        QVERIFY2(item.preparedText.size().width() <= item.rect.width(),
-                 qPrintable(QStringLiteral("%1: %2 in %3").arg(item.button.text()).arg(item.preparedText.size().width()).arg(item.rect.width())));
+        const QString shown =
+            QStringLiteral("%1: %2 in %3").arg(item.button.text()).arg(item.preparedText.size().width()).arg(item.rect.width());
+        QVERIFY2(item.preparedText.size().width() <= item.rect.width(), qPrintable(shown));
         const int height = qRound(item.preparedText.size().height());
         QVERIFY2(shrunk ? height < metrics.height() : height == metrics.height(), qPrintable(QString::number(height)));
     }

@@ -283,7 +283,8 @@ void OrvZuMessageDetailsWindow::paintEvent(QPaintEvent *event)
     Q_D(OrvZuMessageDetailsWindow);
     // The picture came after the layout: the rows follow its height.
     if (d->imageShown && d->posterRect.height() != d->pictureHeight(contentsRect().height()))
-        QMetaObject::invokeMethod(this, [d] { d->relayout(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [d] { d->relayout(); }, Qt::QueuedConnection);
     OrvZuDetailsWindow::paintEvent(event);
 }
 

@@ -372,9 +372,9 @@ private Q_SLOTS:
         // spacing.
         const int pictureBottom = window->contentsRect().top() + 135 - 1;
         const auto firstBelow = [window, pictureBottom] {
-            for (const QWidget *part : {static_cast<const QWidget *>(window->mainButtonBox()),
-                                        static_cast<const QWidget *>(window->detailButtonBox()),
-                                        static_cast<const QWidget *>(window->scrollArea())}) {
+            for (const QWidget *part :
+                 {static_cast<const QWidget *>(window->mainButtonBox()), static_cast<const QWidget *>(window->detailButtonBox()),
+                  static_cast<const QWidget *>(window->scrollArea())}) {
                 if (part->geometry().top() > pictureBottom)
                     return part->geometry().top();
             }
