@@ -87,6 +87,8 @@ void accountPagesShowFrame(OrvZuContentFrame *frame, QAbstractItemModel *model, 
     Gallery::afterStyles([frame, model, current] {
         if (model->rowCount() > current)
             frame->setCurrentAndSelectedIndex(model->index(current, 0));
+        // The pictures, as the box shows them a moment after the list opens.
+        Gallery::loadListPictures(frame->window());
     });
 }
 
@@ -115,12 +117,12 @@ void billsListPage(QWidget *page, const Screen &screen)
 void purchaseHistoryPage(QWidget *page, const Screen &screen)
 {
     Gallery::inRussian(page);
-    const QString movie = accountPagesPicture(QStringLiteral("mill.png"), QSize(160, 90), QColor(0x3a, 0x0c, 0xa3),
-                                              QColor(0xf7, 0x25, 0x85), QStringLiteral("Мельница"));
-    const QString package = accountPagesPicture(QStringLiteral("kino.png"), QSize(160, 90), QColor(0x14, 0x5a, 0x32),
-                                                QColor(0x2d, 0x9a, 0x6f), QStringLiteral("Кино"));
-    const QString card = accountPagesPicture(QStringLiteral("card.png"), QSize(48, 30), QColor(0x10, 0x2a, 0x6b),
-                                             QColor(0x3a, 0x6e, 0xd8), QStringLiteral("VISA"));
+    // The icons the account screen's purchase model names: a purchase, a gift
+    // and the bank card beside the card payments.
+    const QString icons = QStringLiteral(":/style/pix/services/");
+    const QString purchase = icons + QStringLiteral("purchase.png");
+    const QString gift = icons + QStringLiteral("gift.png");
+    const QString card = icons + QStringLiteral("card_bank.png");
     auto *model = new QStandardItemModel(page);
     auto separator = [model](const QString &date) {
         QStandardItem *row = accountPagesRow(QString(), {{37, date}});
@@ -130,16 +132,16 @@ void purchaseHistoryPage(QWidget *page, const Screen &screen)
     separator(QStringLiteral("14 марта 2026"));
     model->appendRow(accountPagesRow(
         QStringLiteral("«Мельница на Волге» (2021) — аренда на 48 часов, HD"),
-        {{1, movie}, {34, QStringLiteral("199 ₽")}, {38, card},
+        {{1, purchase}, {34, QStringLiteral("199 ₽")}, {38, card},
          {35, QDateTime(QDate(2026, 3, 14), QTime(21, 5))}, {36, QStringLiteral("Для профиля «Анна»")}}));
     model->appendRow(accountPagesRow(
         QStringLiteral("Пакет «Кино без границ» & сериалы — подписка на месяц"),
-        {{1, package}, {34, QStringLiteral("399 ₽")}, {35, QDateTime(QDate(2026, 3, 14), QTime(9, 40))},
+        {{1, purchase}, {34, QStringLiteral("399 ₽")}, {35, QDateTime(QDate(2026, 3, 14), QTime(9, 40))},
          {36, QStringLiteral("Оплачено с лицевого счёта 100200300")}}));
     separator(QStringLiteral("2 февраля 2026"));
     model->appendRow(accountPagesRow(
         QStringLiteral("Лето в Карелии — покупка"),
-        {{1, movie}, {34, QStringLiteral("99 ₽")}, {38, card}, {35, QDateTime(QDate(2026, 2, 2), QTime(18, 30))},
+        {{1, gift}, {34, QStringLiteral("99 ₽")}, {38, card}, {35, QDateTime(QDate(2026, 2, 2), QTime(18, 30))},
          {36, QStringLiteral("Подарок: Михаил Лебедев")}}));
     OrvZuContentFrame *frame = createPurchaseHistoryView(page);
     frame->setGeometry(accountPagesListArea(page, screen));

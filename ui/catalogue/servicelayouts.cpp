@@ -295,7 +295,11 @@ void relayoutFileQuotaInfoRender(OrvItemRender *render, const OrvRenderOption &o
 
 void initPurchaseHistoryRender(OrvItemRender *render)
 {
-    render->addImageItem(QStringLiteral("image"), new OrvImageRenderItem(ServiceRoleIcon));
+    // A picture of other proportions than its square keeps its own, centred.
+    auto *image = new OrvImageRenderItem(ServiceRoleIcon);
+    image->setAspectRatioMode(Qt::KeepAspectRatio);
+    image->setAlignment(Qt::AlignCenter);
+    render->addImageItem(QStringLiteral("image"), image);
     // A long purchase ends in an ellipsis; the current row scrolls it.
     serviceLayoutLine(render, "description", ServiceRoleName)->setTextElidingEnabled(true);
     auto *priceDate = new OrvRenderLinearLayout;
@@ -510,6 +514,17 @@ void relayoutPopupBannerRender(OrvItemRender *render, const OrvRenderOption &opt
     const QRect row(0, 0, option.rect.width(), option.rect.height());
     picture = alignedRect(picture, row, Qt::AlignHCenter);
     image->setRect(picture);
+    // The picture as drawn, once at hand: one of other proportions than its
+    // place leaves no empty bands above and below it, so the offer's text
+    // follows it closely.
+    auto *banner = dynamic_cast<OrvImageRenderItem *>(image);
+    const QImage *shown = banner && option.index.isValid() ? banner->itemImage(option, option.index) : nullptr;
+    if (shown && !shown->isNull()) {
+        QSize size = shown->size();
+        if (size.width() > picture.width() || size.height() > picture.height())
+            size.scale(picture.size(), Qt::KeepAspectRatio);
+        image->setRect(alignedRect(QRect(picture.topLeft(), size), row, Qt::AlignHCenter));
+    }
 }
 
 void initPromoBandRender(OrvItemRender *render)

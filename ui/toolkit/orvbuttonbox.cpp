@@ -766,7 +766,13 @@ Qt::Alignment OrvButtonBox::alignment() const
 }
 void OrvButtonBox::setAlignment(Qt::Alignment alignment)
 {
-    d_func()->alignment = alignment;
+    Q_D(OrvButtonBox);
+    if (d->alignment == alignment)
+        return;
+    d->alignment = alignment;
+    // The row moves at once, not at the next change of its buttons.
+    d->relayout();
+    update();
 }
 void OrvButtonBox::setButtonAlignment(Qt::Alignment alignment)
 {

@@ -12,6 +12,7 @@
 #include <QtGui/QPainter>
 #include <QtGui/QRegion>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -102,11 +103,39 @@ void OrvKeyboardPrivate::relayout()
     }
 }
 
+// A narrow keyboard's letters wider than their keys would run over the keys'
+// edges: the keys' type shrinks until every letter keeps a pixel clear of
+// its key's sides, down to two thirds of the widget's font.
+void OrvKeyboardPrivate::fitKeyFont()
+{
+    Q_Q(OrvKeyboard);
+    keyFont = q->font();
+    const bool pixels = keyFont.pixelSize() > 0;
+    const qreal size = pixels ? keyFont.pixelSize() : keyFont.pointSizeF();
+    if (size <= 0)
+        return;
+    const auto fits = [this](const QFont &font) {
+        const QFontMetrics metrics(font);
+        return std::all_of(buttons.cbegin(), buttons.cend(), [this, &metrics](const ButtonItem &item) {
+            const QString text = item.button.text();
+            return text.size() != 1 || metrics.boundingRect(text).width() <= buttonWidth(item) - 2;
+        });
+    };
+    for (qreal shrunk = size; !fits(keyFont) && shrunk * 0.92 >= size * 2 / 3;) {
+        shrunk *= 0.92;
+        if (pixels)
+            keyFont.setPixelSize(qMax(1, qRound(shrunk)));
+        else
+            keyFont.setPointSizeF(shrunk);
+    }
+}
+
 void OrvKeyboardPrivate::placeKeys(int keyHeight)
 {
     Q_Q(OrvKeyboard);
     const QRect contents = q->contentsRect();
-    const QFontMetrics metrics(q->font());
+    fitKeyFont();
+    const QFontMetrics metrics(keyFont);
     int x = contents.left();
     int y = contents.top();
     int row = 0;
@@ -138,7 +167,7 @@ void OrvKeyboardPrivate::placeKeys(int keyHeight)
         // rather than wrapping over the key's edges.
         item.preparedText.setText(elidedToWidth(metrics, item.button.text(), Qt::ElideRight, width));
         item.preparedText.setTextWidth(-1);
-        item.preparedText.prepare(QTransform(), q->font());
+        item.preparedText.prepare(QTransform(), keyFont);
         x += width + buttonSpacing;
         ++column;
     }
@@ -389,7 +418,7 @@ void OrvKeyboardPrivate::drawButton(QPainter *painter, const ButtonItem &item, b
         // on the line, often low: its ink is centred in the key instead.
         const QString text = item.button.text();
         if (!iconSize.isValid() && text.size() == 1 && (text.at(0).isSymbol() || text.at(0).isPunct())) {
-            const QFontMetrics metrics(q->font());
+            const QFontMetrics metrics(keyFont);
             const QRect ink = metrics.tightBoundingRect(text);
             if (!ink.isEmpty())
                 textRect.translate(0, textSize.height() / 2 - (metrics.ascent() + ink.center().y()));
@@ -685,7 +714,7 @@ void OrvKeyboard::paintEvent(QPaintEvent *event)
     d->layoutIfNeeded();
     d->pendingCurrent = QPoint(-1, -1);
     QPainter painter(this);
-    painter.setFont(font());
+    painter.setFont(d->keyFont);
     for (int i = 0; i < d->buttons.size(); ++i) {
         const ButtonItem &item = d->buttons.at(i);
         if (!event->region().intersects(item.rect))

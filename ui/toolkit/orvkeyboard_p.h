@@ -6,6 +6,7 @@
 #include <QtCore/QMultiHash>
 #include <QtCore/QPair>
 #include <QtCore/QPoint>
+#include <QtGui/QFont>
 
 class OrvRectDecorator;
 class OrvRenderOption;
@@ -26,6 +27,7 @@ public:
     int buttonWidth(const ButtonItem &item) const;
     void relayout();
     void placeKeys(int keyHeight);
+    void fitKeyFont();
     void layoutIfNeeded();
     OrvRenderOption buttonOption(const ButtonItem &item) const;
     QRect visualRect(int index) const;
@@ -58,6 +60,8 @@ public:
     // The keyboard's own frame, rounded as its keys; null once replaced.
     OrvRectDecorator *ownFrame = nullptr;
     bool needsLayout = false;
+    // The widget's font, smaller where a letter is wider than its key.
+    QFont keyFont;
     bool widened = false;
     qint64 moveTime = -1; // uptime of the last handled arrow key
     OrvKeyboard::ButtonSearchFlags searchFlags;

@@ -418,7 +418,14 @@ QPoint OrvListViewPrivate::scrollOffset(const QModelIndex &index, OrvAbstractIte
         return QPoint(0, 0);
     const int m = scrollMargin(index);
     const QRect area = itemsBoundRect().adjusted(0, m, 0, -m);
-    return QPoint(horizontalScrollOffset(r, area, hint), verticalScrollOffset(r, area, hint));
+    QPoint offset(horizontalScrollOffset(r, area, hint), verticalScrollOffset(r, area, hint));
+    // The margin kept before the current row never scrolls the list back
+    // past its first row: a short first row (a heading) leaves no empty band.
+    if (const OrvAbstractItemView::ScrollBarData *bar = scrollBar(Qt::Vertical))
+        offset.setY(qMax(offset.y(), qMin(0, bar->minimum - q_func()->verticalOffset())));
+    if (const OrvAbstractItemView::ScrollBarData *bar = scrollBar(Qt::Horizontal))
+        offset.setX(qMax(offset.x(), qMin(0, bar->minimum - q_func()->horizontalOffset())));
+    return offset;
 }
 
 // Painting.
@@ -1134,12 +1141,10 @@ void OrvListView::scrollTo(const QModelIndex &index, ScrollHint hint)
     if (!index.isValid() || index.model() != d->model || index.column() != d->modelColumn)
         return;
     const QPoint offset = d->scrollOffset(index, hint);
-    // The margin kept before a row never scrolls the list past its start:
-    // the first row stays at the top instead of below an empty gap.
     if (d->flow == LeftToRight || d->wrapping)
-        d->setValueToScrollBar(Qt::Horizontal, qMax(horizontalScrollBar()->minimum, horizontalOffset() + offset.x()));
+        d->setValueToScrollBar(Qt::Horizontal, horizontalOffset() + offset.x());
     if (d->flow == TopToBottom || d->wrapping)
-        d->setValueToScrollBar(Qt::Vertical, qMax(verticalScrollBar()->minimum, verticalOffset() + offset.y()));
+        d->setValueToScrollBar(Qt::Vertical, verticalOffset() + offset.y());
 }
 
 void OrvListView::doItemsLayout()

@@ -1462,6 +1462,9 @@ void tst_LayoutContent::pictureKeepsItsShape_data()
     QTest::newRow("roulette, poster") << roulette << 33 << QSize(240, 360) << true;
     QTest::newRow("roulette, small poster") << roulette << 33 << QSize(60, 90) << true;
     QTest::newRow("roulette, wide cover") << roulette << 33 << QSize(640, 240) << true;
+    const QString purchase = QStringLiteral("initPurchaseHistoryRender");
+    QTest::newRow("purchase, wide picture") << purchase << 1 << QSize(160, 90) << false;
+    QTest::newRow("purchase, tall icon") << purchase << 1 << QSize(30, 48) << false;
 }
 
 void tst_LayoutContent::pictureKeepsItsShape()

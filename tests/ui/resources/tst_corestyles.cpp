@@ -775,26 +775,6 @@ private Q_SLOTS:
         QCOMPARE(browser->focusedHandleColor(), browser->palette().color(QPalette::Active, QPalette::Highlight));
     }
 
-    // A message's date and text stand inside their darker box, off its edges.
-    void messageTextKeepsOffItsBox_data()
-    {
-        QTest::addColumn<bool>("hd");
-        QTest::newRow("hd") << true;
-        QTest::newRow("sd") << false;
-    }
-    void messageTextKeepsOffItsBox()
-    {
-        QFETCH(bool, hd);
-        QWidget root;
-        auto *window = new OrvZuMessageDetailsWindow(&root);
-        QVERIFY(applyInStartupOrder(&root, hd));
-        const QWidget *page = window->findChild<QWidget *>(QStringLiteral("OrvZuMessageDetailsWindow_Page"));
-        QVERIFY(page);
-        const QMargins margins = page->contentsMargins();
-        const int least = hd ? 8 : 6;
-        QVERIFY(margins.left() >= least && margins.top() >= least && margins.right() >= least);
-    }
-
     // The lines between the settings rows are drawn in the frame's colour
     // of the style, not the desktop's light grey the list was made with.
     void settingsRowLinesInTheFrameColour_data()

@@ -92,6 +92,8 @@ private Q_SLOTS:
     void fontChangeLaysTheKeysOutAgain();
     void captionsStayOnOneLine_data();
     void captionsStayOnOneLine();
+    void lettersFitTheirKeys_data();
+    void lettersFitTheirKeys();
 };
 
 void tst_OrvKeyboard::emptyKeyboard()
@@ -438,6 +440,43 @@ void tst_OrvKeyboard::captionsStayOnOneLine()
     QCOMPARE(item.preparedText.text().endsWith(QChar(0x2026)), elided);
     if (!elided)
         QCOMPARE(item.preparedText.text(), caption);
+}
+
+// A keyboard narrower than its letters (the small screen's search beside
+// its categories): the keys' type shrinks until each letter lies inside its
+// key; a keyboard with room keeps the widget's font.
+void tst_OrvKeyboard::lettersFitTheirKeys_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("shrunk");
+    QTest::newRow("room to spare") << 800 << false;
+    QTest::newRow("narrow") << 240 << true;
+}
+
+void tst_OrvKeyboard::lettersFitTheirKeys()
+{
+    QFETCH(int, width);
+    QFETCH(bool, shrunk);
+    Rig rig;
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(24);
+    rig.keyboard->setFont(font);
+    rig.keyboard->setMaxColumnCount(11);
+    rig.keyboard->setButtonSpacing(4);
+    rig.keyboard->setGeometry(0, 0, width, 400);
+    for (const QString &row : {QStringLiteral("абвгдеёжзий"), QStringLiteral("клмнопрстуф"), QStringLiteral("хцчшщъыьэюя")})
+        rig.addRow(row);
+    rig.parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&rig.parent));
+    rig.keyboard->repaint();
+    const QFontMetrics metrics(font);
+    for (const ButtonItem &item : rig.keyboard->buttonItems()) {
+        const QString shown =
+            QStringLiteral("%1: %2 in %3").arg(item.button.text()).arg(item.preparedText.size().width()).arg(item.rect.width());
+        QVERIFY2(item.preparedText.size().width() <= item.rect.width(), qPrintable(shown));
+        const int height = qRound(item.preparedText.size().height());
+        QVERIFY2(shrunk ? height < metrics.height() : height == metrics.height(), qPrintable(QString::number(height)));
+    }
 }
 
 QTEST_MAIN(tst_OrvKeyboard)

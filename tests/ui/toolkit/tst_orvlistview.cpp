@@ -299,6 +299,31 @@ private Q_SLOTS:
         QCOMPARE(rig.view->verticalScrollBar()->value, expected);
     }
 
+    // A short first row (a date heading over taller rows) stays at the top
+    // when the row under it becomes current: the row kept visible above the
+    // current one never scrolls the list back past its start.
+    void shortFirstRowKeepsTheListAtItsStart()
+    {
+        Rig rig(10, QSize(300, 400));
+        rig.view->setUniformItemSizes(false);
+        rig.render->hint = QSize(300, 90);
+        rig.render->rowHints = {{0, QSize(300, 50)}, {4, QSize(300, 50)}};
+        rig.view->setAutoScroll(false);
+        rig.view->doItemsLayout();
+        const int top = rig.view->visualRect(rig.row(0)).top();
+        rig.view->scrollTo(rig.row(1));
+        QCOMPARE(rig.view->verticalScrollBar()->value, 0);
+        QCOMPARE(rig.view->visualRect(rig.row(0)).top(), top);
+        // Further down the list still scrolls to keep a row under the current one.
+        rig.view->scrollTo(rig.row(6));
+        QVERIFY(rig.view->verticalScrollBar()->value > 0);
+        const int scrolled = rig.view->verticalScrollBar()->value;
+        // Back up, at most to the start.
+        rig.view->scrollTo(rig.row(1));
+        QVERIFY(rig.view->verticalScrollBar()->value < scrolled);
+        QCOMPARE(rig.view->verticalScrollBar()->value, 0);
+    }
+
     void scrollRangesAndTopBottom()
     {
         Rig rig(10, QSize(300, 200));

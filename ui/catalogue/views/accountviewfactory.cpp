@@ -90,9 +90,14 @@ OrvTextBrowserWindow *createPopupBannerWindow(QWidget *parent, const QString &la
     setCustomAlignment(window, Qt::AlignCenter);
     window->setRender(Renders::createRender(window, initPopupBannerRender, layoutName));
     window->setTextRole(AccountViewBannerTextRole);
-    // The captions stand in the middle of their buttons.
+    // The captions stand in the middle of their buttons, the buttons and the
+    // offer's text under the middle of the title and the picture.
     window->setButtonAlignment(Qt::AlignCenter);
+    window->setButtonRowAlignment(Qt::AlignHCenter);
+    window->setTextAlignment(Qt::AlignHCenter);
     window->setAreaForRenderItem(QStringLiteral("image"), Qt::AlignTop);
+    // The text follows the picture as drawn, known once it arrives.
+    window->setDynamicLayout(true);
     return window;
 }
 

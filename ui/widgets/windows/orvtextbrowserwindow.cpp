@@ -103,6 +103,7 @@ OrvButtonBox *OrvTextBrowserWindow::buttonBox(int page)
     if (m_modeSet)
         box->setMode(m_mode);
     box->setButtonAlignment(m_buttonAlignment);
+    box->setAlignment(m_buttonRowAlignment);
     for (QObject *filter : std::as_const(m_filters))
         box->installEventFilter(filter);
     connect(box, qOverload<int>(&OrvButtonBox::buttonPressed), this,
@@ -148,6 +149,13 @@ void OrvTextBrowserWindow::setButtonAlignment(Qt::Alignment alignment)
     m_buttonAlignment = alignment;
     for (OrvButtonBox *box : std::as_const(m_boxes))
         box->setButtonAlignment(alignment);
+}
+
+void OrvTextBrowserWindow::setButtonRowAlignment(Qt::Alignment alignment)
+{
+    m_buttonRowAlignment = alignment;
+    for (OrvButtonBox *box : std::as_const(m_boxes))
+        box->setAlignment(alignment);
 }
 
 void OrvTextBrowserWindow::setButtonsStackedWhenNarrow(bool stacked)

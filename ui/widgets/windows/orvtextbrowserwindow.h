@@ -47,6 +47,8 @@ public:
     void setStandardButtons(const QList<OrvZuStandardButtons::StandardButton> &buttons, int page);
     void setButtonMode(OrvButtonBox::Mode mode);
     void setButtonAlignment(Qt::Alignment alignment);
+    // Where the row of buttons stands in its box's width (OrvButtonBox::setAlignment).
+    void setButtonRowAlignment(Qt::Alignment alignment);
     // A row of buttons too wide for the window is stacked, each caption whole.
     void setButtonsStackedWhenNarrow(bool stacked);
     void installEventFilterToButtons(QObject *filter);
@@ -89,6 +91,7 @@ private:
     bool m_modeSet = false;
     OrvButtonBox::Mode m_mode = OrvButtonBox::Mode_TextOnly;
     Qt::Alignment m_buttonAlignment = Qt::AlignCenter;
+    Qt::Alignment m_buttonRowAlignment = Qt::AlignLeft | Qt::AlignTop;
     bool m_stackNarrowButtons = false;
 };
 

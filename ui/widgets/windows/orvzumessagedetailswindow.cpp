@@ -35,6 +35,7 @@ public:
     void showRole(int role);
     void layoutPage();
     int layoutName(int width, int roomBesidePicture);
+    int pictureHeight(int areaHeight) const;
     OrvTextRenderItem *titleItem() const;
 
     QWidget *page = nullptr;
@@ -117,6 +118,17 @@ int OrvZuMessageDetailsWindowPrivate::layoutName(int width, int roomBesidePictur
     return qMax(MessageWindowNameHeight, lines * lineHeight);
 }
 
+// As tall as the picture drawn across the place's width: a wide picture
+// leaves no empty band above the rows below it.
+int OrvZuMessageDetailsWindowPrivate::pictureHeight(int areaHeight) const
+{
+    int height = MessageWindowPictureHeight;
+    const QImage picture = image(posterUrl);
+    if (!picture.isNull() && picture.width() > 0)
+        height = qBound(1, MessageWindowPictureWidth * picture.height() / picture.width(), MessageWindowPictureHeight);
+    return qMin(height, areaHeight);
+}
+
 void OrvZuMessageDetailsWindowPrivate::relayout()
 {
     Q_Q(OrvZuMessageDetailsWindow);
@@ -125,7 +137,7 @@ void OrvZuMessageDetailsWindowPrivate::relayout()
     // The picture stays at the top right while the message has one to show.
     if (imageShown)
         posterRect = QRect(area.right() - MessageWindowPictureWidth + 1, area.top(), MessageWindowPictureWidth,
-                           qMin(MessageWindowPictureHeight, area.height()));
+                           pictureHeight(area.height()));
     else
         posterRect = QRect();
     const int left = area.left();
@@ -264,6 +276,16 @@ void OrvZuMessageDetailsWindow::setMessageFieldData(const QModelIndex &index, in
     if (!isVisible() || index != d->contentIndex)
         return;
     d->showRole(role);
+}
+
+void OrvZuMessageDetailsWindow::paintEvent(QPaintEvent *event)
+{
+    Q_D(OrvZuMessageDetailsWindow);
+    // The picture came after the layout: the rows follow its height.
+    if (d->imageShown && d->posterRect.height() != d->pictureHeight(contentsRect().height()))
+        QMetaObject::invokeMethod(
+            this, [d] { d->relayout(); }, Qt::QueuedConnection);
+    OrvZuDetailsWindow::paintEvent(event);
 }
 
 void OrvZuMessageDetailsWindow::open()

@@ -48,6 +48,9 @@ public Q_SLOTS:
     // Shows the window in the mode it is in.
     void open() override;
 
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
 private:
     Q_DECLARE_PRIVATE(OrvZuMessageDetailsWindow)
 };

@@ -1,5 +1,7 @@
+#include "../../toolkit/imagetesthelpers.h"
 #include "catalogue/views/accountviewfactory.h"
 #include "infrastructure/helpers/orvwidgethelpers.h"
+#include "toolkit/mainimagestore.h"
 #include "toolkit/orvabstractitemview.h"
 #include "toolkit/orvbuttonbox.h"
 #include "toolkit/orvcompoundrender.h"
@@ -20,6 +22,7 @@
 #include "teststbbase.h"
 
 #include <QtCore/QRegularExpression>
+#include <QtCore/QScopeGuard>
 #include <QtGui/QFontMetrics>
 #include <QtGui/QStandardItemModel>
 #include <QSignalSpy>
@@ -124,12 +127,12 @@ private Q_SLOTS:
             << TextWindowMaker([](QWidget *parent) {
                    return createPopupBannerWindow(parent, QStringLiteral("PopupBannerRender"));
                })
-            << "PopupBannerWindow" << "PopupBannerWindow_TextBrowser" << "PopupBannerRender" << 32 << false << true;
+            << "PopupBannerWindow" << "PopupBannerWindow_TextBrowser" << "PopupBannerRender" << 32 << true << true;
         QTest::newRow("pop-up banner, other layout")
             << TextWindowMaker([](QWidget *parent) {
                    return createPopupBannerWindow(parent, QStringLiteral("TutorialBannerRender"));
                })
-            << "PopupBannerWindow" << "PopupBannerWindow_TextBrowser" << "TutorialBannerRender" << 32 << false << true;
+            << "PopupBannerWindow" << "PopupBannerWindow_TextBrowser" << "TutorialBannerRender" << 32 << true << true;
     }
     void textWindows()
     {
@@ -203,13 +206,65 @@ private Q_SLOTS:
         QCOMPARE(window->textBrowser()->geometry().top(), picture.bottom() + 1 + 8);
     }
 
+    // A picture of other proportions than its place is drawn at its own;
+    // the offer's text starts under the picture, not under an empty band
+    // below it, also when the picture arrives after the window shows.
+    void bannerTextFollowsThePictureAsDrawn_data()
+    {
+        QTest::addColumn<bool>("late");
+        QTest::newRow("picture at hand") << false;
+        QTest::newRow("picture arriving late") << true;
+    }
+    void bannerTextFollowsThePictureAsDrawn()
+    {
+        QFETCH(bool, late);
+        MapProvider provider;
+        MainImageStore::setImageProvider(&provider);
+        const auto restore = qScopeGuard([] { MainImageStore::setImageProvider(OrvImageStorage::instance()); });
+        const QString url = QStringLiteral("http://127.0.0.1:9/banners/premiere.png");
+        QImage wide(480, 200, QImage::Format_RGB32);
+        wide.fill(Qt::darkMagenta);
+        if (!late)
+            provider.images.insert(url, wide);
+        OrvTextBrowserWindow *window = createPopupBannerWindow(m_top, QStringLiteral("PopupBannerRender"));
+        window->render()->setProperty("imageSize", QSize(560, 315));
+        window->render()->setProperty("imageSpacing", 12);
+        window->setProperty("areaSpacing", 8);
+        window->setContentsMargins(10, 20, 10, 10);
+        window->resize(600, 560);
+        QStandardItemModel *model = accountRow(window);
+        model->item(0)->setData(url, 1);
+        window->setContentIndex(model->index(0, 0));
+        QEvent styled{QEvent::Type(OrvAbstractItemView::StylesAppliedEvent)};
+        QCoreApplication::sendEvent(window, &styled);
+        m_top->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_top));
+        if (late) {
+            QTRY_VERIFY(provider.asked.contains(url));
+            provider.images.insert(url, wide);
+            for (const OrvImageRequest &request : std::as_const(provider.requests)) {
+                if (request.url() == url)
+                    request.notifyImageReady();
+            }
+        }
+        const OrvRenderItem *name = window->render()->item(QStringLiteral("name"));
+        const OrvRenderItem *image = window->render()->item(QStringLiteral("image"));
+        QVERIFY(name && image);
+        QTRY_COMPARE(image->boundingRect(window->renderOptions()).size(), QSize(480, 200));
+        const QRect title = name->boundingRect(window->renderOptions());
+        const QRect picture = image->boundingRect(window->renderOptions());
+        QCOMPARE(picture.top(), title.bottom() + 1 + 12);
+        QVERIFY(qAbs(picture.center().x() - window->contentsRect().center().x()) <= 1);
+        QCOMPARE(window->textBrowser()->geometry().top(), picture.bottom() + 1 + 8);
+    }
+
     void popupBannerIsCentredWithItsButtonsAtTheBottom()
     {
         OrvTextBrowserWindow *window = createPopupBannerWindow(m_top, QStringLiteral("PopupBannerRender"));
         QCOMPARE(customAlignment(window), Qt::Alignment(Qt::AlignCenter));
         QVERIFY(!window->isWindow());
         window->resize(600, 400);
-        window->setStandardButtons({OrvZuStandardButtons::Ok}, 0);
+        window->setStandardButtons({OrvZuStandardButtons::Ok, OrvZuStandardButtons::CLOSE}, 0);
         OrvButtonBox *box = window->buttonBox(0);
         // As tall as the style makes it: taller than its caption.
         box->setButtonHeight(3 * QFontMetrics(box->font()).height());
@@ -219,6 +274,12 @@ private Q_SLOTS:
         const QRect boxRect = box->geometry();
         QVERIFY2(boxRect.bottom() > window->height() * 3 / 4, qPrintable(QStringLiteral("box at %1").arg(boxRect.y())));
         QVERIFY(qAbs(boxRect.center().x() - window->width() / 2) <= 1);
+        // The buttons under the middle of the title and the picture, not at
+        // the box's left end.
+        const int rowLeft = box->mapTo(window, box->buttonRect(0).topLeft()).x();
+        const int rowRight = box->mapTo(window, box->buttonRect(1).topRight()).x();
+        QVERIFY2(qAbs((rowLeft + rowRight) / 2 - window->width() / 2) <= 2,
+                 qPrintable(QStringLiteral("buttons %1..%2 in %3").arg(rowLeft).arg(rowRight).arg(window->width())));
         // The caption in the middle of its button, not at its bottom.
         const QRect button = box->buttonRect(0);
         const int captionTop = box->buttonTextPos(0).y();

@@ -1,6 +1,9 @@
 #include "windowkeys.h"
+#include "../../toolkit/imagetesthelpers.h"
 #include "resources/orvresourcepaths.h"
+#include "toolkit/mainimagestore.h"
 #include "toolkit/orvbuttonbox.h"
+#include "toolkit/orvimagestorage.h"
 #include "toolkit/orvrenderlabel.h"
 #include "toolkit/orvsimplescrollarea.h"
 #include "toolkit/orvstylemanager.h"
@@ -8,6 +11,7 @@
 #include "widgets/windows/orvzumessagedetailswindow.h"
 
 #include <QtCore/QDateTime>
+#include <QtCore/QScopeGuard>
 #include <QtCore/QtMath>
 #include <QtGui/QFontMetrics>
 #include <QtGui/QStandardItemModel>
@@ -313,6 +317,81 @@ private Q_SLOTS:
         // Beside the picture the title keeps clear of it.
         if (picture)
             QVERIFY(name->geometry().right() < window->contentsRect().right() - 240 + 1);
+    }
+
+    // A wide picture leaves no empty band under it: the rows that go below it
+    // follow the height it is drawn at, also when it arrives after the
+    // window is shown. The time and text keep clear of their box's edges.
+    void rowsFollowThePicture_data()
+    {
+        QTest::addColumn<bool>("hd");
+        QTest::addColumn<bool>("late");
+        QTest::newRow("HD") << true << false;
+        QTest::newRow("HD, picture arriving late") << true << true;
+        QTest::newRow("SD") << false << false;
+    }
+    void rowsFollowThePicture()
+    {
+        QFETCH(bool, hd);
+        QFETCH(bool, late);
+        MapProvider provider;
+        MainImageStore::setImageProvider(&provider);
+        const auto restore = qScopeGuard([] { MainImageStore::setImageProvider(OrvImageStorage::instance()); });
+        const QString url = QStringLiteral("http://127.0.0.1:9/messages/premiere.png");
+        QImage wide(480, 270, QImage::Format_RGB32);
+        wide.fill(Qt::darkMagenta);
+        if (!late)
+            provider.images.insert(url, wide);
+        QWidget top;
+        top.resize(hd ? QSize(1280, 720) : QSize(720, 576));
+        auto *window = new OrvZuMessageDetailsWindow(&top);
+        window->setGeometry(hd ? top.rect().adjusted(120, 60, -120, -60) : top.rect().adjusted(96, 48, -96, -48));
+        QStandardItemModel *model = messageWindowModel(window);
+        model->item(0)->setText(QStringLiteral("Премьера недели: «Мельница на Волге» & другие новинки"));
+        model->item(0)->setData(url, 40);
+        window->setMessageIndex(model->index(0, 0));
+        window->setMainButtons({OrvZuStandardButtons::VIEW_NOW, OrvZuStandardButtons::MESSAGE_LINK_TO_CONTENT});
+        window->setDetailsButtons(
+            {OrvZuStandardButtons::QUIT, OrvZuStandardButtons::NEXT, OrvZuStandardButtons::MESSAGE_DETAILS});
+        OrvStyleManager manager;
+        manager.addObjectRoot(&top);
+        QVERIFY2(manager.loadStyle(OrvResourcePaths::coreStylePrefix(hd) + QStringLiteral("data/style.xml")),
+                 qPrintable(manager.errorString()));
+        top.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&top));
+        if (late) {
+            QTRY_VERIFY(provider.asked.contains(url));
+            provider.images.insert(url, wide);
+            for (const OrvImageRequest &request : std::as_const(provider.requests)) {
+                if (request.url() == url)
+                    request.notifyImageReady();
+            }
+        }
+        // The picture is drawn 240 wide: 135 high. The first part below it
+        // starts just under it, the rest one under another at their usual
+        // spacing.
+        const int pictureBottom = window->contentsRect().top() + 135 - 1;
+        const auto firstBelow = [window, pictureBottom] {
+            for (const QWidget *part :
+                 {static_cast<const QWidget *>(window->mainButtonBox()), static_cast<const QWidget *>(window->detailButtonBox()),
+                  static_cast<const QWidget *>(window->scrollArea())}) {
+                if (part->geometry().top() > pictureBottom)
+                    return part->geometry().top();
+            }
+            return -1;
+        };
+        QTRY_VERIFY2(firstBelow() > pictureBottom && firstBelow() <= pictureBottom + 1 + 16 + 8,
+                     qPrintable(QStringLiteral("%1 under the picture's end %2").arg(firstBelow()).arg(pictureBottom)));
+        const QRect main = window->mainButtonBox()->geometry();
+        const QRect details = window->detailButtonBox()->geometry();
+        const QRect text = window->scrollArea()->geometry();
+        QVERIFY(details.top() - main.bottom() <= 16);
+        QVERIFY(text.top() - details.bottom() <= 24);
+        const auto *time = window->findChild<QLabel *>(QStringLiteral("OrvZuMessageDetailsWindow_Time"));
+        QVERIFY(time);
+        const QPoint inset = time->mapTo(window->scrollArea(), QPoint());
+        QVERIFY2(inset.x() >= 8 && inset.y() >= 8, qPrintable(QStringLiteral("%1,%2").arg(inset.x()).arg(inset.y())));
+        QCOMPARE(window->textLabel()->x(), time->x());
     }
 
     void openKeepsTheMode()
