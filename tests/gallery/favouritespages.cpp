@@ -5,11 +5,14 @@
 
 #include "gallery.h"
 
+#include "app/core/applicationcontext.h"
 #include "core/orvtime.h"
 #include "demomedia.h"
 #include "demooperator.h"
 #include "models/favouritecategorymodel.h"
 #include "models/notificationfeedsource.h"
+#include "platform/client/orvsdp.h"
+#include "platform/client/orvsdpaccount.h"
 #include "tvscreens/channelcardmodule.h"
 #include "tvscreens/channelgridmodule.h"
 #include "tvscreens/orvzufavouritemodule.h"
@@ -71,6 +74,7 @@ public:
                        : QList<OrvDataStorageItem>();
         const QStringList titles = Gallery::sampleTitles();
         const qint64 now = orv_currentDateTime().toSecsSinceEpoch();
+        qint64 uploaded = 0;
         for (int i = 0; i < 9; ++i) {
             const QString title = titles.at(i % titles.size());
             const OrvDataStorageItem demo = lineUpChannels.value(i);
@@ -108,6 +112,7 @@ public:
             file.insert("status", 1);
             file.insert("quota", qint64(716800) * (i + 1)); // kilobytes: 700 MB a step
             uploads.files << file;
+            uploaded += qint64(716800) * 1024 * (i + 1);
         }
         // The recordings name their channels' numbers.
         btv.channelList = btv.favourites;
@@ -123,12 +128,33 @@ public:
                                                QStringLiteral("Мельница на Волге"), QStringLiteral("Amélie"),
                                                QStringLiteral("Брат")});
         purchased.posterFolder = Gallery::serveDemoPosters({1, 2, 3, 4});
+        // The account's storage, on the program's client whichever page made
+        // it: the records' panel and the uploads' totals read its quota, in
+        // bytes, through the program's context.
+        savedContext = appContext();
+        setGlobalApplicationContext(&context);
+        program = OrvSDP::instance();
+        savedAccount = program->account();
+        program->account().allQuota = qint64(50) << 30;
+        program->account().usedQuota = uploaded;
         module = new OrvZuFavouriteModule(nullptr, &purchased, &feed, this);
         module->initView(page);
         Q_EMIT uploads.dataUpdated();
     }
-    ~FavouritesGalleryRig() override { delete module.data(); }
+    ~FavouritesGalleryRig() override
+    {
+        delete module.data();
+        if (program)
+            program->account() = savedAccount;
+        setGlobalApplicationContext(savedContext);
+        if (OrvBtvModelSource::instance() == &btv)
+            OrvBtvModelSource::setInstance(nullptr);
+    }
 
+    Zu::ApplicationContext context;
+    Zu::ApplicationContext *savedContext = nullptr;
+    QPointer<OrvSDP> program;
+    OrvSDPAccount savedAccount;
     BtvSourceDouble btv;
     UgcSourceDouble uploads;
     FavouritesFeedDouble feed;

@@ -40,6 +40,7 @@
 #include "channeltreesourcedouble.h"
 #include "platformdoubles.h"
 #include "servicedoubles.h"
+#include "testplayerbase.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDeadlineTimer>
@@ -89,6 +90,15 @@ public:
         Gallery::inRussian(this);
         auto *picture = Gallery::createVideoStill(page);
         picture->setGeometry(page->rect());
+        // The channel plays with two sound tracks on the page's own player:
+        // the panels offer their settings whatever player another page left.
+        player = new TestPlayerBase(true, this);
+        for (const char *language : {"rus", "eng"}) {
+            OrvTrackInfo track(101 + int(player->tracks.size()), QLatin1String(language), QString(), QString());
+            track.codec = OrvTrackInfo::CodecType(0x1004);
+            player->tracks << track;
+        }
+        player->currentTrack = player->tracks.constFirst();
 
         factory = new TestSubsystemFactory;
         client = std::make_unique<OrvSDP>(factory);
@@ -191,6 +201,7 @@ public:
     }
 
     PlatformTestStb stb;
+    TestPlayerBase *player = nullptr;
     TestSubsystemFactory *factory = nullptr;
     std::unique_ptr<OrvSDP> client;
     TestUserProfile profile;
