@@ -384,6 +384,9 @@ void OrvZuCategorizedContentWindow::setState(int state)
         break;
     case 2:
         if (QWidget *detail = detailWidgetOfActiveView()) {
+            // The row the detail tells about stays drawn as chosen.
+            if (frame && frame->listView())
+                frame->listView()->setHighlightSelectionWithoutFocus(true);
             layoutContents();
             detail->show();
             detail->raise();
