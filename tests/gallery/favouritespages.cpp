@@ -111,6 +111,12 @@ public:
             file.insert("sDate", uint(now - 3600 * 24 * i));
             file.insert("status", 1);
             file.insert("quota", qint64(716800) * (i + 1)); // kilobytes: 700 MB a step
+            // The service's still of each video; most are ready to watch,
+            // one still uploads and one failed.
+            file.insert("logo", Gallery::demoPicture(3, i + 1));
+            uploads.states.insert(70 + i, i == 1 ? 1 : i == 2 ? 5 : 3);
+            if (i == 1)
+                uploads.progress.insert(70 + i, 40);
             uploads.files << file;
             uploaded += qint64(716800) * 1024 * (i + 1);
         }
