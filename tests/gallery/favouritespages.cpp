@@ -102,9 +102,13 @@ public:
                          BtvSourceDouble::program(900 + i, channel, now + 1800, now + 5400, titles.at((i + 5) % titles.size()))};
             }
             btv.guides[QString::number(channel)] = guide;
-            btv.favouritePrograms_ << BtvSourceDouble::program(500 + i, channel, now + 3600 * i, now + 3600 * (i + 1), title);
+            // The viewer's programmes and recordings are the channel's own
+            // shows: what runs next on it, and what ran on it, recorded.
+            const QString next = guide.last().valueAsString("name");
+            const QString recorded = guide.first().valueAsString("name");
+            btv.favouritePrograms_ << BtvSourceDouble::program(500 + i, channel, now + 3600 * i, now + 3600 * (i + 1), next);
             btv.recorded << BtvSourceDouble::program(600 + i, channel, now - 86400 * (i + 1), now - 86400 * (i + 1) + 5400,
-                                                     titles.at((i + 4) % titles.size()));
+                                                     recorded);
             OrvDataStorageItem file;
             file.insert("id", 70 + i);
             file.insert("name", titles.at((i + 2) % titles.size()));
