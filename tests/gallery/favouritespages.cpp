@@ -5,11 +5,14 @@
 
 #include "gallery.h"
 
+#include "app/core/applicationcontext.h"
 #include "core/orvtime.h"
 #include "demomedia.h"
 #include "demooperator.h"
 #include "models/favouritecategorymodel.h"
 #include "models/notificationfeedsource.h"
+#include "platform/client/orvsdp.h"
+#include "platform/client/orvsdpaccount.h"
 #include "tvscreens/channelcardmodule.h"
 #include "tvscreens/channelgridmodule.h"
 #include "tvscreens/orvzufavouritemodule.h"
@@ -71,6 +74,7 @@ public:
                        : QList<OrvDataStorageItem>();
         const QStringList titles = Gallery::sampleTitles();
         const qint64 now = orv_currentDateTime().toSecsSinceEpoch();
+        qint64 uploaded = 0;
         for (int i = 0; i < 9; ++i) {
             const QString title = titles.at(i % titles.size());
             const OrvDataStorageItem demo = lineUpChannels.value(i);
@@ -98,16 +102,27 @@ public:
                          BtvSourceDouble::program(900 + i, channel, now + 1800, now + 5400, titles.at((i + 5) % titles.size()))};
             }
             btv.guides[QString::number(channel)] = guide;
-            btv.favouritePrograms_ << BtvSourceDouble::program(500 + i, channel, now + 3600 * i, now + 3600 * (i + 1), title);
+            // The viewer's programmes and recordings are the channel's own
+            // shows: what runs next on it, and what ran on it, recorded.
+            const QString next = guide.last().valueAsString("name");
+            const QString recorded = guide.first().valueAsString("name");
+            btv.favouritePrograms_ << BtvSourceDouble::program(500 + i, channel, now + 3600 * i, now + 3600 * (i + 1), next);
             btv.recorded << BtvSourceDouble::program(600 + i, channel, now - 86400 * (i + 1), now - 86400 * (i + 1) + 5400,
-                                                     titles.at((i + 4) % titles.size()));
+                                                     recorded);
             OrvDataStorageItem file;
             file.insert("id", 70 + i);
             file.insert("name", titles.at((i + 2) % titles.size()));
             file.insert("sDate", uint(now - 3600 * 24 * i));
             file.insert("status", 1);
             file.insert("quota", qint64(716800) * (i + 1)); // kilobytes: 700 MB a step
+            // The service's still of each video; most are ready to watch,
+            // one still uploads and one failed.
+            file.insert("logo", Gallery::demoPicture(3, i + 1));
+            uploads.states.insert(70 + i, i == 1 ? 1 : i == 2 ? 5 : 3);
+            if (i == 1)
+                uploads.progress.insert(70 + i, 40);
             uploads.files << file;
+            uploaded += qint64(716800) * 1024 * (i + 1);
         }
         // The recordings name their channels' numbers.
         btv.channelList = btv.favourites;
@@ -123,12 +138,33 @@ public:
                                                QStringLiteral("Мельница на Волге"), QStringLiteral("Amélie"),
                                                QStringLiteral("Брат")});
         purchased.posterFolder = Gallery::serveDemoPosters({1, 2, 3, 4});
+        // The account's storage, on the program's client whichever page made
+        // it: the records' panel and the uploads' totals read its quota, in
+        // bytes, through the program's context.
+        savedContext = appContext();
+        setGlobalApplicationContext(&context);
+        program = OrvSDP::instance();
+        savedAccount = program->account();
+        program->account().allQuota = qint64(50) << 30;
+        program->account().usedQuota = uploaded;
         module = new OrvZuFavouriteModule(nullptr, &purchased, &feed, this);
         module->initView(page);
         Q_EMIT uploads.dataUpdated();
     }
-    ~FavouritesGalleryRig() override { delete module.data(); }
+    ~FavouritesGalleryRig() override
+    {
+        delete module.data();
+        if (program)
+            program->account() = savedAccount;
+        setGlobalApplicationContext(savedContext);
+        if (OrvBtvModelSource::instance() == &btv)
+            OrvBtvModelSource::setInstance(nullptr);
+    }
 
+    Zu::ApplicationContext context;
+    Zu::ApplicationContext *savedContext = nullptr;
+    QPointer<OrvSDP> program;
+    OrvSDPAccount savedAccount;
     BtvSourceDouble btv;
     UgcSourceDouble uploads;
     FavouritesFeedDouble feed;

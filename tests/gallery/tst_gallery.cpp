@@ -171,6 +171,14 @@ private Q_SLOTS:
         QTest::newRow("system pages") << QStringList{"system-screen-saver", "tv-home-profile-window", "tv-overlays-activation",
                                                      "system-device-group"};
         QTest::newRow("karaoke playlist") << QStringList{"views-karaoke-playlist-editor", "views-karaoke-playlist-moving"};
+        // Every mode of the TV window in one process: each page's player,
+        // client and models give way to the next page's.
+        QTest::newRow("tv window") << QStringList{
+            "tv-window-0-full-screen",          "tv-window-1-programme-info",       "tv-window-2-channel-list",
+            "tv-window-2-shelf-minimized",      "tv-window-3-recommended-channels", "tv-window-4-recommended-content",
+            "tv-window-5-player",               "tv-window-6-player-small",         "tv-window-7-barker",
+            "tv-window-8-banner",               "tv-window-9-microsite",            "tv-window-channel-popup",
+            "tv-window-pause-live-prompt"};
         QTest::newRow("guide favourites") << QStringList{
             "tv-guide-favourites-channels", "tv-guide-favourites-programmes",     "tv-guide-favourites-notifications",
             "tv-guide-favourites-uploads",  "tv-guide-favourites-purchased",      "tv-guide-favourites-empty",

@@ -40,6 +40,7 @@
 #include "channeltreesourcedouble.h"
 #include "platformdoubles.h"
 #include "servicedoubles.h"
+#include "testplayerbase.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDeadlineTimer>
@@ -78,6 +79,24 @@ void tvWindowEndSlides(QWidget *window, const std::function<void()> &start)
     OrvSlideEffect::setDefaultEffectDuration(duration);
 }
 
+// The channel plays with two sound tracks: the panels offer their settings
+// whatever player another page left. The player is the program's for the
+// process (its screens keep it), made again once another page's took it.
+TestPlayerBase *tvWindowPlayer()
+{
+    static TestPlayerBase *player = nullptr;
+    if (!player || OrvPlayer::player() != player)
+        player = new TestPlayerBase(true, QCoreApplication::instance());
+    player->tracks.clear();
+    for (const char *language : {"rus", "eng"}) {
+        OrvTrackInfo track(101 + int(player->tracks.size()), QLatin1String(language), QString(), QString());
+        track.codec = OrvTrackInfo::CodecType(0x1004);
+        player->tracks << track;
+    }
+    player->currentTrack = player->tracks.constFirst();
+    return player;
+}
+
 // The window over a channel picture with every model filled: a line-up of
 // 40 channels with long Latin and Cyrillic names, a day of programmes,
 // seven recommendations of each kind and twelve shelf movies.
@@ -89,6 +108,7 @@ public:
         Gallery::inRussian(this);
         auto *picture = Gallery::createVideoStill(page);
         picture->setGeometry(page->rect());
+        player = tvWindowPlayer();
 
         factory = new TestSubsystemFactory;
         client = std::make_unique<OrvSDP>(factory);
@@ -191,6 +211,7 @@ public:
     }
 
     PlatformTestStb stb;
+    TestPlayerBase *player = nullptr;
     TestSubsystemFactory *factory = nullptr;
     std::unique_ptr<OrvSDP> client;
     TestUserProfile profile;

@@ -357,6 +357,59 @@ private Q_SLOTS:
         }
     }
 
+    // Styled as the program styles it, a notification read in its details
+    // leaves the list beside them its title and time whole ("14 марта в
+    // 12:00", not cut at the minutes): the sections' column gives way
+    // rather than squeeze the list under the style's least width.
+    void notificationRowsBesideTheirDetails_data()
+    {
+        QTest::addColumn<bool>("highDefinition");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("1280x720") << true << QSize(1280, 720);
+        QTest::newRow("720x576") << false << QSize(720, 576);
+    }
+    void notificationRowsBesideTheirDetails()
+    {
+        QFETCH(bool, highDefinition);
+        QFETCH(QSize, size);
+        ProgramLook look(QStringLiteral(ORV_UI_BUILD_DIR), highDefinition);
+        QVERIFY(look.loaded);
+        FavouriteWorld world;
+        world.feed.list = {Zu::NotificationFeedItem(QStringLiteral("Оплата получена"),
+                                                    QStringLiteral("Платёж на 450 ₽ зачислен на ваш лицевой счёт.")),
+                           Zu::NotificationFeedItem(QStringLiteral("Первый канал"), QStringLiteral("Новый сезон."))};
+        CardScreenRig rig;
+        QVERIFY(world.open(rig, QStringLiteral("showNotification?id=") + QString::number(world.feed.list.first().id)));
+        QVERIFY(look.apply(&rig.window, size));
+        QCoreApplication::sendPostedEvents();
+        QWidget *details = world.window->detailWidgetOfActiveView();
+        QVERIFY(details && details->isVisible());
+        OrvZuContentFrame *frame = world.window->view(13);
+        QVERIFY(frame);
+        OrvListView *list = frame->listView();
+        const QRect listRect(list->mapTo(&rig.window, QPoint(0, 0)), list->size());
+        const QRect detailRect(details->mapTo(&rig.window, QPoint(0, 0)), details->size());
+        QVERIFY2(!listRect.intersects(detailRect), "the list runs under its details");
+        OrvItemRender *render = frame->itemRender();
+        QVERIFY(render);
+        for (int row = 0; row < list->model()->rowCount(); ++row) {
+            const QModelIndex index = list->model()->index(row, 0);
+            OrvRenderOption option;
+            option.initFrom(list);
+            option.index = index;
+            option.rect = list->visualRect(index);
+            render->relayout(option);
+            for (const char *name : {"name", "time"}) {
+                const OrvRenderItem *item = render->item(QLatin1String(name));
+                QVERIFY(item);
+                const int room = item->boundingRect(option).width();
+                const int text = item->sizeHint(option, index).width();
+                QVERIFY2(text > 0 && room >= text,
+                         qPrintable(QStringLiteral("%1 of row %2: %3 < %4").arg(QLatin1String(name)).arg(row).arg(room).arg(text)));
+            }
+        }
+    }
+
     // The recordings' panel keeps showing the quotas while the cursor
     // walks the recordings; with no quota reported the list takes its room.
     void recordsPanelShowsTheQuota()

@@ -394,6 +394,9 @@ void OrvZuCategorizedContentWindow::setState(int state)
         break;
     case 2:
         if (QWidget *detail = detailWidgetOfActiveView()) {
+            // The row the detail tells about stays drawn as chosen.
+            if (frame && frame->listView())
+                frame->listView()->setHighlightSelectionWithoutFocus(true);
             layoutContents();
             detail->show();
             detail->raise();
@@ -593,7 +596,13 @@ void OrvZuCategorizedContentWindow::layoutContents()
     // readable measure), whichever is wider.
     const QWidget *shownDetail = m_state == 2 ? detailWidgetOfActiveView() : nullptr;
     const int leastDetailWidth = shownDetail ? qMax(shownDetail->minimumSizeHint().width(), shownDetail->minimumWidth()) : 0;
-    const bool panelGivesWay = shownDetail && panelWidth > 0 && leastDetailWidth > (area.width() - panelWidth) * 2 / 3;
+    // So does one that would leave the list beside it less than the style's
+    // least width for its rows.
+    const int besideColumn = area.width() - panelWidth;
+    const bool panelGivesWay =
+        shownDetail && panelWidth > 0
+        && (leastDetailWidth > besideColumn * 2 / 3
+            || (m_detailListMinimum > 0 && besideColumn - leastDetailWidth < m_detailListMinimum));
     if (panelGivesWay)
         panelWidth = 0;
     // The actions stand under the list, or under the whole screen where

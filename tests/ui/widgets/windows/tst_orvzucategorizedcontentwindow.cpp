@@ -723,6 +723,8 @@ private Q_SLOTS:
             // Beside the list, not over it.
             QVERIFY(!rig.detail->geometry().intersects(rig.frames[view]->geometry()));
             QCOMPARE(rig.frames[view]->geometry().right() + 1, rig.detail->geometry().left());
+            // The list keeps the row the detail tells about drawn as chosen.
+            QVERIFY(rig.frames[view]->listView()->highlightSelectionWithoutFocus());
         }
         // Any other state hides the detail and the action panel again.
         rig.window->setState(1);
