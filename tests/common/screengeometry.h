@@ -2,8 +2,9 @@
 #define SCREENGEOMETRY_H
 
 // Geometry checks of a whole screen as the viewer sees it: every visible
-// text item and the focus frame inside the screen's safe area, and no two
-// visible text items over each other. A text item is a label's text, a
+// text item and the focus frame inside the screen's safe area, no two
+// visible text items over each other and no list row cut by the edge of
+// its list (or of what holds the list). A text item is a label's text, a
 // button, an input field, a render widget's contents or a list's item
 // (each clipped to what its ancestors let show); the focus frame is the
 // focused list's current item or the focused widget. Texts under a widget
@@ -157,6 +158,59 @@ template<typename View> void addViewItems(View *view, QWidget *area, QWidget *sc
     }
 }
 
+// The rows of the list under the parent that its edge, or an ancestor's,
+// cuts: partly shown, their text sliced. A row of the rectangle given
+// (the row's text, where known) is cut when the part that shows is not all
+// of it; rows that do not show at all are not.
+template<typename View> void addCutRows(View *view, QWidget *area, QWidget *screen, QStringList *faults)
+{
+    QAbstractItemModel *model = view->model();
+    const QModelIndex parent = view->rootIndex();
+    const int rows = qMin(model->rowCount(parent), 1000);
+    auto *orvList = qobject_cast<OrvListView *>(view);
+    const bool currentHidden = orvList && !orvList->isCurrentItemVisible();
+    for (int row = 0; row < rows; ++row) {
+        const QModelIndex index = model->index(row, 0, parent);
+        if (currentHidden && index == view->currentIndex())
+            continue;
+        const QRect rect = view->visualRect(index);
+        if (!rect.isValid())
+            continue;
+        const QRect shown = shownPart(area, rect, screen);
+        const QRect whole(area->mapTo(screen, rect.topLeft()), rect.size());
+        if (shown.isEmpty() || shown == whole || hiddenUnderCover(view, shown, screen))
+            continue;
+        *faults << QStringLiteral("row cut by its list's edge: %1 at %2,%3 %4x%5, %6x%7 shown")
+                       .arg(describe(view, index.data().toString()))
+                       .arg(whole.x())
+                       .arg(whole.y())
+                       .arg(whole.width())
+                       .arg(whole.height())
+                       .arg(shown.width())
+                       .arg(shown.height());
+    }
+}
+
+// Rows of the screen's visible lists cut by their list's edge.
+inline QStringList cutRows(QWidget *screen)
+{
+    opaqueRegions().clear();
+    QStringList faults;
+    const QList<QWidget *> widgets = screen->findChildren<QWidget *>();
+    for (QWidget *widget : widgets) {
+        if (!widget->isVisibleTo(screen) || widget->window() != screen->window())
+            continue;
+        if (auto *view = qobject_cast<OrvAbstractItemView *>(widget)) {
+            if (view->model())
+                addCutRows(view, view, screen, &faults);
+        } else if (auto *qtView = qobject_cast<QAbstractItemView *>(widget)) {
+            if (qtView->model())
+                addCutRows(qtView, qtView->viewport(), screen, &faults);
+        }
+    }
+    return faults;
+}
+
 // The visible text items of the screen, outermost first.
 inline QList<TextItem> textItems(QWidget *screen)
 {
@@ -266,7 +320,7 @@ inline QStringList overlappingTexts(QWidget *screen)
 
 inline QStringList faults(QWidget *screen)
 {
-    return outsideSafeArea(screen) + overlappingTexts(screen);
+    return outsideSafeArea(screen) + overlappingTexts(screen) + cutRows(screen);
 }
 
 } // namespace ScreenGeometry

@@ -1,7 +1,9 @@
 #include "screengeometry.h"
 
+#include <QtCore/QStringListModel>
 #include <QtTest/QTest>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QListView>
 #include <QtWidgets/QWidget>
 
 // The geometry check judges what the viewer sees: a text under a panel
@@ -64,6 +66,49 @@ private Q_SLOTS:
         screen.show();
         QVERIFY(QTest::qWaitForWindowExposed(&screen));
         QCOMPARE(ScreenGeometry::overlappingTexts(&screen).size(), 1);
+    }
+
+    // A row the list's edge (or its holder's) slices is named; whole rows,
+    // and rows scrolled out of sight, are not.
+    void rowsCutByTheListsEdge_data()
+    {
+        QTest::addColumn<int>("listTenths");   // the list's height, in tenths of a row
+        QTest::addColumn<int>("holderTenths"); // the holder's height, 0 when it holds all of the list
+        QTest::addColumn<int>("cut");
+        QTest::newRow("whole rows") << 30 << 0 << 0;
+        QTest::newRow("half a row at the bottom") << 25 << 0 << 1;
+        QTest::newRow("a sliver at the bottom") << 31 << 0 << 1;
+        QTest::newRow("the holder cuts the list") << 30 << 25 << 1;
+        QTest::newRow("the holder ends between rows") << 30 << 20 << 0;
+    }
+    void rowsCutByTheListsEdge()
+    {
+        QFETCH(int, listTenths);
+        QFETCH(int, holderTenths);
+        QFETCH(int, cut);
+        QWidget screen;
+        screen.resize(1280, 720);
+        auto *holder = new QWidget(&screen);
+        auto *list = new QListView(holder);
+        list->setFrameShape(QFrame::NoFrame);
+        list->setUniformItemSizes(true);
+        list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        QStringListModel model(QStringList(10, QStringLiteral("Первый канал")));
+        list->setModel(&model);
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        const int rowHeight = list->visualRect(model.index(0)).height();
+        QVERIFY(rowHeight > 0);
+        const int listHeight = rowHeight * listTenths / 10;
+        list->setGeometry(0, 0, 400, listHeight);
+        holder->setGeometry(100, 100, 400, holderTenths ? rowHeight * holderTenths / 10 : listHeight);
+        QCoreApplication::processEvents();
+        const QStringList faults = ScreenGeometry::cutRows(&screen);
+        QVERIFY2(faults.size() == cut, qPrintable(faults.join('\n')));
+        // Scrolled down a row: the one above is out of sight, not cut.
+        list->scrollTo(model.index(1), QAbstractItemView::PositionAtTop);
+        QCoreApplication::processEvents();
+        QCOMPARE(ScreenGeometry::cutRows(&screen).size(), cut);
     }
 };
 
