@@ -358,6 +358,10 @@ void initPaymentCardRender(OrvItemRender *render)
     OrvTextRenderItem *name = serviceLayoutLine(render, "name", ServiceRoleName, Qt::TextWordWrap);
     name->setTextElidingEnabled(true);
     name->setLineCount(2);
+    // The name keeps to the middle of its row, one line or two: its box is
+    // its text, laid out for each row.
+    name->setBoundingRectDependsOnIndex(true);
+    render->setRelayoutBeforePaint(true);
     initGeometryOfPaymentCardRender(render);
     render->setLayoutFunction(relayoutPaymentCardRender);
 }
@@ -370,8 +374,16 @@ void initGeometryOfPaymentCardRender(OrvItemRender *render)
 
 void relayoutPaymentCardRender(OrvItemRender *render, const OrvRenderOption &option)
 {
-    serviceLayoutMove(render, "image", QPoint(0, 0));
+    // The card and its name (a line or two) keep to the middle of the row.
+    OrvRenderItem *image = render->item(QStringLiteral("image"));
+    OrvRenderItem *name = render->item(QStringLiteral("name"));
+    if (!image || !name)
+        return;
+    const int height = option.rect.height();
+    image->moveTopLeft(0, qMax(0, (height - image->size().height()) / 2));
     Renders::moveItem(QStringLiteral("name"), Renders::After, QStringLiteral("image"), render, option, "nameSpacing");
+    const int lines = name->boundingRect(option).height();
+    name->moveTopLeft(name->rect().left(), qMax(0, (height - lines) / 2));
 }
 
 void initChannelPackagesRender(OrvItemRender *render)
