@@ -139,6 +139,22 @@ inline QRect labelTextRect(const QLabel *label)
     return label->style()->itemTextRect(metrics, contents, label->alignment(), label->isEnabled(), label->text()) & contents;
 }
 
+// Whether the list paints the row at all: one scrolled a row at a time
+// leaves out the rows that lie wholly in its margin.
+template<typename View> bool paintsRow(const View *view, const QRect &row)
+{
+    const auto *list = qobject_cast<const OrvListView *>(view);
+    if (!list)
+        return true;
+    const int margin = list->margin() == -1 ? list->spacing() : list->margin();
+    const QRect area = list->contentsRect().adjusted(margin, margin, -margin, -margin);
+    if (list->verticalScrollMode() == OrvAbstractItemView::ScrollPerItem
+        && (row.bottom() < area.top() || row.top() > area.bottom()))
+        return false;
+    return list->horizontalScrollMode() != OrvAbstractItemView::ScrollPerItem
+           || (row.right() >= area.left() && row.left() <= area.right());
+}
+
 // The rows of the list under the parent that show, in the screen's coordinates.
 template<typename View> void addViewItems(View *view, QWidget *area, QWidget *screen, QList<TextItem> *items)
 {
@@ -152,7 +168,10 @@ template<typename View> void addViewItems(View *view, QWidget *area, QWidget *sc
         const QModelIndex index = model->index(row, 0, parent);
         if (currentHidden && index == view->currentIndex())
             continue;
-        const QRect shown = shownPart(area, view->visualRect(index), screen);
+        const QRect rect = view->visualRect(index);
+        if (!paintsRow(view, rect))
+            continue;
+        const QRect shown = shownPart(area, rect, screen);
         if (!shown.isEmpty() && !hiddenUnderCover(view, shown, screen))
             items->append({view, shown, describe(view, index.data().toString())});
     }
@@ -174,7 +193,7 @@ template<typename View> void addCutRows(View *view, QWidget *area, QWidget *scre
         if (currentHidden && index == view->currentIndex())
             continue;
         const QRect rect = view->visualRect(index);
-        if (!rect.isValid())
+        if (!rect.isValid() || !paintsRow(view, rect))
             continue;
         const QRect shown = shownPart(area, rect, screen);
         const QRect whole(area->mapTo(screen, rect.topLeft()), rect.size());

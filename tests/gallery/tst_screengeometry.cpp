@@ -1,5 +1,8 @@
 #include "screengeometry.h"
 
+#include "toolkit/orvitemrender.h"
+#include "toolkit/orvlistview.h"
+
 #include <QtCore/QStringListModel>
 #include <QtTest/QTest>
 #include <QtWidgets/QLabel>
@@ -109,6 +112,41 @@ private Q_SLOTS:
         list->scrollTo(model.index(1), QAbstractItemView::PositionAtTop);
         QCoreApplication::processEvents();
         QCOMPARE(ScreenGeometry::cutRows(&screen).size(), cut);
+    }
+
+    // A list scrolled a row at a time leaves out a row that lies wholly in
+    // its margin: not cut, as nothing of it shows. One that reaches past
+    // the margin is drawn, and cut by the list's edge.
+    void rowsInTheListsMargin_data()
+    {
+        QTest::addColumn<int>("extra"); // the list's height past three rows and its margins
+        QTest::addColumn<int>("cut");
+        QTest::newRow("three rows and the margins") << 0 << 0;
+        QTest::newRow("a fourth row past the margin") << 10 << 1;
+    }
+    void rowsInTheListsMargin()
+    {
+        QFETCH(int, extra);
+        QFETCH(int, cut);
+        const int margin = 4;
+        const int rowHeight = 40;
+        QWidget screen;
+        screen.resize(1280, 720);
+        auto *list = new OrvListView(&screen);
+        auto *render = new OrvItemRender(list);
+        render->setSize(400, rowHeight);
+        list->setItemRender(render);
+        list->setMargin(margin);
+        list->setSpacing(0);
+        list->setVerticalScrollMode(OrvAbstractItemView::ScrollPerItem);
+        QStringListModel model(QStringList(10, QStringLiteral("Первый канал")));
+        list->setModel(&model);
+        list->setGeometry(100, 100, 400, 2 * margin + 3 * rowHeight + extra);
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        QCOMPARE(list->visualRect(model.index(3)).top(), margin + 3 * rowHeight);
+        const QStringList faults = ScreenGeometry::cutRows(&screen);
+        QVERIFY2(faults.size() == cut, qPrintable(faults.join('\n')));
     }
 };
 
