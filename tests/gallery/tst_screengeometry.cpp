@@ -2,6 +2,7 @@
 
 #include "toolkit/orvitemrender.h"
 #include "toolkit/orvlistview.h"
+#include "toolkit/orvtextrenderitem.h"
 
 #include <QtCore/QStringListModel>
 #include <QtTest/QTest>
@@ -72,7 +73,7 @@ private Q_SLOTS:
     }
 
     // A row the list's edge (or its holder's) slices is named; whole rows,
-    // and rows scrolled out of sight, are not.
+    // rows scrolled out of sight and a sliver above a row's letters are not.
     void rowsCutByTheListsEdge_data()
     {
         QTest::addColumn<int>("listTenths");   // the list's height, in tenths of a row
@@ -80,7 +81,9 @@ private Q_SLOTS:
         QTest::addColumn<int>("cut");
         QTest::newRow("whole rows") << 30 << 0 << 0;
         QTest::newRow("half a row at the bottom") << 25 << 0 << 1;
-        QTest::newRow("a sliver at the bottom") << 31 << 0 << 1;
+        QTest::newRow("a third of a row at the bottom") << 33 << 0 << 1;
+        // Above the capitals: no letter shows.
+        QTest::newRow("a tenth of a row at the bottom") << 31 << 0 << 0;
         QTest::newRow("the holder cuts the list") << 30 << 25 << 1;
         QTest::newRow("the holder ends between rows") << 30 << 20 << 0;
     }
@@ -116,17 +119,20 @@ private Q_SLOTS:
 
     // A list scrolled a row at a time leaves out a row that lies wholly in
     // its margin: not cut, as nothing of it shows. One that reaches past
-    // the margin is drawn, and cut by the list's edge.
+    // the margin is drawn, and cut by the list's edge where its text is.
     void rowsInTheListsMargin_data()
     {
-        QTest::addColumn<int>("extra"); // the list's height past three rows and its margins
+        QTest::addColumn<int>("extra");   // the list's height past three rows and its margins
+        QTest::addColumn<int>("textTop"); // where the row's text stands in it
         QTest::addColumn<int>("cut");
-        QTest::newRow("three rows and the margins") << 0 << 0;
-        QTest::newRow("a fourth row past the margin") << 10 << 1;
+        QTest::newRow("three rows and the margins") << 0 << 4 << 0;
+        QTest::newRow("a fourth row past the margin") << 10 << 4 << 1;
+        QTest::newRow("only the room above its text shows") << 10 << 20 << 0;
     }
     void rowsInTheListsMargin()
     {
         QFETCH(int, extra);
+        QFETCH(int, textTop);
         QFETCH(int, cut);
         const int margin = 4;
         const int rowHeight = 40;
@@ -135,6 +141,9 @@ private Q_SLOTS:
         auto *list = new OrvListView(&screen);
         auto *render = new OrvItemRender(list);
         render->setSize(400, rowHeight);
+        OrvTextRenderItem *name = OrvTextRenderItem::createSinglelineItem(Qt::DisplayRole, 0, QPalette::WindowText);
+        name->moveTopLeft(8, textTop);
+        render->addItem(QStringLiteral("name"), name);
         list->setItemRender(render);
         list->setMargin(margin);
         list->setSpacing(0);
