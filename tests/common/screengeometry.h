@@ -20,6 +20,7 @@
 #include "toolkit/orvcentereditemview.h"
 #include "toolkit/orvitemrender.h"
 #include "toolkit/orvlistview.h"
+#include "toolkit/orvrenderlinearlayout.h"
 #include "toolkit/orvrenderoption.h"
 #include "toolkit/orvtextrenderitem.h"
 #include "toolkit/orvrenderwidget.h"
@@ -165,7 +166,17 @@ QList<TextItem> rowTexts(View *view, const QModelIndex &index, const QRect &row,
     option.state = QStyle::State_Enabled;
     QList<TextItem> texts;
     for (int i = 0; i < render->itemCount(); ++i) {
-        const auto *text = dynamic_cast<const OrvTextRenderItem *>(render->itemAt(i));
+        const OrvRenderItem *item = render->itemAt(i);
+        // A line of items side by side (a price and its date) counts whole.
+        if (const auto *line = dynamic_cast<const OrvRenderLinearLayout *>(item)) {
+            const QRect box = line->boundingRect(option);
+            if (!box.isEmpty()) {
+                texts.append({nullptr, box, describe(view, index.data().toString())});
+                lineHeights->append(box.height());
+            }
+            continue;
+        }
+        const auto *text = dynamic_cast<const OrvTextRenderItem *>(item);
         if (!text || !text->isEnabledForIndex(index, option))
             continue;
         const QString shown = text->itemText(index, option);
