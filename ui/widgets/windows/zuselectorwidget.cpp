@@ -246,7 +246,10 @@ void ZuSelectorWidget::layoutContents()
             bottom -= infoHeight;
         }
     }
-    m_list->setGeometry(QRect(QPoint(area.x(), top), QPoint(area.right(), qMax(top, bottom))));
+    // Whole rows only: the list's end cuts no row in half, the rows past it
+    // come up as the list scrolls.
+    const int height = qMax(top, bottom) - top + 1;
+    m_list->setGeometry(area.x(), top, area.width(), m_list->wholeRowsHeight(height, OrvListView::TrimWhenRowsOverflow));
 }
 
 #include "moc_zuselectorwidget.cpp"
