@@ -151,6 +151,37 @@ private Q_SLOTS:
         QVERIFY(info->geometry().top() > list->geometry().bottom());
     }
 
+    // Sized by its hint with more rows than it shows: the note follows the
+    // last whole row, with no empty room for another under it.
+    void hintEndsAtTheLastWholeRow()
+    {
+        QWidget screen;
+        screen.resize(1280, 720);
+        auto *selector = new ZuSelectorWidget(&screen, Qt::SubWindow);
+        selector->setItemRender(new SelectorRowRender(selector));
+        QStandardItemModel model;
+        for (int i = 0; i < 20; ++i)
+            model.appendRow(new QStandardItem(QStringLiteral("Новосибирск %1").arg(i)));
+        selector->setModel(&model);
+        selector->setHeaderText(QStringLiteral("ВЫБОР МЕСТОПОЛОЖЕНИЯ"));
+        selector->setInfoText(QStringLiteral("Выберите ваше местоположение; стрелка влево — к списку филиалов."));
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        selector->resize(selector->sizeHint());
+        OrvListView *list = selector->listView();
+        int lastBottom = -1;
+        for (int row = 0; row < model.rowCount(); ++row) {
+            const QRect rect = list->visualRect(model.index(row, 0));
+            if (list->rect().contains(rect))
+                lastBottom = rect.bottom();
+        }
+        QVERIFY(lastBottom >= 0);
+        const auto *info = selector->findChild<QWidget *>(QStringLiteral("ZuSelectorWidget_InfoText"));
+        const int under = info->geometry().top() - list->mapTo(selector, QPoint(0, lastBottom)).y() - 1;
+        // At most the selector's own gap above the note.
+        QVERIFY2(under >= 0 && under <= selector->contentsMargins().top(), qPrintable(QString::number(under)));
+    }
+
     void partsAreNamedAndPlaced()
     {
         ZuSelectorWidget selector(nullptr, Qt::SubWindow);
