@@ -559,14 +559,18 @@ void initPromoInfoRender(OrvItemRender *render)
     description->setTextElidingEnabled(true);
     render->addItem(QStringLiteral("description"), description);
     Renders::addScrollAnimation(render, QStringLiteral("name"));
+    // The name's field depends on the row's description.
+    render->setRelayoutBeforePaint(true);
 }
 
 void relayoutPromoInfoRender(OrvItemRender *render, const OrvRenderOption &option)
 {
     // The name and its time in a field of their own, the description beside
-    // them to the row's end, all inside the row's text margins.
+    // them to the row's end, all inside the row's text margins. Without a
+    // description the name and the time take the row's whole width.
     const QRect room = CatalogueLayouts::textRoom(render, option);
-    const int width = qMin(propertyAsInt(render, "nameFieldWidth"), room.width());
+    const bool described = !option.index.isValid() || !option.index.data(PromoRoleDescription).toString().isEmpty();
+    const int width = described ? qMin(propertyAsInt(render, "nameFieldWidth"), room.width()) : room.width();
     OrvRenderItem *name = render->item(QStringLiteral("name"));
     if (!name)
         return;

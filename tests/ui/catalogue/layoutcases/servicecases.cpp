@@ -414,6 +414,15 @@ void serviceLayoutCases(Catalogue &catalogue)
                             {at(QStringLiteral("name"), kServiceLine, QRect(10, 4, 200, 0)),
                              at(QStringLiteral("time"), kServiceLine, QRect(10, 4 + bold, 200, 0)),
                              at(QStringLiteral("description"), kServiceText, QRect(230, 4, 700 - 10 - 230, 0))}};
+    // Nothing beside a promotion without a description: its name runs on.
+    catalogue.cases << Case{QStringLiteral("name across a row without a description"),
+                            QStringLiteral("initPromoInfoRender"),
+                            promos.at(1),
+                            std::nullopt,
+                            QSize(),
+                            {at(QStringLiteral("name"), kServiceLine, QRect(10, 4, 700 - 20, 0)),
+                             at(QStringLiteral("time"), kServiceLine, QRect(10, 4 + bold, 700 - 20, 0)),
+                             at(QStringLiteral("description"), kServiceText, QRect(10 + (700 - 20) + 20, 4, 0, 0))}};
 
     // Month rows are disabled rows: they get the date separator.
     catalogue.compounds << CompoundCase{QStringLiteral("month"), createPurchaseHistoryRender,
