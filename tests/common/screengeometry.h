@@ -2,8 +2,9 @@
 #define SCREENGEOMETRY_H
 
 // Geometry checks of a whole screen as the viewer sees it: every visible
-// text item and the focus frame inside the screen's safe area, and no two
-// visible text items over each other. A text item is a label's text, a
+// text item and the focus frame inside the screen's safe area, no two
+// visible text items over each other and no list row cut by the edge of
+// its list (or of what holds the list). A text item is a label's text, a
 // button, an input field, a render widget's contents or a list's item
 // (each clipped to what its ancestors let show); the focus frame is the
 // focused list's current item or the focused widget. Texts under a widget
@@ -16,7 +17,12 @@
 
 #include "infrastructure/helpers/orvwidgethelpers.h"
 #include "toolkit/orvabstractitemview.h"
+#include "toolkit/orvcentereditemview.h"
+#include "toolkit/orvitemrender.h"
 #include "toolkit/orvlistview.h"
+#include "toolkit/orvrenderlinearlayout.h"
+#include "toolkit/orvrenderoption.h"
+#include "toolkit/orvtextrenderitem.h"
 #include "toolkit/orvrenderwidget.h"
 
 #include <QtCore/QAbstractItemModel>
@@ -138,6 +144,74 @@ inline QRect labelTextRect(const QLabel *label)
     return label->style()->itemTextRect(metrics, contents, label->alignment(), label->isEnabled(), label->text()) & contents;
 }
 
+// The texts the row draws (name and box, in the list's coordinates): its
+// render's text items that hold a text for the row, or the whole row where
+// the list's render says nothing of its texts. A row's picture or the
+// room around its texts may run past the edge (a shelf shows a part of
+// the next poster); its texts may not.
+template<typename View>
+QList<TextItem> rowTexts(View *view, const QModelIndex &index, const QRect &row, QList<int> *lineHeights)
+{
+    const auto *items = qobject_cast<const OrvAbstractItemView *>(view);
+    const auto *render = items ? qobject_cast<const OrvItemRender *>(items->itemRender()) : nullptr;
+    if (!render) {
+        lineHeights->append(QFontMetrics(view->font()).lineSpacing());
+        return {{nullptr, row, describe(view, index.data().toString())}};
+    }
+    OrvRenderOption option;
+    option.rect = row;
+    option.index = index;
+    option.font = view->font();
+    option.palette = view->palette();
+    option.state = QStyle::State_Enabled;
+    QList<TextItem> texts;
+    for (int i = 0; i < render->itemCount(); ++i) {
+        const OrvRenderItem *item = render->itemAt(i);
+        // A line of items side by side (a price and its date) counts whole.
+        if (const auto *line = dynamic_cast<const OrvRenderLinearLayout *>(item)) {
+            const QRect box = line->boundingRect(option);
+            if (!box.isEmpty()) {
+                texts.append({nullptr, box, describe(view, index.data().toString())});
+                lineHeights->append(box.height());
+            }
+            continue;
+        }
+        const auto *text = dynamic_cast<const OrvTextRenderItem *>(item);
+        if (!text || !text->isEnabledForIndex(index, option))
+            continue;
+        const QString shown = text->itemText(index, option);
+        QRect box = text->boundingRect(option);
+        // A line's box runs to the row's end; its text ends sooner.
+        if (text->lineCount() == 1 && !(text->textFlags() & (Qt::AlignRight | Qt::AlignHCenter)))
+            box.setWidth(qMin(box.width(), QFontMetrics(option.font).horizontalAdvance(shown)));
+        if (shown.trimmed().isEmpty() || box.isEmpty())
+            continue;
+        texts.append({nullptr, box, describe(view, shown)});
+        lineHeights->append(text->lineCount() > 0 ? box.height() / text->lineCount()
+                                                  : QFontMetrics(option.font).lineSpacing());
+    }
+    return texts;
+}
+
+// Whether the list paints the row at all: one scrolled a row at a time
+// leaves out the rows that lie wholly in its margin.
+template<typename View> bool paintsRow(const View *view, const QRect &row)
+{
+    // A column of letters leaves out the ones its edge would cut.
+    if (const auto *centered = qobject_cast<const OrvCenteredItemView *>(view))
+        return !centered->paintsWholeItemsOnly() || centered->rect().contains(row);
+    const auto *list = qobject_cast<const OrvListView *>(view);
+    if (!list)
+        return true;
+    const int margin = list->margin() == -1 ? list->spacing() : list->margin();
+    const QRect area = list->contentsRect().adjusted(margin, margin, -margin, -margin);
+    if (list->verticalScrollMode() == OrvAbstractItemView::ScrollPerItem
+        && (row.bottom() < area.top() || row.top() > area.bottom()))
+        return false;
+    return list->horizontalScrollMode() != OrvAbstractItemView::ScrollPerItem
+           || (row.right() >= area.left() && row.left() <= area.right());
+}
+
 // The rows of the list under the parent that show, in the screen's coordinates.
 template<typename View> void addViewItems(View *view, QWidget *area, QWidget *screen, QList<TextItem> *items)
 {
@@ -151,10 +225,83 @@ template<typename View> void addViewItems(View *view, QWidget *area, QWidget *sc
         const QModelIndex index = model->index(row, 0, parent);
         if (currentHidden && index == view->currentIndex())
             continue;
-        const QRect shown = shownPart(area, view->visualRect(index), screen);
+        const QRect rect = view->visualRect(index);
+        if (!paintsRow(view, rect))
+            continue;
+        const QRect shown = shownPart(area, rect, screen);
         if (!shown.isEmpty() && !hiddenUnderCover(view, shown, screen))
             items->append({view, shown, describe(view, index.data().toString())});
     }
+}
+
+// The rows of the list under the parent that its edge, or an ancestor's,
+// cuts: partly shown, their text sliced. A row is cut when one of its
+// texts shows in part; rows the list leaves out, or whose texts do not
+// show at all, are not.
+template<typename View> void addCutRows(View *view, QWidget *area, QWidget *screen, QStringList *faults)
+{
+    QAbstractItemModel *model = view->model();
+    const QModelIndex parent = view->rootIndex();
+    const int rows = qMin(model->rowCount(parent), 1000);
+    auto *orvList = qobject_cast<OrvListView *>(view);
+    const bool currentHidden = orvList && !orvList->isCurrentItemVisible();
+    for (int i = 0; i < rows; ++i) {
+        const QModelIndex index = model->index(i, 0, parent);
+        if (currentHidden && index == view->currentIndex())
+            continue;
+        const QRect row = view->visualRect(index);
+        if (!row.isValid() || !paintsRow(view, row))
+            continue;
+        QList<int> lineHeights;
+        const QList<TextItem> texts = rowTexts(view, index, row, &lineHeights);
+        for (int t = 0; t < texts.size(); ++t) {
+            const TextItem &text = texts.at(t);
+            const QRect shown = shownPart(area, text.rect, screen);
+            const QRect whole(area->mapTo(screen, text.rect.topLeft()), text.rect.size());
+            if (shown.isEmpty() || shown == whole || hiddenUnderCover(view, shown, screen))
+                continue;
+            // A sixth of a line over or under it holds no letter's body:
+            // the room above the capitals, or the descenders' tips.
+            if (shown.width() == whole.width() && shown.height() * 6 <= lineHeights.at(t))
+                continue;
+            *faults << QStringLiteral("row cut by its list's edge: %1 at %2,%3 %4x%5, %6x%7 shown")
+                           .arg(text.name)
+                           .arg(whole.x())
+                           .arg(whole.y())
+                           .arg(whole.width())
+                           .arg(whole.height())
+                           .arg(shown.width())
+                           .arg(shown.height());
+            break;
+        }
+    }
+}
+
+inline bool wholeItemsOnly(const OrvAbstractItemView *view)
+{
+    const auto *centered = qobject_cast<const OrvCenteredItemView *>(view);
+    return centered && centered->paintsWholeItemsOnly();
+}
+
+// Rows of the screen's visible lists cut by their list's edge.
+inline QStringList cutRows(QWidget *screen)
+{
+    opaqueRegions().clear();
+    QStringList faults;
+    const QList<QWidget *> widgets = screen->findChildren<QWidget *>();
+    for (QWidget *widget : widgets) {
+        if (!widget->isVisibleTo(screen) || widget->window() != screen->window())
+            continue;
+        // A carousel (a centred view) shows its neighbours in part on purpose.
+        if (auto *view = qobject_cast<OrvAbstractItemView *>(widget)) {
+            if (view->model() && (qobject_cast<OrvListView *>(view) || wholeItemsOnly(view)))
+                addCutRows(view, view, screen, &faults);
+        } else if (auto *qtView = qobject_cast<QAbstractItemView *>(widget)) {
+            if (qtView->model())
+                addCutRows(qtView, qtView->viewport(), screen, &faults);
+        }
+    }
+    return faults;
 }
 
 // The visible text items of the screen, outermost first.
@@ -266,7 +413,7 @@ inline QStringList overlappingTexts(QWidget *screen)
 
 inline QStringList faults(QWidget *screen)
 {
-    return outsideSafeArea(screen) + overlappingTexts(screen);
+    return outsideSafeArea(screen) + overlappingTexts(screen) + cutRows(screen);
 }
 
 } // namespace ScreenGeometry

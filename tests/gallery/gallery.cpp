@@ -774,8 +774,8 @@ int main(int argc, char **argv)
                                             QStringLiteral("Draw the widgets with their own defaults, no style files."));
     const QCommandLineOption checkOption(
         QStringLiteral("check"),
-        QStringLiteral("Name every text or focus frame outside the safe area and every two texts over each other "
-                       "(\"fault <page> <screen>: ...\" lines); fail when there is one."));
+        QStringLiteral("Name every text or focus frame outside the safe area, every two texts over each other "
+                       "and every list row cut by its list's edge (\"fault <page> <screen>: ...\" lines); fail when there is one."));
     const QCommandLineOption pageOption(QStringLiteral("page"), QStringLiteral("Draw only this page (repeatable)."),
                                         QStringLiteral("name"));
     parser.addOptions({outputOption, bundlesOption, listOption, unstyledOption, checkOption, pageOption});

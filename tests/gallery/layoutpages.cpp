@@ -55,6 +55,8 @@ bool blankRow(const Row &row)
 
 class LayoutSheet : public QWidget
 {
+    Q_OBJECT
+
 public:
     LayoutSheet(const Layout &layout, const QSize &room, QWidget *parent)
         : QWidget(parent)
@@ -86,6 +88,20 @@ public:
             arrange();
             loadPictures();
         });
+    }
+
+public Q_SLOTS:
+    // The image storage calls the widget a row was painted on back once the
+    // row's picture is read, as it calls a list: the row is drawn again.
+    void updateImageRect(const QModelIndex &index)
+    {
+        if (m_program.render) {
+            if (index.isValid())
+                m_program.render->clearCache(index);
+            else
+                m_program.render->clearCache();
+        }
+        update();
     }
 
 protected:
@@ -262,3 +278,5 @@ Gallery::GroupPages layoutPages()
 const bool layoutPagesRegistered = Gallery::registerPageGroup("layouts", layoutPages);
 
 } // namespace
+
+#include "layoutpages.moc"

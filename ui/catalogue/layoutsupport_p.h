@@ -94,54 +94,11 @@ inline QRect textRoom(const OrvItemRender *render, const OrvRenderOption &option
     return QRect(margins.left, margins.top, width, height);
 }
 
-// Nothing drawn: an item that only gives its row the room it covers.
-class RowRoomItem : public OrvRenderItem
-{
-public:
-    void paint(QPainter *, const OrvRenderOption &, const QModelIndex &) const override { }
-};
-
-// The name of the item fitRowToLines() sizes.
-inline QString rowRoomName()
-{
-    return QStringLiteral("row-room");
-}
-
-// Rows of the render are as high as their line with the style's top and
-// bottom "textMargins" around it (see fitRowToLines()).
-inline void addRowRoom(OrvItemRender *render)
-{
-    render->addItem(rowRoomName(), new RowRoomItem);
-}
-
-// Where the render has a row room: the row as high as its tallest one-line
-// text with the top and bottom text margins around it, so that the focus
-// bar keeps room above and below the text, whatever height the view lays
-// the row out at; the room for the texts becomes that line. One pixel
-// wide, the row room never widens the row.
-inline void fitRowToLines(OrvItemRender *render, const OrvRenderOption &option, QRect *textRoom)
-{
-    OrvRenderItem *room = render->item(rowRoomName());
-    if (!room)
-        return;
-    int line = 0;
-    for (int position = 0; position < render->itemCount(); ++position) {
-        // A one-line text measures its line whatever rectangle it has.
-        const auto *text = dynamic_cast<const OrvTextRenderItem *>(render->itemAt(position));
-        if (text && text->lineCount() == 1)
-            line = qMax(line, text->boundingRect(option).height());
-    }
-    const OrvMargins margins = propertyAsMargins(render, "textMargins");
-    room->setRect(QRect(0, 0, 1, margins.top + line + margins.bottom));
-    textRoom->setHeight(line);
-}
-
 // A layout function: the row's one-line texts across the room textRoom()
 // leaves, each in the middle of a row taller than its line.
 inline void insetLinesInRow(OrvItemRender *render, const OrvRenderOption &option)
 {
-    QRect room = textRoom(render, option);
-    fitRowToLines(render, option, &room);
+    const QRect room = textRoom(render, option);
     for (int position = 0; position < render->itemCount(); ++position) {
         auto *text = dynamic_cast<OrvTextRenderItem *>(render->itemAt(position));
         if (text && text->lineCount() == 1 && !text->boundingRectDependsOnIndex())

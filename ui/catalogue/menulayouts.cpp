@@ -341,8 +341,7 @@ namespace {
 // a margin before the mark.
 void menuLayoutsLocationLines(OrvItemRender *render, const OrvRenderOption &option)
 {
-    QRect room = CatalogueLayouts::textRoom(render, option);
-    CatalogueLayouts::fitRowToLines(render, option, &room);
+    const QRect room = CatalogueLayouts::textRoom(render, option);
     OrvRenderItem *current = render->item(QStringLiteral("current-text"));
     CatalogueLayouts::centreInRoom(current, option, room);
     const int mark = current && option.index.isValid() ? current->sizeHint(option, option.index).width() : 0;
@@ -361,8 +360,6 @@ void initLocationRender(OrvItemRender *render)
     name->setTextElidingEnabled(true);
     render->addItem(kMenuLayoutsName, name);
     render->addItem(QStringLiteral("current-text"), menuLayoutsLine(33, Qt::AlignRight | Qt::AlignVCenter));
-    // The focus bar keeps the styled room above and below the name.
-    CatalogueLayouts::addRowRoom(render);
     initGeometryOfLocationRender(render);
     // Only the current place's row keeps room for its mark.
     render->setRelayoutBeforePaint(true);
@@ -382,7 +379,6 @@ void initSimpleSelectorRender(OrvItemRender *render)
     OrvTextRenderItem *name = menuLayoutsLine(Qt::DisplayRole, Qt::AlignVCenter);
     name->setTextElidingEnabled(true);
     render->addItem(kMenuLayoutsName, name);
-    CatalogueLayouts::addRowRoom(render);
     render->setLayoutFunction(CatalogueLayouts::insetLinesInRow);
 }
 

@@ -377,6 +377,10 @@ void initPaymentCardRender(OrvItemRender *render)
     OrvTextRenderItem *name = serviceLayoutLine(render, "name", ServiceRoleName, Qt::TextWordWrap);
     name->setTextElidingEnabled(true);
     name->setLineCount(2);
+    // The name keeps to the middle of its row, one line or two: its box is
+    // its text, laid out for each row.
+    name->setBoundingRectDependsOnIndex(true);
+    render->setRelayoutBeforePaint(true);
     initGeometryOfPaymentCardRender(render);
     render->setLayoutFunction(relayoutPaymentCardRender);
 }
@@ -389,8 +393,16 @@ void initGeometryOfPaymentCardRender(OrvItemRender *render)
 
 void relayoutPaymentCardRender(OrvItemRender *render, const OrvRenderOption &option)
 {
-    serviceLayoutMove(render, "image", QPoint(0, 0));
+    // The card and its name (a line or two) keep to the middle of the row.
+    OrvRenderItem *image = render->item(QStringLiteral("image"));
+    OrvRenderItem *name = render->item(QStringLiteral("name"));
+    if (!image || !name)
+        return;
+    const int height = option.rect.height();
+    image->moveTopLeft(0, qMax(0, (height - image->size().height()) / 2));
     Renders::moveItem(QStringLiteral("name"), Renders::After, QStringLiteral("image"), render, option, "nameSpacing");
+    const int lines = name->boundingRect(option).height();
+    name->moveTopLeft(name->rect().left(), qMax(0, (height - lines) / 2));
 }
 
 void initChannelPackagesRender(OrvItemRender *render)
@@ -577,14 +589,18 @@ void initPromoInfoRender(OrvItemRender *render)
     description->setTextElidingEnabled(true);
     render->addItem(QStringLiteral("description"), description);
     Renders::addScrollAnimation(render, QStringLiteral("name"));
+    // The name's field depends on the row's description.
+    render->setRelayoutBeforePaint(true);
 }
 
 void relayoutPromoInfoRender(OrvItemRender *render, const OrvRenderOption &option)
 {
     // The name and its time in a field of their own, the description beside
-    // them to the row's end, all inside the row's text margins.
+    // them to the row's end, all inside the row's text margins. Without a
+    // description the name and the time take the row's whole width.
     const QRect room = CatalogueLayouts::textRoom(render, option);
-    const int width = qMin(propertyAsInt(render, "nameFieldWidth"), room.width());
+    const bool described = !option.index.isValid() || !option.index.data(PromoRoleDescription).toString().isEmpty();
+    const int width = described ? qMin(propertyAsInt(render, "nameFieldWidth"), room.width()) : room.width();
     OrvRenderItem *name = render->item(QStringLiteral("name"));
     if (!name)
         return;

@@ -53,7 +53,10 @@ public:
         const int room = area.height() - gap;
         const int pitch = first.height() + list->spacing();
         const int rows = std::max(1, (room + list->spacing()) / pitch);
-        const int spare = room - (rows * pitch - list->spacing());
+        // The selector may end its list with a whole row itself: the room
+        // it leaves under the list (the grid has no note there) goes too.
+        const int under = std::max(0, selector->contentsRect().bottom() - list->geometry().bottom());
+        const int spare = room - (rows * pitch - list->spacing()) + under;
         if (spare > 0)
             selector->resize(selector->width(), selector->height() - spare);
     }

@@ -175,8 +175,6 @@ private Q_SLOTS:
     void purchaseWithoutGiftKeepsNoGiftLine();
     void purchaseOptionTextKeepsItsMargins_data();
     void purchaseOptionTextKeepsItsMargins();
-    void selectorRowKeepsRoomAroundItsLine_data();
-    void selectorRowKeepsRoomAroundItsLine();
     void pictureKeepsItsShape_data();
     void pictureKeepsItsShape();
     void promoCaptionKeepsToThePoster_data();
@@ -521,40 +519,6 @@ void tst_LayoutContent::purchaseOptionTextKeepsItsMargins()
     const QSize size = rig.render->sizeHint(rig.option, rig.option.index);
     QCOMPARE(size.height(), text.bottom() + 1 + 6);
     QCOMPARE(size.width(), text.right() + 1 + 12);
-}
-
-void tst_LayoutContent::selectorRowKeepsRoomAroundItsLine_data()
-{
-    QTest::addColumn<QString>("layout");
-    QTest::addColumn<Row>("row");
-    QTest::newRow("town") << "initSimpleSelectorRender" << Row{{0, QStringLiteral("Санкт-Петербург")}};
-    QTest::newRow("current place") << "initLocationRender"
-                                   << Row{{0, QStringLiteral("Москва и Московская область")}, {33, QStringLiteral("ТЕКУЩИЙ")}};
-}
-
-// A selector's row (a town, a place) is as high as its line with the styled
-// top and bottom margins around it, however high the view lays the row out
-// when it measures it: the focus bar keeps room above and below the name.
-void tst_LayoutContent::selectorRowKeepsRoomAroundItsLine()
-{
-    QFETCH(QString, layout);
-    QFETCH(Row, row);
-    const QVariantMap margins{{QStringLiteral("textMargins"), QVariant::fromValue(OrvMargins{16, 4, 16, 4})}};
-    LayoutContentRig rig(layout, row, margins);
-    const int line = QFontMetrics(rig.option.font).lineSpacing();
-    // Measured as the list does, in a rectangle as high as the list.
-    OrvRenderOption option = rig.option;
-    option.rect.setHeight(300);
-    rig.render->relayout(option);
-    const QSize size = rig.render->sizeHint(option, option.index);
-    QCOMPARE(size.height(), 4 + line + 4);
-    // Laid out in its row, the name stands between the margins.
-    option.rect.setHeight(size.height());
-    rig.render->relayout(option);
-    const QRect name = rig.item(QStringLiteral("name"))->boundingRect(option);
-    QCOMPARE(name.left(), 16);
-    QCOMPARE(name.top(), 4);
-    QCOMPARE(name.bottom(), size.height() - 1 - 4);
 }
 
 void tst_LayoutContent::scrollingNameEndsBeforeTheCounter_data()

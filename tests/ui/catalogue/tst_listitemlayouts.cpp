@@ -143,6 +143,8 @@ private Q_SLOTS:
     void accessLevelReadsOnItsDisc();
     void subscriptionOptionLineKeepsItsInset_data();
     void subscriptionOptionLineKeepsItsInset();
+    void selectorLineHasRoomInItsBar_data();
+    void selectorLineHasRoomInItsBar();
     void medalTableStandsWhole_data();
     void medalTableStandsWhole();
     void programInfoTextsClearTheirBar_data();
@@ -394,6 +396,42 @@ void tst_ListItemLayouts::subscriptionOptionLineKeepsItsInset()
     QVERIFY2(inset > 0, qPrintable(where));
     QVERIFY2(above >= inset && below >= inset, qPrintable(where));
     QVERIFY2(qAbs(above - below) <= 1, qPrintable(where));
+}
+
+// A town's or a region's name stands in the middle of its row with room
+// above and below it, so the focus bar does not hug the letters.
+void tst_ListItemLayouts::selectorLineHasRoomInItsBar_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<bool>("highDefinition");
+    for (const char *id : {"initLocationRender", "initSimpleSelectorRender"}) {
+        QTest::newRow(qPrintable(QLatin1String(id) + QLatin1String("/hd"))) << QString::fromLatin1(id) << true;
+        QTest::newRow(qPrintable(QLatin1String(id) + QLatin1String("/sd"))) << QString::fromLatin1(id) << false;
+    }
+}
+
+void tst_ListItemLayouts::selectorLineHasRoomInItsBar()
+{
+    QFETCH(QString, id);
+    QFETCH(bool, highDefinition);
+    StyledRows styled(id, highDefinition);
+    const QString failed = styled.build();
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    const ProgramRows &rows = styled.rows;
+    RowModel model(styled.layout.samples);
+    const QSize size = programRowSize(rows, styled.layout, model, styled.screen.width() * 9 / 10);
+    for (int r = 0; r < model.rowCount(); ++r) {
+        const OrvRenderOption option = programRowOption(rows, size, model.index(r));
+        rows.render->relayout(option);
+        const auto *name = dynamic_cast<const OrvTextRenderItem *>(rows.render->item(QStringLiteral("name")));
+        QVERIFY(name);
+        const QRect line = name->boundingRect(option);
+        const int above = line.top();
+        const int below = size.height() - 1 - line.bottom();
+        const QString where = QStringLiteral("row %1: line %2 in %3x%4").arg(r).arg(rectText(line)).arg(size.width()).arg(size.height());
+        QVERIFY2(above >= 4 && below >= 4, qPrintable(where));
+        QVERIFY2(qAbs(above - below) <= 1, qPrintable(where));
+    }
 }
 
 // The next episode's title, too long for one line beside the picture,

@@ -11,6 +11,32 @@
 #include <QtGui/QFontMetrics>
 #include <QtWidgets/QLabel>
 
+namespace {
+
+// The list's height, at most the one given, at which it ends with a whole
+// row: its last row may take the room of its bottom margin, but no row is
+// cut in half. A list whose rows all fit keeps the height.
+int wholeRowsListHeight(const OrvListView *list, int height)
+{
+    const int margin = qMax(0, list->margin() >= 0 ? list->margin() : list->spacing());
+    return qMin(height, list->wholeRowsHeight(height + margin, OrvListView::TrimWhenRowsOverflow) - margin);
+}
+
+// The selector's height, at most the one given, at which its list ends
+// between two rows: the room a row cut in half would take is given up,
+// but for the usual gap above the note. The list takes the height less
+// what lies around it (the margins, the header and the note).
+int wholeRowsSelectorHeight(const OrvListView *list, int height, int aroundList, int gap)
+{
+    const int room = height - aroundList;
+    if (room <= 0)
+        return height;
+    const int rows = wholeRowsListHeight(list, room);
+    return height - qMax(0, room - rows - gap);
+}
+
+} // namespace
+
 ZuSelectorWidget::ZuSelectorWidget(QWidget *parent, Qt::WindowFlags flags)
     : QWidget(parent, flags)
     , m_header(new QLabel(this))
@@ -163,7 +189,13 @@ QSize ZuSelectorWidget::sizeHint() const
     const int note = m_info->isHidden() ? 0 : margins.top() + m_info->heightForWidth(width - margins.left() - margins.right());
     const int list = count > 0 ? m_list->sizeHint().height() : 0;
     hint.setHeight(qMin(hint.height(), margins.top() + header + list + note + margins.bottom()));
-    return hint.boundedTo(room.size());
+    hint = hint.boundedTo(room.size());
+    if (count > 0) {
+        const int info = m_info->isHidden() ? 0 : note - margins.top();
+        hint.setHeight(wholeRowsSelectorHeight(m_list, hint.height(), margins.top() + margins.bottom() + header + info,
+                                               m_info->isHidden() ? 0 : margins.top()));
+    }
+    return hint;
 }
 
 void ZuSelectorWidget::fitToContents(const QRect &room)
@@ -203,7 +235,11 @@ void ZuSelectorWidget::fitToContents(const QRect &room)
     const int header = m_header->text().isEmpty() ? 0 : m_header->sizeHint().height();
     const int note = m_info->isHidden() ? 0 : margins.top() + m_info->heightForWidth(contentsRect().width());
     const int needHeight = margins.top() + header + m_list->sizeHint().height() + note + margins.bottom();
-    resize(width, qBound(minimumHeight(), needHeight, room.height()));
+    const int info = m_info->isHidden() ? 0 : note - margins.top();
+    const int height = wholeRowsSelectorHeight(m_list, qBound(minimumHeight(), needHeight, room.height()),
+                                               margins.top() + margins.bottom() + header + info,
+                                               m_info->isHidden() ? 0 : margins.top());
+    resize(width, qMax(minimumHeight(), height));
     QRect placed = geometry();
     placed.moveCenter(room.center());
     setGeometry(placed);
@@ -246,7 +282,10 @@ void ZuSelectorWidget::layoutContents()
             bottom -= infoHeight;
         }
     }
-    m_list->setGeometry(QRect(QPoint(area.x(), top), QPoint(area.right(), qMax(top, bottom))));
+    // Whole rows only: the list's end cuts no row in half, the rows past it
+    // come up as the list scrolls.
+    const int height = qMax(top, bottom) - top + 1;
+    m_list->setGeometry(area.x(), top, area.width(), wholeRowsListHeight(m_list, height));
 }
 
 #include "moc_zuselectorwidget.cpp"

@@ -204,15 +204,10 @@ void menuLayoutCases(Catalogue &catalogue)
 
     catalogue.cases << Case{QStringLiteral("current place"), QStringLiteral("initLocationRender"),
                             Row{{0, QStringLiteral("Москва")}, {33, QStringLiteral("ТЕКУЩИЙ")}}, std::nullopt, QSize(),
-                            {at(QStringLiteral("name"), kLine, QRect(0, 0, 400, L)),
-                             at(QStringLiteral("current-text"), kLine, QRect(0, 0, 600, L)),
-                             anywhere(QStringLiteral("row-room"), QStringLiteral("other"))}};
-    // The row is as high as its line and the styled margins: the name
-    // stands at the top margin, whatever height the row is laid out at.
+                            {at(QStringLiteral("name"), kLine, QRect(0, (40 - L) / 2, 400, L)),
+                             at(QStringLiteral("current-text"), kLine, QRect(0, (40 - L) / 2, 600, L))}};
     catalogue.cases << Case{QStringLiteral("town"), QStringLiteral("initSimpleSelectorRender"), samples.at(0),
-                            std::nullopt, QSize(),
-                            {at(QStringLiteral("name"), kLine, QRect(16, 0, 368, L)),
-                             anywhere(QStringLiteral("row-room"), QStringLiteral("other"))}};
+                            std::nullopt, QSize(), {at(QStringLiteral("name"), kLine, QRect(16, (40 - L) / 2, 368, L))}};
     catalogue.cases << Case{QStringLiteral("letter"), QStringLiteral("initAlphabetRender"), Row{{0, QStringLiteral("Б")}},
                             std::nullopt, QSize(), {at(QStringLiteral("text"), kLine, QRect(0, (44 - L) / 2, 56, L))}};
     // The logo keeps its place without a picture; the name follows it.

@@ -287,13 +287,22 @@ void serviceLayoutCases(Catalogue &catalogue)
                             {at(QStringLiteral("icon"), QStringLiteral("decorator"), point(0, 0)),
                              at(QStringLiteral("name"), kServiceLine, point(80, 8)),
                              at(QStringLiteral("amount"), kServiceLine, point(80, 40))}};
+    // The card and its name beside it keep to the middle of the row: one
+    // line, or both where a long name wraps.
     catalogue.cases << Case{QStringLiteral("text after the card"),
                             QStringLiteral("initPaymentCardRender"),
                             cards.at(0),
                             std::nullopt,
                             QSize(),
-                            {at(QStringLiteral("image"), kServiceImage, QRect(0, 0, 96, 60)),
-                             at(QStringLiteral("name"), kServiceText, point(108, 0))}};
+                            {at(QStringLiteral("image"), kServiceImage, QRect(0, 2, 96, 60)),
+                             at(QStringLiteral("name"), kServiceText, point(108, (64 - L) / 2))}};
+    catalogue.cases << Case{QStringLiteral("long card name on two lines"),
+                            QStringLiteral("initPaymentCardRender"),
+                            with(cards.at(0), 0, QStringLiteral("Привязать банковскую карту для оплаты услуг и покупок")),
+                            std::nullopt,
+                            QSize(360, 80),
+                            {at(QStringLiteral("image"), kServiceImage, QRect(0, 10, 96, 60)),
+                             at(QStringLiteral("name"), kServiceText, point(108, (80 - 2 * L) / 2))}};
     catalogue.cases << Case{
         QStringLiteral("price below the name"),
         QStringLiteral("initRecommendedServicesRender"),
@@ -405,6 +414,15 @@ void serviceLayoutCases(Catalogue &catalogue)
                             {at(QStringLiteral("name"), kServiceLine, QRect(10, 4, 200, 0)),
                              at(QStringLiteral("time"), kServiceLine, QRect(10, 4 + bold, 200, 0)),
                              at(QStringLiteral("description"), kServiceText, QRect(230, 4, 700 - 10 - 230, 0))}};
+    // Nothing beside a promotion without a description: its name runs on.
+    catalogue.cases << Case{QStringLiteral("name across a row without a description"),
+                            QStringLiteral("initPromoInfoRender"),
+                            promos.at(1),
+                            std::nullopt,
+                            QSize(),
+                            {at(QStringLiteral("name"), kServiceLine, QRect(10, 4, 700 - 20, 0)),
+                             at(QStringLiteral("time"), kServiceLine, QRect(10, 4 + bold, 700 - 20, 0)),
+                             at(QStringLiteral("description"), kServiceText, QRect(10 + (700 - 20) + 20, 4, 0, 0))}};
 
     // Month rows are disabled rows: they get the date separator.
     catalogue.compounds << CompoundCase{QStringLiteral("month"), createPurchaseHistoryRender,

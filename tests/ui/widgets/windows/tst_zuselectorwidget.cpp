@@ -1,5 +1,6 @@
 #include "windowkeys.h"
 #include "infrastructure/helpers/orvwidgethelpers.h"
+#include "toolkit/orvlistview.h"
 #include "toolkit/orvrender.h"
 #include "widgets/windows/zuselectorwidget.h"
 
@@ -105,6 +106,80 @@ private Q_SLOTS:
                      qPrintable(QStringLiteral("%1 px of text in %2 px").arg(text).arg(selector->listView()->contentsRect().width())));
         else
             QCOMPARE(selector->width(), safe.width());
+    }
+
+    // More rows than the selector's room: the list ends between two rows,
+    // not across one, above the note.
+    void rowsEndWhole_data()
+    {
+        QTest::addColumn<int>("height");
+        QTest::newRow("usual") << 400;
+        QTest::newRow("a row and a half lower") << 340;
+        QTest::newRow("low") << 230;
+    }
+    void rowsEndWhole()
+    {
+        QFETCH(int, height);
+        QWidget screen;
+        screen.resize(1280, 720);
+        auto *selector = new ZuSelectorWidget(&screen, Qt::SubWindow);
+        selector->setItemRender(new SelectorRowRender(selector));
+        QStandardItemModel model;
+        for (int i = 0; i < 20; ++i)
+            model.appendRow(new QStandardItem(QStringLiteral("Новосибирск %1").arg(i)));
+        selector->setModel(&model);
+        selector->setHeaderText(QStringLiteral("ВЫБОР МЕСТОПОЛОЖЕНИЯ"));
+        selector->setInfoText(QStringLiteral("Выберите ваше местоположение; стрелка влево — к списку филиалов."));
+        selector->resize(600, height);
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        OrvListView *list = selector->listView();
+        int shown = 0;
+        for (int row = 0; row < model.rowCount(); ++row) {
+            const QRect rect = list->visualRect(model.index(row, 0));
+            if (!rect.intersects(list->rect()))
+                continue;
+            QVERIFY2(list->rect().contains(rect), qPrintable(QStringLiteral("row %1 at %2..%3 in a list %4 high")
+                                                                 .arg(row)
+                                                                 .arg(rect.top())
+                                                                 .arg(rect.bottom())
+                                                                 .arg(list->height())));
+            ++shown;
+        }
+        QVERIFY(shown > 0);
+        const auto *info = selector->findChild<QWidget *>(QStringLiteral("ZuSelectorWidget_InfoText"));
+        QVERIFY(info->geometry().top() > list->geometry().bottom());
+    }
+
+    // Sized by its hint with more rows than it shows: the note follows the
+    // last whole row, with no empty room for another under it.
+    void hintEndsAtTheLastWholeRow()
+    {
+        QWidget screen;
+        screen.resize(1280, 720);
+        auto *selector = new ZuSelectorWidget(&screen, Qt::SubWindow);
+        selector->setItemRender(new SelectorRowRender(selector));
+        QStandardItemModel model;
+        for (int i = 0; i < 20; ++i)
+            model.appendRow(new QStandardItem(QStringLiteral("Новосибирск %1").arg(i)));
+        selector->setModel(&model);
+        selector->setHeaderText(QStringLiteral("ВЫБОР МЕСТОПОЛОЖЕНИЯ"));
+        selector->setInfoText(QStringLiteral("Выберите ваше местоположение; стрелка влево — к списку филиалов."));
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        selector->resize(selector->sizeHint());
+        OrvListView *list = selector->listView();
+        int lastBottom = -1;
+        for (int row = 0; row < model.rowCount(); ++row) {
+            const QRect rect = list->visualRect(model.index(row, 0));
+            if (list->rect().contains(rect))
+                lastBottom = rect.bottom();
+        }
+        QVERIFY(lastBottom >= 0);
+        const auto *info = selector->findChild<QWidget *>(QStringLiteral("ZuSelectorWidget_InfoText"));
+        const int under = info->geometry().top() - list->mapTo(selector, QPoint(0, lastBottom)).y() - 1;
+        // At most the selector's own gap above the note.
+        QVERIFY2(under >= 0 && under <= selector->contentsMargins().top(), qPrintable(QString::number(under)));
     }
 
     void partsAreNamedAndPlaced()
