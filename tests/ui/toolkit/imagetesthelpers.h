@@ -39,6 +39,15 @@ public:
         auto it = images.find(request.url());
         return it == images.end() ? nullptr : &it.value();
     }
+    // The picture arrives: every request for it hears so.
+    void deliver(const QString &url, const QImage &image)
+    {
+        images.insert(url, image);
+        for (const OrvImageRequest &request : std::as_const(requests)) {
+            if (request.url() == url)
+                request.notifyImageReady();
+        }
+    }
 };
 
 class RecordingListener : public ImageListener

@@ -93,11 +93,7 @@ private Q_SLOTS:
 
         QImage picture(120, 170, QImage::Format_RGB32);
         picture.fill(Qt::blue);
-        provider.images.insert(url, picture);
-        for (const OrvImageRequest &request : std::as_const(provider.requests)) {
-            if (request.url() == url)
-                request.notifyImageReady();
-        }
+        provider.deliver(url, picture);
         QTRY_VERIFY(window.p()->posterDrawn);
     }
 

@@ -241,11 +241,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(m_top));
         if (late) {
             QTRY_VERIFY(provider.asked.contains(url));
-            provider.images.insert(url, wide);
-            for (const OrvImageRequest &request : std::as_const(provider.requests)) {
-                if (request.url() == url)
-                    request.notifyImageReady();
-            }
+            provider.deliver(url, wide);
         }
         const OrvRenderItem *name = window->render()->item(QStringLiteral("name"));
         const OrvRenderItem *image = window->render()->item(QStringLiteral("image"));

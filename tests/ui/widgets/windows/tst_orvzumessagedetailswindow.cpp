@@ -361,11 +361,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&top));
         if (late) {
             QTRY_VERIFY(provider.asked.contains(url));
-            provider.images.insert(url, wide);
-            for (const OrvImageRequest &request : std::as_const(provider.requests)) {
-                if (request.url() == url)
-                    request.notifyImageReady();
-            }
+            provider.deliver(url, wide);
         }
         // The picture is drawn 240 wide: 135 high. The first part below it
         // starts just under it, the rest one under another at their usual
