@@ -17,6 +17,13 @@
 
 namespace {
 
+// Paints nothing: the room a row takes around its text and mark.
+class QuestionRoom : public OrvRenderItem
+{
+public:
+    void paint(QPainter *, const OrvRenderOption &, const QModelIndex &) const override { }
+};
+
 enum MessageLayoutRole {
     MessageRoleTitle = 0,
     MessageRoleIcon = 1,
@@ -248,6 +255,7 @@ void initQuestionRender(OrvItemRender *render, int iconRole)
     image->setAspectRatioMode(Qt::KeepAspectRatio);
     image->setAlignment(Qt::AlignCenter);
     render->addImageItem(QStringLiteral("image"), image);
+    render->addItem(QStringLiteral("room"), new QuestionRoom);
 }
 
 void relayoutQuestionRender(OrvItemRender *render, const OrvRenderOption &option, int iconAlignment, int textAlignment)
@@ -268,6 +276,13 @@ void relayoutQuestionRender(OrvItemRender *render, const OrvRenderOption &option
     QRect text = name->boundingRect(option).translated(-option.rect.topLeft());
     text.setWidth(textWidth);
     name->setRect(alignedRect(text, content, Qt::Alignment(textAlignment) | Qt::AlignVCenter));
+    // The row holds the styled margins above and below its text and mark,
+    // so the selection bar does not touch a long answer's lines.
+    if (OrvRenderItem *room = render->item(QStringLiteral("room"))) {
+        const QRect used = name->rect() | icon;
+        const OrvMargins margins = propertyAsMargins(render, "contentsMargins");
+        room->setRect(0, used.top() - margins.top, row.width(), used.height() + margins.top + margins.bottom);
+    }
 }
 
 void initQuestionSelectionFrame(OrvRectDecorator *frame)

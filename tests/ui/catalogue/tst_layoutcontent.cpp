@@ -175,6 +175,8 @@ private Q_SLOTS:
     void purchaseWithoutGiftKeepsNoGiftLine();
     void purchaseOptionTextKeepsItsMargins_data();
     void purchaseOptionTextKeepsItsMargins();
+    void questionAnswerKeepsItsMargins_data();
+    void questionAnswerKeepsItsMargins();
     void pictureKeepsItsShape_data();
     void pictureKeepsItsShape();
     void promoCaptionKeepsToThePoster_data();
@@ -1412,6 +1414,40 @@ void tst_LayoutContent::purchaseWithoutGiftKeepsNoGiftLine()
 // still, keeps its shape inside the picture's place, centred in it and as
 // large as the place lets it be. The roulette's cover keeps its shape too
 // but fills the whole render, centred, its overflow cut, however small.
+void tst_LayoutContent::questionAnswerKeepsItsMargins_data()
+{
+    QTest::addColumn<QString>("layoutId");
+    QTest::addColumn<int>("option");
+    QTest::newRow("short check box answer") << "initCheckboxQuestionRender" << 0;
+    QTest::newRow("three-line check box answer") << "initCheckboxQuestionRender" << 1;
+    QTest::newRow("short radio answer") << "initRadiobuttonQuestionRender" << 0;
+    QTest::newRow("three-line radio answer") << "initRadiobuttonQuestionRender" << 1;
+}
+
+// A questionnaire answer's row is as tall as its text or mark and the
+// styled margins above and below: laid out at that height, the selection
+// bar keeps clear of the lines.
+void tst_LayoutContent::questionAnswerKeepsItsMargins()
+{
+    QFETCH(QString, layoutId);
+    QFETCH(int, option);
+    const Layout *layout = findLayout(layoutId);
+    QVERIFY(layout);
+    LayoutContentRig rig(layoutId, layout->samples.at(option));
+    const OrvMargins margins = rig.layout.style.value(QStringLiteral("contentsMargins")).value<OrvMargins>();
+    QVERIFY(margins.top > 0 && margins.bottom > 0);
+    const QSize size = rig.render->sizeHint(rig.option, rig.option.index);
+    OrvRenderOption fitted = rig.option;
+    fitted.rect.setSize(size);
+    rig.render->relayout(fitted);
+    const QRect text = rig.item(QStringLiteral("name"))->boundingRect(fitted);
+    const QRect mark = rig.item(QStringLiteral("image"))->rect();
+    QVERIFY(!text.isEmpty());
+    const QRect used = text | mark;
+    QCOMPARE(used.top(), margins.top);
+    QCOMPARE(size.height(), used.bottom() + 1 + margins.bottom);
+}
+
 void tst_LayoutContent::pictureKeepsItsShape_data()
 {
     QTest::addColumn<QString>("layout");

@@ -1,5 +1,6 @@
 #include "settings/account/promocodewindow.h"
 
+#include "toolkit/orvbalancedlabel.h"
 #include "toolkit/orvbuttonbox.h"
 #include "toolkit/orvfocuschain.h"
 #include "toolkit/orvlineedit.h"
@@ -11,90 +12,15 @@
 #include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QLabel>
-#include <QtWidgets/QStyle>
 #include <QtWidgets/QVBoxLayout>
 
 namespace {
 
 const int PromoCodeWindowBackKey = 0x0101000C;
 
-// The text with the spaces of each quoted name that fits on a line made
-// unbreakable: "«Premium HD»" is not split over two lines.
-QString promoCodeNamesKeptWhole(const QFontMetrics &metrics, const QString &text, int width)
-{
-    QString kept = text;
-    int open = kept.indexOf(QChar(0x00AB));
-    while (open >= 0) {
-        const int close = kept.indexOf(QChar(0x00BB), open);
-        if (close < 0)
-            break;
-        if (metrics.horizontalAdvance(kept.mid(open, close - open + 1)) <= width) {
-            for (int i = open; i < close; ++i) {
-                if (kept.at(i) == QLatin1Char(' '))
-                    kept[i] = QChar(0x00A0);
-            }
-        }
-        open = kept.indexOf(QChar(0x00AB), close);
-    }
-    return kept;
-}
-
-// The narrowest width that wraps the text on no more lines than it takes at
-// the given width: the lines come out of even length, so the last one does
-// not hold a single short word.
-int promoCodeBalancedWidth(const QFontMetrics &metrics, const QString &text, int width, int height)
-{
-    const auto wrapped = [&metrics, &text](int w) {
-        return metrics.boundingRect(QRect(0, 0, w, 0x7fff), Qt::TextWordWrap, text);
-    };
-    int low = 1;
-    int high = width;
-    while (low < high) {
-        const int middle = (low + high) / 2;
-        const QRect rect = wrapped(middle);
-        if (rect.height() <= height && rect.width() <= middle)
-            high = middle;
-        else
-            low = middle + 1;
-    }
-    return high;
-}
-
-// A wrapped, centred text whose lines are balanced inside the label's width.
-class PromoCodeTextLabel : public QLabel
-{
-public:
-    using QLabel::QLabel;
-
-protected:
-    void paintEvent(QPaintEvent *event) override
-    {
-        if (!wordWrap()) {
-            QLabel::paintEvent(event);
-            return;
-        }
-        QPainter painter(this);
-        const QRect room = contentsRect();
-        const QFontMetrics metrics = fontMetrics();
-        const auto height = [&metrics, &room](const QString &text) {
-            return metrics.boundingRect(QRect(0, 0, room.width(), 0x7fff), Qt::TextWordWrap, text).height();
-        };
-        // Names are kept whole unless that takes a line more than the
-        // label has.
-        const int lineHeight = height(text());
-        QString shown = promoCodeNamesKeptWhole(metrics, text(), room.width());
-        if (height(shown) > lineHeight)
-            shown = text();
-        const int width = promoCodeBalancedWidth(metrics, shown, room.width(), lineHeight);
-        const QRect lines(room.left() + (room.width() - width) / 2, room.top(), width, room.height());
-        style()->drawItemText(&painter, lines, int(alignment()) | Qt::TextWordWrap, palette(), isEnabled(), shown,
-                              foregroundRole());
-    }
-};
-
 QLabel *promoCodeWindowLabel(QWidget *parent)
 {
-    auto *label = new PromoCodeTextLabel(parent);
+    auto *label = new OrvBalancedLabel(parent);
     // Object names and platform texts are shown as they are.
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignHCenter);

@@ -1,6 +1,7 @@
 #include "widgets/windows/cardpaymentwindow.h"
 
 #include "infrastructure/helpers/orvwidgethelpers.h"
+#include "toolkit/orvbalancedlabel.h"
 #include "toolkit/orvbuttonbox.h"
 #include "toolkit/orvlineedit.h"
 #include "toolkit/orvuihelpers.h"
@@ -16,7 +17,8 @@ namespace {
 
 QLabel *cardPaymentWindowLabel(QWidget *parent, const char *name)
 {
-    auto *label = new QLabel(parent);
+    // Wrapped on lines of even length: no amount left alone on the last.
+    auto *label = new OrvBalancedLabel(parent);
     label->setObjectName(QLatin1String(name));
     // Account numbers and operator texts are shown as they are.
     label->setTextFormat(Qt::PlainText);

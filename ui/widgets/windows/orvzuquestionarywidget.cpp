@@ -17,7 +17,6 @@
 namespace {
 
 const QSize QuestionaryDefaultCoverSize(200, 280);
-const int QuestionarySpacing = 24;
 
 } // namespace
 
@@ -232,6 +231,19 @@ void OrvZuQuestionaryWidget::paintEvent(QPaintEvent *)
     m_placeholder->paint(&painter, option);
 }
 
+int OrvZuQuestionaryWidget::spacing() const
+{
+    return m_spacing;
+}
+
+void OrvZuQuestionaryWidget::setSpacing(int spacing)
+{
+    if (spacing == m_spacing)
+        return;
+    m_spacing = spacing;
+    relayout();
+}
+
 void OrvZuQuestionaryWidget::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
@@ -246,7 +258,7 @@ void OrvZuQuestionaryWidget::relayout()
         coverSize = QuestionaryDefaultCoverSize;
     coverSize = coverSize.boundedTo(QSize(area.width() / 3, area.height()));
     m_coverRect = QRect(area.topLeft(), coverSize);
-    const int left = m_coverRect.right() + 1 + QuestionarySpacing;
+    const int left = m_coverRect.right() + 1 + m_spacing;
     const int width = qMax(0, area.right() + 1 - left);
     const int captionHeight = m_caption->text().isEmpty() ? 0 : m_caption->heightForWidth(width);
     m_caption->setGeometry(left, area.top(), width, qMax(0, captionHeight));
@@ -255,13 +267,13 @@ void OrvZuQuestionaryWidget::relayout()
     // Buttons wider than the text column take the card's whole width below
     // the cover, rather than cutting their captions short.
     const bool wholeWidth =
-        !m_buttons->isEmpty() && m_buttons->sizeHint().width() > width && m_coverRect.bottom() + QuestionarySpacing < buttonsTop;
+        !m_buttons->isEmpty() && m_buttons->sizeHint().width() > width && m_coverRect.bottom() + m_spacing < buttonsTop;
     if (wholeWidth)
         m_buttons->setGeometry(area.left(), buttonsTop, area.width(), buttonsHeight);
     else
         m_buttons->setGeometry(left, buttonsTop, width, buttonsHeight);
-    const int top = area.top() + captionHeight + (captionHeight ? QuestionarySpacing : 0);
-    const int bottom = area.bottom() + 1 - buttonsHeight - (buttonsHeight ? QuestionarySpacing : 0);
+    const int top = area.top() + captionHeight + (captionHeight ? m_spacing : 0);
+    const int bottom = area.bottom() + 1 - buttonsHeight - (buttonsHeight ? m_spacing : 0);
     const QRect answer(left, top, width, qMax(0, bottom - top));
     if (QWidget *page = currentPage()) {
         // A page of fixed height (a one-line answer field) keeps it, in the

@@ -22,6 +22,9 @@ class QLabel;
 class OrvZuQuestionaryWidget : public QWidget
 {
     Q_OBJECT
+    // The gap between the cover and the text column, and above and below
+    // the answer area.
+    Q_PROPERTY(int spacing READ spacing WRITE setSpacing)
 public:
     enum Focus {
         PageFocus = 0,
@@ -43,6 +46,8 @@ public:
     QString imageUrl() const;
     void setCaptionText(const QString &text);
     QString captionText() const;
+    int spacing() const;
+    void setSpacing(int spacing);
 
     void setActiveButtons(const QList<OrvZuStandardButtons::StandardButton> &buttons, int currentId);
     OrvButtonBox *buttonBox() const;
@@ -76,6 +81,7 @@ private:
 
     QMap<int, QPointer<QWidget>> m_pages;
     int m_current = -1;
+    int m_spacing = 24;
     Focus m_focus = PageFocus;
     QLabel *m_caption;
     OrvButtonBox *m_buttons;

@@ -215,14 +215,17 @@ void messageLayoutCases(Catalogue &catalogue)
         std::nullopt,
         QSize(),
         {at(QStringLiteral("name"), kMessageText, QRect(8 + 32 + 12, 4 + (rowHeight - 8 - L) / 2, textWidth, L)),
-         at(QStringLiteral("image"), kMessageImage, QRect(8, iconTop, 32, 32))}};
+         at(QStringLiteral("image"), kMessageImage, QRect(8, iconTop, 32, 32)),
+         anywhere(QStringLiteral("room"), QStringLiteral("other"))}};
     catalogue.cases << Case{QStringLiteral("long option wraps"),
                             QStringLiteral("initRadiobuttonQuestionRender"),
                             options.at(1),
                             std::nullopt,
                             QSize(),
                             {at(QStringLiteral("name"), kMessageText, QRect(8 + 32 + 12, 4, textWidth, 3 * L)),
-                             at(QStringLiteral("image"), kMessageImage, QRect(8, iconTop, 32, 32))}};
+                             at(QStringLiteral("image"), kMessageImage, QRect(8, iconTop, 32, 32)),
+                             // The lines and the margins above and below them.
+                             at(QStringLiteral("room"), QStringLiteral("other"), QRect(0, 0, 500, rowHeight))}};
     // A row taller than the song's line: the line in its middle.
     catalogue.cases << Case{QStringLiteral("song in the middle of a tall row"),
                             QStringLiteral("initKaraokeRender"),

@@ -58,6 +58,56 @@ private Q_SLOTS:
         QVERIFY(outlined);
     }
 
+    // The amount prompt wraps on lines of even length: its last line is no
+    // stub, none is wider than the label, and the limit "10 000" is whole.
+    void messageLinesAreBalanced_data()
+    {
+        QTest::addColumn<int>("pointSize");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("margin");
+        // The styled windows of both screens.
+        QTest::newRow("wide screen") << 20 << 640 << 32;
+        QTest::newRow("small screen") << 16 << 480 << 20;
+    }
+    void messageLinesAreBalanced()
+    {
+        QFETCH(int, pointSize);
+        QFETCH(int, width);
+        QFETCH(int, margin);
+        PaymentRig rig;
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPointSize(pointSize);
+        rig.window->setFont(font);
+        rig.window->setContentsMargins(margin, margin, margin, margin);
+        rig.window->setFixedWidth(width);
+        rig.window->setInfoText(QStringLiteral("Введите сумму пополнения лицевого счёта №100200300 в рублях, от 5 до "
+                                               "10\u00a0000."));
+        QVERIFY(rig.show());
+        auto *label = rig.window->findChild<QLabel *>(QStringLiteral("CardPaymentWindow_InfoLabel"));
+        QVERIFY(label);
+        const QFontMetrics metrics(label->font());
+        const int fullLines =
+            metrics.boundingRect(label->contentsRect(), Qt::TextWordWrap, label->text()).height() / metrics.lineSpacing();
+        QVERIFY(fullLines >= 2);
+        PaintRecorder recorder(label->size());
+        label->render(&recorder);
+        // The runs of text painted, gathered into their lines.
+        QMap<int, QRectF> lines;
+        QMap<int, QString> texts;
+        for (const PaintCommand &run : recorder.commands(PaintCommand::Text)) {
+            QVERIFY2(run.rect.left() >= 0 && run.rect.right() <= label->width(), qPrintable(run.text));
+            lines[qRound(run.rect.top())] |= run.rect;
+            texts[qRound(run.rect.top())] += run.text;
+        }
+        QCOMPARE(lines.size(), fullLines);
+        qreal longest = 0;
+        for (const QRectF &line : std::as_const(lines))
+            longest = qMax(longest, line.width());
+        QVERIFY2(lines.last().width() * 2 >= longest,
+                 qPrintable(QStringLiteral("%1 of %2: %3").arg(lines.last().width()).arg(longest).arg(texts.last())));
+        QVERIFY2(texts.last().contains(QStringLiteral("10\u00a0000")), qPrintable(texts.last()));
+    }
+
     void modes_data()
     {
         QTest::addColumn<int>("mode");

@@ -10,6 +10,7 @@
 #include <QtGui/QStandardItemModel>
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
 #include <QTest>
 
 // Answer rows of one height, drawn as nothing.
@@ -120,6 +121,27 @@ private Q_SLOTS:
         // The same geometry again is not announced.
         form->setCaptionText(form->captionText());
         QCOMPARE(updated.count(), count + 1);
+    }
+
+    // The styled spacing sets the gaps beside the cover and around the
+    // answer area: a small screen's narrower gaps leave the answers room.
+    void answerAreaKeepsTheStyledSpacing()
+    {
+        QWidget top;
+        top.resize(620, 448);
+        auto *form = new OrvZuQuestionaryWidget(&top);
+        form->setView(0, new QWidget);
+        form->setCurrentView(0);
+        form->setCaptionText(QStringLiteral("Как часто вы смотрите фильмы в высоком разрешении?"));
+        form->setActiveButtons({OrvZuStandardButtons::QUESTIONARY_OK}, OrvZuStandardButtons::QUESTIONARY_OK);
+        form->setGeometry(top.rect());
+        QVERIFY(form->setProperty("spacing", 16));
+        top.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&top));
+        const QRect answer = form->answerRect();
+        QCOMPARE(answer.left(), form->coverRect().right() + 1 + 16);
+        QCOMPARE(answer.bottom() + 1 + 16, form->buttonBox()->geometry().top());
+        QCOMPARE(answer.top(), form->findChild<QLabel *>(QStringLiteral("OrvZuQuestionaryWidget_Caption"))->geometry().bottom() + 1 + 16);
     }
 
     // Three buttons wider than the text column keep their captions: the
