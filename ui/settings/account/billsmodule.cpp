@@ -22,6 +22,7 @@
 #include "statistics/orvstatisticscollector.h"
 #include "toolkit/orvbutton.h"
 #include "toolkit/orvbuttonbox.h"
+#include "toolkit/orvstylemanager.h"
 #include "toolkit/orvsubwindowmanager.h"
 #include "toolkit/orvuihelpers.h"
 #include "vodscreens/base/orvzucategorizedcontentmodule_p.h"
@@ -271,8 +272,9 @@ void BillsModule::onInitView(QWidget *parent)
     box->setButtonAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     connect(box, qOverload<int>(&OrvButtonBox::buttonPressed), this, &BillsModule::showFaq);
     d->faqButtonBox = box;
-    // Follows the column wherever the window lays it out.
+    // Follows the column wherever the window lays it out, and its style.
     view->categoryPanel()->installEventFilter(this);
+    box->installEventFilter(this);
     d->placeFaqButton();
 }
 
@@ -281,9 +283,18 @@ void BillsModulePrivate::placeFaqButton()
     if (!window || !faqButtonBox)
         return;
     const QRect column = window->categoryPanel()->geometry();
+    // Clear of the key hints' band at the screen's foot (styled
+    // "keyHintHeight"): the band never has to leave the bottom, where it
+    // would hide the screen's header, to keep the focused button in sight.
+    int bottom = column.bottom();
+    if (const QWidget *screen = faqButtonBox->parentWidget()) {
+        const int keyHintHeight = faqButtonBox->property("keyHintHeight").toInt();
+        if (keyHintHeight > 0)
+            bottom = qMin(bottom, screen->height() - keyHintHeight - 1);
+    }
     // Never above the column, however short the column is.
-    const int height = qMin(faqButtonBox->sizeHint().height(), column.height());
-    faqButtonBox->setGeometry(column.x(), column.bottom() - height + 1, column.width(), height);
+    const int height = qMax(0, qMin(faqButtonBox->sizeHint().height(), bottom - column.top() + 1));
+    faqButtonBox->setGeometry(column.x(), bottom - height + 1, column.width(), height);
 }
 
 void BillsModule::onActivate()
@@ -432,9 +443,16 @@ int BillsModule::inputForController(int state, int key)
 bool BillsModule::eventFilter(QObject *watched, QEvent *event)
 {
     Q_D(BillsModule);
-    if (d->window && watched == d->window->categoryPanel()
+    // The column moves, or the screen (the key hints' band at its foot).
+    if (d->window && (watched == d->window->categoryPanel() || watched == d->window)
         && (event->type() == QEvent::Resize || event->type() == QEvent::Move))
         d->placeFaqButton();
+    // The button's own keys are its own.
+    if (watched == d->faqButtonBox) {
+        if (int(event->type()) == OrvStyleManager::RelayoutEvent)
+            d->placeFaqButton();
+        return false;
+    }
     if (watched == d->faqPage && d->faqPage->isVisible() && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Home || key == Orv::Key_Back) {

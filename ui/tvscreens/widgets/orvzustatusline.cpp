@@ -37,6 +37,27 @@ public:
     QPalette::ColorRole userNameColorRole = QPalette::WindowText;
 };
 
+namespace {
+
+// The width of the longest run of spaces in the clock's format (its gap
+// between the date and the time), outside quoted text.
+int clockSpaceWidth(const OrvZuClockWidget *clock)
+{
+    const QString format = clock->dateTimeFormat();
+    int longest = 0;
+    int run = 0;
+    bool quoted = false;
+    for (const QChar c : format) {
+        if (c == QLatin1Char('\''))
+            quoted = !quoted;
+        run = !quoted && c == QLatin1Char(' ') ? run + 1 : 0;
+        longest = qMax(longest, run);
+    }
+    return longest ? clock->fontMetrics().horizontalAdvance(QString(longest, QLatin1Char(' '))) : 0;
+}
+
+} // namespace
+
 void OrvZuStatusLinePrivate::relayout()
 {
     Q_Q(OrvZuStatusLine);
@@ -55,10 +76,12 @@ void OrvZuStatusLinePrivate::relayout()
     const int lineX = logo.position.x() + logoSize.width() + o;
     separator = QLine(lineX, r.top(), lineX, r.bottom());
 
-    // Its width is the style's; its last column just left of the clock.
+    // Its width is the style's; its reading ends as far before the clock's
+    // date as the date is from the time, never closer than the spacing.
     const int temperatureHeight = fm.height();
     const int temperatureWidth = temperature->width();
-    temperature->setGeometry(clock->x() - s - temperatureWidth + 1, r.top() + (r.height() - temperatureHeight) / 2,
+    const int clockGap = qMax(s - 1, clockSpaceWidth(clock));
+    temperature->setGeometry(clock->x() - clockGap - temperatureWidth, r.top() + (r.height() - temperatureHeight) / 2,
                              temperatureWidth, temperatureHeight);
 
     // The user block: avatar and name between the logo's and the

@@ -15,7 +15,9 @@
 #include "toolkit/orvscrollbar.h"
 #include "toolkit/orvsimplescrollarea.h"
 #include "toolkit/orvuihelpers.h"
+#include "widgets/keyhinttooltip.h"
 #include "widgets/orvzucontentframe.h"
+#include "widgets/orvzutooltip.h"
 #include "widgets/windows/orvtextbrowserwindow.h"
 #include "widgets/windows/orvzucategorizedcontentwindow.h"
 #include "widgets/windows/orvzucategorypanel.h"
@@ -562,6 +564,46 @@ private Q_SLOTS:
         QCOMPARE(state(), 0);
         key(Qt::Key_Up);
         QVERIFY(!faqButton()->hasFocus());
+    }
+
+    // Styled as the program styles it, the focused FAQ button at the
+    // column's foot stays clear of the key hints' band: the band keeps the
+    // screen's foot, off the header, and the button stays in sight.
+    void faqButtonClearOfKeyHints_data()
+    {
+        QTest::addColumn<bool>("highDefinition");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("1280x720") << true << QSize(1280, 720);
+        QTest::newRow("720x576") << false << QSize(720, 576);
+    }
+    void faqButtonClearOfKeyHints()
+    {
+        QFETCH(bool, highDefinition);
+        QFETCH(QSize, size);
+        ProgramLook look(QStringLiteral(ORV_UI_BUILD_DIR), highDefinition);
+        QVERIFY(look.loaded);
+        Zu::KeyHintToolTip hints(root.get(), nullptr);
+        infoAnswers << generatedBills(2);
+        open(2);
+        QVERIFY(look.apply(root.get(), size));
+        module->view()->setGeometry(root->rect());
+        QCoreApplication::sendPostedEvents();
+        key(Qt::Key_Down);
+        key(Qt::Key_Down);
+        QVERIFY(faqButton()->hasFocus());
+        hints.show({{Orv::Key_Back, QStringLiteral("Назад")}, {Qt::Key_Return, QStringLiteral("Выбрать")}}, false);
+        const OrvZuToolTip *band = hints.toolTip();
+        QVERIFY(band->isVisible());
+        QCOMPARE(band->edge(), Qt::BottomEdge);
+        QCOMPARE(band->geometry().bottom(), size.height() - 1);
+        const QRect button(faqButton()->mapTo(root.get(), QPoint(0, 0)), faqButton()->size());
+        QVERIFY2(!band->geometry().intersects(button),
+                 qPrintable(QStringLiteral("button %1..%2, band from %3")
+                                .arg(button.top())
+                                .arg(button.bottom())
+                                .arg(band->geometry().top())));
+        QVERIFY(window()->categoryPanel()->geometry().contains(faqButton()->geometry()));
+        QVERIFY(faqButton()->height() >= faqButton()->sizeHint().height());
     }
 
     // Without periods the empty column cannot show the focus: the FAQ

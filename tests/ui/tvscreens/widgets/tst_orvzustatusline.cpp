@@ -82,6 +82,9 @@ struct Rig
         return temperature->geometry().right() + 1 - temperature->fontMetrics().horizontalAdvance(temperature->text());
     }
     int rightSide() const { return contents().right() - temperatureTextLeft() + 16; }
+    // The clock's gap between its date and time: the reading ends as far
+    // before the date.
+    int clockGap() const { return line->clock()->fontMetrics().horizontalAdvance(QStringLiteral("  ")); }
 };
 
 } // namespace
@@ -105,7 +108,42 @@ private Q_SLOTS:
         QTRY_VERIFY(clock->width() > before);
         QCOMPARE(clock->size(), clock->sizeHint());
         QCOMPARE(clock->geometry().right(), rig.contents().right());
-        QCOMPARE(rig.line->temperatureLabel()->geometry().right(), clock->x() - 16);
+        QCOMPARE(rig.line->temperatureLabel()->geometry().right(), clock->x() - rig.clockGap() - 1);
+    }
+
+    // The temperature, the date and the time are evenly spaced: the
+    // reading ends as far before the date as the date ends before the
+    // time, whatever the size of the type; never closer than the spacing.
+    // (Spaces quoted in the format are text, not the gap.)
+    void readingsEvenlySpaced_data()
+    {
+        QTest::addColumn<int>("pixelSize");
+        QTest::addColumn<int>("spacing");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<int>("spaces");
+        QTest::newRow("720x576 type") << 20 << 10 << QStringLiteral("d MMMM  hh:mm") << 2;
+        QTest::newRow("1280x720 type") << 27 << 16 << QStringLiteral("d MMMM  hh:mm") << 2;
+        QTest::newRow("quoted spaces do not count") << 20 << 10 << QStringLiteral("d MMMM 'at   ' hh:mm") << 1;
+        QTest::newRow("a wide spacing stays") << 12 << 30 << QStringLiteral("d MMMM  hh:mm") << 0;
+    }
+    void readingsEvenlySpaced()
+    {
+        QFETCH(int, pixelSize);
+        QFETCH(int, spacing);
+        QFETCH(QString, format);
+        QFETCH(int, spaces);
+        Rig rig;
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(pixelSize);
+        rig.line->setFont(font);
+        rig.line->setContentsSpacing(spacing);
+        rig.line->setDateTimeFormat(format);
+        rig.line->setTemperature(QStringLiteral("-3 °C"));
+        const OrvZuClockWidget *clock = rig.line->clock();
+        QCOMPARE(clock->size(), clock->sizeHint());
+        const int gap = qMax(spacing - 1, clock->fontMetrics().horizontalAdvance(QString(spaces, QLatin1Char(' '))));
+        const QRect reading = rig.line->temperatureLabel()->geometry();
+        QCOMPARE(clock->x() - (reading.right() + 1), gap);
     }
 
     void fixedPartsLieInTheirPlaces()
@@ -123,7 +161,7 @@ private Q_SLOTS:
         QLabel *temperature = line->temperatureLabel();
         QCOMPARE(temperature->width(), 150);
         QCOMPARE(temperature->height(), rig.metrics().height());
-        QCOMPARE(temperature->geometry().right(), clock->x() - 16);
+        QCOMPARE(temperature->geometry().right(), clock->x() - rig.clockGap() - 1);
         QCOMPARE(temperature->textFormat(), Qt::PlainText);
         QCOMPARE(temperature->objectName(), QStringLiteral("OrvZuStatusLine_Temperature"));
         QCOMPARE(line->backgroundRole(), QPalette::ToolTipBase);
