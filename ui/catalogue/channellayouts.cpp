@@ -308,6 +308,9 @@ void relayoutChannelPreviewRender(OrvItemRender *render, const OrvRenderOption &
 void initChannelCardRender(OrvItemRender *render)
 {
     addChannelIconItem(render);
+    // The logo starts on the card's left edge, with the text and the button under it.
+    if (auto *icon = dynamic_cast<OrvImageRenderItem *>(render->item(QStringLiteral("icon"))))
+        icon->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     OrvTextRenderItem *name = channelLayoutsLine(10000, 0);
     name->setFontWeight(75);

@@ -161,6 +161,8 @@ private Q_SLOTS:
     void olympicDateStandsWhole();
     void channelGroupLinesUpWithItsChannels_data();
     void channelGroupLinesUpWithItsChannels();
+    void channelCardLogoStartsOnTheCardEdge_data();
+    void channelCardLogoStartsOnTheCardEdge();
 };
 
 void tst_ListItemLayouts::initTestCase()
@@ -718,6 +720,36 @@ void tst_ListItemLayouts::markIsLevelWithItsName()
     const QRect text = name->boundingRect(option);
     QVERIFY2(qAbs(drawn.center().y() - text.center().y()) <= 1,
              qPrintable(rectText(drawn) + QLatin1String(" beside ") + rectText(text)));
+}
+
+// The channel card's logo, narrower than its box, starts on the card's
+// left edge where the description and the button under it start.
+void tst_ListItemLayouts::channelCardLogoStartsOnTheCardEdge_data()
+{
+    QTest::addColumn<bool>("highDefinition");
+    QTest::newRow("HD") << true;
+    QTest::newRow("SD") << false;
+}
+
+void tst_ListItemLayouts::channelCardLogoStartsOnTheCardEdge()
+{
+    QFETCH(bool, highDefinition);
+    StyledRows styled(QStringLiteral("initChannelCardRender"), highDefinition);
+    const QString failed = styled.build();
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    const ProgramRows &rows = styled.rows;
+    RowModel model({Row{{0, QStringLiteral("Столица")}}});
+    const QSize size(styled.screen.width() * 2 / 3, styled.screen.height() / 2);
+    const OrvRenderOption option = programRowOption(rows, size, model.index(0));
+    rows.render->relayout(option);
+    const auto *icon = dynamic_cast<const OrvImageRenderItem *>(rows.render->item(QStringLiteral("icon")));
+    QVERIFY(icon);
+    // A 4:3 logo in the wider logo box.
+    QImage logo(icon->rect().height() * 4 / 3, icon->rect().height(), QImage::Format_ARGB32);
+    QVERIFY(logo.width() < icon->rect().width());
+    const QRect drawn = icon->imageRect(option, &logo);
+    QCOMPARE(drawn.left(), option.rect.left());
+    QVERIFY2(icon->rect().contains(drawn), qPrintable(rectText(drawn) + QLatin1String(" in ") + rectText(icon->rect())));
 }
 
 // The medal table in the olympics screen's column (about two thirds of the

@@ -7,6 +7,7 @@
 #include "toolkit/orvbuttonbox.h"
 #include "toolkit/orvitemrender.h"
 #include "toolkit/orvlistview.h"
+#include "toolkit/orvpropertyutils.h"
 #include "toolkit/orvrenderoption.h"
 #include "toolkit/orvrenderwidget.h"
 #include "widgets/orvzuclockwidget.h"
@@ -317,9 +318,14 @@ void ListInfoWidget::relayout()
     d->clock->fitToContents();
     alignWidget(d->clock, Qt::AlignRight | Qt::AlignBottom, r);
 
+    // The current item's text, the text of the panel under it and the
+    // buttons' edges share one left edge: each part's own inset is taken off.
+    const int textLeft = r.left() + propertyAsMargins(d->listView->itemRender(), "textMargins").left;
+    QRect buttonsRoom = r;
+    buttonsRoom.setLeft(textLeft - d->buttonBox->contentsMargins().left());
     const QSize buttons = d->buttonBox->sizeHint();
-    d->buttonBox->resize(qMin(buttons.width(), r.width()), buttons.height());
-    alignWidget(d->buttonBox, Qt::AlignLeft | Qt::AlignBottom, r);
+    d->buttonBox->resize(qMin(buttons.width(), buttonsRoom.width()), buttons.height());
+    alignWidget(d->buttonBox, Qt::AlignLeft | Qt::AlignBottom, buttonsRoom);
     // Buttons that reach the clock push it up above their row.
     int bottom = d->buttonBox->geometry().top();
     // The clock's time stands at its right edge.
@@ -334,7 +340,8 @@ void ListInfoWidget::relayout()
     }
 
     const int top = d->listView->geometry().bottom() + 1 + fontMetrics().lineSpacing();
-    d->infoWidget->setGeometry(r.left(), top, r.width(), qMax(0, bottom - top));
+    const int infoLeft = textLeft - propertyAsMargins(d->infoWidget->render(), "textMargins").left;
+    d->infoWidget->setGeometry(infoLeft, top, r.right() + 1 - infoLeft, qMax(0, bottom - top));
     update();
 }
 

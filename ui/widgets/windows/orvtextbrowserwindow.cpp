@@ -259,8 +259,14 @@ void OrvTextBrowserWindow::layoutContents()
     for (OrvButtonBox *box : std::as_const(m_boxes))
         boxHeight = qMax(boxHeight, box->buttonCaptions().isEmpty() ? 0 : box->sizeHint().height());
     const QRect boxes(area.x(), area.bottom() - boxHeight + 1, area.width(), boxHeight);
-    for (OrvButtonBox *box : std::as_const(m_boxes))
-        box->setGeometry(boxes);
+    for (OrvButtonBox *box : std::as_const(m_boxes)) {
+        // The buttons' edges, not the box's margins, line up with the text;
+        // the margins reach into the window's own.
+        const QMargins margins = box->contentsMargins();
+        const int left = qBound(0, margins.left(), area.left());
+        const int right = qBound(0, margins.right(), width() - 1 - area.right());
+        box->setGeometry(boxes.adjusted(-left, 0, right, 0));
+    }
     area.setBottom(boxes.top() - 1);
     if (OrvItemRender *itemRender = render()) {
         const OrvRenderOption options = renderOptions();

@@ -365,9 +365,12 @@ private Q_SLOTS:
         for (const OrvButtonBox *box : card->findChildren<OrvButtonBox *>()) {
             if (!box->isVisible())
                 continue;
-            QVERIFY(inside.contains(box->geometry()));
-            for (int i = 0; i < box->buttonCount(); ++i, ++buttons)
+            // The box's margins may reach into the card's; its buttons stay inside.
+            QVERIFY(card->rect().contains(box->geometry()));
+            for (int i = 0; i < box->buttonCount(); ++i, ++buttons) {
                 QVERIFY2(box->contentsRect().contains(box->buttonRect(i)), qPrintable(box->buttonCaptions().value(i)));
+                QVERIFY2(inside.contains(box->buttonRect(i).translated(box->pos())), qPrintable(box->buttonCaptions().value(i)));
+            }
         }
         QVERIFY(buttons >= 2);
         // Closed, the column is back beside the list.

@@ -11,6 +11,7 @@
 #include "toolkit/orvbuttonbox.h"
 #include "toolkit/orvitemrender.h"
 #include "toolkit/orvlistview.h"
+#include "toolkit/orvmargins.h"
 #include "toolkit/orvrenderwidget.h"
 #include "widgets/orvzustandardbuttons.h"
 #include "windowkeys.h"
@@ -230,6 +231,54 @@ private Q_SLOTS:
         QCOMPARE(info.left(), start);
         QCOMPARE(info.width(), 1280 - start - 64);
         QCOMPARE(info.bottom(), buttons.top() - 1);
+    }
+
+    // The current item's text, the panel's text under it and the first
+    // button's edge start on one left edge, whatever each part's inset.
+    void partsShareOneLeftEdge_data()
+    {
+        QTest::addColumn<int>("itemInset");
+        QTest::addColumn<int>("infoInset");
+        QTest::addColumn<int>("boxInset");
+        QTest::newRow("programme strip") << 8 << 0 << 4;
+        QTest::newRow("episode strip") << 16 << 0 << 4;
+        QTest::newRow("inset panel") << 0 << 6 << 0;
+    }
+    void partsShareOneLeftEdge()
+    {
+        QFETCH(int, itemInset);
+        QFETCH(int, infoInset);
+        QFETCH(int, boxInset);
+        FieldModel model(5);
+        QWidget screen;
+        screen.resize(1280, 720);
+        auto *widget = new TwoButtonsWidget(&screen);
+        auto *item = new OrvItemRender(widget);
+        item->setSize(400, 84);
+        item->setProperty("textMargins", QVariant::fromValue(OrvMargins(itemInset, 0, itemInset, 0)));
+        widget->listView()->setItemRender(item);
+        auto *info = new OrvItemRender(widget);
+        info->setProperty("textMargins", QVariant::fromValue(OrvMargins(infoInset, 0, 0, 0)));
+        widget->infoWidget()->setRender(info);
+        widget->buttonBox()->setContentsMargins(boxInset, boxInset, boxInset, boxInset);
+        widget->setContentsMargins(100, 36, 64, 36);
+        widget->setArrowIcons(arrowPixmap(Qt::gray), arrowPixmap(Qt::yellow));
+        widget->setModel(&model);
+        widget->setGeometry(0, 360, 1280, 360);
+        widget->setCurrentIndex(model.index(0, 0));
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        QTRY_COMPARE(widget->buttonBox()->buttonCount(), 2);
+
+        OrvListView *list = widget->listView();
+        const int textLeft = list->x() + list->visualRect(model.index(0, 0)).left() + itemInset;
+        QCOMPARE(textLeft, 100 + itemInset);
+        QCOMPARE(widget->infoWidget()->x() + infoInset, textLeft);
+        OrvButtonBox *box = widget->buttonBox();
+        QCOMPARE(box->x() + box->buttonRect(0).left(), textLeft);
+        // Both still end at the safe area's right edge.
+        QCOMPARE(widget->infoWidget()->geometry().right(), 1280 - 64 - 1);
+        QVERIFY(box->geometry().right() <= 1280 - 64 - 1);
     }
 
     // A styled item size leaves room beside the items that fit: they share

@@ -59,6 +59,27 @@ private Q_SLOTS:
         QVERIFY(window->textBrowser()->geometry().bottom() < window->buttonBox(0)->geometry().top());
     }
 
+    // The buttons' room starts and ends where the text does, the box's
+    // margins (room for the focus frame) in the window's own margins.
+    void buttonsLineUpWithTheText()
+    {
+        QWidget top;
+        top.resize(800, 500);
+        auto *window = new OrvTextBrowserWindow(&top);
+        window->setContentsMargins(24, 24, 24, 24);
+        window->resize(800, 500);
+        window->setText(QStringLiteral("Документальный цикл о людях, изменивших мир."));
+        window->setStandardButtons({OrvZuStandardButtons::PLAY, OrvZuStandardButtons::LIKE}, 0);
+        OrvButtonBox *box = window->buttonBox(0);
+        box->setContentsMargins(4, 4, 4, 4);
+        top.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&top));
+        QTRY_VERIFY(box->buttonRect(0).isValid());
+        QCOMPARE(window->textBrowser()->x(), 24);
+        QCOMPARE(box->x() + box->buttonRect(0).left(), window->textBrowser()->x());
+        QCOMPARE(box->contentsRect().translated(box->pos()).right(), window->textBrowser()->geometry().right());
+    }
+
     // A row of long captions too wide for the window is stacked, each
     // caption whole, and Down walks the stack; a wide window keeps the row.
     void narrowWindowStacksItsButtons_data()
