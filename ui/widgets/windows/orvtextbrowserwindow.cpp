@@ -259,12 +259,15 @@ void OrvTextBrowserWindow::layoutContents()
     for (OrvButtonBox *box : std::as_const(m_boxes))
         boxHeight = qMax(boxHeight, box->buttonCaptions().isEmpty() ? 0 : box->sizeHint().height());
     const QRect boxes(area.x(), area.bottom() - boxHeight + 1, area.width(), boxHeight);
+    // The screen's safe area, in this window's coordinates.
+    const QRect screenSafe = safeAreaRect(window()->size());
+    const QRect safe = QRect(mapFrom(window(), screenSafe.topLeft()), screenSafe.size()) & rect();
     for (OrvButtonBox *box : std::as_const(m_boxes)) {
         // The buttons' edges, not the box's margins, line up with the text;
-        // the margins reach into the window's own.
+        // the margins reach into the window's own, inside the safe area.
         const QMargins margins = box->contentsMargins();
-        const int left = qBound(0, margins.left(), area.left());
-        const int right = qBound(0, margins.right(), width() - 1 - area.right());
+        const int left = qBound(0, margins.left(), qMax(0, area.left() - safe.left()));
+        const int right = qBound(0, margins.right(), qMax(0, safe.right() - area.right()));
         box->setGeometry(boxes.adjusted(-left, 0, right, 0));
     }
     area.setBottom(boxes.top() - 1);

@@ -64,10 +64,10 @@ private Q_SLOTS:
     void buttonsLineUpWithTheText()
     {
         QWidget top;
-        top.resize(800, 500);
+        top.resize(1280, 720);
         auto *window = new OrvTextBrowserWindow(&top);
         window->setContentsMargins(24, 24, 24, 24);
-        window->resize(800, 500);
+        window->setGeometry(100, 50, 800, 500);
         window->setText(QStringLiteral("Документальный цикл о людях, изменивших мир."));
         window->setStandardButtons({OrvZuStandardButtons::PLAY, OrvZuStandardButtons::LIKE}, 0);
         OrvButtonBox *box = window->buttonBox(0);
@@ -78,6 +78,15 @@ private Q_SLOTS:
         QCOMPARE(window->textBrowser()->x(), 24);
         QCOMPARE(box->x() + box->buttonRect(0).left(), window->textBrowser()->x());
         QCOMPARE(box->contentsRect().translated(box->pos()).right(), window->textBrowser()->geometry().right());
+        // A window whose text ends at the safe area's edge keeps its box inside it.
+        auto *atEdge = new OrvTextBrowserWindow(&top);
+        atEdge->setContentsMargins(24, 24, 24, 24);
+        atEdge->setStandardButtons({OrvZuStandardButtons::PLAY, OrvZuStandardButtons::LIKE}, 0);
+        atEdge->buttonBox(0)->setContentsMargins(4, 4, 4, 4);
+        atEdge->setGeometry(1216 + 24 - 800, 50, 800, 500);
+        atEdge->show();
+        const OrvButtonBox *edgeBox = atEdge->buttonBox(0);
+        QTRY_COMPARE(edgeBox->mapTo(&top, edgeBox->rect().bottomRight()).x(), 1215);
     }
 
     // A row of long captions too wide for the window is stacked, each
