@@ -22,6 +22,7 @@
 #include <QtGui/QFontMetrics>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
+#include <QtWidgets/QStyle>
 
 #include <algorithm>
 #include <limits>
@@ -109,6 +110,11 @@ public:
         m_picture = picture;
     }
 
+    // The badge's picture on the current row, where the bar behind it
+    // could match the usual one; the usual one when null.
+    void setSelectedPicture(const QImage &picture) { m_selectedPicture = picture; }
+    QSize pictureSize() const { return m_picture.size(); }
+
     // The badge's rectangle for the text: at least the item's.
     static QRect fitted(const QRect &box, const QFontMetrics &metrics, const QString &text)
     {
@@ -146,32 +152,34 @@ public:
         painter->save();
         painter->setFont(customizedFont(painter->font()));
         const QRect badge = fitted(textRect(option, painter->font()), painter->fontMetrics(), text);
-        drawPicture(painter, badge);
+        const bool selected = option.state.testFlag(QStyle::State_Selected) && !m_selectedPicture.isNull();
+        drawPicture(painter, badge, selected ? m_selectedPicture : m_picture);
         painter->setPen(color(option, index));
         painter->drawText(badge, textFlags(), text, option.paintedRect);
         painter->restore();
     }
 
 private:
-    void drawPicture(QPainter *painter, const QRect &badge) const
+    static void drawPicture(QPainter *painter, const QRect &badge, const QImage &picture)
     {
-        if (m_picture.isNull() || badge.isEmpty())
+        if (picture.isNull() || badge.isEmpty())
             return;
-        if (badge.width() <= m_picture.width()) {
-            painter->drawImage(badge, m_picture);
+        if (badge.width() <= picture.width()) {
+            painter->drawImage(badge, picture);
             return;
         }
-        const int end = qMin(m_picture.width() / 2, m_picture.height() / 2);
+        const int end = qMin(picture.width() / 2, picture.height() / 2);
         const int h = badge.height();
-        const int ph = m_picture.height();
-        painter->drawImage(QRect(badge.left(), badge.top(), end, h), m_picture, QRect(0, 0, end, ph));
-        painter->drawImage(QRect(badge.left() + end, badge.top(), badge.width() - 2 * end, h), m_picture,
-                           QRect(end, 0, m_picture.width() - 2 * end, ph));
-        painter->drawImage(QRect(badge.right() + 1 - end, badge.top(), end, h), m_picture,
-                           QRect(m_picture.width() - end, 0, end, ph));
+        const int ph = picture.height();
+        painter->drawImage(QRect(badge.left(), badge.top(), end, h), picture, QRect(0, 0, end, ph));
+        painter->drawImage(QRect(badge.left() + end, badge.top(), badge.width() - 2 * end, h), picture,
+                           QRect(end, 0, picture.width() - 2 * end, ph));
+        painter->drawImage(QRect(badge.right() + 1 - end, badge.top(), end, h), picture,
+                           QRect(picture.width() - end, 0, end, ph));
     }
 
     QImage m_picture;
+    QImage m_selectedPicture;
 };
 
 // A price on its coloured box at the cover's top right corner. A price wider
@@ -645,8 +653,17 @@ void initCategoryRender(OrvItemRender *render)
     if (!render->property("no-counter").toBool()) {
         auto *count =
             new MovieLayoutCounter(MovieRoleSecondCover, CatalogueLayouts::styleImage(propertyAsString(render, "countIconPath")));
+        const QString selectedIcon = propertyAsString(render, "selectedCountIconPath");
+        if (!selectedIcon.isEmpty())
+            count->setSelectedPicture(CatalogueLayouts::styleImage(selectedIcon));
         render->addItem(QStringLiteral("count"), count);
     }
+    // The row's height: its name or counter with the styled room above
+    // and below, which the current row's bar takes in.
+    // No room until laid out: unplaced, it would take the whole view.
+    auto *room = new MovieLayoutRoom;
+    room->setIgnoreBoundingRect(true);
+    render->addItem(QStringLiteral("room"), room);
     Renders::addScrollAnimation(render, QStringLiteral("name"));
     render->setLayoutFunction(relayoutCategoryRender);
     // Rows share a size but not their indent: a sub-category is laid out
@@ -674,18 +691,36 @@ void relayoutCategoryRender(OrvItemRender *render, const OrvRenderOption &option
     // The name runs to the row's end at every layout: a column that grew
     // since the last one (its names came in later) gives it the room.
     bounds.setRight(option.rect.width() - 1);
-    name->setRect(bounds);
     OrvRenderItem *count = render->item(QStringLiteral("count"));
-    if (render->property("no-counter").toBool() || !count)
-        return;
-    const QRect row(0, 0, option.rect.width(), option.rect.height());
-    const int spacing = propertyAsInt(render, "counterSpacing");
-    bounds.setRight(row.right() - count->rect().width() - spacing);
+    const bool counted = count && !render->property("no-counter").toBool();
+    // The name and the counter in the middle of the row, the styled room
+    // (the top and bottom text margins) above and below the taller one.
+    const OrvMargins margins = propertyAsMargins(render, "textMargins");
+    const auto *counter = dynamic_cast<const MovieLayoutCounter *>(count);
+    const QSize picture = counted && counter ? counter->pictureSize() : QSize();
+    const int content = qMax(bounds.height(), picture.height());
+    const int height = margins.top + content + margins.bottom;
+    if (OrvRenderItem *room = render->item(QStringLiteral("room"))) {
+        room->setRect(0, 0, option.rect.width(), height);
+        room->setIgnoreBoundingRect(false);
+    }
+    const QRect row(0, 0, option.rect.width(), height);
     bounds.moveTop(row.top() + (row.height() - bounds.height()) / 2);
-    count->setRect(alignedRect(QRect(QPoint(0, 0), count->rect().size()), row, Qt::AlignRight | Qt::AlignVCenter));
+    name->setRect(bounds);
+    if (!counted)
+        return;
+    const int spacing = propertyAsInt(render, "counterSpacing");
+    bounds.setRight(row.right() - picture.width() - spacing);
+    // Without its picture the counter is an empty column at the row's end
+    // as tall as the row: a null size would stretch it to the bottom of
+    // whatever rectangle the row is measured in.
+    if (picture.isEmpty())
+        count->setRect(row.width(), row.top(), 0, row.height());
+    else
+        count->setRect(alignedRect(QRect(QPoint(0, 0), picture), row, Qt::AlignRight | Qt::AlignVCenter));
     // A number wider than the badge's picture widens the badge to the left:
     // the row's name, and its scrolling on the current row, end before it.
-    if (const auto *counter = dynamic_cast<const MovieLayoutCounter *>(count)) {
+    if (counter) {
         OrvRenderOption inRow = option;
         inRow.rect = row;
         const QRect badge = counter->badgeRect(inRow, option.font);

@@ -112,6 +112,9 @@ const LayoutPicture layoutPictures[] = {
     {"movies/episode_count_icon", [](QPainter &p, const QSizeF &s) { layoutPicturesBadge(p, s, QColor(40, 90, 190, 230)); }, 1.0,
      0.65},
     {"categorypanel/count-icon", [](QPainter &p, const QSizeF &s) { layoutPicturesBadge(p, s, QColor(80, 80, 96)); }, 1.5, 0.65},
+    // The current category's counter: darker than either bar behind it.
+    {"categorypanel/count-icon-selected", [](QPainter &p, const QSizeF &s) { layoutPicturesBadge(p, s, QColor(24, 28, 36)); },
+     1.5, 0.65},
     // The main menu's counter: in the tile's corner, clear of the entry's
     // logo, tall enough for a digit read from across the room and wide
     // enough for three; dark enough for white text on it.

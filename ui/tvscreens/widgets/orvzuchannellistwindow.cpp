@@ -109,6 +109,7 @@ public:
     void followCurrent(const QModelIndex &index);
     void focusList();
     void updateEmptyLabel();
+    void keepStartInView();
 
     OrvZuChannelListWindow *window;
     OrvRectDecorator selectionFrame;
@@ -219,7 +220,24 @@ void OrvZuChannelListPrivate::relayout()
             placeEditorBesideList();
         moveEditorToRow(current());
     }
+    keepStartInView();
     updateEmptyLabel();
+}
+
+// A list that shows its current row from its start stays at its start:
+// the list's scroll margin, which keeps rows in view after the current one,
+// would scroll the first group's heading away for rows that the list's
+// bottom margin cuts or hides.
+void OrvZuChannelListPrivate::keepStartInView()
+{
+    const OrvAbstractItemView::ScrollBarData *bar = listView->verticalScrollBar();
+    const int offset = bar ? bar->value - bar->minimum : 0;
+    const QModelIndex index = current();
+    if (offset <= 0 || !index.isValid())
+        return;
+    const QRect atStart = listView->visualRect(index).translated(0, offset);
+    if (atStart.isValid() && atStart.bottom() <= listView->contentsRect().bottom())
+        listView->scrollToTop();
 }
 
 void OrvZuChannelListPrivate::updateEmptyLabel()
@@ -514,6 +532,7 @@ void OrvZuChannelListWindow::open()
     // The list could not take the focus while the window was hidden.
     if (d->controller.currentState() == BrowsingState)
         d->focusList();
+    d->keepStartInView();
 }
 
 QModelIndex OrvZuChannelListWindow::currentIndex() const

@@ -2,6 +2,7 @@
 #include "layoutcases.h"
 
 #include "catalogue/movielayouts.h"
+#include "toolkit/orvmargins.h"
 
 #include <QtGui/QFontMetrics>
 
@@ -167,7 +168,8 @@ void movieLayoutCases(Catalogue &catalogue)
     const QVariantMap categoryStyle{
         {QStringLiteral("subcategoryOffset"), 20},
         {QStringLiteral("counterSpacing"), 8},
-        {QStringLiteral("countIconPath"), QStringLiteral(":/style/pix/categorypanel/count-icon.png")}};
+        {QStringLiteral("countIconPath"), QStringLiteral(":/style/pix/categorypanel/count-icon.png")},
+        {QStringLiteral("textMargins"), QVariant::fromValue(OrvMargins(0, 6, 0, 6))}};
     const QList<Row> categories{Row{{0, QStringLiteral("Комедии")}, {33, 1204}},
                                 Row{{0, QStringLiteral("Романтические комедии девяностых")}, {33, 7}, {36, true}},
                                 Row{{0, QStringLiteral("Без счётчика")}}};
@@ -382,8 +384,9 @@ void movieLayoutCases(Catalogue &catalogue)
                              anywhere(QStringLiteral("room"), QStringLiteral("other"))}};
 
     // Categories: the counter at the right edge, the name up to its badge,
-    // which its number widens (the badge picture is missing here).
-    const int nameTop = (40 - L) / 2;
+    // which its number widens (the badge picture is missing here); the
+    // row as tall as the name with the styled room above and below.
+    const int nameTop = 6;
     const auto badge = [](const QString &number) { return textWidth(number) + QFontMetrics(rowFont()).height(); };
     catalogue.cases << Case{
         QStringLiteral("name beside the counter"),
@@ -392,14 +395,16 @@ void movieLayoutCases(Catalogue &catalogue)
         std::nullopt,
         QSize(),
         {at(QStringLiteral("name"), kMovieLine, QRect(0, nameTop, 400 - badge(QStringLiteral("1204")) - 8, L)),
-         at(QStringLiteral("count"), kMovieText, QRect(400, 20, 0, 0))}};
+         at(QStringLiteral("count"), kMovieText, QRect(400, 0, 0, 6 + L + 6)),
+                             at(QStringLiteral("room"), QStringLiteral("other"), QRect(0, 0, 400, 6 + L + 6))}};
     catalogue.cases << Case{QStringLiteral("subcategory indented"),
                             QStringLiteral("initCategoryRender"),
                             categories.at(1),
                             std::nullopt,
                             QSize(),
                             {at(QStringLiteral("name"), kMovieLine, QRect(20, nameTop, 380 - badge(QStringLiteral("7")) - 8, L)),
-                             at(QStringLiteral("count"), kMovieText, QRect(400, 20, 0, 0))}};
+                             at(QStringLiteral("count"), kMovieText, QRect(400, 0, 0, 6 + L + 6)),
+                             at(QStringLiteral("room"), QStringLiteral("other"), QRect(0, 0, 400, 6 + L + 6))}};
     QVariantMap noCounter = categoryStyle;
     noCounter.insert(QStringLiteral("no-counter"), true);
     catalogue.cases << Case{QStringLiteral("no-counter"),
@@ -407,7 +412,8 @@ void movieLayoutCases(Catalogue &catalogue)
                             categories.at(0),
                             noCounter,
                             QSize(),
-                            {at(QStringLiteral("name"), kMovieLine, QRect(0, 0, 400, L))}};
+                            {at(QStringLiteral("name"), kMovieLine, QRect(0, nameTop, 400, L)),
+                             at(QStringLiteral("room"), QStringLiteral("other"), QRect(0, 0, 400, 6 + L + 6))}};
     catalogue.cases << Case{QStringLiteral("name after the check box"),
                             QStringLiteral("initCheckboxFilterRender"),
                             filters.at(0),

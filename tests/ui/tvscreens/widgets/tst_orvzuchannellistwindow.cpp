@@ -702,6 +702,49 @@ private Q_SLOTS:
         QVERIFY(seen > 1);
     }
 
+    // A list opened on a row it shows from its start stays at its start:
+    // the first group's heading is in view, whether the list was shortened
+    // (the shelf came up) before or after it opened. The program's look
+    // keeps a margin about the rows wider than their spacing.
+    void opensAtItsStart_data()
+    {
+        QTest::addColumn<bool>("shortenedFirst");
+        QTest::newRow("shortened, then opened") << true;
+        QTest::newRow("opened, then shortened") << false;
+    }
+    void opensAtItsStart()
+    {
+        QFETCH(bool, shortenedFirst);
+        ProgramLook look(QStringLiteral(ORV_UI_BUILD_DIR), true);
+        QVERIFY(look.loaded);
+        int checked = 0;
+        for (int height = 300; height <= 720; height += 9) {
+            ChannelListRig rig;
+            QVERIFY(applyLook(look, rig, QSize(1280, 720)));
+            OrvListView *list = rig.window->listView();
+            const QModelIndex current = rig.channel(4);
+            if (shortenedFirst)
+                rig.window->resize(1280, height);
+            QVERIFY(rig.openAt(current));
+            if (!shortenedFirst)
+                rig.window->resize(1280, height);
+            QCoreApplication::sendPostedEvents();
+            // The current row where it stands with the list at its start.
+            const QRect atStart = list->visualRect(current).translated(0, list->verticalScrollBar()->value);
+            if (atStart.bottom() > list->contentsRect().bottom())
+                continue;
+            ++checked;
+            QVERIFY2(list->verticalScrollBar()->value == 0,
+                     qPrintable(QStringLiteral("height %1: list %2 high scrolled by %3, current row at %4..%5 from its start")
+                                    .arg(height)
+                                    .arg(list->height())
+                                    .arg(list->verticalScrollBar()->value)
+                                    .arg(atStart.top())
+                                    .arg(atStart.bottom())));
+        }
+        QVERIFY(checked > 0);
+    }
+
     // The tree rebuilt under an open editor: browsing starts again.
     void rebuiltWhileEditing()
     {

@@ -340,6 +340,31 @@ private Q_SLOTS:
         QVERIFY(!name.isNull());
         const int padding = qRound(name.left()) - drawn.left();
         QVERIFY2(padding >= 4, qPrintable(QStringLiteral("name at %1, bar at %2").arg(name.left()).arg(drawn.left())));
+        // Room above and below the name's letters inside the bar, not the
+        // letters hugging the bar's edges (the text is recorded at its
+        // baseline, its ascent high).
+        const int above = qRound(name.top() - name.height()) - drawn.top();
+        const int below = drawn.bottom() + 1 - qRound(name.top() + QFontMetricsF(list->font()).descent());
+        QVERIFY2(qMin(above, below) >= 3, qPrintable(QStringLiteral("name %1..%2 in bar %3..%4")
+                                                          .arg(name.top())
+                                                          .arg(name.bottom())
+                                                          .arg(drawn.top())
+                                                          .arg(drawn.bottom() + 1)));
+        // The current row's badge is drawn from its own picture (darker
+        // than the bar), not the other rows' one that matches the bar.
+        const QRect other = list->visualRect(sections->index(1, 0));
+        qint64 currentBadge = 0;
+        qint64 otherBadge = 0;
+        for (const PaintCommand &picture : recorder.commands(PaintCommand::Picture)) {
+            const QPoint centre = picture.rect.center().toPoint();
+            if (option.rect.contains(centre) && picture.rect.left() > name.right())
+                currentBadge = picture.pictureKey;
+            else if (other.contains(centre))
+                otherBadge = picture.pictureKey;
+        }
+        QVERIFY(currentBadge != 0);
+        QVERIFY(otherBadge != 0);
+        QVERIFY(currentBadge != otherBadge);
         QCOMPARE(drawn.right(), option.rect.right());
         QCOMPARE(drawn.top(), option.rect.top());
         QCOMPARE(drawn.bottom(), option.rect.bottom());
