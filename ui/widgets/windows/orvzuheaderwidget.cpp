@@ -114,6 +114,14 @@ bool OrvZuHeaderWidget::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
+void OrvZuHeaderWidget::changeEvent(QEvent *event)
+{
+    // "%1 of %2" is this widget's own text: a new language says it again.
+    if (event->type() == QEvent::LanguageChange && m_mode == CounterSubHeader)
+        updateSubHeader();
+    QWidget::changeEvent(event);
+}
+
 void OrvZuHeaderWidget::setSubHeaderText(const QString &text)
 {
     showSubHeaderText(text);
