@@ -53,9 +53,8 @@ private Q_SLOTS:
             bool isEmpty() const override { return false; }
             QString translate(const char *context, const char *id, const char *, int) const override
             {
-                return qstrcmp(context, "OrvZuHeaderWidget") == 0 && qstrcmp(id, "%1 of %2") == 0
-                           ? QStringLiteral("%1 из %2")
-                           : QString();
+                return qstrcmp(context, "OrvZuHeaderWidget") == 0 && qstrcmp(id, "%1 of %2") == 0 ? QStringLiteral("%1 из %2")
+                                                                                                  : QString();
             }
         } russian;
         QStandardItemModel model(72, 1);
