@@ -224,6 +224,8 @@ void MovieModule::updateTranslatedText()
         d->window->setCategoryHeader(d->tr(d->contentType == AdultMovies ? "ADULT_FILMS" : "MOVIES"),
                                      QCoreApplication::translate("QObject", "CATEGORIES"));
     d->setupFixedCategories();
+    // The screen's header names the current category in the new language too.
+    updateWindowHeader();
 }
 
 void MovieModule::updateModuleAndWindowToCategory(const QModelIndex &index)

@@ -174,6 +174,8 @@ void PurchasedMoviesModule::updateTranslatedText()
         d->window->setCategoryHeader(QCoreApplication::translate("Zu::PurchasedMoviesModule", "PurchasedMovies"),
                                      QCoreApplication::translate("QObject", "CATEGORIES"));
     d->purchasedModel->updateLanguage();
+    // The screen's header names the current category in the new language too.
+    updateWindowHeader();
 }
 
 bool PurchasedMoviesModule::onInstructionReceived(const QString &instructions)

@@ -271,6 +271,13 @@ private Q_SLOTS:
     {
         MovieModule *video = module(QStringLiteral("Video"));
         const QStringList before = categoryIds(video);
+        // The card of a movie open: the screen's header names the category.
+        QVERIFY(rig->modules()->activateModule(QStringLiteral("Video")));
+        enterCategory(video, OrvSDPVodModule::AllCategoryID);
+        rig->press(Qt::Key_Return);
+        QCOMPARE(state(video), int(Zu::BaseMovieModule::DetailsState));
+        OrvZuHeaderWidget *content = video->window()->headerWidget();
+        QCOMPARE(content->headerText(), QStringLiteral("ALL"));
         CatalogueTranslator translator;
         QCoreApplication::installTranslator(&translator);
         retranslate(video);
@@ -278,11 +285,14 @@ private Q_SLOTS:
         OrvZuHeaderWidget *header = video->window()->categoryPanel()->headerWidget();
         QCOMPARE(header->headerText(), QStringLiteral("Фильмы"));
         QCOMPARE(header->subHeaderText(), QStringLiteral("Категории"));
+        QCOMPARE(content->headerText(), QStringLiteral("Все фильмы"));
         QCOMPARE(categoryIds(video), before);
         QCoreApplication::removeTranslator(&translator);
         retranslate(video);
         QCOMPARE(video->categoriesModel()->index(0, 0).data().toString(), QStringLiteral("ALL"));
         QCOMPARE(header->headerText(), QStringLiteral("MOVIES"));
+        QCOMPARE(content->headerText(), QStringLiteral("ALL"));
+        rig->modules()->deactivateAllActive();
     }
 
     // "showMovie" opens the movie's category and its card; a movie whose

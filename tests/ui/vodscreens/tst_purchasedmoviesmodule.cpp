@@ -11,7 +11,9 @@
 #include "vodscreens/purchasedcategoriesbindingmodel.h"
 #include "vodscreens/purchasedcategorizedmoviesmodel.h"
 #include "vodscreens/purchasedmoviesmodule.h"
+#include "widgets/windows/orvzuheaderwidget.h"
 
+#include <QtCore/QTranslator>
 #include <QtTest/QSignalSpy>
 
 using Model = Zu::Vod::Presentation::PurchasedCategorizedMoviesModel;
@@ -84,6 +86,37 @@ private Q_SLOTS:
         QCOMPARE(state(module), int(Zu::BaseMovieModule::CategoryState));
         QTRY_VERIFY(inColumn(module));
         QVERIFY(module->window()->isInfoTextVisible());
+    }
+
+    // A new language names the open category again in the screen's header.
+    void headerFollowsTheLanguage()
+    {
+        struct Russian : QTranslator
+        {
+            bool isEmpty() const override { return false; }
+            QString translate(const char *context, const char *id, const char *, int) const override
+            {
+                return qstrcmp(context, "Zu::Vod::Presentation::PurchasedCategorizedMoviesModel") == 0
+                               && qstrcmp(id, "RENTED_MOVIES") == 0
+                           ? QStringLiteral("Аренда")
+                           : QString();
+            }
+        } russian;
+        PurchasedMoviesModule *module = screen();
+        QVERIFY(module);
+        QVERIFY(rig->modules()->activateModule(QStringLiteral("PurchasedMovies")));
+        QVERIFY(enterCategory(*rig, module, rentedId()));
+        OrvZuHeaderWidget *header = module->window()->headerWidget();
+        QCOMPARE(header->headerText(), QStringLiteral("RENTED_MOVIES"));
+        QVERIFY(QCoreApplication::installTranslator(&russian));
+        QEvent retranslate{QEvent::Type(OrvApplicationModule::RetranslateEvent)};
+        QCoreApplication::sendEvent(module, &retranslate);
+        const QString translated = header->headerText();
+        QCoreApplication::removeTranslator(&russian);
+        QCoreApplication::sendEvent(module, &retranslate);
+        QCOMPARE(translated, QStringLiteral("Аренда"));
+        QCOMPARE(header->headerText(), QStringLiteral("RENTED_MOVIES"));
+        QCOMPARE(module->currentCategoryId().toString(), rentedId());
     }
 
     // A rental that expires while its card is open: the platform no longer

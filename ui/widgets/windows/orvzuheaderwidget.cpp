@@ -114,6 +114,16 @@ bool OrvZuHeaderWidget::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
+void OrvZuHeaderWidget::changeEvent(QEvent *event)
+{
+    // A sub-header made from the current index is said again in a new
+    // language: "%1 of %2" is this widget's own text, and a model's role
+    // may be translated on the fly.
+    if (event->type() == QEvent::LanguageChange && m_mode != NoSubHeader && m_current.isValid())
+        updateSubHeader();
+    QWidget::changeEvent(event);
+}
+
 void OrvZuHeaderWidget::setSubHeaderText(const QString &text)
 {
     showSubHeaderText(text);

@@ -9,7 +9,8 @@ class QLabel;
 // A screen header: a title over a sub-header. The sub-header is either
 // set directly or follows a current index: in mode 1 it shows a role of
 // that index, in mode 2 "%1 of %2", the index's place among the enabled
-// rows of its model. The prefix goes before a sub-header made from the index.
+// rows of its model; either is made again in a new language. The prefix
+// goes before a sub-header made from the index.
 // A title wider than the header goes on to up to titleLineCount lines,
 // broken between words, the last ending in an ellipsis.
 class OrvZuHeaderWidget : public QWidget
@@ -46,6 +47,7 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void updateSubHeader();

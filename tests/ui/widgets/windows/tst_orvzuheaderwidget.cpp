@@ -1,5 +1,6 @@
 #include "widgets/windows/orvzuheaderwidget.h"
 
+#include <QtCore/QTranslator>
 #include <QtGui/QStandardItemModel>
 #include <QtWidgets/QLabel>
 #include <QTest>
@@ -42,6 +43,51 @@ private Q_SLOTS:
         header.setCurrentIndex(model.index(row, 0));
         QCOMPARE(header.subHeaderText(), expected);
         QCOMPARE(header.subHeaderTextRole(), Qt::UserRole + 3);
+    }
+
+    // A new language says the counter and a role's text again; a text set
+    // directly stays.
+    void counterFollowsTheLanguage()
+    {
+        struct Russian : QTranslator
+        {
+            bool isEmpty() const override { return false; }
+            QString translate(const char *context, const char *id, const char *, int) const override
+            {
+                return qstrcmp(context, "OrvZuHeaderWidget") == 0 && qstrcmp(id, "%1 of %2") == 0 ? QStringLiteral("%1 из %2")
+                                                                                                  : QString();
+            }
+        } russian;
+        // A model that says its own counter, translated as it is asked.
+        struct Counting : QStandardItemModel
+        {
+            Counting() : QStandardItemModel(72, 1) { }
+            QVariant data(const QModelIndex &index, int role) const override
+            {
+                if (role != Qt::UserRole)
+                    return QStandardItemModel::data(index, role);
+                return QCoreApplication::translate("OrvZuHeaderWidget", "%1 of %2").arg(index.row() + 1).arg(rowCount());
+            }
+        } model;
+        OrvZuHeaderWidget counter;
+        counter.setSubHeaderTextMode(OrvZuHeaderWidget::CounterSubHeader);
+        counter.setCurrentIndex(model.index(0, 0));
+        OrvZuHeaderWidget role;
+        role.setSubHeaderTextRole(Qt::UserRole);
+        role.setCurrentIndex(model.index(1, 0));
+        OrvZuHeaderWidget direct;
+        direct.setSubHeaderText(QStringLiteral("Account: 100200300"));
+        QCOMPARE(counter.subHeaderText(), QStringLiteral("1 of 72"));
+        QCOMPARE(role.subHeaderText(), QStringLiteral("2 of 72"));
+        QVERIFY(QCoreApplication::installTranslator(&russian));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        const QStringList translated{counter.subHeaderText(), role.subHeaderText()};
+        QCoreApplication::removeTranslator(&russian);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCOMPARE(translated, (QStringList{QStringLiteral("1 из 72"), QStringLiteral("2 из 72")}));
+        QCOMPARE(counter.subHeaderText(), QStringLiteral("1 of 72"));
+        QCOMPARE(role.subHeaderText(), QStringLiteral("2 of 72"));
+        QCOMPARE(direct.subHeaderText(), QStringLiteral("Account: 100200300"));
     }
 
     void modeZeroClearsAndDirectTextStays()
