@@ -234,6 +234,8 @@ void SerialModule::updateTranslatedText()
     if (d->window)
         d->window->setCategoryHeader(QCoreApplication::translate("OrvSerialFrameController", "SERIALS"),
                                      QCoreApplication::translate("QObject", "CATEGORIES"));
+    // The screen's header names the category or level in the new language too.
+    updateWindowHeader();
 }
 
 int SerialModule::viewIndexForCategory(const QModelIndex &index) const

@@ -10,7 +10,10 @@
 #include "vodscreens/serialmodule.h"
 #include "platform/client/orvsdpaccount.h"
 #include "vod/sdpvodsortorder.h"
+#include "widgets/windows/orvzucategorizedcontentwindow.h"
+#include "widgets/windows/orvzuheaderwidget.h"
 
+#include <QtCore/QTranslator>
 #include <QtWidgets/QLabel>
 
 #include <algorithm>
@@ -74,6 +77,41 @@ private Q_SLOTS:
         rig->vod.client->account().accountType.clear();
     }
     void cleanupTestCase() { rig.reset(); }
+
+    // A language change renames the screen's header: the category, and the
+    // level of an open serial.
+    void headerFollowsTheLanguage()
+    {
+        struct Russian : QTranslator
+        {
+            bool isEmpty() const override { return false; }
+            QString translate(const char *context, const char *source, const char *, int) const override
+            {
+                const QByteArray key = QByteArray(context) + '/' + source;
+                if (key == "OrvSerialCategoryModel/ALL")
+                    return QStringLiteral("Все сериалы");
+                if (key == "OrvSerialFrameController/SEASONS")
+                    return QStringLiteral("Сезоны");
+                return QString();
+            }
+        } russian;
+        SerialModule *module = screen();
+        QVERIFY(rig->modules()->activateModule(QStringLiteral("Serials")));
+        QVERIFY(enterCategory(*rig, module, OrvSDPVodModule::SerialCategoryID));
+        OrvZuHeaderWidget *header = module->window()->headerWidget();
+        QCOMPARE(header->headerText(), QStringLiteral("ALL"));
+        const auto retranslate = [module] {
+            QEvent event{QEvent::Type(OrvApplicationModule::RetranslateEvent)};
+            QCoreApplication::sendEvent(module, &event);
+        };
+        QCoreApplication::installTranslator(&russian);
+        retranslate();
+        QCOMPARE(header->headerText(), QStringLiteral("Все сериалы"));
+        QCoreApplication::removeTranslator(&russian);
+        retranslate();
+        QCOMPARE(header->headerText(), QStringLiteral("ALL"));
+        rig->modules()->deactivateAllActive();
+    }
 
     // All serials first; the new seasons never for a hotel; genres after
     // the fixed categories, only those holding a visible serial.
