@@ -108,14 +108,6 @@ void relayoutMoodListRender(OrvItemRender *render, const OrvRenderOption &option
     CatalogueLayouts::centreInRoom(render->item(QStringLiteral("text")), option, room);
 }
 
-// Paints nothing: as high as a row, it makes the row's size take in the
-// room above and below its text.
-class RowRoom : public OrvRenderItem
-{
-public:
-    void paint(QPainter *, const OrvRenderOption &, const QModelIndex &) const override { }
-};
-
 // One line or two, the quality's name keeps the style's text margins from
 // its row's edges. The row is as high as the name measured at the row's
 // width plus those margins, never what the row measured last time.
@@ -373,7 +365,7 @@ void initAssetQualityRender(OrvItemRender *render)
     auto *name = new OrvTextRenderItem(EpisodeRoleName, Qt::TextWordWrap, QPalette::WindowText);
     name->setBoundingRectDependsOnIndex(true);
     render->addItem(QStringLiteral("name"), name);
-    render->addItem(QStringLiteral("room"), new RowRoom);
+    render->addItem(QStringLiteral("room"), new CatalogueLayouts::RowRoom);
     // How many lines the name takes depends on the row.
     render->setRelayoutBeforePaint(true);
     render->setLayoutFunction(episodeLayoutCentreQuality);

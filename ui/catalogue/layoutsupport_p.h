@@ -23,6 +23,14 @@
 
 namespace CatalogueLayouts {
 
+// Paints nothing: as high as a row, it makes the row's size take in the
+// room around its text and marks (the styled margins).
+class RowRoom : public OrvRenderItem
+{
+public:
+    void paint(QPainter *, const OrvRenderOption &, const QModelIndex &) const override { }
+};
+
 // The style bundle's picture at the path relative to ":/style/pix/".
 inline QString stylePix(const char *relativePath)
 {

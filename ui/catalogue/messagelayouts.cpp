@@ -17,13 +17,6 @@
 
 namespace {
 
-// Paints nothing: the room a row takes around its text and mark.
-class QuestionRoom : public OrvRenderItem
-{
-public:
-    void paint(QPainter *, const OrvRenderOption &, const QModelIndex &) const override { }
-};
-
 enum MessageLayoutRole {
     MessageRoleTitle = 0,
     MessageRoleIcon = 1,
@@ -255,7 +248,7 @@ void initQuestionRender(OrvItemRender *render, int iconRole)
     image->setAspectRatioMode(Qt::KeepAspectRatio);
     image->setAlignment(Qt::AlignCenter);
     render->addImageItem(QStringLiteral("image"), image);
-    render->addItem(QStringLiteral("room"), new QuestionRoom);
+    render->addItem(QStringLiteral("room"), new CatalogueLayouts::RowRoom);
 }
 
 void relayoutQuestionRender(OrvItemRender *render, const OrvRenderOption &option, int iconAlignment, int textAlignment)

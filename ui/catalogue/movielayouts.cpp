@@ -302,14 +302,6 @@ private:
     const OrvItemRender *m_render;
 };
 
-// Paints nothing: it gives a row the room around its texts, which the row's
-// size and the selection bar take in.
-class MovieLayoutRoom : public OrvRenderItem
-{
-public:
-    void paint(QPainter *, const OrvRenderOption &, const QModelIndex &) const override { }
-};
-
 // A category's name; the layout ends it before its row's counter, however
 // wide that is.
 class MovieLayoutCategoryName : public OrvTextRenderItem
@@ -600,7 +592,7 @@ void initPurchaseOptionRender(OrvItemRender *render)
     description->setLineCount(2);
     description->setTextElidingEnabled(true);
     render->addItem(QStringLiteral("description"), description);
-    render->addItem(QStringLiteral("room"), new MovieLayoutRoom);
+    render->addItem(QStringLiteral("room"), new CatalogueLayouts::RowRoom);
     render->setLayoutFunction(relayoutPurchaseOptionRender);
 }
 
@@ -661,7 +653,7 @@ void initCategoryRender(OrvItemRender *render)
     // The row's height: its name or counter with the styled room above
     // and below, which the current row's bar takes in.
     // No room until laid out: unplaced, it would take the whole view.
-    auto *room = new MovieLayoutRoom;
+    auto *room = new CatalogueLayouts::RowRoom;
     room->setIgnoreBoundingRect(true);
     render->addItem(QStringLiteral("room"), room);
     Renders::addScrollAnimation(render, QStringLiteral("name"));
