@@ -4,6 +4,7 @@
 
 #include "gallery.h"
 
+#include "infrastructure/helpers/orvwidgethelpers.h"
 #include "toolkit/orvbuttonbox.h"
 #include "toolkit/orvlineedit.h"
 #include "toolkit/orvuihelpers.h"
@@ -80,8 +81,6 @@ void bankCardPage(QWidget *page, const Screen &screen)
     auto *back = new Zu::BackBankCardWidget(panel);
     auto *validator = new Zu::CardNumberValidator(panel);
     front->cardNumberLineEdit()->setValidator(validator);
-    front->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    back->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     front->setCardNumberText(QStringLiteral("Номер карты"));
     front->setExpirationDateText(QStringLiteral("Срок действия"));
     back->setCvcText(QStringLiteral("CVC2/CVV2"));
@@ -94,19 +93,28 @@ void bankCardPage(QWidget *page, const Screen &screen)
     header->setObjectName(QStringLiteral("CardPaymentWindow_HeaderLabel"));
     header->setAlignment(Qt::AlignCenter);
     auto *cards = new QHBoxLayout;
-    cards->addWidget(front);
-    cards->addSpacing(screen.px(24));
-    cards->addWidget(back);
+    cards->setSpacing(screen.px(24));
+    cards->addWidget(front, 1);
+    cards->addWidget(back, 1);
     auto *layout = new QVBoxLayout(panel);
-    layout->setContentsMargins(screen.px(24), screen.px(24), screen.px(24), screen.px(24));
+    layout->setContentsMargins(screen.px(16), screen.px(24), screen.px(16), screen.px(24));
     layout->addWidget(header);
     layout->addLayout(cards);
+    // Like the program's windows, no wider than the safe area.
+    panel->setMaximumWidth(safeAreaRect(page->size()).width());
     panel->show();
-    Gallery::afterStyles([panel, page, front, cards] {
-        // Styled while hidden: the layouts learn the cards' new sizes here.
+    Gallery::afterStyles([panel, page, front, back, cards] {
+        // Styled while hidden: the layouts learn the cards' new sizes here,
+        // the cards' own layouts first.
+        for (QWidget *card : {static_cast<QWidget *>(front), static_cast<QWidget *>(back)}) {
+            card->layout()->invalidate();
+            card->layout()->activate();
+        }
         cards->invalidate();
         panel->layout()->invalidate();
-        panel->adjustSize();
+        const int width = qMin(panel->sizeHint().width(), panel->maximumWidth());
+        const int height = panel->hasHeightForWidth() ? panel->heightForWidth(width) : panel->sizeHint().height();
+        panel->resize(width, height);
         panel->move((page->width() - panel->width()) / 2, (page->height() - panel->height()) / 2);
         front->expirationYearLineEdit()->setFocus();
     });

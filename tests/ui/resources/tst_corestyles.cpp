@@ -700,7 +700,19 @@ private Q_SLOTS:
             const QRect place(side->mapTo(window, QPoint(0, 0)), side->size());
             QVERIFY(window->contentsRect().contains(place));
             QVERIFY(side->width() >= side->minimumSizeHint().width());
+            // Every caption and field whole on its side.
+            for (const QWidget *part : side->findChildren<QWidget *>()) {
+                QVERIFY2(side->rect().contains(part->geometry()), qPrintable(part->objectName()));
+                if (const auto *label = qobject_cast<const QLabel *>(part); label && !label->wordWrap())
+                    QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width(),
+                             qPrintable(label->text()));
+            }
         }
+        // The two sides of one card are one size.
+        QCOMPARE(window->backCardWidget()->size(), window->frontCardWidget()->size());
+        const OrvLineEdit *number = window->frontCardWidget()->cardNumberLineEdit();
+        QVERIFY(number->fontMetrics().horizontalAdvance(QStringLiteral("0000 0000 0000 0000"))
+                <= number->contentsRect().width());
     }
 
     // Pictures the screens name by their bundle path are in both bundles.

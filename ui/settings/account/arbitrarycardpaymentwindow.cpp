@@ -52,8 +52,6 @@ ArbitraryCardPaymentWindow::ArbitraryCardPaymentWindow(QWidget *parent)
     setBackgroundRole(QPalette::Shadow);
     setAutoFillBackground(true);
     m_header->setAlignment(Qt::AlignCenter);
-    m_front->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    m_back->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     m_buttons->setObjectName(QStringLiteral("ArbitraryCardPaymentWindow_Button"));
     m_buttons->setMode(OrvButtonBox::Mode_TextOnly);
     m_buttons->setButtonAlignment(Qt::AlignCenter);
@@ -68,8 +66,9 @@ ArbitraryCardPaymentWindow::ArbitraryCardPaymentWindow(QWidget *parent)
     back->addWidget(m_back);
     auto *cards = new QHBoxLayout;
     cards->setObjectName(QStringLiteral("ArbitraryCardPaymentWindow_CardHBoxLayout"));
-    cards->addLayout(front);
-    cards->addLayout(back);
+    // Both sides share the room alike.
+    cards->addLayout(front, 1);
+    cards->addLayout(back, 1);
     auto *layout = new QVBoxLayout(this);
     layout->setObjectName(QStringLiteral("ArbitraryCardPaymentWindow_VBoxLayout"));
     layout->addWidget(m_header);

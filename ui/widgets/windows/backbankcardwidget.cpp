@@ -31,6 +31,7 @@ BackBankCardWidget::BackBankCardWidget(QWidget *parent)
       m_cvc(new OrvLineEdit(this))
 {
     setObjectName(QStringLiteral("BackBankCardWidget"));
+    setBankCardSizePolicy(this);
     m_cvc->setObjectName(QStringLiteral("BackBankCardWidget_CvcLineEdit"));
     m_cvc->setFocusPolicy(Qt::StrongFocus);
     m_cvc->setMaxLength(CvcLength);

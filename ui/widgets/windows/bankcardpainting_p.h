@@ -11,15 +11,21 @@
 // The room between a card's edge and its contents.
 constexpr int BankCardMargin = 16;
 
+// The width of a field holding a whole card number in its font and
+// margins, the caret included.
+inline int bankCardNumberFieldWidth(const QWidget *field)
+{
+    const QMargins margins = field->contentsMargins();
+    const int number = field->fontMetrics().horizontalAdvance(QStringLiteral("0000 0000 0000 0000"));
+    return number + margins.left() + margins.right() + 8;
+}
+
 // The card shape both card sides are drawn on: the proportions of a bank
 // card (85.6 x 54 mm), wide enough for a whole card number in the font of
 // the given field, and its rounded outline in the Button colour.
 inline QSize bankCardSizeHint(const QWidget *field)
 {
-    const QMargins margins = field->contentsMargins();
-    const int number = field->fontMetrics().horizontalAdvance(QStringLiteral("0000 0000 0000 0000"));
-    // The card's own margins and the caret.
-    const int width = qMax(300, number + margins.left() + margins.right() + 2 * BankCardMargin + 8);
+    const int width = qMax(300, bankCardNumberFieldWidth(field) + 2 * BankCardMargin);
     return QSize(width, width * 540 / 856);
 }
 
@@ -34,6 +40,14 @@ inline QSize bankCardSizeHint(const QWidget *card, const QWidget *field)
         hint.setHeight(qMax(hint.height(), needed));
     }
     return hint;
+}
+
+// A card narrows to the room its window gives it, down to its contents'
+// minimum, and is never shorter than its size hint: beside the other side
+// it takes the height of the taller one.
+inline void setBankCardSizePolicy(QWidget *card)
+{
+    card->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
 }
 
 inline void paintBankCardShape(QWidget *card)

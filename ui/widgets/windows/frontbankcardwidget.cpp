@@ -41,6 +41,7 @@ FrontBankCardWidget::FrontBankCardWidget(QWidget *parent)
       m_year(frontBankCardField(this, "FrontBankCardWidget_ExpirationYearLineEdit", ExpirationFieldLength))
 {
     setObjectName(QStringLiteral("FrontBankCardWidget"));
+    setBankCardSizePolicy(this);
     auto *slash = new QLabel(QStringLiteral("/"), this);
     slash->setForegroundRole(QPalette::ButtonText);
     auto *expiry = new QHBoxLayout;
@@ -60,6 +61,7 @@ FrontBankCardWidget::FrontBankCardWidget(QWidget *parent)
         fitBankCardField(field, ExpirationFieldLength);
         field->installEventFilter(this);
     }
+    fitCardNumberField();
     m_number->installEventFilter(this);
     setTabOrder(m_number, m_month);
     setTabOrder(m_month, m_year);
@@ -126,9 +128,16 @@ bool FrontBankCardWidget::eventFilter(QObject *watched, QEvent *event)
         if (watched == m_month || watched == m_year)
             fitBankCardField(static_cast<QWidget *>(watched), ExpirationFieldLength);
         else if (watched == m_number)
-            updateGeometry();
+            fitCardNumberField();
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void FrontBankCardWidget::fitCardNumberField()
+{
+    // However little room the card is given, a whole number shows.
+    m_number->setMinimumWidth(bankCardNumberFieldWidth(m_number));
+    updateGeometry();
 }
 
 void FrontBankCardWidget::paintEvent(QPaintEvent *)

@@ -43,6 +43,8 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
+    void fitCardNumberField();
+
     QLabel *m_numberCaption;
     QLabel *m_expirationCaption;
     OrvLineEdit *m_number;

@@ -2,9 +2,11 @@
 #include "orvlogcapture.h"
 #include "toolkit/orvlineedit.h"
 #include "widgets/windows/backbankcardwidget.h"
+#include "widgets/windows/frontbankcardwidget.h"
 
 #include <QtCore/QRegularExpression>
 #include <QtTest/QSignalSpy>
+#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QTest>
 
@@ -61,6 +63,51 @@ private Q_SLOTS:
             for (const QString &line : logs.lines())
                 QVERIFY2(!typedRun.match(line).hasMatch(), qPrintable(line));
         }
+    }
+
+    // Both card sides in a window with less room than they ask for: they
+    // narrow alike, never below what their contents need.
+    void sidesNarrowToTheRoom_data()
+    {
+        QTest::addColumn<int>("shortBy");
+        QTest::newRow("room enough") << 0;
+        QTest::newRow("a little short") << 40;
+        QTest::newRow("far too short") << 400;
+    }
+    void sidesNarrowToTheRoom()
+    {
+        QFETCH(int, shortBy);
+        QWidget top;
+        auto *front = new Zu::FrontBankCardWidget(&top);
+        auto *back = new Zu::BackBankCardWidget(&top);
+        back->setCvcText(QStringLiteral("CVC2/CVV2"));
+        back->setCvcDescriptionText(QStringLiteral("Три последние цифры на обороте карты, на полосе для подписи"));
+        auto *row = new QHBoxLayout(&top);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(0);
+        row->addWidget(front, 1);
+        row->addWidget(back, 1);
+        QCOMPARE(back->sizeHint().width(), front->sizeHint().width());
+        const int width = qMax(front->sizeHint().width() + back->sizeHint().width() - shortBy,
+                               front->minimumSizeHint().width() + back->minimumSizeHint().width());
+        top.resize(width, top.sizeHint().height());
+        top.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&top));
+        QCOMPARE(front->width() + back->width(), width);
+        QCOMPARE(front->height(), back->height());
+        const int narrowest = qMax(front->minimumSizeHint().width(), back->minimumSizeHint().width());
+        if (width >= 2 * narrowest)
+            QVERIFY(qAbs(front->width() - back->width()) <= 1);
+        for (QWidget *card : {static_cast<QWidget *>(front), static_cast<QWidget *>(back)}) {
+            QVERIFY(card->width() >= card->minimumSizeHint().width());
+            for (const QWidget *part : card->findChildren<QWidget *>())
+                QVERIFY2(card->rect().contains(part->geometry()), qPrintable(part->objectName()));
+        }
+        const QFontMetrics metrics(front->cardNumberLineEdit()->font());
+        QVERIFY(metrics.horizontalAdvance(QStringLiteral("0000 0000 0000 0000"))
+                <= front->cardNumberLineEdit()->contentsRect().width());
+        const auto *description = back->findChild<QLabel *>(QStringLiteral("BackBankCardWidget_CvcDescriptionLabel"));
+        QVERIFY(description->height() >= description->heightForWidth(description->width()));
     }
 };
 
