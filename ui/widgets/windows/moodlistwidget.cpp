@@ -1,6 +1,7 @@
 #include "moodlistwidget.h"
 
 #include "catalogue/episodelayouts.h"
+#include "infrastructure/helpers/orvwidgethelpers.h"
 #include "toolkit/orvrender.h"
 #include "toolkit/orvitemrender.h"
 #include "toolkit/orvlistview.h"
@@ -95,10 +96,13 @@ QSize MoodListWidget::sizeHint() const
     const QMargins list = m_list->contentsMargins();
     const int layout = m_list->margin() < 0 ? m_list->spacing() : m_list->margin();
     width += list.left() + list.right() + 2 * qMax(0, layout);
+    width += margins.left() + margins.right();
+    // A long mood takes the room up to the safe area's edges before it is
+    // cut short.
     const QWidget *parent = parentWidget();
     if (parent && parent->width() > 0)
-        width = qMin(width, parent->width() * 3 / 4);
-    return QSize(width + margins.left() + margins.right(), height + margins.top() + margins.bottom());
+        width = qMin(width, safeAreaRect(parent->size()).width());
+    return QSize(width, height + margins.top() + margins.bottom());
 }
 
 void MoodListWidget::resizeEvent(QResizeEvent *event)

@@ -111,6 +111,29 @@ private Q_SLOTS:
         QVERIFY(list->visualRect(row).width() >= metrics.horizontalAdvance(longest) + ends);
     }
 
+    // A mood too long for the screen: the list takes the safe area's whole
+    // width, no more, before the name is cut short.
+    void tooLongAMoodTakesTheSafeAreaWidth_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<int>("safeWidth");
+        QTest::newRow("wide screen") << QSize(1280, 720) << 1152;
+        QTest::newRow("small screen") << QSize(720, 576) << 648;
+    }
+    void tooLongAMoodTakesTheSafeAreaWidth()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(int, safeWidth);
+        QWidget top;
+        top.resize(screen);
+        auto *moods = new Zu::MoodListWidget(&top);
+        QStandardItemModel model;
+        model.appendRow(new QStandardItem(QStringLiteral("Спокойное")));
+        model.appendRow(new QStandardItem(QStringLiteral("Неспешное и вдумчивое, для долгого зимнего вечера ").repeated(6)));
+        moods->setModel(&model);
+        QCOMPARE(moods->sizeHint().width(), safeWidth);
+    }
+
     void sizeHintGrowsWithTheMoods()
     {
         Zu::MoodListWidget moods;
