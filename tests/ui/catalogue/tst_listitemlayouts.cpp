@@ -153,6 +153,8 @@ private Q_SLOTS:
     void socialTextsEndShortOfTheBar();
     void sportEventNamesBreakBetweenWords_data();
     void sportEventNamesBreakBetweenWords();
+    void sportEventRowsReadAlike_data();
+    void sportEventRowsReadAlike();
     void programPanelDescriptionKeepsWordsWhole_data();
     void programPanelDescriptionKeepsWordsWhole();
     void textOnItsOwnBandKeepsItsColourOnFocus_data();
@@ -592,7 +594,6 @@ void tst_ListItemLayouts::sportEventNamesBreakBetweenWords()
             const auto *time = dynamic_cast<const OrvTextRenderItem *>(rows.render->item(QStringLiteral("time")));
             const auto *name = dynamic_cast<const OrvTextRenderItem *>(rows.render->item(QStringLiteral("name")));
             QVERIFY(time && name);
-            // Flowing, the name's item leads with the time and the time's own is empty.
             const QString whole = time->itemText(index, option) + QLatin1Char(' ') + name->itemText(index, option);
             PaintRecorder recorder(size);
             {
@@ -633,6 +634,65 @@ void tst_ListItemLayouts::sportEventNamesBreakBetweenWords()
                 // A line ends at the text's end, before a space, or in "…".
                 QVERIFY2(elided || at == whole.size() || whole.at(at).isSpace(), qPrintable(where));
             }
+        }
+    }
+}
+
+// The rows of one sports list read alike at any width, also where a name's
+// word is wider than the column beside the time: the time first on the
+// name's first line, the name's lines one under the other beside it.
+void tst_ListItemLayouts::sportEventRowsReadAlike_data()
+{
+    counterFitsItsBadge_data();
+}
+
+void tst_ListItemLayouts::sportEventRowsReadAlike()
+{
+    QFETCH(bool, highDefinition);
+    StyledRows styled(QStringLiteral("initSportEventRender"), highDefinition);
+    const QString failed = styled.build();
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    const ProgramRows &rows = styled.rows;
+    const Row sample = styled.layout.samples.first();
+    RowModel model({with(sample, 0, QStringLiteral("Бокс. Полуфиналы")),
+                    with(sample, 0, QStringLiteral("Гимнастика. Командное многоборье")),
+                    with(sample, 0, QStringLiteral("Художественная гимнастика. Финал")),
+                    with(sample, 0, QStringLiteral("Биатлон. Женщины. Преследование"))});
+    for (int width = highDefinition ? 360 : 240; width <= 680; width += 40) {
+        const QSize size = programRowSize(rows, styled.layout, model, width);
+        int timeLeft = -1;
+        int nameLeft = -1;
+        for (int r = 0; r < model.rowCount(); ++r) {
+            const QModelIndex index = model.index(r);
+            const OrvRenderOption option = programRowOption(rows, size, index);
+            rows.render->relayout(option);
+            PaintRecorder recorder(size);
+            {
+                QPainter painter(&recorder);
+                painter.setFont(option.font);
+                rows.render->paint(&painter, option, index);
+            }
+            const QList<PaintCommand> texts = recorder.commands(PaintCommand::Text);
+            QStringList placed;
+            for (const PaintCommand &command : texts)
+                placed << QStringLiteral("%1 at %2,%3").arg(command.text).arg(command.rect.left()).arg(command.rect.top());
+            const QString where = QStringLiteral("%1 px, row %2: %3").arg(size.width()).arg(r).arg(placed.join(QLatin1String(" | ")));
+            QVERIFY2(texts.size() >= 2, qPrintable(where));
+            // The time alone in its column.
+            QVERIFY2(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d$")).match(texts.first().text.trimmed()).hasMatch(),
+                     qPrintable(where));
+            const QRectF time = texts.first().rect;
+            const QRectF first = texts.at(1).rect;
+            QVERIFY2(first.left() >= time.right() && qAbs(first.center().y() - time.center().y()) < 2, qPrintable(where));
+            for (int i = 2; i < texts.size(); ++i)
+                QVERIFY2(qAbs(texts.at(i).rect.left() - first.left()) < 1 && texts.at(i).rect.top() > texts.at(i - 1).rect.top(),
+                         qPrintable(where));
+            // As in the rows before.
+            if (r == 0) {
+                timeLeft = qRound(time.left());
+                nameLeft = qRound(first.left());
+            }
+            QVERIFY2(qRound(time.left()) == timeLeft && qRound(first.left()) == nameLeft, qPrintable(where));
         }
     }
 }
