@@ -216,6 +216,19 @@ void relayoutRecordedProgramRender(OrvItemRender *render, const OrvRenderOption 
     CatalogueLayouts::endInTextRoom(render, option, {"date", "name", "file-size"});
     if (const OrvRenderItem *icon = programLayoutsItem(render, "icon"))
         programLayoutsSetRect(render, "lpvr-error", icon->rect());
+    // The disk's sign follows the recording's size on its line, clear of
+    // the error sign on the logo.
+    auto *size = dynamic_cast<OrvTextRenderItem *>(programLayoutsItem(render, "file-size"));
+    if (!size)
+        return;
+    const QSize sign = CatalogueLayouts::styleImage(CatalogueLayouts::stylePix("files/HDD_icon.png")).size();
+    const QRect line = size->boundingRect(option).translated(-option.rect.topLeft());
+    const QString shown = option.index.isValid() ? size->itemText(option.index, option) : QString();
+    const int text = shown.isEmpty() ? 0 : QFontMetrics(option.font).horizontalAdvance(shown) + propertyAsInt(render, "textLeftSpacing");
+    const int left = qMax(line.left(), qMin(line.left() + text, line.right() + 1 - sign.width()));
+    // Its picture's margin stays inside the row.
+    const int top = qMax(0, qMin(line.center().y() + 1 - sign.height() / 2, option.rect.height() - sign.height()));
+    programLayoutsSetRect(render, "hdd-icon", QRect(QPoint(left, top), sign));
 }
 
 void initRecordSeparatorRender(OrvItemRender *render)

@@ -8,6 +8,7 @@
 #include "paintrecorder.h"
 #include "programstyles.h"
 
+#include "toolkit/orvimagestorage.h"
 #include "toolkit/orvimagerenderitem.h"
 #include "toolkit/orvrenderitem.h"
 #include "toolkit/orvrenderlinearlayout.h"
@@ -155,6 +156,8 @@ private Q_SLOTS:
     void sportEventNamesBreakBetweenWords();
     void sportEventRowsReadAlike_data();
     void sportEventRowsReadAlike();
+    void recordingSignsStandApart_data();
+    void recordingSignsStandApart();
     void programPanelDescriptionKeepsWordsWhole_data();
     void programPanelDescriptionKeepsWordsWhole();
     void textOnItsOwnBandKeepsItsColourOnFocus_data();
@@ -695,6 +698,74 @@ void tst_ListItemLayouts::sportEventRowsReadAlike()
             QVERIFY2(qRound(time.left()) == timeLeft && qRound(first.left()) == nameLeft, qPrintable(where));
         }
     }
+}
+
+// A failed recording on the box's disk, with the program's styles: the
+// error sign on the logo and the disk's sign after the recording's size,
+// on its line, neither over the other, both inside the row.
+void tst_ListItemLayouts::recordingSignsStandApart_data()
+{
+    counterFitsItsBadge_data();
+}
+
+void tst_ListItemLayouts::recordingSignsStandApart()
+{
+    QFETCH(bool, highDefinition);
+    // The pictures of this screen size's bundle, not those of a row before.
+    OrvImageStorage::instance()->clearResourceCache();
+    StyledRows styled(QStringLiteral("initRecordedProgramRender"), highDefinition);
+    const QString failed = styled.build();
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    const ProgramRows &rows = styled.rows;
+    RowModel model(styled.layout.samples);
+    int row = -1;
+    for (int r = 0; r < model.rowCount(); ++r) {
+        if (model.index(r).data(57).toBool() && model.index(r).data(58).toBool())
+            row = r;
+    }
+    QVERIFY(row >= 0);
+    const QModelIndex index = model.index(row);
+    const QString size = index.data(78).toString();
+    QVERIFY(!size.isEmpty());
+    // The signs' pictures as the render gets them.
+    const auto picture = [](const char *name) {
+        const QImage *image = OrvImageStorage::instance()->getImage(QStringLiteral(":/style/pix/files/") + QLatin1String(name));
+        return image ? image->size() : QSize();
+    };
+    const QSize sign = picture("HDD_icon.png");
+    QVERIFY(!sign.isEmpty());
+    QCOMPARE(picture("Icon_program_record_bug.png"), sign);
+    const QSize rowSize = programRowSize(rows, styled.layout, model, styled.screen.width() / 2);
+    const OrvRenderOption option = programRowOption(rows, rowSize, index);
+    rows.render->relayout(option);
+    PaintRecorder recorder(rowSize);
+    {
+        QPainter painter(&recorder);
+        painter.setFont(option.font);
+        rows.render->paint(&painter, option, index);
+    }
+    // The logo's picture (a placeholder here) stands in the middle of its place.
+    const OrvRenderItem *logo = rows.render->item(QStringLiteral("icon"));
+    QVERIFY(logo);
+    QList<QRectF> signs;
+    QRectF text;
+    QStringList drawn;
+    for (const PaintCommand &command : recorder.commands()) {
+        drawn << QStringLiteral("%1 %2 %3").arg(int(command.kind)).arg(command.text, rectText(command.rect.toRect()));
+        const bool logoPicture = (command.rect.center() - QRectF(logo->rect()).center()).manhattanLength() < 2;
+        if (command.kind == PaintCommand::Picture && command.rect.size().toSize() == sign && !logoPicture)
+            signs << command.rect;
+        if (command.kind == PaintCommand::Text && command.text.trimmed() == size)
+            text = command.rect;
+    }
+    const QString where = drawn.join(QLatin1String(" | "));
+    QVERIFY2(signs.size() == 2, qPrintable(where));
+    QVERIFY2(!text.isNull(), qPrintable(where));
+    QVERIFY2(!signs.first().intersects(signs.last()), qPrintable(where));
+    const QRectF disk = signs.first().left() > signs.last().left() ? signs.first() : signs.last();
+    QVERIFY2(disk.left() >= text.right() && disk.top() < text.bottom() && disk.bottom() > text.top(), qPrintable(where));
+    for (const QRectF &shown : signs)
+        QVERIFY2(QRectF(QPointF(0, 0), rowSize).contains(shown), qPrintable(where));
 }
 
 // The programme panel beside a TV list (half the safe area, as the channel
