@@ -158,6 +158,8 @@ private Q_SLOTS:
     void sportEventRowsReadAlike();
     void recordingSignsStandApart_data();
     void recordingSignsStandApart();
+    void searchResultLinesKeepTheRowMargins_data();
+    void searchResultLinesKeepTheRowMargins();
     void programPanelDescriptionKeepsWordsWhole_data();
     void programPanelDescriptionKeepsWordsWhole();
     void textOnItsOwnBandKeepsItsColourOnFocus_data();
@@ -766,6 +768,37 @@ void tst_ListItemLayouts::recordingSignsStandApart()
     QVERIFY2(disk.left() >= text.right() && disk.top() < text.bottom() && disk.bottom() > text.top(), qPrintable(where));
     for (const QRectF &shown : signs)
         QVERIFY2(QRectF(QPointF(0, 0), rowSize).contains(shown), qPrintable(where));
+}
+
+// A search result's name and description, with the program's styles: the
+// lines keep the row's margins, the description off the bar's lower edge.
+void tst_ListItemLayouts::searchResultLinesKeepTheRowMargins_data()
+{
+    counterFitsItsBadge_data();
+}
+
+void tst_ListItemLayouts::searchResultLinesKeepTheRowMargins()
+{
+    QFETCH(bool, highDefinition);
+    StyledRows styled(QStringLiteral("initSearchResultRender"), highDefinition);
+    const QString failed = styled.build();
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    const ProgramRows &rows = styled.rows;
+    const OrvMargins margins = propertyAsMargins(rows.render, "margins");
+    QVERIFY(margins.bottom > 0);
+    RowModel model(styled.layout.samples);
+    const QSize size = programRowSize(rows, styled.layout, model, styled.screen.width() / 2);
+    for (int r = 0; r < model.rowCount(); ++r) {
+        const OrvRenderOption option = programRowOption(rows, size, model.index(r));
+        rows.render->relayout(option);
+        for (const char *name : {"name", "description"}) {
+            const OrvRenderItem *text = rows.render->item(QLatin1String(name));
+            QVERIFY(text);
+            const QRect box = text->boundingRect(option).translated(-option.rect.topLeft());
+            QVERIFY2(box.top() >= margins.top && box.bottom() <= size.height() - 1 - margins.bottom,
+                     qPrintable(QStringLiteral("row %1, %2 at %3 in %4 px").arg(r).arg(QLatin1String(name), rectText(box)).arg(size.height())));
+        }
+    }
 }
 
 // The programme panel beside a TV list (half the safe area, as the channel
