@@ -160,6 +160,8 @@ private Q_SLOTS:
     void recordingSignsStandApart();
     void searchResultLinesKeepTheRowMargins_data();
     void searchResultLinesKeepTheRowMargins();
+    void queuedTitleWrapsAsABoughtOne_data();
+    void queuedTitleWrapsAsABoughtOne();
     void programPanelDescriptionKeepsWordsWhole_data();
     void programPanelDescriptionKeepsWordsWhole();
     void textOnItsOwnBandKeepsItsColourOnFocus_data();
@@ -799,6 +801,49 @@ void tst_ListItemLayouts::searchResultLinesKeepTheRowMargins()
                      qPrintable(QStringLiteral("row %1, %2 at %3 in %4 px").arg(r).arg(QLatin1String(name), rectText(box)).arg(size.height())));
         }
     }
+}
+
+// A film queued to watch, with the program's styles: a long title wraps
+// onto the line under it, as a bought film's does, before ending in "…".
+void tst_ListItemLayouts::queuedTitleWrapsAsABoughtOne_data()
+{
+    counterFitsItsBadge_data();
+}
+
+void tst_ListItemLayouts::queuedTitleWrapsAsABoughtOne()
+{
+    QFETCH(bool, highDefinition);
+    const QString title = QStringLiteral("The Lord of the Rings: The Return of the King (Extended Edition)");
+    QList<int> titleLines;
+    for (const char *id : {"initPurchasedRender", "initWatchQueueRender"}) {
+        StyledRows styled(QLatin1String(id), highDefinition);
+        const QString failed = styled.build();
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
+        const ProgramRows &rows = styled.rows;
+        RowModel model({with(styled.layout.samples.first(), 0, title)});
+        const QSize size = programRowSize(rows, styled.layout, model, styled.screen.width() / 2);
+        const QModelIndex index = model.index(0);
+        const OrvRenderOption option = programRowOption(rows, size, index);
+        rows.render->relayout(option);
+        PaintRecorder recorder(size);
+        {
+            QPainter painter(&recorder);
+            painter.setFont(option.font);
+            rows.render->paint(&painter, option, index);
+        }
+        QStringList lines;
+        for (const PaintCommand &command : recorder.commands(PaintCommand::Text)) {
+            QString line = command.text.trimmed();
+            if (line.endsWith(QChar(0x2026)))
+                line.chop(1);
+            if (!line.isEmpty() && title.contains(line))
+                lines << command.text;
+        }
+        QVERIFY2(!lines.isEmpty(), id);
+        titleLines << int(lines.size());
+    }
+    QCOMPARE(titleLines.last(), titleLines.first());
+    QCOMPARE(titleLines.first(), 2);
 }
 
 // The programme panel beside a TV list (half the safe area, as the channel
