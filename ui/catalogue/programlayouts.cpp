@@ -512,13 +512,27 @@ void relayoutProgramInfoPanelRender(OrvItemRender *render, const OrvRenderOption
                       stacked ? QStringLiteral("program-icons") : QStringLiteral("program-cover"), render, option,
                       "spacingBlocks");
     const int previousTop = programLayoutsBottom(render, "archive-header", option) - option.rect.top() + spacing;
-    const int nameLines = propertyAsInt(render, "prevProgramLineCount");
+    // Under the cover the column is narrow: the time takes a line of its
+    // own, and the style may give the name one more for it.
+    const int stackedLines = propertyAsInt(render, "stackedPrevProgramLineCount");
+    int nameLines = stacked && stackedLines > 0 ? stackedLines : propertyAsInt(render, "prevProgramLineCount");
     QSize previousSize = posterSize;
     // Stacked, the archive's cover shrinks to the room left above its
-    // programme's name rather than running past the panel's foot.
+    // programme's name (the lines it takes) rather than running past the
+    // panel's foot.
     int room = foot - previousTop;
     if (auto *name = dynamic_cast<OrvTextRenderItem *>(programLayoutsItem(render, "previous-program"));
         name && stacked && nameLines > 0) {
+        QFont font = option.font;
+        if (name->fontSize() > 0)
+            font.setPointSize(name->fontSize());
+        const QFontMetrics metrics(font);
+        const QString text = option.index.isValid() ? name->itemText(option.index, option) : QString();
+        if (!text.isEmpty()) {
+            const int needed =
+                metrics.boundingRect(QRect(0, 0, qMax(1, option.rect.width()), 1 << 16), Qt::TextWordWrap, text).height();
+            nameLines = qBound(1, (needed + metrics.lineSpacing() - 1) / qMax(1, metrics.lineSpacing()), nameLines);
+        }
         name->setLineCount(nameLines);
         room -= spacing + name->boundingRect(option).height();
     }

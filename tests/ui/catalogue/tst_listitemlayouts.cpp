@@ -162,6 +162,8 @@ private Q_SLOTS:
     void searchResultLinesKeepTheRowMargins();
     void queuedTitleWrapsAsABoughtOne_data();
     void queuedTitleWrapsAsABoughtOne();
+    void archivedNameTakesTheLinesUnderANarrowCover_data();
+    void archivedNameTakesTheLinesUnderANarrowCover();
     void programPanelDescriptionKeepsWordsWhole_data();
     void programPanelDescriptionKeepsWordsWhole();
     void textOnItsOwnBandKeepsItsColourOnFocus_data();
@@ -844,6 +846,69 @@ void tst_ListItemLayouts::queuedTitleWrapsAsABoughtOne()
     }
     QCOMPARE(titleLines.last(), titleLines.first());
     QCOMPARE(titleLines.first(), 2);
+}
+
+// The programme panel as narrow as the sports screens give it on the small
+// screen, with the program's styles: the archived programme's time stands
+// on its own line under the cover, and a long name still takes two more
+// before it ends in "…"; a short one leaves the cover its whole size.
+void tst_ListItemLayouts::archivedNameTakesTheLinesUnderANarrowCover_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("shownLines");
+    QTest::newRow("long name") << QStringLiteral("Плавание. Женщины. 200 м вольным стилем, финал") << 3;
+    QTest::newRow("short name") << QStringLiteral("Бокс") << 1;
+}
+
+void tst_ListItemLayouts::archivedNameTakesTheLinesUnderANarrowCover()
+{
+    QFETCH(QString, name);
+    QFETCH(int, shownLines);
+    StyledRows styled(QStringLiteral("initProgramInfoPanelRender"), false);
+    const QString failed = styled.build();
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    const ProgramRows &rows = styled.rows;
+    // As on the sports screens: the running programme's text is its name in the list.
+    RowModel model({with(with(styled.layout.samples.first(), 40, name), 37, QString())});
+    QVERIFY(model.index(0).data(44).toBool());
+    const QSize size(160, 480);
+    const OrvRenderOption option = programRowOption(rows, size, model.index(0));
+    rows.render->setSize(size);
+    rows.render->relayout(option);
+    const OrvRenderItem *cover = rows.render->item(QStringLiteral("program-cover"));
+    const OrvRenderItem *previousCover = rows.render->item(QStringLiteral("previous-program-cover"));
+    QVERIFY(cover && previousCover);
+    QCOMPARE(previousCover->rect().size(), cover->rect().size());
+    PaintRecorder recorder(size);
+    {
+        QPainter painter(&recorder);
+        painter.setFont(option.font);
+        rows.render->paint(&painter, option, model.index(0));
+    }
+    // The archive's lines: after its header, before the archived description.
+    const QString description = model.index(0).data(91).toString();
+    QStringList drawn;
+    QStringList lines;
+    bool archive = false;
+    for (const PaintCommand &command : recorder.commands(PaintCommand::Text)) {
+        drawn << command.text;
+        const QString line = command.text.trimmed();
+        QString words = line;
+        if (words.endsWith(QChar(0x2026)))
+            words.chop(1);
+        if (archive && !description.contains(words.trimmed()))
+            lines << line;
+        archive = archive || line == QStringLiteral("АРХИВ ЭФИРА");
+    }
+    const QString where = drawn.join(QLatin1String(" | "));
+    QVERIFY2(lines.size() == shownLines, qPrintable(where));
+    // The time first, the name's words after it, the last line ending in
+    // "…" only where the name runs on.
+    QVERIFY2(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d")).match(lines.first()).hasMatch(), qPrintable(where));
+    QString shown = lines.join(QLatin1Char(' ')).mid(5).simplified();
+    if (shown.endsWith(QChar(0x2026)))
+        shown.chop(1);
+    QVERIFY2(name.startsWith(shown.trimmed()), qPrintable(where));
 }
 
 // The programme panel beside a TV list (half the safe area, as the channel
