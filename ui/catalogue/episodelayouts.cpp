@@ -428,8 +428,10 @@ void relayoutSearchResultRender(OrvItemRender *render, const OrvRenderOption &op
     }
     if (OrvRenderItem *column = render->item(QStringLiteral("decorator")))
         column->setRect(QRect(QPoint(0, 0), QPoint(columnRight, height - 1)));
+    // The texts keep the row's margins: the description's line stays off
+    // the focus bar's lower edge.
     const QRect text(QPoint(columnRight + propertyAsInt(render, "spacing"), margins.top),
-                     QPoint(width - 1 - margins.right, height - 1));
+                     QPoint(width - 1 - margins.right, height - 1 - margins.bottom));
     const auto lineSpacing = [&option](const OrvTextRenderItem *item) {
         QFont font = option.font;
         if (item->fontSize() > 0)

@@ -569,8 +569,13 @@ void relayoutWatchQueueRender(OrvItemRender *render, const OrvRenderOption &opti
     movieLayoutSetRect(render, "lock", cover);
     movieLayoutSetSize(render, "al", cover.size());
     const int lineSpacing = QFontMetrics(option.font).lineSpacing();
+    // As a purchase's: a long title may wrap onto the line left empty under
+    // a short one.
+    const int nameLines = qBound(1, render->property("nameLineCount").toInt(), 2);
+    movieLayoutSetNameLines(render, nameLines);
     Renders::moveItem(QStringLiteral("name"), Renders::After, QStringLiteral("image"), render, option, "hSpacing");
-    Renders::moveItem(QStringLiteral("date-or-est"), Renders::Below, QStringLiteral("name"), render, option, lineSpacing);
+    Renders::moveItem(QStringLiteral("date-or-est"), Renders::Below, QStringLiteral("name"), render, option,
+                      nameLines > 1 ? 0 : lineSpacing);
 }
 
 void initPurchaseOptionRender(OrvItemRender *render)

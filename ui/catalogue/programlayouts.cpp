@@ -216,6 +216,19 @@ void relayoutRecordedProgramRender(OrvItemRender *render, const OrvRenderOption 
     CatalogueLayouts::endInTextRoom(render, option, {"date", "name", "file-size"});
     if (const OrvRenderItem *icon = programLayoutsItem(render, "icon"))
         programLayoutsSetRect(render, "lpvr-error", icon->rect());
+    // The disk's sign follows the recording's size on its line, clear of
+    // the error sign on the logo.
+    auto *size = dynamic_cast<OrvTextRenderItem *>(programLayoutsItem(render, "file-size"));
+    if (!size)
+        return;
+    const QSize sign = CatalogueLayouts::styleImage(CatalogueLayouts::stylePix("files/HDD_icon.png")).size();
+    const QRect line = size->boundingRect(option).translated(-option.rect.topLeft());
+    const QString shown = option.index.isValid() ? size->itemText(option.index, option) : QString();
+    const int text = shown.isEmpty() ? 0 : QFontMetrics(option.font).horizontalAdvance(shown) + propertyAsInt(render, "textLeftSpacing");
+    const int left = qMax(line.left(), qMin(line.left() + text, line.right() + 1 - sign.width()));
+    // Its picture's margin stays inside the row.
+    const int top = qMax(0, qMin(line.center().y() + 1 - sign.height() / 2, option.rect.height() - sign.height()));
+    programLayoutsSetRect(render, "hdd-icon", QRect(QPoint(left, top), sign));
 }
 
 void initRecordSeparatorRender(OrvItemRender *render)
@@ -499,13 +512,27 @@ void relayoutProgramInfoPanelRender(OrvItemRender *render, const OrvRenderOption
                       stacked ? QStringLiteral("program-icons") : QStringLiteral("program-cover"), render, option,
                       "spacingBlocks");
     const int previousTop = programLayoutsBottom(render, "archive-header", option) - option.rect.top() + spacing;
-    const int nameLines = propertyAsInt(render, "prevProgramLineCount");
+    // Under the cover the column is narrow: the time takes a line of its
+    // own, and the style may give the name one more for it.
+    const int stackedLines = propertyAsInt(render, "stackedPrevProgramLineCount");
+    int nameLines = stacked && stackedLines > 0 ? stackedLines : propertyAsInt(render, "prevProgramLineCount");
     QSize previousSize = posterSize;
     // Stacked, the archive's cover shrinks to the room left above its
-    // programme's name rather than running past the panel's foot.
+    // programme's name (the lines it takes) rather than running past the
+    // panel's foot.
     int room = foot - previousTop;
     if (auto *name = dynamic_cast<OrvTextRenderItem *>(programLayoutsItem(render, "previous-program"));
         name && stacked && nameLines > 0) {
+        QFont font = option.font;
+        if (name->fontSize() > 0)
+            font.setPointSize(name->fontSize());
+        const QFontMetrics metrics(font);
+        const QString text = option.index.isValid() ? name->itemText(option.index, option) : QString();
+        if (!text.isEmpty()) {
+            const int needed =
+                metrics.boundingRect(QRect(0, 0, qMax(1, option.rect.width()), 1 << 16), Qt::TextWordWrap, text).height();
+            nameLines = qBound(1, (needed + metrics.lineSpacing() - 1) / qMax(1, metrics.lineSpacing()), nameLines);
+        }
         name->setLineCount(nameLines);
         room -= spacing + name->boundingRect(option).height();
     }

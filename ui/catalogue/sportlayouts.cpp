@@ -60,40 +60,6 @@ QPair<int, int> sportLayoutsBarkerWidths(int first, int second, int room)
     return {room - half, half};
 }
 
-// A sports event's time or name on a narrow row. Where the name's column
-// beside the time would be too narrow for its words, the row flows: the
-// time leads the name's first line and the time's own item shows nothing.
-class SportEventText : public OrvTextRenderItem
-{
-public:
-    using OrvTextRenderItem::OrvTextRenderItem;
-
-    // The name's: the time item it leads with when flowing.
-    const SportEventText *time = nullptr;
-    bool flowing = false;
-    // Between the time and the name when flowing.
-    QString gap = QStringLiteral("  ");
-    // The lines the style gives the name.
-    int mostLines = 1;
-
-    QString ownText(const QModelIndex &index, const OrvRenderOption &option) const
-    {
-        return OrvTextRenderItem::itemText(index, option);
-    }
-    QString itemText(const QModelIndex &index, const OrvRenderOption &option) const override
-    {
-        if (!time)
-            return flowing ? QString() : ownText(index, option);
-        const QString name = ownText(index, option);
-        if (!flowing)
-            return name;
-        const QString shown = time->ownText(index, option);
-        if (shown.isEmpty() || name.isEmpty())
-            return shown + name;
-        return shown + gap + name;
-    }
-};
-
 // A medal scaled to the square its column gives it.
 void sportLayoutsAddMedal(OrvItemRender *render, const char *name, const char *picture)
 {
@@ -133,23 +99,21 @@ void initSportEventRender(OrvItemRender *render)
     const int lineCount = propertyAsInt(render, "textLineCount");
     if (lineCount > 1) {
         // Where the style gives the row more lines (a narrow column), the
-        // time keeps a column of its own and the name wraps beside it onto
-        // the lines before it ends in an ellipsis; where that column would
-        // be too narrow for the name's words, the time leads the name's
-        // first line. The time never stands alone on a line.
-        auto *time = new SportEventText(33, Qt::AlignLeft | Qt::AlignTop, QPalette::WindowText);
+        // time keeps a column of its own on the name's first line and the
+        // name wraps under itself beside it onto the lines before it ends in
+        // an ellipsis: every row of the list reads alike.
+        auto *time = new OrvTextRenderItem(33, Qt::AlignLeft | Qt::AlignTop, QPalette::WindowText);
         time->setLineCount(1);
         time->setDateTimeFormat(QStringLiteral("hh:mm"));
         time->setUseAppearanceRoles(true);
         render->addItem(kSportLayoutsTime, time);
-        auto *name = new SportEventText(Qt::DisplayRole, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                                        QPalette::WindowText);
-        name->time = time;
-        name->mostLines = lineCount;
+        auto *name = new OrvTextRenderItem(Qt::DisplayRole, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                                           QPalette::WindowText);
         name->setLineCount(lineCount);
         name->setTextElidingEnabled(true);
         name->setUseAppearanceRoles(true);
         render->addItem(kSportLayoutsName, name);
+        // The lines the name takes follow its text.
         render->setRelayoutBeforePaint(true);
     } else {
         OrvTextRenderItem *timeName = createTimeNameItem();
@@ -182,40 +146,27 @@ void relayoutSportEventRender(OrvItemRender *render, const OrvRenderOption &opti
             item->moveTopLeft(margin, top);
     }
     const QRect room = CatalogueLayouts::textRoom(render, option);
-    auto *time = dynamic_cast<SportEventText *>(render->item(kSportLayoutsTime));
-    auto *name = dynamic_cast<SportEventText *>(render->item(kSportLayoutsName));
+    auto *time = dynamic_cast<OrvTextRenderItem *>(render->item(kSportLayoutsTime));
+    auto *name = dynamic_cast<OrvTextRenderItem *>(render->item(kSportLayoutsName));
     const OrvRenderItem *icon = render->item(QStringLiteral("icon"));
     if (time && name && icon) {
         // The time's column holds any time of day; the name's lines start
         // beside it and sit in the middle of the logo, the time on the
-        // name's first line. A column narrower than one of the name's
-        // words would break it: the row flows then.
+        // name's first line.
         const QFontMetrics metrics(option.font);
-        const QString shown = time->ownText(option.index, option);
+        const QString shown = time->itemText(option.index, option);
         const int timeWidth = qMax(metrics.horizontalAdvance(QStringLiteral("00:00")), metrics.horizontalAdvance(shown));
         const int spacing = propertyAsInt(render, "nameSpacing");
         const QRect logo = icon->rect();
         const int timeLeft = logo.right() + 1 + spacing;
-        int longestWord = 0;
-        const QStringList words = name->ownText(option.index, option).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        for (const QString &word : words)
-            longestWord = qMax(longestWord, metrics.horizontalAdvance(word));
-        const bool flowing = room.right() + 1 - (timeLeft + timeWidth + spacing) < longestWord;
-        time->flowing = flowing;
-        name->flowing = flowing;
-        // Flowing, the name's first word stays on the time's line: the gap
-        // narrows to one space where two would (nearly) push the word under
-        // it; the line breaker rounds the widths its own way.
-        const QString first = words.isEmpty() ? QString() : words.first();
-        const int spare = room.right() + 1 - timeLeft - metrics.horizontalAdvance(shown + QStringLiteral("  ") + first);
-        name->gap = spare < metrics.averageCharWidth() / 2 ? QStringLiteral(" ") : QStringLiteral("  ");
-        const int nameLeft = flowing ? timeLeft : timeLeft + timeWidth + spacing;
+        const int nameLeft = timeLeft + timeWidth + spacing;
         const int nameWidth = qMax(0, room.right() + 1 - nameLeft);
         const int lineHeight = metrics.lineSpacing();
         // The lines the name takes (one at least), as many as it has.
         const QString text = name->itemText(option.index, option);
         const int needed = metrics.boundingRect(QRect(0, 0, nameWidth, 1 << 16), name->textFlags(), text).height();
-        name->setLineCount(qBound(1, (needed + lineHeight - 1) / lineHeight, qMax(1, name->mostLines)));
+        const int mostLines = qMax(1, propertyAsInt(render, "textLineCount"));
+        name->setLineCount(qBound(1, (needed + lineHeight - 1) / lineHeight, mostLines));
         const int nameHeight = lineHeight * name->lineCount();
         const int nameTop = logo.top() + qMax(0, (logo.height() - nameHeight) / 2);
         name->setRect(QRect(nameLeft, nameTop, nameWidth, nameHeight));

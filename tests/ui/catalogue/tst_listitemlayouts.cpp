@@ -8,6 +8,7 @@
 #include "paintrecorder.h"
 #include "programstyles.h"
 
+#include "toolkit/orvimagestorage.h"
 #include "toolkit/orvimagerenderitem.h"
 #include "toolkit/orvrenderitem.h"
 #include "toolkit/orvrenderlinearlayout.h"
@@ -153,6 +154,16 @@ private Q_SLOTS:
     void socialTextsEndShortOfTheBar();
     void sportEventNamesBreakBetweenWords_data();
     void sportEventNamesBreakBetweenWords();
+    void sportEventRowsReadAlike_data();
+    void sportEventRowsReadAlike();
+    void recordingSignsStandApart_data();
+    void recordingSignsStandApart();
+    void searchResultLinesKeepTheRowMargins_data();
+    void searchResultLinesKeepTheRowMargins();
+    void queuedTitleWrapsAsABoughtOne_data();
+    void queuedTitleWrapsAsABoughtOne();
+    void archivedNameTakesTheLinesUnderANarrowCover_data();
+    void archivedNameTakesTheLinesUnderANarrowCover();
     void programPanelDescriptionKeepsWordsWhole_data();
     void programPanelDescriptionKeepsWordsWhole();
     void textOnItsOwnBandKeepsItsColourOnFocus_data();
@@ -592,7 +603,6 @@ void tst_ListItemLayouts::sportEventNamesBreakBetweenWords()
             const auto *time = dynamic_cast<const OrvTextRenderItem *>(rows.render->item(QStringLiteral("time")));
             const auto *name = dynamic_cast<const OrvTextRenderItem *>(rows.render->item(QStringLiteral("name")));
             QVERIFY(time && name);
-            // Flowing, the name's item leads with the time and the time's own is empty.
             const QString whole = time->itemText(index, option) + QLatin1Char(' ') + name->itemText(index, option);
             PaintRecorder recorder(size);
             {
@@ -635,6 +645,270 @@ void tst_ListItemLayouts::sportEventNamesBreakBetweenWords()
             }
         }
     }
+}
+
+// The rows of one sports list read alike at any width, also where a name's
+// word is wider than the column beside the time: the time first on the
+// name's first line, the name's lines one under the other beside it.
+void tst_ListItemLayouts::sportEventRowsReadAlike_data()
+{
+    counterFitsItsBadge_data();
+}
+
+void tst_ListItemLayouts::sportEventRowsReadAlike()
+{
+    QFETCH(bool, highDefinition);
+    StyledRows styled(QStringLiteral("initSportEventRender"), highDefinition);
+    const QString failed = styled.build();
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    const ProgramRows &rows = styled.rows;
+    const Row sample = styled.layout.samples.first();
+    RowModel model({with(sample, 0, QStringLiteral("Бокс. Полуфиналы")),
+                    with(sample, 0, QStringLiteral("Гимнастика. Командное многоборье")),
+                    with(sample, 0, QStringLiteral("Художественная гимнастика. Финал")),
+                    with(sample, 0, QStringLiteral("Биатлон. Женщины. Преследование"))});
+    for (int width = highDefinition ? 360 : 240; width <= 680; width += 40) {
+        const QSize size = programRowSize(rows, styled.layout, model, width);
+        int timeLeft = -1;
+        int nameLeft = -1;
+        for (int r = 0; r < model.rowCount(); ++r) {
+            const QModelIndex index = model.index(r);
+            const OrvRenderOption option = programRowOption(rows, size, index);
+            rows.render->relayout(option);
+            PaintRecorder recorder(size);
+            {
+                QPainter painter(&recorder);
+                painter.setFont(option.font);
+                rows.render->paint(&painter, option, index);
+            }
+            const QList<PaintCommand> texts = recorder.commands(PaintCommand::Text);
+            QStringList placed;
+            for (const PaintCommand &command : texts)
+                placed << QStringLiteral("%1 at %2,%3").arg(command.text).arg(command.rect.left()).arg(command.rect.top());
+            const QString where = QStringLiteral("%1 px, row %2: %3").arg(size.width()).arg(r).arg(placed.join(QLatin1String(" | ")));
+            QVERIFY2(texts.size() >= 2, qPrintable(where));
+            // The time alone in its column.
+            QVERIFY2(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d$")).match(texts.first().text.trimmed()).hasMatch(),
+                     qPrintable(where));
+            const QRectF time = texts.first().rect;
+            const QRectF first = texts.at(1).rect;
+            QVERIFY2(first.left() >= time.right() && qAbs(first.center().y() - time.center().y()) < 2, qPrintable(where));
+            for (int i = 2; i < texts.size(); ++i)
+                QVERIFY2(qAbs(texts.at(i).rect.left() - first.left()) < 1 && texts.at(i).rect.top() > texts.at(i - 1).rect.top(),
+                         qPrintable(where));
+            // As in the rows before.
+            if (r == 0) {
+                timeLeft = qRound(time.left());
+                nameLeft = qRound(first.left());
+            }
+            QVERIFY2(qRound(time.left()) == timeLeft && qRound(first.left()) == nameLeft, qPrintable(where));
+        }
+    }
+}
+
+// A failed recording on the box's disk, with the program's styles: the
+// error sign on the logo and the disk's sign after the recording's size,
+// on its line, neither over the other, both inside the row.
+void tst_ListItemLayouts::recordingSignsStandApart_data()
+{
+    counterFitsItsBadge_data();
+}
+
+void tst_ListItemLayouts::recordingSignsStandApart()
+{
+    QFETCH(bool, highDefinition);
+    // The pictures of this screen size's bundle, not those of a row before.
+    OrvImageStorage::instance()->clearResourceCache();
+    StyledRows styled(QStringLiteral("initRecordedProgramRender"), highDefinition);
+    const QString failed = styled.build();
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    const ProgramRows &rows = styled.rows;
+    RowModel model(styled.layout.samples);
+    int row = -1;
+    for (int r = 0; r < model.rowCount(); ++r) {
+        if (model.index(r).data(57).toBool() && model.index(r).data(58).toBool())
+            row = r;
+    }
+    QVERIFY(row >= 0);
+    const QModelIndex index = model.index(row);
+    const QString size = index.data(78).toString();
+    QVERIFY(!size.isEmpty());
+    // The signs' pictures as the render gets them.
+    const auto picture = [](const char *name) {
+        const QImage *image = OrvImageStorage::instance()->getImage(QStringLiteral(":/style/pix/files/") + QLatin1String(name));
+        return image ? image->size() : QSize();
+    };
+    const QSize sign = picture("HDD_icon.png");
+    QVERIFY(!sign.isEmpty());
+    QCOMPARE(picture("Icon_program_record_bug.png"), sign);
+    const QSize rowSize = programRowSize(rows, styled.layout, model, styled.screen.width() / 2);
+    const OrvRenderOption option = programRowOption(rows, rowSize, index);
+    rows.render->relayout(option);
+    PaintRecorder recorder(rowSize);
+    {
+        QPainter painter(&recorder);
+        painter.setFont(option.font);
+        rows.render->paint(&painter, option, index);
+    }
+    // The logo's picture (a placeholder here) stands in the middle of its place.
+    const OrvRenderItem *logo = rows.render->item(QStringLiteral("icon"));
+    QVERIFY(logo);
+    QList<QRectF> signs;
+    QRectF text;
+    QStringList drawn;
+    for (const PaintCommand &command : recorder.commands()) {
+        drawn << QStringLiteral("%1 %2 %3").arg(int(command.kind)).arg(command.text, rectText(command.rect.toRect()));
+        const bool logoPicture = (command.rect.center() - QRectF(logo->rect()).center()).manhattanLength() < 2;
+        if (command.kind == PaintCommand::Picture && command.rect.size().toSize() == sign && !logoPicture)
+            signs << command.rect;
+        if (command.kind == PaintCommand::Text && command.text.trimmed() == size)
+            text = command.rect;
+    }
+    const QString where = drawn.join(QLatin1String(" | "));
+    QVERIFY2(signs.size() == 2, qPrintable(where));
+    QVERIFY2(!text.isNull(), qPrintable(where));
+    QVERIFY2(!signs.first().intersects(signs.last()), qPrintable(where));
+    const QRectF disk = signs.first().left() > signs.last().left() ? signs.first() : signs.last();
+    QVERIFY2(disk.left() >= text.right() && disk.top() < text.bottom() && disk.bottom() > text.top(), qPrintable(where));
+    for (const QRectF &shown : signs)
+        QVERIFY2(QRectF(QPointF(0, 0), rowSize).contains(shown), qPrintable(where));
+}
+
+// A search result's name and description, with the program's styles: the
+// lines keep the row's margins, the description off the bar's lower edge.
+void tst_ListItemLayouts::searchResultLinesKeepTheRowMargins_data()
+{
+    counterFitsItsBadge_data();
+}
+
+void tst_ListItemLayouts::searchResultLinesKeepTheRowMargins()
+{
+    QFETCH(bool, highDefinition);
+    StyledRows styled(QStringLiteral("initSearchResultRender"), highDefinition);
+    const QString failed = styled.build();
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    const ProgramRows &rows = styled.rows;
+    const OrvMargins margins = propertyAsMargins(rows.render, "margins");
+    QVERIFY(margins.bottom > 0);
+    RowModel model(styled.layout.samples);
+    const QSize size = programRowSize(rows, styled.layout, model, styled.screen.width() / 2);
+    for (int r = 0; r < model.rowCount(); ++r) {
+        const OrvRenderOption option = programRowOption(rows, size, model.index(r));
+        rows.render->relayout(option);
+        for (const char *name : {"name", "description"}) {
+            const OrvRenderItem *text = rows.render->item(QLatin1String(name));
+            QVERIFY(text);
+            const QRect box = text->boundingRect(option).translated(-option.rect.topLeft());
+            QVERIFY2(box.top() >= margins.top && box.bottom() <= size.height() - 1 - margins.bottom,
+                     qPrintable(QStringLiteral("row %1, %2 at %3 in %4 px").arg(r).arg(QLatin1String(name), rectText(box)).arg(size.height())));
+        }
+    }
+}
+
+// A film queued to watch, with the program's styles: a long title wraps
+// onto the line under it, as a bought film's does, before ending in "…".
+void tst_ListItemLayouts::queuedTitleWrapsAsABoughtOne_data()
+{
+    counterFitsItsBadge_data();
+}
+
+void tst_ListItemLayouts::queuedTitleWrapsAsABoughtOne()
+{
+    QFETCH(bool, highDefinition);
+    const QString title = QStringLiteral("The Lord of the Rings: The Return of the King (Extended Edition)");
+    QList<int> titleLines;
+    for (const char *id : {"initPurchasedRender", "initWatchQueueRender"}) {
+        StyledRows styled(QLatin1String(id), highDefinition);
+        const QString failed = styled.build();
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
+        const ProgramRows &rows = styled.rows;
+        RowModel model({with(styled.layout.samples.first(), 0, title)});
+        const QSize size = programRowSize(rows, styled.layout, model, styled.screen.width() / 2);
+        const QModelIndex index = model.index(0);
+        const OrvRenderOption option = programRowOption(rows, size, index);
+        rows.render->relayout(option);
+        PaintRecorder recorder(size);
+        {
+            QPainter painter(&recorder);
+            painter.setFont(option.font);
+            rows.render->paint(&painter, option, index);
+        }
+        QStringList lines;
+        for (const PaintCommand &command : recorder.commands(PaintCommand::Text)) {
+            QString line = command.text.trimmed();
+            if (line.endsWith(QChar(0x2026)))
+                line.chop(1);
+            if (!line.isEmpty() && title.contains(line))
+                lines << command.text;
+        }
+        QVERIFY2(!lines.isEmpty(), id);
+        titleLines << int(lines.size());
+    }
+    QCOMPARE(titleLines.last(), titleLines.first());
+    QCOMPARE(titleLines.first(), 2);
+}
+
+// The programme panel as narrow as the sports screens give it on the small
+// screen, with the program's styles: the archived programme's time stands
+// on its own line under the cover, and a long name still takes two more
+// before it ends in "…"; a short one leaves the cover its whole size.
+void tst_ListItemLayouts::archivedNameTakesTheLinesUnderANarrowCover_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("shownLines");
+    QTest::newRow("long name") << QStringLiteral("Плавание. Женщины. 200 м вольным стилем, финал") << 3;
+    QTest::newRow("short name") << QStringLiteral("Бокс") << 1;
+}
+
+void tst_ListItemLayouts::archivedNameTakesTheLinesUnderANarrowCover()
+{
+    QFETCH(QString, name);
+    QFETCH(int, shownLines);
+    StyledRows styled(QStringLiteral("initProgramInfoPanelRender"), false);
+    const QString failed = styled.build();
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    const ProgramRows &rows = styled.rows;
+    // As on the sports screens: the running programme's text is its name in the list.
+    RowModel model({with(with(styled.layout.samples.first(), 40, name), 37, QString())});
+    QVERIFY(model.index(0).data(44).toBool());
+    const QSize size(160, 480);
+    const OrvRenderOption option = programRowOption(rows, size, model.index(0));
+    rows.render->setSize(size);
+    rows.render->relayout(option);
+    const OrvRenderItem *cover = rows.render->item(QStringLiteral("program-cover"));
+    const OrvRenderItem *previousCover = rows.render->item(QStringLiteral("previous-program-cover"));
+    QVERIFY(cover && previousCover);
+    QCOMPARE(previousCover->rect().size(), cover->rect().size());
+    PaintRecorder recorder(size);
+    {
+        QPainter painter(&recorder);
+        painter.setFont(option.font);
+        rows.render->paint(&painter, option, model.index(0));
+    }
+    // The archive's lines: after its header, before the archived description.
+    const QString description = model.index(0).data(91).toString();
+    QStringList drawn;
+    QStringList lines;
+    bool archive = false;
+    for (const PaintCommand &command : recorder.commands(PaintCommand::Text)) {
+        drawn << command.text;
+        const QString line = command.text.trimmed();
+        QString words = line;
+        if (words.endsWith(QChar(0x2026)))
+            words.chop(1);
+        if (archive && !description.contains(words.trimmed()))
+            lines << line;
+        archive = archive || line == QStringLiteral("АРХИВ ЭФИРА");
+    }
+    const QString where = drawn.join(QLatin1String(" | "));
+    QVERIFY2(lines.size() == shownLines, qPrintable(where));
+    // The time first, the name's words after it, the last line ending in
+    // "…" only where the name runs on.
+    QVERIFY2(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d")).match(lines.first()).hasMatch(), qPrintable(where));
+    QString shown = lines.join(QLatin1Char(' ')).mid(5).simplified();
+    if (shown.endsWith(QChar(0x2026)))
+        shown.chop(1);
+    QVERIFY2(name.startsWith(shown.trimmed()), qPrintable(where));
 }
 
 // The programme panel beside a TV list (half the safe area, as the channel

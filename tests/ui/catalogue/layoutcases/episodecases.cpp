@@ -244,9 +244,9 @@ void episodeLayoutCases(Catalogue &catalogue)
                             QSize(),
                             {at(QStringLiteral("decorator"), QStringLiteral("decorator"), QRect(0, 0, 139, 84)),
                              at(QStringLiteral("image"), kEpisodeImage, QRect(10, 8, 120, 68)),
-                             at(QStringLiteral("name"), (76 - L) / L > 1 ? kEpisodeText : kEpisodeLine,
-                                QRect(QPoint(150, 8), QPoint(589, 83 - L))),
-                             at(QStringLiteral("description"), kEpisodeLine, QRect(QPoint(150, 84 - L), QPoint(589, 83)))}};
+                             at(QStringLiteral("name"), (68 - L) / L > 1 ? kEpisodeText : kEpisodeLine,
+                                QRect(QPoint(150, 8), QPoint(589, 75 - L))),
+                             at(QStringLiteral("description"), kEpisodeLine, QRect(QPoint(150, 76 - L), QPoint(589, 75)))}};
     catalogue.cases << Case{QStringLiteral("card round the picture"),
                             QStringLiteral("initRecommendedVodRender"),
                             samples.at(0),

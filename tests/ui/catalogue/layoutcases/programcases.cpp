@@ -5,6 +5,7 @@
 #include "toolkit/orvmargins.h"
 
 #include <QtCore/QDateTime>
+#include <QtGui/QFontMetrics>
 
 namespace {
 using namespace LayoutCases;
@@ -181,19 +182,23 @@ void programLayoutCases(Catalogue &catalogue)
                                        at(QStringLiteral("date"), kLine, QRect(99, 0, 700 - 99, 0))};
     catalogue.cases << Case{QStringLiteral("date above the programme"), QStringLiteral("initMyProgramRender"), future,
                             std::nullopt, QSize(), reminder};
-    // The error sign stands at the logo's top-left corner.
+    // The error sign stands at the logo's top-left corner, the disk's
+    // (no picture here) after the recording's size, on its line.
+    const int sizeLine = L18 + 4 + L + 4;
+    const int signTop = sizeLine + (L - 1) / 2 + 1;
+    const int afterSize = 99 + QFontMetrics(rowFont()).horizontalAdvance(QStringLiteral("2,4 ГБ")) + 12;
     catalogue.cases << Case{QStringLiteral("failed local recording"), QStringLiteral("initRecordedProgramRender"),
                             recorded, std::nullopt, QSize(),
                             reminder + QList<ExpectedItem>{
-                                           at(QStringLiteral("file-size"), kLine, QRect(99, L18 + 4 + L + 4, 700 - 99, 0)),
+                                           at(QStringLiteral("file-size"), kLine, QRect(99, sizeLine, 700 - 99, 0)),
                                            at(QStringLiteral("lpvr-error"), kSign, QRect(4, 4, 80, 60)),
-                                           at(QStringLiteral("hdd-icon"), kSign, QRect())}};
+                                           at(QStringLiteral("hdd-icon"), kSign, QRect(afterSize, signTop, 0, 0))}};
     catalogue.cases << Case{QStringLiteral("network recording"), QStringLiteral("initRecordedProgramRender"), future,
                             std::nullopt, QSize(),
                             reminder + QList<ExpectedItem>{
-                                           at(QStringLiteral("file-size"), kLine, QRect(99, L18 + 4 + L + 4, 700 - 99, 0)),
+                                           at(QStringLiteral("file-size"), kLine, QRect(99, sizeLine, 700 - 99, 0)),
                                            at(QStringLiteral("lpvr-error"), kSign, QRect(4, 4, 80, 60), false),
-                                           at(QStringLiteral("hdd-icon"), kSign, QRect(), false)}};
+                                           at(QStringLiteral("hdd-icon"), kSign, QRect(99, signTop, 0, 0), false)}};
 
     const QRect separatorLine(0, (36 - lines(1, 14)) / 2, 600, lines(1, 14));
     catalogue.cases << Case{QStringLiteral("recorded separator"), QStringLiteral("initRecordSeparatorRender"),

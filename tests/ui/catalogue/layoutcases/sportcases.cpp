@@ -98,9 +98,8 @@ void sportLayoutCases(Catalogue &catalogue)
                              at(QStringLiteral("icon"), kImage, QRect(4, 4, 80, 60)),
                              at(QStringLiteral("time-name"), kLine, QRect(96, 4 + (60 - L) / 2, 700 - 96, 0))}};
     // A narrow column's style gives the name two lines beside the time's
-    // column, centred on the logo, the time on the name's first line; a
-    // column narrower than one of the name's words flows: the name's item
-    // leads with the time.
+    // column, centred on the logo, the time on the name's first line, also
+    // where the column is narrower than one of the name's words.
     const QFontMetrics metrics(rowFont());
     const int timeWidth = qMax(metrics.horizontalAdvance(QStringLiteral("00:00")),
                                metrics.horizontalAdvance(QStringLiteral("14:30")));
@@ -111,24 +110,19 @@ void sportLayoutCases(Catalogue &catalogue)
     struct Narrow
     {
         int width;
-        bool flowing;
         QString name;
     };
-    const QList<Narrow> narrowRows{{400, false, QStringLiteral("Биатлон. Спринт. Женщины. Гонка преследования")},
-                                   {400, false, QStringLiteral("Биатлон")},
-                                   {260, true, QStringLiteral("Биатлон. Женщины. Преследование")}};
+    const QList<Narrow> narrowRows{{400, QStringLiteral("Биатлон. Спринт. Женщины. Гонка преследования")},
+                                   {400, QStringLiteral("Биатлон")},
+                                   {260, QStringLiteral("Биатлон. Женщины. Преследование")}};
     for (const Narrow &row : narrowRows) {
-        const int nameLeft = row.flowing ? 96 : 96 + timeWidth + 12;
-        const QString shown = row.flowing ? QStringLiteral("14:30  ") + row.name : row.name;
+        const int nameLeft = 96 + timeWidth + 12;
         const int needed = metrics.boundingRect(QRect(0, 0, row.width - nameLeft, 1 << 16),
-                                                Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, shown)
+                                                Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, row.name)
                                .height();
         const int height = L * qBound(1, (needed + L - 1) / L, 2);
         const int top = 4 + (60 - height) / 2;
-        catalogue.cases << Case{QStringLiteral("%1 px, name of %2 line(s)%3")
-                                    .arg(row.width)
-                                    .arg(height / L)
-                                    .arg(row.flowing ? QStringLiteral(" after the time") : QStringLiteral(" beside the time")),
+        catalogue.cases << Case{QStringLiteral("%1 px, name of %2 line(s) beside the time").arg(row.width).arg(height / L),
                                 QStringLiteral("initSportEventRender"),
                                 with(events.at(0), 0, row.name),
                                 narrow,

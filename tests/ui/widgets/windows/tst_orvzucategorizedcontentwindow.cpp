@@ -4,8 +4,11 @@
 #include "windowkeys.h"
 #include "toolkit/orvbuttonbox.h"
 #include "toolkit/orvcentereditemview.h"
+#include "toolkit/orvimagestorage.h"
 #include "toolkit/orvitemrender.h"
 #include "toolkit/orvlistview.h"
+#include "toolkit/orvmargins.h"
+#include "toolkit/orvpropertyutils.h"
 #include "toolkit/orvrenderitem.h"
 #include "toolkit/orvrectdecorator.h"
 #include "toolkit/orvrender.h"
@@ -128,6 +131,10 @@ struct StyledScreen
     {
         if (registered)
             QResource::unregisterResource(bundle);
+        // The other screen size's bundle holds other pictures under the
+        // same paths.
+        if (OrvImageStorage *images = OrvImageStorage::instance())
+            images->clearResourceCache();
     }
     StyledScreen(const StyledScreen &) = delete;
     StyledScreen &operator=(const StyledScreen &) = delete;
@@ -653,6 +660,69 @@ private Q_SLOTS:
         QTRY_COMPARE(letters(header->text()), letters(title));
         const int safeWidth = safeContentsRect(categorized).width();
         QVERIFY2(frame->width() > safeWidth * 2 / 3, qPrintable(QStringLiteral("%1 of %2").arg(frame->width()).arg(safeWidth)));
+    }
+
+    void sportsProgrammesHoldASportsName_data()
+    {
+        QTest::addColumn<bool>("highDefinition");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("sections");
+        QTest::addColumn<QVariantList>("counts");
+        const QStringList olympics{QStringLiteral("Передачи"), QStringLiteral("Медальный зачет"), QStringLiteral("Новости"),
+                                   QStringLiteral("Дневник олимпиады")};
+        const QStringList football{QStringLiteral("Передачи"), QStringLiteral("Архив"), QStringLiteral("Новости")};
+        for (const bool highDefinition : {true, false}) {
+            const QSize size = highDefinition ? QSize(1280, 720) : QSize(720, 576);
+            QTest::addRow("olympics, %dx%d", size.width(), size.height())
+                << highDefinition << size << QStringLiteral("OlympicsWindow") << olympics << QVariantList{8, 3, 5, 0};
+            QTest::addRow("football, %dx%d", size.width(), size.height())
+                << highDefinition << size << QStringLiteral("FootballWindow") << football << QVariantList();
+        }
+    }
+    // A sports screen's programmes beside its sections and the programme's
+    // panel, with the program's styles: the name's column beside the logo
+    // and the time holds a sport's long word ("Гимнастика.", "Полуфиналы")
+    // whole, so no row of the list breaks one.
+    void sportsProgrammesHoldASportsName()
+    {
+        QFETCH(bool, highDefinition);
+        QFETCH(QSize, size);
+        QFETCH(QString, window);
+        QFETCH(QStringList, sections);
+        QFETCH(QVariantList, counts);
+        StyledScreen styled(highDefinition, size, window);
+        QVERIFY(styled.registered);
+        QWidget &screen = styled.screen;
+        OrvZuCategorizedContentWindow *categorized = styled.window;
+        categorized->setObjectNameToCategoryPanel(window + QStringLiteral("_CategoryPanel"));
+        categorized->setCategoryHeader(QStringLiteral("Рио-2016"), QString());
+        categorized->resize(size);
+        auto *frame = new OrvZuContentInfoFrame;
+        frame->setObjectName(QStringLiteral("SportEventFrame"));
+        frame->setInfoWidget(new QWidget);
+        // The rows' style, read as the list's render reads it.
+        auto *row = new OrvItemRender(&screen);
+        row->setObjectName(QStringLiteral("SportEventRender"));
+        auto *names = counts.isEmpty() ? sectionRows(&screen, sections) : sectionRows(&screen, sections, 33, counts);
+        QVERIFY(showStyledSections(&screen, categorized, frame, names, highDefinition));
+        QTRY_VERIFY(frame->listView()->width() > 0);
+        QVERIFY(frame->infoWidgetWidth() > 0);
+        const OrvMargins margins = propertyAsMargins(row, "textMargins");
+        const int spacing = propertyAsInt(row, "nameSpacing");
+        const int logo = propertyAsInt(row, "iconBackgroundMargin") + propertyAsSize(row, "iconSize").width();
+        QVERIFY(logo > 0 && spacing > 0 && margins.right > 0);
+        // A row as wide as the list draws it.
+        const int width = frame->listView()->visualRect(frame->listView()->model()->index(0, 0)).width();
+        const QFontMetrics metrics(frame->listView()->font());
+        const int column = width - margins.left - margins.right - logo - spacing
+                           - metrics.horizontalAdvance(QStringLiteral("00:00")) - spacing;
+        for (const QString &word : {QStringLiteral("Гимнастика."), QStringLiteral("Полуфиналы")})
+            QVERIFY2(metrics.horizontalAdvance(word) <= column,
+                     qPrintable(QStringLiteral("\"%1\" in %2 px of a %3 px list")
+                                    .arg(word)
+                                    .arg(column)
+                                    .arg(width)));
     }
 
     void vodCategoryNamesAreWhole_data() { addScreenSizes(); }
