@@ -53,8 +53,16 @@ qint64 overlap(const QRect &a, const QRect &b)
     return common.isEmpty() ? 0 : qint64(common.width()) * common.height();
 }
 
-// The band stays at the screen's bottom unless it would lie over the focus
-// there and less of it at the top.
+// The middle third of an area: where a button's label or a row's text lies.
+QRect middleThird(const QRect &area)
+{
+    return QRect(area.left(), area.top() + area.height() / 3, area.width(), area.height() - 2 * (area.height() / 3));
+}
+
+// The band stays at the screen's bottom unless it would hide the middle of
+// the focus there and less of it at the top: it covers the screen's header
+// at the top, so a large focused area (a page of text, a tall tile) whose
+// lower edge alone lies under it keeps the band at the bottom.
 void placeClearOfFocus(OrvZuToolTip *tip)
 {
     QWidget *window = tip->parentWidget();
@@ -64,7 +72,7 @@ void placeClearOfFocus(OrvZuToolTip *tip)
     const QRect bottom(0, window->height() - tip->height(), window->width(), tip->height());
     const QRect top(0, 0, window->width(), tip->height());
     const qint64 underBottom = overlap(bottom, focus);
-    const bool atTop = underBottom > 0 && overlap(top, focus) < underBottom;
+    const bool atTop = overlap(bottom, middleThird(focus)) > 0 && overlap(top, focus) < underBottom;
     if (atTop == (tip->edge() == Qt::TopEdge))
         return;
     // The window's own placing of its children keeps the band there.
