@@ -84,8 +84,9 @@ void placeClearOfFocus(OrvZuToolTip *tip)
 
 namespace Zu {
 
-// While the band is shown, a key may move the focus under it: the band is
-// placed again once the key has been handled.
+// While the band is shown, a key may move the focus under it, or the
+// focused element may move there: the band is placed again once the key or
+// the move has been handled.
 class KeyHintToolTip::FocusWatch : public QObject
 {
 public:
@@ -103,7 +104,11 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::KeyPress && !m_pending) {
+        const QEvent::Type type = event->type();
+        // A panel sliding in or shown after the key carries the focus with it.
+        const bool focusMoves =
+            (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show) && holdsTheFocus(watched);
+        if ((type == QEvent::KeyPress || focusMoves) && !m_pending) {
             m_pending = true;
             QMetaObject::invokeMethod(
                 this,
@@ -117,6 +122,15 @@ protected:
     }
 
 private:
+    static bool holdsTheFocus(QObject *watched)
+    {
+        if (!watched->isWidgetType())
+            return false;
+        const QWidget *focus = QApplication::focusWidget();
+        const auto *widget = static_cast<const QWidget *>(watched);
+        return focus && (widget == focus || widget->isAncestorOf(focus));
+    }
+
     OrvZuToolTip *m_tip;
     bool m_pending = false;
 };

@@ -405,6 +405,33 @@ private Q_SLOTS:
         QTRY_COMPARE(tip->y(), 0);
         QVERIFY(!tip->geometry().intersects(rig.focusedArea()));
     }
+
+    // Shown, the band moves when the focused element slides under it, as a
+    // player panel slides in after its key, and back when it slides away.
+    void bandFollowsTheFocusedElementsMove()
+    {
+        ProgramLook look(QStringLiteral(ORV_UI_BUILD_DIR), false);
+        QVERIFY(look.loaded);
+        const QSize screen(720, 576);
+        FocusScreen rig(look, screen);
+        QVERIFY(rig.show());
+        const QPoint place = rig.help->pos();
+        // Below the screen, where the panel starts its slide.
+        rig.help->move(place.x(), screen.height());
+        rig.help->setFocus();
+        QTRY_VERIFY(rig.help->hasFocus());
+        rig.showHints();
+        OrvZuToolTip *tip = rig.hints.toolTip();
+        QCOMPARE(tip->geometry().bottom(), screen.height() - 1);
+
+        rig.help->move(place);
+        QTRY_COMPARE(tip->y(), 0);
+        QVERIFY(tip->isVisible());
+        QVERIFY(!tip->geometry().intersects(rig.focusedArea()));
+
+        rig.help->move(place.x(), screen.height());
+        QTRY_COMPARE(tip->geometry().bottom(), screen.height() - 1);
+    }
 };
 
 QTEST_MAIN(tst_KeyHintToolTip)
