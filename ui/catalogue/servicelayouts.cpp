@@ -123,6 +123,21 @@ private:
     int m_captionSideMargins = 0;
 };
 
+// The band's one line of caption in the band's middle: a line item keeps to
+// the top of its place.
+void relayoutPromoBandCaption(OrvItemRender *render, const OrvRenderOption &option)
+{
+    OrvRenderItem *name = render->item(QStringLiteral("name"));
+    if (!name)
+        return;
+    const QRect room = contentsRect(serviceLayoutPromoBand(render), propertyAsMargins(render, "textMargins"));
+    const int line = name->sizeHint(option, QModelIndex()).height();
+    if (line > 0 && line < room.height())
+        name->setRect(QRect(room.left(), room.top() + (room.height() - line) / 2, room.width(), line));
+    else
+        name->setRect(room);
+}
+
 // The upper-case name on the band, the band's colours given; with a poster,
 // the band keeps to the poster's width.
 void serviceLayoutAddPromoBand(OrvItemRender *render, QPalette::ColorRole outline, QPalette::ColorRole filling,
@@ -150,6 +165,9 @@ void serviceLayoutAddPromoBand(OrvItemRender *render, QPalette::ColorRole outlin
     name->setUppercase(true);
     // A long name ends in an ellipsis; where it scrolls, it scrolls whole.
     name->setTextElidingEnabled(true);
+    // The line's height comes with the font the view paints in.
+    render->setLayoutFunction(relayoutPromoBandCaption);
+    render->setRelayoutBeforePaint(true);
 }
 
 } // namespace

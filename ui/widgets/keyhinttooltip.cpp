@@ -53,8 +53,16 @@ qint64 overlap(const QRect &a, const QRect &b)
     return common.isEmpty() ? 0 : qint64(common.width()) * common.height();
 }
 
-// The band stays at the screen's bottom unless it would lie over the focus
-// there and less of it at the top.
+// The middle third of an area: where a button's label or a row's text lies.
+QRect middleThird(const QRect &area)
+{
+    return QRect(area.left(), area.top() + area.height() / 3, area.width(), area.height() - 2 * (area.height() / 3));
+}
+
+// The band stays at the screen's bottom unless it would hide the middle of
+// the focus there and less of it at the top: it covers the screen's header
+// at the top, so a large focused area (a page of text, a tall tile) whose
+// lower edge alone lies under it keeps the band at the bottom.
 void placeClearOfFocus(OrvZuToolTip *tip)
 {
     QWidget *window = tip->parentWidget();
@@ -64,7 +72,7 @@ void placeClearOfFocus(OrvZuToolTip *tip)
     const QRect bottom(0, window->height() - tip->height(), window->width(), tip->height());
     const QRect top(0, 0, window->width(), tip->height());
     const qint64 underBottom = overlap(bottom, focus);
-    const bool atTop = underBottom > 0 && overlap(top, focus) < underBottom;
+    const bool atTop = overlap(bottom, middleThird(focus)) > 0 && overlap(top, focus) < underBottom;
     if (atTop == (tip->edge() == Qt::TopEdge))
         return;
     // The window's own placing of its children keeps the band there.
@@ -76,8 +84,9 @@ void placeClearOfFocus(OrvZuToolTip *tip)
 
 namespace Zu {
 
-// While the band is shown, a key may move the focus under it: the band is
-// placed again once the key has been handled.
+// While the band is shown, a key may move the focus under it, or the
+// focused element may move there: the band is placed again once the key or
+// the move has been handled.
 class KeyHintToolTip::FocusWatch : public QObject
 {
 public:
@@ -95,7 +104,11 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::KeyPress && !m_pending) {
+        const QEvent::Type type = event->type();
+        // A panel sliding in or shown after the key carries the focus with it.
+        const bool focusMoves =
+            (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show) && holdsTheFocus(watched);
+        if ((type == QEvent::KeyPress || focusMoves) && !m_pending) {
             m_pending = true;
             QMetaObject::invokeMethod(
                 this,
@@ -109,6 +122,15 @@ protected:
     }
 
 private:
+    static bool holdsTheFocus(QObject *watched)
+    {
+        if (!watched->isWidgetType())
+            return false;
+        const QWidget *focus = QApplication::focusWidget();
+        const auto *widget = static_cast<const QWidget *>(watched);
+        return focus && (widget == focus || widget->isAncestorOf(focus));
+    }
+
     OrvZuToolTip *m_tip;
     bool m_pending = false;
 };

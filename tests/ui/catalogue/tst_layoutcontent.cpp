@@ -9,6 +9,7 @@
 #include "catalogue/servicelayouts.h"
 #include "core/orvtime.h"
 #include "catalogue/sociallayouts.h"
+#include "toolkit/orvcentereditemview.h"
 #include "toolkit/orvcompoundrender.h"
 #include "toolkit/orvimagedecorator.h"
 #include "toolkit/orvimagerenderitem.h"
@@ -181,6 +182,8 @@ private Q_SLOTS:
     void pictureKeepsItsShape();
     void promoCaptionKeepsToThePoster_data();
     void promoCaptionKeepsToThePoster();
+    void promoCaptionInTheBandsMiddle_data();
+    void promoCaptionInTheBandsMiddle();
     void nextEpisodeNameFollowsThePicture_data();
     void nextEpisodeNameFollowsThePicture();
     void postHeadsItsComments();
@@ -1595,6 +1598,54 @@ void tst_LayoutContent::promoCaptionKeepsToThePoster()
     QCOMPARE(drawn == name.toUpper(), whole);
     // The item keeps its full rectangle for the next card.
     QCOMPARE(rig.item(QStringLiteral("name"))->rect().width(), 300);
+}
+
+// The band's one line of caption sits in the band's middle, not at its top:
+// laid out by the render, and as the home screen's band view paints it.
+void tst_LayoutContent::promoCaptionInTheBandsMiddle_data()
+{
+    QTest::addColumn<QString>("layoutId");
+    QTest::newRow("home band promotion") << QStringLiteral("initPromoBandRender");
+    QTest::newRow("promotion") << QStringLiteral("initPromoRender");
+    QTest::newRow("screen saver") << QStringLiteral("initScreenSaverRender");
+}
+
+void tst_LayoutContent::promoCaptionInTheBandsMiddle()
+{
+    QFETCH(QString, layoutId);
+    LayoutContentRig rig(layoutId, Row{{0, QStringLiteral("Премьера недели")}});
+    const QSize size = rig.render->size();
+    // The caption band: the card's lowest quarter.
+    const QRect band(QPoint(0, size.height() - size.height() / 4), QPoint(size.width() - 1, size.height() - 1));
+    const QRect painted = rig.paintedRect(QStringLiteral("name"));
+    QVERIFY(!painted.isEmpty());
+    QVERIFY2(band.contains(painted),
+             qPrintable(QStringLiteral("name %1..%2").arg(painted.top()).arg(painted.bottom())));
+    QVERIFY2(qAbs(painted.center().y() - band.center().y()) <= 1,
+             qPrintable(QStringLiteral("name %1..%2, band %3..%4")
+                            .arg(painted.top())
+                            .arg(painted.bottom())
+                            .arg(band.top())
+                            .arg(band.bottom())));
+
+    // The band's view lays a render out only before it paints it: the
+    // caption's place is one line high in the band's middle once painted.
+    std::unique_ptr<OrvItemRender> viewRender(createRender(rig.layout, rig.layout.style));
+    OrvCenteredItemView view;
+    view.setFont(rig.option.font);
+    view.setModel(&rig.model);
+    view.setItemRender(viewRender.get());
+    view.setItemSize(size);
+    view.setSelectedItemSize(size);
+    view.setGeometry(0, 0, size.width(), size.height());
+    view.setCurrentIndex(rig.model.index(0));
+    view.grab();
+    const QRect place = viewRender->item(QStringLiteral("name"))->rect();
+    const QRect line = rig.item(QStringLiteral("name"))->rect();
+    QVERIFY(line.height() > 0 && line.height() < band.height() - 2);
+    QCOMPARE(place.height(), line.height());
+    QVERIFY2(qAbs(place.center().y() - band.center().y()) <= 1,
+             qPrintable(QStringLiteral("name's place %1..%2").arg(place.top()).arg(place.bottom())));
 }
 
 void tst_LayoutContent::postHeadsItsComments()

@@ -35,6 +35,9 @@ struct FocusScreen
     OrvListView *list;
     QStandardItemModel model;
     QPushButton *help;
+    // A page of text over the left half, from below the band's place at
+    // the top down into its place at the bottom.
+    QWidget *page;
     Zu::KeyHintToolTip hints{&window, nullptr};
 
     explicit FocusScreen(const ProgramLook &look, const QSize &screen)
@@ -54,12 +57,15 @@ struct FocusScreen
         list->setAnimationEnabled(false);
         help = new QPushButton(QStringLiteral("Справка"), &window);
         help->setFocusPolicy(Qt::StrongFocus);
+        page = new QWidget(&window);
+        page->setFocusPolicy(Qt::StrongFocus);
         look.apply(&window, screen);
         picture->setGeometry(window.rect());
         list->setSpacing(0);
         list->setMargin(0);
         list->setGeometry(safe.center().x(), safe.top(), safe.width() / 2, safe.height());
         help->setGeometry(safe.left(), safe.bottom() - 63, safe.width() / 4, 64);
+        page->setGeometry(safe.left(), screen.height() / 4, safe.width() / 2, safe.bottom() - 23 - screen.height() / 4);
         list->setCurrentIndex(model.index(0, 0));
         QWidget::setTabOrder(help, list);
     }
@@ -319,6 +325,8 @@ private Q_SLOTS:
             QTest::newRow(size + "list's first row") << hd << screen << "first row" << false;
             QTest::newRow(size + "list's lowest row") << hd << screen << "lowest row" << true;
             QTest::newRow(size + "whole screen") << hd << screen << "picture" << false;
+            // Its lower lines alone under the band: the header stays clear.
+            QTest::newRow(size + "page of text") << hd << screen << "page" << false;
         }
     }
     void bandLeavesTheFocusInSight()
@@ -335,6 +343,8 @@ private Q_SLOTS:
             rig.help->setFocus();
         } else if (focus == QLatin1String("picture")) {
             rig.picture->setFocus();
+        } else if (focus == QLatin1String("page")) {
+            rig.page->setFocus();
         } else {
             rig.list->setFocus();
             if (focus == QLatin1String("lowest row"))
@@ -354,6 +364,10 @@ private Q_SLOTS:
                 qPrintable(QStringLiteral("band down to %1, focus from %2").arg(band.bottom()).arg(rig.focusedArea().top())));
         } else {
             QCOMPARE(band.bottom(), screen.height() - 1);
+            // What the viewer looks at, the focus's middle, stays in sight.
+            const QRect focused = rig.focusedArea();
+            const int third = focused.height() / 3;
+            QVERIFY(band.top() > focused.bottom() - third);
         }
         QRect row;
         for (const QRect &item : tip->shownItemRects())
@@ -390,6 +404,33 @@ private Q_SLOTS:
         QCOMPARE(rig.list->currentIndex(), lowest);
         QTRY_COMPARE(tip->y(), 0);
         QVERIFY(!tip->geometry().intersects(rig.focusedArea()));
+    }
+
+    // Shown, the band moves when the focused element slides under it, as a
+    // player panel slides in after its key, and back when it slides away.
+    void bandFollowsTheFocusedElementsMove()
+    {
+        ProgramLook look(QStringLiteral(ORV_UI_BUILD_DIR), false);
+        QVERIFY(look.loaded);
+        const QSize screen(720, 576);
+        FocusScreen rig(look, screen);
+        QVERIFY(rig.show());
+        const QPoint place = rig.help->pos();
+        // Below the screen, where the panel starts its slide.
+        rig.help->move(place.x(), screen.height());
+        rig.help->setFocus();
+        QTRY_VERIFY(rig.help->hasFocus());
+        rig.showHints();
+        OrvZuToolTip *tip = rig.hints.toolTip();
+        QCOMPARE(tip->geometry().bottom(), screen.height() - 1);
+
+        rig.help->move(place);
+        QTRY_COMPARE(tip->y(), 0);
+        QVERIFY(tip->isVisible());
+        QVERIFY(!tip->geometry().intersects(rig.focusedArea()));
+
+        rig.help->move(place.x(), screen.height());
+        QTRY_COMPARE(tip->geometry().bottom(), screen.height() - 1);
     }
 };
 

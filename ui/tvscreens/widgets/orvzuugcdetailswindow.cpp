@@ -62,6 +62,7 @@ public:
     OrvMultilineText descriptionText;
     QFont headerFont;
     int progressBarHeight = 0;
+    int keyHintHeight = 0;
     // Whole lines of the description that fit above the buttons.
     int descriptionHeight = 0;
 };
@@ -113,6 +114,13 @@ void OrvZuUGCDetailswindowPrivate::relayout()
     // detail row.
     const int boxWidth = qMax(0, posterRect.left() - s - r.left());
     int bottom = r.top() + r.height();
+    // Clear of the key hints' band at the screen's foot: the band never has
+    // to leave the bottom, where it would hide the name, to keep the focused
+    // button in sight.
+    if (keyHintHeight > 0) {
+        const QWidget *screen = q->window();
+        bottom = qMin(bottom, q->mapFrom(screen, QPoint(0, screen->height() - keyHintHeight)).y());
+    }
     for (OrvButtonBox *box : {detailButtonBox, mainButtonBox}) {
         const int h = box->isEmpty() ? 0 : box->sizeHint().height();
         box->setGeometry(r.left(), bottom - h, boxWidth, h);
@@ -313,6 +321,19 @@ void OrvZuUGCDetailswindow::setProgressBarCornerRadius(int radius)
     update(progressBarRect());
 }
 
+int OrvZuUGCDetailswindow::keyHintHeight() const
+{
+    Q_D(const OrvZuUGCDetailswindow);
+    return d->keyHintHeight;
+}
+
+void OrvZuUGCDetailswindow::setKeyHintHeight(int height)
+{
+    Q_D(OrvZuUGCDetailswindow);
+    d->keyHintHeight = qMax(0, height);
+    d->relayout();
+}
+
 void OrvZuUGCDetailswindow::open()
 {
     Q_D(OrvZuUGCDetailswindow);
@@ -387,6 +408,14 @@ void OrvZuUGCDetailswindow::changeEvent(QEvent *event)
     default: break;
     }
     OrvZuDetailsWindow::changeEvent(event);
+}
+
+void OrvZuUGCDetailswindow::moveEvent(QMoveEvent *event)
+{
+    Q_D(OrvZuUGCDetailswindow);
+    OrvZuDetailsWindow::moveEvent(event);
+    // The buttons' room depends on where the window lies on the screen.
+    d->relayout();
 }
 
 void OrvZuUGCDetailswindow::onContentIndexChanged(const QModelIndex &index)

@@ -21,6 +21,8 @@ class OrvZuUGCDetailswindow : public OrvZuDetailsWindow
     Q_PROPERTY(QFont headerFont READ headerFont WRITE setHeaderFont)
     Q_PROPERTY(int progressBarHeight READ progressBarHeight WRITE setProgressBarHeight)
     Q_PROPERTY(int progressBarCornerRadius READ progressBarCornerRadius WRITE setProgressBarCornerRadius)
+    // The key hints' band at the screen's foot, which the buttons keep clear of.
+    Q_PROPERTY(int keyHintHeight READ keyHintHeight WRITE setKeyHintHeight)
 public:
     explicit OrvZuUGCDetailswindow(QWidget *parent = nullptr);
     ~OrvZuUGCDetailswindow() override;
@@ -53,6 +55,8 @@ public:
     void setProgressBarHeight(int height);
     int progressBarCornerRadius() const;
     void setProgressBarCornerRadius(int radius);
+    int keyHintHeight() const;
+    void setKeyHintHeight(int height);
 
 public Q_SLOTS:
     // Shown with the detail row's first button current and the main row
@@ -65,6 +69,7 @@ public Q_SLOTS:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
     void onContentIndexChanged(const QModelIndex &index) override;
 
 private:

@@ -386,7 +386,9 @@ void serviceLayoutCases(Catalogue &catalogue)
                             QSize(),
                             {at(QStringLiteral("image"), kServiceImage, QRect(0, 0, 320, 135)),
                              at(QString(), QStringLiteral("decorator"), QRect(0, 135, 320, 45)),
-                             at(QStringLiteral("name"), kServiceLine, QRect(10, 139, 300, 37))}};
+                             // One line in the middle of the band's 37 inside its margins.
+                             at(QStringLiteral("name"), kServiceLine,
+                                QRect(10, 139 + (37 - lines(1, 18)) / 2, 300, lines(1, 18)))}};
     QVariantMap tinyPromo = promoStyle;
     tinyPromo.insert(QStringLiteral("size"), QSize(320, 10));
     catalogue.cases << Case{QStringLiteral("band of a card 10 high"),
@@ -404,7 +406,8 @@ void serviceLayoutCases(Catalogue &catalogue)
                             QSize(),
                             {at(QStringLiteral("image"), kServiceImage, QRect(0, 0, 320, 135)),
                              at(QString(), QStringLiteral("decorator"), QRect(0, 135, 320, 45)),
-                             at(QStringLiteral("name"), kServiceLine, QRect(10, 139, 300, 37)),
+                             at(QStringLiteral("name"), kServiceLine,
+                                QRect(10, 139 + (37 - lines(1)) / 2, 300, lines(1))),
                              at(QStringLiteral("content-logo"), kServiceImage, QRect(0, 0, 60, 40))}};
     catalogue.cases << Case{QStringLiteral("time under the name, description beside"),
                             QStringLiteral("initPromoInfoRender"),

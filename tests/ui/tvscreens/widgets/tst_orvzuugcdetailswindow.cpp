@@ -7,12 +7,16 @@
 
 #include "detailrecords.h"
 #include "fieldmodel.h"
+#include "infrastructure/helpers/orvwidgethelpers.h"
 #include "models/orvugclistmodel.h"
+#include "programstyles.h"
 #include "toolkit/orvbuttonbox.h"
 #include "toolkit/orvimagestorage.h"
 #include "toolkit/orvtextlayout.h"
 #include "ugcsourcedouble.h"
+#include "widgets/keyhinttooltip.h"
 #include "widgets/orvzustandardbuttons.h"
+#include "widgets/orvzutooltip.h"
 #include "windowkeys.h"
 
 #include <QtTest/QSignalSpy>
@@ -248,6 +252,65 @@ private Q_SLOTS:
         QVERIFY(wholeLines(description.height(), window->font(), firstRow->y() - s - description.top()));
         QCOMPARE(window->nameRect(), QRect(r.topLeft(), QSize(w, multilineTextHeight(window->headerFont(), 2))));
         QCOMPARE(window->progressBarRect().height(), 10);
+    }
+
+    // Styled as the program styles it, over the safe area as the screens lay
+    // it out, each focused row of buttons stays clear of the key hints'
+    // band: the band keeps the screen's foot, off the upload's name.
+    void buttonsClearOfKeyHints_data()
+    {
+        QTest::addColumn<bool>("highDefinition");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("downs");
+        for (const bool hd : {true, false}) {
+            const QSize size = hd ? QSize(1280, 720) : QSize(720, 576);
+            const QByteArray name = hd ? "1280x720, " : "720x576, ";
+            QTest::newRow(name + "uploading, detail row") << hd << size << int(UploadingRow) << 0;
+            QTest::newRow(name + "ready, main row") << hd << size << int(ReadyRow) << 0;
+            QTest::newRow(name + "ready, detail row") << hd << size << int(ReadyRow) << 1;
+        }
+    }
+    void buttonsClearOfKeyHints()
+    {
+        QFETCH(bool, highDefinition);
+        QFETCH(QSize, size);
+        QFETCH(int, row);
+        QFETCH(int, downs);
+        ProgramLook look(QStringLiteral(ORV_UI_BUILD_DIR), highDefinition);
+        QVERIFY(look.loaded);
+        Uploads uploads;
+        QWidget top;
+        auto *window = new OrvZuUGCDetailswindow(&top);
+        Zu::KeyHintToolTip hints(&top, nullptr);
+        QVERIFY(look.apply(&top, size));
+        window->setGeometry(safeAreaRect(size));
+        window->setContentIndex(uploads.model.index(row));
+        top.show();
+        QApplication::setActiveWindow(&top);
+        QVERIFY(QTest::qWaitForWindowActive(&top));
+        window->open();
+        for (int i = 0; i < downs; ++i)
+            WindowKeys::press(window, Qt::Key_Down);
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY(focus == window->mainButtonBox() || focus == window->detailButtonBox());
+        QCOMPARE(focus == window->detailButtonBox(), row == UploadingRow || downs > 0);
+
+        hints.show({{Qt::Key_Return, QStringLiteral("Выбрать")}}, false);
+        const OrvZuToolTip *band = hints.toolTip();
+        QVERIFY(band->isVisible());
+        QCOMPARE(band->edge(), Qt::BottomEdge);
+        QCOMPARE(band->geometry().bottom(), size.height() - 1);
+        const QRect buttons(focus->mapTo(&top, QPoint(0, 0)), focus->size());
+        QVERIFY2(!band->geometry().intersects(buttons), qPrintable(QStringLiteral("buttons %1..%2, band from %3")
+                                                                        .arg(buttons.top())
+                                                                        .arg(buttons.bottom())
+                                                                        .arg(band->geometry().top())));
+        // The description still ends above the buttons, in whole lines.
+        const OrvButtonBox *firstRow =
+            window->mainButtonBox()->isEmpty() ? window->detailButtonBox() : window->mainButtonBox();
+        QVERIFY(window->descriptionRect().bottom() < firstRow->y());
+        QVERIFY(window->descriptionRect().height() >= multilineTextHeight(window->font(), 2));
     }
 
     // The name keeps the header font when the window's font changes.
