@@ -45,6 +45,7 @@
 #include "widgets/orvzupindialog.h"
 #include "widgets/orvzutooltip.h"
 #include "widgets/orvzustandardbuttons.h"
+#include "widgets/radiobuttonbox.h"
 #include "widgets/zulisteditor.h"
 #include "widgets/zumultilangugetextbrowserwindow.h"
 #include "widgets/orvzuiconhint.h"
@@ -789,6 +790,26 @@ private Q_SLOTS:
         QVERIFY(QResource::unregisterResource(bundle));
         QVERIFY(pictures > 0);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // The playback bar's picture qualities end in the same rounded corners
+    // as the transport buttons beside them.
+    void playerQualitiesRoundedLikeTheButtons_data()
+    {
+        QTest::addColumn<bool>("hd");
+        QTest::newRow("hd") << true;
+        QTest::newRow("sd") << false;
+    }
+    void playerQualitiesRoundedLikeTheButtons()
+    {
+        QFETCH(bool, hd);
+        QWidget root;
+        auto *buttons = new OrvButtonBox(&root);
+        auto *qualities = new Zu::RadioButtonBox(&root);
+        qualities->setObjectName(QStringLiteral("PlayerWidget_AssetTypeButtonBox"));
+        QVERIFY(applyInStartupOrder(&root, hd));
+        QVERIFY(buttons->buttonCornerRadius() > 0);
+        QCOMPARE(qualities->cornerRadius(), buttons->buttonCornerRadius());
     }
 
     // The barker's title band is its picture stretched to the texts' width:
