@@ -395,6 +395,12 @@ void initProgramInfoPanelRender(OrvItemRender *render)
         Renders::createStaticSingleline(QCoreApplication::translate("ProgramInfoPanelRender", "BROADCAST_ARCHIVE"), 44, true);
     archive->setUppercase(true);
     archive->setTextElidingEnabled(true);
+    // The panel's two headings look alike, and wrap alike in a narrow panel.
+    archive->setFontSize(date->fontSize());
+    archive->setFontWeight(date->fontWeight());
+    archive->setTextFlags(date->textFlags());
+    archive->setLineCount(date->lineCount());
+    archive->setBoundingRectDependsOnIndex(true);
     render->addItem(QStringLiteral("archive-header"), archive);
 
     auto *previous = new OrvTextRenderItem(41, 0, QPalette::WindowText);

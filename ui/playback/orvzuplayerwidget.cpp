@@ -194,9 +194,10 @@ void OrvZuPlayerWidgetPrivate::relayout()
     alignWidget(assetTypeBox, Qt::AlignRight | Qt::AlignVCenter);
     // Long quality captions push the transport buttons left; where both do
     // not fit, the transport buttons keep the room they need and the
-    // qualities get the rest, never covering them.
+    // qualities get the rest, never covering them. The qualities stand as
+    // far from the transport buttons as those stand from each other.
     if (!assetTypeBox->isHidden()) {
-        const int spacing = assetTypeBox->buttonSpacing();
+        const int spacing = buttonBox->spacing();
         const int free = contents.right() - assets.width() - spacing;
         if (buttonBox->geometry().right() > free)
             buttonBox->move(qMax(contents.left(), free - buttonBox->width()), buttonBox->y());

@@ -49,6 +49,8 @@ ZuMultilangugeTextBrowserWindow::ZuMultilangugeTextBrowserWindow(QWidget *parent
     d->panes->addWidget(d->first, 1);
     d->panes->addWidget(d->second, 1);
     auto *layout = new QVBoxLayout(this);
+    // The buttons stand as far below the texts as the texts stand apart.
+    layout->setSpacing(ZuMultilangugePaneSpacing);
     layout->addLayout(d->panes, 1);
     layout->addWidget(d->buttons, 0, Qt::AlignHCenter);
 
@@ -104,6 +106,8 @@ int ZuMultilangugeTextBrowserWindow::paneSpacing() const
 void ZuMultilangugeTextBrowserWindow::setPaneSpacing(int spacing)
 {
     d->panes->setSpacing(qMax(0, spacing));
+    if (layout())
+        layout()->setSpacing(qMax(0, spacing));
 }
 
 OrvTextBrowser *ZuMultilangugeTextBrowserWindow::firstBrowser() const

@@ -166,6 +166,8 @@ private Q_SLOTS:
     void archivedNameTakesTheLinesUnderANarrowCover();
     void programPanelDescriptionKeepsWordsWhole_data();
     void programPanelDescriptionKeepsWordsWhole();
+    void programPanelHeadingsLookAlike_data();
+    void programPanelHeadingsLookAlike();
     void textOnItsOwnBandKeepsItsColourOnFocus_data();
     void textOnItsOwnBandKeepsItsColourOnFocus();
     void olympicDateStandsWhole_data();
@@ -953,6 +955,33 @@ void tst_ListItemLayouts::programPanelDescriptionKeepsWordsWhole()
     for (const QString &word : description.split(QLatin1Char(' ')))
         QVERIFY2(metrics.horizontalAdvance(word) <= column,
                  qPrintable(QStringLiteral("\"%1\" in %2 px").arg(word).arg(column)));
+}
+
+// The programme panel's two headings ("on air now" over the running
+// programme, the archive's over the one before) are drawn and wrapped alike.
+void tst_ListItemLayouts::programPanelHeadingsLookAlike_data()
+{
+    QTest::addColumn<bool>("highDefinition");
+    QTest::newRow("hd") << true;
+    QTest::newRow("sd") << false;
+}
+
+void tst_ListItemLayouts::programPanelHeadingsLookAlike()
+{
+    QFETCH(bool, highDefinition);
+    StyledRows styled(QStringLiteral("initProgramInfoPanelRender"), highDefinition);
+    const QString failed = styled.build();
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    const auto *date = dynamic_cast<const OrvTextRenderItem *>(styled.rows.render->item(QStringLiteral("date")));
+    const auto *archive =
+        dynamic_cast<const OrvTextRenderItem *>(styled.rows.render->item(QStringLiteral("archive-header")));
+    QVERIFY(date && archive);
+    QVERIFY(date->fontSize() > 0);
+    QCOMPARE(archive->fontSize(), date->fontSize());
+    QCOMPARE(archive->fontWeight(), date->fontWeight());
+    // A narrow panel wraps both rather than ending one in "…".
+    QCOMPARE(archive->lineCount(), date->lineCount());
+    QCOMPARE(archive->textFlags(), date->textFlags());
 }
 
 // The player settings' choice marks are smaller than their slot at either

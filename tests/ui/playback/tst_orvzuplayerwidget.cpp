@@ -354,6 +354,32 @@ private Q_SLOTS:
         QCOMPARE(selected.size(), 1);
     }
 
+    // Where the row is tight, the qualities keep the transport buttons'
+    // own gap from them rather than closing up.
+    void assetTypesKeepTheButtonsGap()
+    {
+        Zu::RadioButtonBox *assets = bar->assetTypeButtonBox();
+        addStandardButton(assets, SB::PLAY, 1);
+        addStandardButton(assets, SB::STOP, 2);
+        OrvButtonBox *buttons = bar->buttonBox();
+        buttons->setSpacing(16);
+        bar->setMode(OrvZuPlayerWidget::Mode_Normal);
+        QVERIFY(assets->isVisible());
+        const int gap = buttons->spacing();
+        const int assetsWidth = assets->sizeHint().width();
+        // Centred, the transport buttons would end half a gap from the qualities.
+        const QMargins margins = bar->contentsMargins();
+        bar->resize(buttons->width() + 2 * assetsWidth + gap + margins.left() + margins.right(), bar->height());
+        QCoreApplication::sendPostedEvents();
+        const int firstQuality = assets->x() + assets->buttonRect(0).left();
+        QVERIFY2(firstQuality - buttons->geometry().right() - 1 >= gap,
+                 qPrintable(QStringLiteral("buttons end at %1, qualities begin at %2")
+                                .arg(buttons->geometry().right())
+                                .arg(firstQuality)));
+        QCOMPARE(assets->geometry().right(), bar->contentsRect().right());
+        QVERIFY(buttons->x() >= bar->contentsRect().left());
+    }
+
     void timelineParts_data()
     {
         QTest::addColumn<float>("position");

@@ -7,6 +7,7 @@
 #include "resources/orvresourcepaths.h"
 #include "settings/account/arbitrarycardpaymentwindow.h"
 #include "toolkit/orvabstractslider.h"
+#include "toolkit/orvbutton.h"
 #include "toolkit/orvbuttonbox.h"
 #include "toolkit/orvcentereditemview.h"
 #include "toolkit/orvcirclehourglass.h"
@@ -43,6 +44,8 @@
 #include "widgets/orvzumessagedialog.h"
 #include "widgets/orvzupindialog.h"
 #include "widgets/orvzutooltip.h"
+#include "widgets/orvzustandardbuttons.h"
+#include "widgets/radiobuttonbox.h"
 #include "widgets/zulisteditor.h"
 #include "widgets/zumultilangugetextbrowserwindow.h"
 #include "widgets/orvzuiconhint.h"
@@ -739,6 +742,86 @@ private Q_SLOTS:
         QVERIFY(QResource::unregisterResource(bundle));
         QVERIFY(!picture.isNull());
         QCOMPARE(picture.width(), picture.height());
+    }
+
+    // A focused button's picture lies on the focus bar beside the bar's dark
+    // caption: it reads there as the caption does, not white on amber.
+    void focusedButtonPicturesReadOnTheFocusBar_data()
+    {
+        QTest::addColumn<bool>("hd");
+        QTest::newRow("hd") << true;
+        QTest::newRow("sd") << false;
+    }
+    void focusedButtonPicturesReadOnTheFocusBar()
+    {
+        QFETCH(bool, hd);
+        QWidget root;
+        auto *box = new OrvButtonBox(&root);
+        QVERIFY(applyInStartupOrder(&root, hd));
+        const QColor bar = box->palette().color(QPalette::Active, QPalette::Highlight);
+        const QString bundle = QStringLiteral(ORV_UI_BUILD_DIR "/") + OrvResourcePaths::localBundleFileName(hd);
+        QVERIFY(QResource::registerResource(bundle));
+        // The standard buttons' and the bills' help button's.
+        QStringList urls{QStringLiteral(":/style/pix/standardbuttons/About_on.png")};
+        for (int id = 0; id < OrvZuStandardButtons::ButtonCount; ++id) {
+            const OrvButton *button = OrvZuStandardButtons::instance()->button(id);
+            if (button && !button->selectedImageUrl().isEmpty())
+                urls << button->selectedImageUrl();
+        }
+        QStringList faults;
+        int pictures = 0;
+        for (const QString &url : std::as_const(urls)) {
+            const QImage picture = QImage(url).convertToFormat(QImage::Format_ARGB32);
+            if (picture.isNull()) {
+                faults << url + QStringLiteral(": missing");
+                continue;
+            }
+            ++pictures;
+            // The picture's ink: the mean of its solid pixels.
+            double red = 0, green = 0, blue = 0;
+            int solid = 0;
+            for (int y = 0; y < picture.height(); ++y) {
+                for (int x = 0; x < picture.width(); ++x) {
+                    const QColor pixel = picture.pixelColor(x, y);
+                    if (pixel.alpha() < 200)
+                        continue;
+                    red += pixel.redF();
+                    green += pixel.greenF();
+                    blue += pixel.blueF();
+                    ++solid;
+                }
+            }
+            if (solid == 0)
+                continue;
+            const QColor ink = QColor::fromRgbF(float(red / solid), float(green / solid), float(blue / solid));
+            if (contrast(ink, bar) < 4.5)
+                faults << QStringLiteral("%1: %2 on %3, %4:1")
+                              .arg(url, ink.name(), bar.name())
+                              .arg(contrast(ink, bar), 0, 'f', 1);
+        }
+        QVERIFY(QResource::unregisterResource(bundle));
+        QVERIFY(pictures > 0);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // The playback bar's picture qualities end in the same rounded corners
+    // as the transport buttons beside them.
+    void playerQualitiesRoundedLikeTheButtons_data()
+    {
+        QTest::addColumn<bool>("hd");
+        QTest::newRow("hd") << true;
+        QTest::newRow("sd") << false;
+    }
+    void playerQualitiesRoundedLikeTheButtons()
+    {
+        QFETCH(bool, hd);
+        QWidget root;
+        auto *buttons = new OrvButtonBox(&root);
+        auto *qualities = new Zu::RadioButtonBox(&root);
+        qualities->setObjectName(QStringLiteral("PlayerWidget_AssetTypeButtonBox"));
+        QVERIFY(applyInStartupOrder(&root, hd));
+        QVERIFY(buttons->buttonCornerRadius() > 0);
+        QCOMPARE(qualities->cornerRadius(), buttons->buttonCornerRadius());
     }
 
     // The barker's title band is its picture stretched to the texts' width:

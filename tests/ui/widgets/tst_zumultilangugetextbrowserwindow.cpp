@@ -106,8 +106,11 @@ private Q_SLOTS:
                 ++whole;
             QVERIFY(whole > 0);
             QCOMPARE(pane->height(), multilineTextHeight(font, whole));
-            // No further whole line would have fitted above the buttons.
-            QVERIFY(pane->y() + multilineTextHeight(font, whole + 1) > buttonsTop);
+            // No further whole line would have fitted above the buttons,
+            // which keep the panes' own gap below the text.
+            QVERIFY(pane->y() + multilineTextHeight(font, whole + 1) + window->paneSpacing() > buttonsTop);
+            QVERIFY2(buttonsTop - (pane->y() + pane->height()) >= window->paneSpacing(),
+                     qPrintable(QStringLiteral("text ends at %1, buttons at %2").arg(pane->geometry().bottom()).arg(buttonsTop)));
         }
     }
 

@@ -480,10 +480,11 @@ void networkMark(QPainter &p, int s, const QColor &colour)
     p.drawPath(bubble.simplified());
 }
 
-// The help button's "i" in a ring: light when selected, grey otherwise.
+// The help button's "i" in a ring: in the focus bar's text colour when
+// selected (drawn on the bar), grey otherwise.
 void aboutMark(QPainter &p, int s, bool selected)
 {
-    const QColor ink = selected ? QColor(250, 250, 252) : QColor(150, 150, 158);
+    const QColor ink = selected ? QColor(16, 20, 24) : QColor(150, 150, 158);
     p.setPen(QPen(ink, s / 12.0));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(QRectF(s * 0.15, s * 0.15, s * 0.7, s * 0.7));
@@ -1183,7 +1184,9 @@ int main(int argc, char **argv)
                            [glyph, selected](QPainter &p, int side) { serviceEntryPicture(p, side, glyph, selected); }, 2});
         }
     }
-    // buttons/<name>_off|_on|_locked.png for the standard buttons with pictures.
+    // buttons/<name>_off|_on|_locked.png for the standard buttons with pictures;
+    // the focused button's picture (_on) lies on the amber focus bar and
+    // takes the bar's text colour, as the button's caption does.
     static const char *const buttonNames[] = {"play", "stop", "pause", "settings", "next_media", "previous_media",
                                               "forward_rewind", "backward_rewind", "like", "dislike", "unmarklike",
                                               "about_program", "record_program", "record_local_program",
@@ -1200,7 +1203,7 @@ int main(int argc, char **argv)
     {
         const char *suffix;
         QColor colour;
-    } states[] = {{"_off", QColor(170, 170, 178)}, {"_on", QColor(255, 255, 255)}, {"_locked", QColor(90, 90, 96)}};
+    } states[] = {{"_off", QColor(170, 170, 178)}, {"_on", QColor(16, 20, 24)}, {"_locked", QColor(90, 90, 96)}};
     for (const char *button : buttonNames) {
         for (const auto &state : states) {
             buttonFiles.push_back(QByteArray("buttons/") + button + state.suffix);

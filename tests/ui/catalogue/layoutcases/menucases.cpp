@@ -112,7 +112,7 @@ void menuLayoutCases(Catalogue &catalogue)
                                  Row{{25000, QStringLiteral(":/style/pix/message_unread.png")},
                                      {25001, QStringLiteral(":/style/pix/message_read.png")},
                                      {25003, 999}},
-                                 Row{{25000, QStringLiteral(":/style/pix/buttons/settings_on.png")}}}};
+                                 Row{{25000, QStringLiteral(":/style/pix/buttons/settings_off.png")}}}};
     catalogue.layouts << Layout{QStringLiteral("initSeparatorTextRender"), initSeparatorTextRender,
                                 QStringLiteral("SeparatorTextRender"),
                                 QVariantMap{{QStringLiteral("fontSize"), 14}}, QSize(400, 40), samples};

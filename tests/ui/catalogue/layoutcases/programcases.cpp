@@ -239,7 +239,7 @@ void programLayoutCases(Catalogue &catalogue)
     const QRect cover(0, L18 + 12, 320, 180);
     const int archiveTop = cover.bottom() + 21;
     // The archive's cover starts "textSpacing" under the header's last row.
-    const QRect previous(0, archiveTop + L - 1 + 10, 320, 180);
+    const QRect previous(0, archiveTop + L18 - 1 + 10, 320, 180);
     const QList<ExpectedItem> panel{
         at(QStringLiteral("date"), kText, point(0, 3)),
         at(QStringLiteral("program-cover"), kImage, cover),
@@ -261,7 +261,7 @@ void programLayoutCases(Catalogue &catalogue)
     // cover shrinks to half the room, the text keeps the other half.
     const QRect small(0, L18 + 12, 190, 106);
     const int smallArchiveTop = small.bottom() + 21;
-    const QRect smallPrevious(0, smallArchiveTop + L - 1 + 10, 190, 106);
+    const QRect smallPrevious(0, smallArchiveTop + L18 - 1 + 10, 190, 106);
     catalogue.cases << Case{
         QStringLiteral("narrow panel: a smaller cover"),
         QStringLiteral("initProgramInfoPanelRender"),
@@ -297,8 +297,12 @@ void programLayoutCases(Catalogue &catalogue)
                             QStringLiteral("initProgramInfoPanelRender"), onAir, std::nullopt, QSize(onAirWidth, 560),
                             wrapped};
     QList<ExpectedItem> inFuture = panel;
-    for (int i = 8; i < inFuture.size(); ++i)
+    // The archive's parts are off: where they would stand is no matter.
+    for (int i = 8; i < inFuture.size(); ++i) {
         inFuture[i].enabled = false;
+        if (i > 8)
+            inFuture[i].rect = std::nullopt;
+    }
     // Nor an empty bar: it is put away a panel's height under the foot.
     inFuture[7].rect = QRect(339, 2 * 560, -1, 6);
     catalogue.cases << Case{QStringLiteral("future: no archive block"), QStringLiteral("initProgramInfoPanelRender"),
@@ -318,7 +322,7 @@ void programLayoutCases(Catalogue &catalogue)
     const int stackedText = stackedBar + 6 + 10;
     const int stackedIcons = stackedText + 4 * L14 + 8;
     // Without signs the archive's header takes their place.
-    const QRect stackedPrevious(0, stackedIcons + L - 1 + 10, 320, 180);
+    const QRect stackedPrevious(0, stackedIcons + L18 - 1 + 10, 320, 180);
     const int stackedPreviousName = stackedPrevious.bottom() + 1 + 10;
     QList<ExpectedItem> stacked = panel;
     stacked[5] = at(QStringLiteral("program-desc"), kText, point(0, stackedText));

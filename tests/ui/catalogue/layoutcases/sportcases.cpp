@@ -36,7 +36,7 @@ void sportLayoutCases(Catalogue &catalogue)
                             Row{{0, QStringLiteral("Премьера недели: The Lord of the Rings. The Return of the King, "
                                                    "расширенная режиссёрская версия")},
                                 {32, QStringLiteral("Discovery Channel")}}};
-    const QList<Row> settings{Row{{0, QStringLiteral("Аудиодорожка")}, {1, QStringLiteral(":/style/pix/buttons/settings_on.png")}},
+    const QList<Row> settings{Row{{0, QStringLiteral("Аудиодорожка")}, {1, QStringLiteral(":/style/pix/buttons/settings_off.png")}},
                               Row{{0, QStringLiteral("Субтитры")}, {1, QStringLiteral(":/style/pix/standardbuttons/subtitles.png")}},
                               Row{{0, QStringLiteral("Формат изображения с длинным названием")}}};
     const QVariantMap barkerStyle{{QStringLiteral("textBackgroundHeight"), 50},
