@@ -158,9 +158,10 @@ void ZuSelectorWidget::setCurrentIndex(const QModelIndex &index)
 
 QSize ZuSelectorWidget::sizeHint() const
 {
-    // The usual size, wider where the header or a row's text asks for more
-    // and lower where the rows and the note take less, inside the screen's
-    // safe area: a name is elided only where the screen has no more room.
+    // The usual width, wider where the header or a row's text asks for more;
+    // as high as the rows and the note need, inside the screen's safe area:
+    // a name is elided and a row left for scrolling only where the screen
+    // has no more room.
     QSize hint(600, 400);
     const QMargins margins = contentsMargins();
     const QWidget *screen = parentWidget();
@@ -188,7 +189,7 @@ QSize ZuSelectorWidget::sizeHint() const
     const int header = m_header->text().isEmpty() ? 0 : m_header->sizeHint().height();
     const int note = m_info->isHidden() ? 0 : margins.top() + m_info->heightForWidth(width - margins.left() - margins.right());
     const int list = count > 0 ? m_list->sizeHint().height() : 0;
-    hint.setHeight(qMin(hint.height(), margins.top() + header + list + note + margins.bottom()));
+    hint.setHeight(margins.top() + header + list + note + margins.bottom());
     hint = hint.boundedTo(room.size());
     if (count > 0) {
         const int info = m_info->isHidden() ? 0 : note - margins.top();

@@ -151,6 +151,51 @@ private Q_SLOTS:
         QVERIFY(info->geometry().top() > list->geometry().bottom());
     }
 
+    // Sized by its hint: rows that fit in the screen's safe area are all
+    // shown, the note under the last; only rows past that room are left
+    // for scrolling.
+    void hintShowsEveryRowThatFits_data()
+    {
+        QTest::addColumn<QSize>("screenSize");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<bool>("all");
+        QTest::newRow("HD, 14 rows") << QSize(1280, 720) << 14 << true;
+        QTest::newRow("SD, 11 rows") << QSize(720, 576) << 11 << true;
+        QTest::newRow("HD, 30 rows") << QSize(1280, 720) << 30 << false;
+    }
+    void hintShowsEveryRowThatFits()
+    {
+        QFETCH(QSize, screenSize);
+        QFETCH(int, rows);
+        QFETCH(bool, all);
+        QWidget screen;
+        screen.resize(screenSize);
+        auto *selector = new ZuSelectorWidget(&screen, Qt::SubWindow);
+        selector->setItemRender(new SelectorRowRender(selector));
+        QStandardItemModel model;
+        for (int i = 0; i < rows; ++i)
+            model.appendRow(new QStandardItem(QStringLiteral("Новосибирск %1").arg(i)));
+        selector->setModel(&model);
+        selector->setHeaderText(QStringLiteral("ВЫБОР МЕСТОПОЛОЖЕНИЯ"));
+        selector->setInfoText(QStringLiteral("Выберите ваше местоположение; стрелка влево — к списку филиалов."));
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        selector->resize(selector->sizeHint());
+        const QRect safe = safeContentsRect(&screen);
+        QVERIFY(selector->height() <= safe.height());
+        OrvListView *list = selector->listView();
+        int shown = 0;
+        for (int row = 0; row < rows; ++row) {
+            if (list->rect().contains(list->visualRect(model.index(row, 0))))
+                ++shown;
+        }
+        if (all)
+            QCOMPARE(shown, rows);
+        else
+            QVERIFY2(shown < rows && selector->height() > safe.height() - 2 * 40,
+                     qPrintable(QStringLiteral("%1 rows shown, %2 px high").arg(shown).arg(selector->height())));
+    }
+
     // Sized by its hint with more rows than it shows: the note follows the
     // last whole row, with no empty room for another under it.
     void hintEndsAtTheLastWholeRow()
