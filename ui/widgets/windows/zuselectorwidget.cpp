@@ -35,6 +35,17 @@ int wholeRowsSelectorHeight(const OrvListView *list, int height, int aroundList,
     return height - qMax(0, room - rows - gap);
 }
 
+// How far in from the list's side a row's text starts: the header and the
+// note start there too, in line with the names under and over them.
+int rowTextInset(const OrvListView *list)
+{
+    const int margin = qMax(0, list->margin() >= 0 ? list->margin() : list->spacing());
+    const QObject *render = list->itemRender();
+    if (!render)
+        return margin;
+    return margin + qMax(0, qMax(propertyAsPoint(render, "textTopleft").x(), propertyAsMargins(render, "textMargins").left));
+}
+
 } // namespace
 
 ZuSelectorWidget::ZuSelectorWidget(QWidget *parent, Qt::WindowFlags flags)
@@ -166,8 +177,9 @@ QSize ZuSelectorWidget::sizeHint() const
     const QMargins margins = contentsMargins();
     const QWidget *screen = parentWidget();
     const QRect room = screen ? safeContentsRect(screen) : QRect(QPoint(0, 0), hint);
+    const int inset = rowTextInset(m_list);
     if (!m_header->text().isEmpty())
-        hint.setWidth(qMax(hint.width(), m_header->sizeHint().width() + margins.left() + margins.right()));
+        hint.setWidth(qMax(hint.width(), m_header->sizeHint().width() + margins.left() + margins.right() + 2 * inset));
     const QAbstractItemModel *rows = m_list->model();
     const int count = rows ? rows->rowCount() : 0;
     if (count > 0) {
@@ -187,7 +199,8 @@ QSize ZuSelectorWidget::sizeHint() const
     }
     const int width = qMin(hint.width(), room.width());
     const int header = m_header->text().isEmpty() ? 0 : m_header->sizeHint().height();
-    const int note = m_info->isHidden() ? 0 : margins.top() + m_info->heightForWidth(width - margins.left() - margins.right());
+    const int note =
+        m_info->isHidden() ? 0 : margins.top() + m_info->heightForWidth(width - margins.left() - margins.right() - 2 * inset);
     const int list = count > 0 ? m_list->sizeHint().height() : 0;
     hint.setHeight(margins.top() + header + list + note + margins.bottom());
     hint = hint.boundedTo(room.size());
@@ -213,7 +226,8 @@ void ZuSelectorWidget::fitToContents(const QRect &room)
     const QModelIndex first = rows && rows->rowCount() > 0 ? rows->index(0, 0) : QModelIndex();
     const int rowWidth = first.isValid() ? m_list->visualRect(first).width() : 0;
     const int around = rowWidth > 0 ? width() - rowWidth : margins.left() + margins.right();
-    int needed = m_header->text().isEmpty() ? 0 : m_header->sizeHint().width() + margins.left() + margins.right();
+    const int inset = rowTextInset(m_list);
+    int needed = m_header->text().isEmpty() ? 0 : m_header->sizeHint().width() + margins.left() + margins.right() + 2 * inset;
     if (render && first.isValid()) {
         OrvRenderOption option;
         option.initFrom(m_list);
@@ -234,7 +248,7 @@ void ZuSelectorWidget::fitToContents(const QRect &room)
     m_list->doItemsLayout();
     // At that width the rows and the note take the lines they need.
     const int header = m_header->text().isEmpty() ? 0 : m_header->sizeHint().height();
-    const int note = m_info->isHidden() ? 0 : margins.top() + m_info->heightForWidth(contentsRect().width());
+    const int note = m_info->isHidden() ? 0 : margins.top() + m_info->heightForWidth(contentsRect().width() - 2 * inset);
     const int needHeight = margins.top() + header + m_list->sizeHint().height() + note + margins.bottom();
     const int info = m_info->isHidden() ? 0 : note - margins.top();
     const int height = wholeRowsSelectorHeight(m_list, qBound(minimumHeight(), needHeight, room.height()),
@@ -266,20 +280,23 @@ void ZuSelectorWidget::resizeEvent(QResizeEvent *event)
 void ZuSelectorWidget::layoutContents()
 {
     const QRect area = contentsRect();
+    // The header and the note in line with the rows' text.
+    const int inset = qMin(rowTextInset(m_list), area.width() / 4);
+    const QRect text = area.adjusted(inset, 0, -inset, 0);
     // A selector without a header starts with its rows.
     const int headerHeight = m_header->text().isEmpty() ? 0 : m_header->sizeHint().height();
-    m_header->setGeometry(area.x(), area.y(), area.width(), headerHeight);
+    m_header->setGeometry(text.x(), area.y(), text.width(), headerHeight);
     int top = area.y() + headerHeight;
     int bottom = area.bottom();
     if (!m_info->isHidden()) {
-        const int infoHeight = m_info->heightForWidth(area.width());
+        const int infoHeight = m_info->heightForWidth(text.width());
         // An empty list says so where its rows would be.
         const QAbstractItemModel *rows = m_list->model();
         if (rows && rows->rowCount() == 0) {
-            m_info->setGeometry(area.x(), top, area.width(), infoHeight);
+            m_info->setGeometry(text.x(), top, text.width(), infoHeight);
             top += infoHeight;
         } else {
-            m_info->setGeometry(area.x(), bottom - infoHeight + 1, area.width(), infoHeight);
+            m_info->setGeometry(text.x(), bottom - infoHeight + 1, text.width(), infoHeight);
             bottom -= infoHeight;
         }
     }

@@ -1,6 +1,7 @@
 #include "windowkeys.h"
 #include "infrastructure/helpers/orvwidgethelpers.h"
 #include "toolkit/orvlistview.h"
+#include "toolkit/orvmargins.h"
 #include "toolkit/orvrender.h"
 #include "widgets/windows/zuselectorwidget.h"
 
@@ -273,6 +274,43 @@ private Q_SLOTS:
         QCOMPARE(info->geometry().bottom(), selector.contentsRect().bottom());
         model.clear();
         QCOMPARE(info->geometry().top(), header->geometry().bottom() + 1);
+    }
+
+    // The header and the note start where the rows' names do, not at the
+    // rows' highlight or the panel's edge.
+    void headerAndNoteInLineWithTheNames_data()
+    {
+        QTest::addColumn<bool>("empty");
+        QTest::newRow("rows") << false;
+        QTest::newRow("no rows") << true;
+    }
+    void headerAndNoteInLineWithTheNames()
+    {
+        QFETCH(bool, empty);
+        ZuSelectorWidget selector(nullptr, Qt::SubWindow);
+        selector.resize(600, 400);
+        auto *render = new SelectorRowRender(&selector);
+        OrvMargins text;
+        text.left = 16;
+        text.right = 16;
+        render->setProperty("textMargins", QVariant::fromValue(text));
+        selector.setItemRender(render);
+        selector.listView()->setMargin(8);
+        QStandardItemModel model;
+        if (!empty)
+            model.appendRow(new QStandardItem(QStringLiteral("Москва")));
+        selector.setModel(&model);
+        selector.setHeaderText(QStringLiteral("ВЫБЕРИТЕ ГОРОД"));
+        selector.setInfoText(QStringLiteral("Выберите город, где вы смотрите."));
+        selector.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&selector));
+        const auto *header = selector.findChild<QWidget *>(QStringLiteral("ZuSelectorWidget_Header"));
+        const auto *info = selector.findChild<QWidget *>(QStringLiteral("ZuSelectorWidget_InfoText"));
+        QVERIFY(header && info);
+        const int names = selector.listView()->geometry().left() + 8 + 16;
+        QCOMPARE(header->geometry().left(), names);
+        QCOMPARE(info->geometry().left(), names);
+        QCOMPARE(header->geometry().right(), selector.listView()->geometry().right() - 8 - 16);
     }
 
     void headerFollowsTheStyledType()
