@@ -199,8 +199,11 @@ QSize ZuSelectorWidget::sizeHint() const
     }
     const int width = qMin(hint.width(), room.width());
     const int header = m_header->text().isEmpty() ? 0 : m_header->sizeHint().height();
+    // The note keeps a gap from the rows above it; without rows it says
+    // so right under the header.
+    const int gap = count > 0 ? margins.top() : 0;
     const int note =
-        m_info->isHidden() ? 0 : margins.top() + m_info->heightForWidth(width - margins.left() - margins.right() - 2 * inset);
+        m_info->isHidden() ? 0 : gap + m_info->heightForWidth(width - margins.left() - margins.right() - 2 * inset);
     const int list = count > 0 ? m_list->sizeHint().height() : 0;
     hint.setHeight(margins.top() + header + list + note + margins.bottom());
     hint = hint.boundedTo(room.size());

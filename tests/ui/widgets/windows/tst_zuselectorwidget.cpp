@@ -274,6 +274,10 @@ private Q_SLOTS:
         QCOMPARE(info->geometry().bottom(), selector.contentsRect().bottom());
         model.clear();
         QCOMPARE(info->geometry().top(), header->geometry().bottom() + 1);
+        // Sized by its hint, the empty selector ends with its text.
+        selector.setContentsMargins(24, 24, 24, 24);
+        selector.resize(selector.sizeHint());
+        QCOMPARE(info->geometry().bottom(), selector.contentsRect().bottom());
     }
 
     // The header and the note start where the rows' names do, not at the
