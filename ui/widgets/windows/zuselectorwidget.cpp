@@ -196,6 +196,11 @@ QSize ZuSelectorWidget::sizeHint() const
         const int around = margins.left() + margins.right() + m_list->width() - m_list->contentsRect().width()
                            + 2 * listMargin + 2 * inset + metrics.averageCharWidth();
         hint.setWidth(qMax(hint.width(), widest + around));
+    } else if (!m_info->isHidden()) {
+        // Without rows the note is what the selector says: on one line
+        // where the screen has the room.
+        const int line = QFontMetrics(m_info->font()).horizontalAdvance(m_info->text());
+        hint.setWidth(qMax(hint.width(), line + margins.left() + margins.right() + 2 * inset + 1));
     }
     const int width = qMin(hint.width(), room.width());
     const int header = m_header->text().isEmpty() ? 0 : m_header->sizeHint().height();

@@ -9,6 +9,7 @@
 #include <QtGui/QStandardItemModel>
 #include <QtTest/QSignalSpy>
 #include <QTest>
+#include <QtWidgets/QLabel>
 
 class SelectorRowRender : public OrvRender
 {
@@ -278,6 +279,33 @@ private Q_SLOTS:
         selector.setContentsMargins(24, 24, 24, 24);
         selector.resize(selector.sizeHint());
         QCOMPARE(info->geometry().bottom(), selector.contentsRect().bottom());
+    }
+
+    // Without rows the text is what the selector says: on one line where
+    // the screen has the room, not wrapped at the usual width.
+    void emptyListTextOnOneLine()
+    {
+        QWidget screen;
+        screen.resize(1280, 720);
+        auto *selector = new ZuSelectorWidget(&screen, Qt::SubWindow);
+        QFont large = selector->font();
+        large.setPixelSize(26);
+        selector->setFont(large);
+        selector->setContentsMargins(24, 24, 24, 24);
+        selector->setItemRender(new SelectorRowRender(selector));
+        QStandardItemModel model;
+        selector->setModel(&model);
+        selector->setHeaderText(QStringLiteral("ВЫБЕРИТЕ ВАШ ГОРОД"));
+        const QString text = QStringLiteral("Список городов пока пуст. Попробуйте открыть его позже.");
+        selector->setInfoText(text);
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        selector->resize(selector->sizeHint());
+        const auto *info = selector->findChild<QLabel *>(QStringLiteral("ZuSelectorWidget_InfoText"));
+        QVERIFY(info);
+        QVERIFY(selector->width() <= safeContentsRect(&screen).width());
+        QVERIFY2(info->height() < 2 * QFontMetrics(info->font()).height(), qPrintable(QString::number(info->height())));
+        QCOMPARE(info->geometry().bottom(), selector->contentsRect().bottom());
     }
 
     // The header and the note start where the rows' names do, not at the
