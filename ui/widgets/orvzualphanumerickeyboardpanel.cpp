@@ -19,6 +19,8 @@ OrvZuAlphaNumericKeyboardPanel::OrvZuAlphaNumericKeyboardPanel(QWidget *parent)
     setObjectName(QStringLiteral("OrvZuAlphaNumericKeyboardPanel"));
     m_title->setObjectName(QStringLiteral("OrvZuAlphaNumericKeyboardPanel_TitleLabel"));
     m_title->setTextFormat(Qt::PlainText);
+    // Without a title the field opens the panel: no empty line above it.
+    m_title->hide();
     m_edit->setObjectName(QStringLiteral("OrvZuAlphaNumericKeyboardPanel_LineEdit"));
     m_edit->setFocusPolicy(Qt::NoFocus);
     m_keyboard->setObjectName(QStringLiteral("OrvZuAlphaNumericKeyboardPanel_Keyboard"));
@@ -64,6 +66,7 @@ QString OrvZuAlphaNumericKeyboardPanel::text() const
 void OrvZuAlphaNumericKeyboardPanel::setTitleText(const QString &text)
 {
     m_title->setText(text);
+    m_title->setVisible(!text.isEmpty());
 }
 
 QString OrvZuAlphaNumericKeyboardPanel::titleText() const

@@ -25,6 +25,7 @@ private Q_SLOTS:
             names << QStringLiteral("files/%1").arg(QLatin1String(kind));
         for (const char *package : {"tv", "vod", "radio", "interactive_tv", "quota", "karaoke"})
             names << QStringLiteral("services/package_%1").arg(QLatin1String(package));
+        names << QStringLiteral("services/bonus_program");
         for (const char *arrow : {"up", "down", "stable"})
             names << QStringLiteral("rate_of_exchange_%1").arg(QLatin1String(arrow));
         for (const char *state : {"on", "off", "empty_on", "empty_off"})

@@ -10,6 +10,8 @@
 
 #include <QtTest/QSignalSpy>
 #include <QTest>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLayout>
 
 using KC = OrvZuKeyboardController;
 
@@ -247,6 +249,38 @@ private Q_SLOTS:
         // Keys without a character still go on.
         pressKey(panel.keyboard(), Qt::Key_Escape, QStringLiteral("\x1b"));
         QCOMPARE(panel.text(), QStringLiteral("s !"));
+    }
+
+    // A panel without a title starts with its field; a title stands above it.
+    void fieldOpensAnUntitledPanel_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::newRow("no title") << QString();
+        QTest::newRow("title") << QStringLiteral("Поиск по названию");
+    }
+    void fieldOpensAnUntitledPanel()
+    {
+        QFETCH(QString, title);
+        QWidget window;
+        window.resize(1280, 720);
+        OrvZuAlphaNumericKeyboardPanel panel(&window);
+        panel.setTitleText(title);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        panel.open();
+        QTRY_VERIFY(panel.isVisible());
+        auto *label = panel.findChild<QLabel *>(QStringLiteral("OrvZuAlphaNumericKeyboardPanel_TitleLabel"));
+        QVERIFY(label);
+        const int top = panel.layout()->contentsRect().top();
+        const QRect field = panel.lineEdit()->geometry();
+        if (title.isEmpty()) {
+            QVERIFY(!label->isVisible());
+            QCOMPARE(field.top(), top);
+        } else {
+            QVERIFY(label->isVisible());
+            QCOMPARE(label->geometry().top(), top);
+            QVERIFY(field.top() > label->geometry().bottom());
+        }
     }
 
     void inputFinishDelay()

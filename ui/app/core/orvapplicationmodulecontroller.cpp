@@ -293,6 +293,10 @@ bool OrvApplicationModuleController::activateInQueue(const QString &name, const 
 void OrvApplicationModuleController::onAppearanceAnimationFinished(QWidget *view)
 {
     const QString name = view ? view->property(s_moduleNameProperty).toString() : QString();
+    // A fade shows its view only at its end: the keys go to it from then,
+    // when it is still the screen on top.
+    if (!name.isEmpty() && !d->activeStack.isEmpty() && d->activeStack.last() == name)
+        focusRaisedView(view);
     if (!name.isEmpty())
         activateLinkedModuleIfAny(name);
     // An activation that starts a new fade stops here; its end goes on.

@@ -1021,6 +1021,22 @@ int main(int argc, char **argv)
              p.drawLine(QPointF(s * 0.5, s * 0.44), QPointF(s * 0.5, s * 0.88));
              p.drawArc(QRectF(s * 0.26, s * 0.3, s * 0.48, s * 0.36), 180 * 16, 180 * 16);
          }},
+        {"services/bonus_program",
+         [](QPainter &p, int s) {
+             // A gold coin with a star: the bonus programme's own row.
+             p.setPen(QPen(QColor(170, 120, 20), s / 20.0));
+             p.setBrush(QColor(240, 190, 60));
+             p.drawEllipse(QPointF(s * 0.5, s * 0.5), s * 0.4, s * 0.4);
+             QPolygonF star;
+             for (int i = 0; i < 10; ++i) {
+                 const qreal radius = (i % 2 ? 0.1 : 0.24) * s;
+                 const qreal angle = -M_PI / 2 + i * M_PI / 5;
+                 star << QPointF(s * 0.5 + radius * std::cos(angle), s * 0.52 + radius * std::sin(angle));
+             }
+             p.setPen(Qt::NoPen);
+             p.setBrush(QColor(250, 250, 252));
+             p.drawPolygon(star);
+         }},
         // The currency list's change arrows.
         {"rate_of_exchange_up", [](QPainter &p, int s) { rateMark(p, s, 1); }},
         {"rate_of_exchange_down", [](QPainter &p, int s) { rateMark(p, s, -1); }},

@@ -111,6 +111,10 @@ void CardPaymentWindow::setMode(Mode mode)
     m_mode = mode;
     m_edit->clear();
     m_edit->setVisible(mode != InformationMode);
+    // A prompt starts where the field under it does; a message alone sits
+    // centred between the centred header and buttons.
+    const Qt::Alignment across = mode == InformationMode ? Qt::AlignHCenter : Qt::AlignLeft;
+    m_info->setAlignment(across | (m_info->alignment() & Qt::AlignVertical_Mask));
     QWidget *focus = modeFocusWidget();
     setFocusProxy(focus);
     focus->setFocus();

@@ -4,6 +4,7 @@
 #include "toolkit/orvitemrender.h"
 #include "toolkit/orvlistview.h"
 #include "toolkit/orvrectdecorator.h"
+#include "toolkit/orvstylemanager.h"
 #include "toolkit/renders.h"
 #include "widgets/windows/windowplacement_p.h"
 
@@ -58,7 +59,9 @@ MurlaLogoutWindow::MurlaLogoutWindow(QWidget *parent)
     m_list->setItemRender(render);
     m_selectionFrame = std::make_unique<OrvRectDecorator>();
     m_list->setSelectionFrame(m_selectionFrame.get());
-    m_list->setMinimumSize(480, 3 * MurlaLogoutWindowRowHeight + 20);
+    // As high as its rows, whatever height the style gives them: no empty
+    // room under the last.
+    m_list->setMinimumWidth(480);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_header);
     layout->addWidget(m_list, 1);
@@ -97,6 +100,11 @@ OrvListView *MurlaLogoutWindow::listView() const
 
 bool MurlaLogoutWindow::event(QEvent *event)
 {
+    // The style gives the rows their height: the list asks for its new room.
+    if (event->type() == QEvent::Type(OrvStyleManager::RelayoutEvent)) {
+        m_list->doItemsLayout();
+        m_list->updateGeometry();
+    }
     const bool handled = QWidget::event(event);
     if (event->type() == QEvent::Show || event->type() == QEvent::LayoutRequest)
         placeWindowByCustomAlignment(this);

@@ -35,6 +35,17 @@ int wholeRowsSelectorHeight(const OrvListView *list, int height, int aroundList,
     return height - qMax(0, room - rows - gap);
 }
 
+// How far in from the list's side a row's text starts: the header and the
+// note start there too, in line with the names under and over them.
+int rowTextInset(const OrvListView *list)
+{
+    const int margin = qMax(0, list->margin() >= 0 ? list->margin() : list->spacing());
+    const QObject *render = list->itemRender();
+    if (!render)
+        return margin;
+    return margin + qMax(0, qMax(propertyAsPoint(render, "textTopleft").x(), propertyAsMargins(render, "textMargins").left));
+}
+
 } // namespace
 
 ZuSelectorWidget::ZuSelectorWidget(QWidget *parent, Qt::WindowFlags flags)
@@ -158,15 +169,17 @@ void ZuSelectorWidget::setCurrentIndex(const QModelIndex &index)
 
 QSize ZuSelectorWidget::sizeHint() const
 {
-    // The usual size, wider where the header or a row's text asks for more
-    // and lower where the rows and the note take less, inside the screen's
-    // safe area: a name is elided only where the screen has no more room.
+    // The usual width, wider where the header or a row's text asks for more;
+    // as high as the rows and the note need, inside the screen's safe area:
+    // a name is elided and a row left for scrolling only where the screen
+    // has no more room.
     QSize hint(600, 400);
     const QMargins margins = contentsMargins();
     const QWidget *screen = parentWidget();
     const QRect room = screen ? safeContentsRect(screen) : QRect(QPoint(0, 0), hint);
+    const int inset = rowTextInset(m_list);
     if (!m_header->text().isEmpty())
-        hint.setWidth(qMax(hint.width(), m_header->sizeHint().width() + margins.left() + margins.right()));
+        hint.setWidth(qMax(hint.width(), m_header->sizeHint().width() + margins.left() + margins.right() + 2 * inset));
     const QAbstractItemModel *rows = m_list->model();
     const int count = rows ? rows->rowCount() : 0;
     if (count > 0) {
@@ -183,12 +196,21 @@ QSize ZuSelectorWidget::sizeHint() const
         const int around = margins.left() + margins.right() + m_list->width() - m_list->contentsRect().width()
                            + 2 * listMargin + 2 * inset + metrics.averageCharWidth();
         hint.setWidth(qMax(hint.width(), widest + around));
+    } else if (!m_info->isHidden()) {
+        // Without rows the note is what the selector says: on one line
+        // where the screen has the room.
+        const int line = QFontMetrics(m_info->font()).horizontalAdvance(m_info->text());
+        hint.setWidth(qMax(hint.width(), line + margins.left() + margins.right() + 2 * inset + 1));
     }
     const int width = qMin(hint.width(), room.width());
     const int header = m_header->text().isEmpty() ? 0 : m_header->sizeHint().height();
-    const int note = m_info->isHidden() ? 0 : margins.top() + m_info->heightForWidth(width - margins.left() - margins.right());
+    // The note keeps a gap from the rows above it; without rows it says
+    // so right under the header.
+    const int gap = count > 0 ? margins.top() : 0;
+    const int note =
+        m_info->isHidden() ? 0 : gap + m_info->heightForWidth(width - margins.left() - margins.right() - 2 * inset);
     const int list = count > 0 ? m_list->sizeHint().height() : 0;
-    hint.setHeight(qMin(hint.height(), margins.top() + header + list + note + margins.bottom()));
+    hint.setHeight(margins.top() + header + list + note + margins.bottom());
     hint = hint.boundedTo(room.size());
     if (count > 0) {
         const int info = m_info->isHidden() ? 0 : note - margins.top();
@@ -212,7 +234,8 @@ void ZuSelectorWidget::fitToContents(const QRect &room)
     const QModelIndex first = rows && rows->rowCount() > 0 ? rows->index(0, 0) : QModelIndex();
     const int rowWidth = first.isValid() ? m_list->visualRect(first).width() : 0;
     const int around = rowWidth > 0 ? width() - rowWidth : margins.left() + margins.right();
-    int needed = m_header->text().isEmpty() ? 0 : m_header->sizeHint().width() + margins.left() + margins.right();
+    const int inset = rowTextInset(m_list);
+    int needed = m_header->text().isEmpty() ? 0 : m_header->sizeHint().width() + margins.left() + margins.right() + 2 * inset;
     if (render && first.isValid()) {
         OrvRenderOption option;
         option.initFrom(m_list);
@@ -233,7 +256,7 @@ void ZuSelectorWidget::fitToContents(const QRect &room)
     m_list->doItemsLayout();
     // At that width the rows and the note take the lines they need.
     const int header = m_header->text().isEmpty() ? 0 : m_header->sizeHint().height();
-    const int note = m_info->isHidden() ? 0 : margins.top() + m_info->heightForWidth(contentsRect().width());
+    const int note = m_info->isHidden() ? 0 : margins.top() + m_info->heightForWidth(contentsRect().width() - 2 * inset);
     const int needHeight = margins.top() + header + m_list->sizeHint().height() + note + margins.bottom();
     const int info = m_info->isHidden() ? 0 : note - margins.top();
     const int height = wholeRowsSelectorHeight(m_list, qBound(minimumHeight(), needHeight, room.height()),
@@ -265,20 +288,23 @@ void ZuSelectorWidget::resizeEvent(QResizeEvent *event)
 void ZuSelectorWidget::layoutContents()
 {
     const QRect area = contentsRect();
+    // The header and the note in line with the rows' text.
+    const int inset = qMin(rowTextInset(m_list), area.width() / 4);
+    const QRect text = area.adjusted(inset, 0, -inset, 0);
     // A selector without a header starts with its rows.
     const int headerHeight = m_header->text().isEmpty() ? 0 : m_header->sizeHint().height();
-    m_header->setGeometry(area.x(), area.y(), area.width(), headerHeight);
+    m_header->setGeometry(text.x(), area.y(), text.width(), headerHeight);
     int top = area.y() + headerHeight;
     int bottom = area.bottom();
     if (!m_info->isHidden()) {
-        const int infoHeight = m_info->heightForWidth(area.width());
+        const int infoHeight = m_info->heightForWidth(text.width());
         // An empty list says so where its rows would be.
         const QAbstractItemModel *rows = m_list->model();
         if (rows && rows->rowCount() == 0) {
-            m_info->setGeometry(area.x(), top, area.width(), infoHeight);
+            m_info->setGeometry(text.x(), top, text.width(), infoHeight);
             top += infoHeight;
         } else {
-            m_info->setGeometry(area.x(), bottom - infoHeight + 1, area.width(), infoHeight);
+            m_info->setGeometry(text.x(), bottom - infoHeight + 1, text.width(), infoHeight);
             bottom -= infoHeight;
         }
     }

@@ -19,8 +19,12 @@ public:
         lastDuration = durationMs;
         running = true;
         ++starts;
-        // A fade shows its widget at once and raises its opacity.
-        widget->show();
+        // A fade shows its widget at once and raises its opacity; one that
+        // draws a picture of it shows the widget only at its end.
+        if (showsAtEnd)
+            widget->hide();
+        else
+            widget->show();
     }
     bool isRunning() const override { return running; }
     QWidget *widget() const override { return m_widget; }
@@ -29,11 +33,14 @@ public:
         if (!running)
             return;
         running = false;
+        if (showsAtEnd && m_widget)
+            m_widget->show();
         Q_EMIT finished(m_widget);
     }
     void setSlaveWidget(QWidget *widget) override { slave = widget; }
 
     bool running = false;
+    bool showsAtEnd = false;
     int starts = 0;
     int lastDuration = 0;
     QPointer<QWidget> slave;

@@ -40,6 +40,22 @@ protected:
     }
 };
 
+// A screen that keeps its place: its list takes the focus on the first
+// activation only, later ones find the screen as it was left.
+class PlaceKeepingModule : public ListModule
+{
+protected:
+    void onActivate() override
+    {
+        if (!activated)
+            ListModule::onActivate();
+        activated = true;
+    }
+
+private:
+    bool activated = false;
+};
+
 // Scripts of module-controller calls over small recording modules, with a
 // fade that finishes on demand. Steps (separated by ";"):
 //   a:A  a:A+text  activateModule (with instructions)
@@ -373,6 +389,45 @@ private Q_SLOTS:
             QCOMPARE(QApplication::focusWidget(), popup);
         else
             QVERIFY(a.list->hasFocus());
+    }
+
+    // A screen that fades in over another is shown only when the fade ends:
+    // from then on it gets the keys, also when it comes back without
+    // focusing anything itself.
+    void fadedInScreenGetsTheKeysAtItsEnd()
+    {
+        QWidget window;
+        window.resize(320, 240);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        OrvApplicationModuleController controller(context, nullptr);
+        ListModule home;
+        PlaceKeepingModule screen;
+        for (ListModule *module : std::initializer_list<ListModule *>{&home, &screen}) {
+            module->initView(&window);
+            module->view()->hide();
+            module->setAppearanceAnimationEnabled(true);
+            controller.addModule(module, module == &home ? QStringLiteral("Home") : QStringLiteral("Screen"));
+        }
+        fade->showsAtEnd = true;
+        const auto fadeIn = [this, &controller](const QString &name) {
+            controller.activateModule(name);
+            QVERIFY(fade->isRunning());
+            fade->finish();
+        };
+        fadeIn(QStringLiteral("Home"));
+        QTRY_VERIFY(home.list->hasFocus());
+        for (int round = 1; round <= 2; ++round) {
+            fadeIn(QStringLiteral("Screen"));
+            WindowKeys::press(&window, Qt::Key_Down);
+            QCOMPARE(screen.keys, round);
+            QCOMPARE(home.keys, 0);
+            controller.exitActive();
+            QTRY_VERIFY(!screen.view()->isVisible());
+            home.list->setFocus();
+        }
+        fade->showsAtEnd = false;
     }
 
     void topmostWidgetsStayAboveViews()

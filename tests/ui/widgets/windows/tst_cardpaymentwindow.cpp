@@ -113,15 +113,17 @@ private Q_SLOTS:
         QTest::addColumn<int>("mode");
         QTest::addColumn<bool>("fieldShown");
         QTest::addColumn<bool>("fieldFocused");
-        QTest::newRow("amount") << int(Zu::CardPaymentWindow::AmountInputMode) << true << true;
-        QTest::newRow("sms code") << int(Zu::CardPaymentWindow::SmsCodeInputMode) << true << true;
-        QTest::newRow("information") << int(Zu::CardPaymentWindow::InformationMode) << false << false;
+        QTest::addColumn<bool>("messageCentred");
+        QTest::newRow("amount") << int(Zu::CardPaymentWindow::AmountInputMode) << true << true << false;
+        QTest::newRow("sms code") << int(Zu::CardPaymentWindow::SmsCodeInputMode) << true << true << false;
+        QTest::newRow("information") << int(Zu::CardPaymentWindow::InformationMode) << false << false << true;
     }
     void modes()
     {
         QFETCH(int, mode);
         QFETCH(bool, fieldShown);
         QFETCH(bool, fieldFocused);
+        QFETCH(bool, messageCentred);
         PaymentRig rig;
         QVERIFY(rig.show());
         rig.window->setMode(Zu::CardPaymentWindow::AmountInputMode);
@@ -143,6 +145,23 @@ private Q_SLOTS:
         QVERIFY(qAbs(rig.window->geometry().center().x() - rig.top.rect().center().x()) <= 1);
         QVERIFY(qAbs(rig.window->geometry().center().y() - rig.top.rect().center().y()) <= 1);
         QVERIFY(rig.window->buttonBox()->geometry().bottom() <= rig.window->rect().bottom());
+        // A prompt starts where the field does; a message alone is centred
+        // under the centred header, above the centred buttons.
+        auto *label = rig.window->findChild<QLabel *>(QStringLiteral("CardPaymentWindow_InfoLabel"));
+        QVERIFY(label);
+        PaintRecorder recorder(label->size());
+        label->render(&recorder);
+        QRectF painted;
+        for (const PaintCommand &run : recorder.commands(PaintCommand::Text))
+            painted |= run.rect;
+        QVERIFY(!painted.isEmpty());
+        const QRect room = label->contentsRect();
+        const qreal before = painted.left() - room.left();
+        const qreal after = room.right() + 1 - painted.right();
+        if (messageCentred)
+            QVERIFY2(before > 8 && qAbs(before - after) <= 2, qPrintable(QStringLiteral("%1 | %2").arg(before).arg(after)));
+        else
+            QVERIFY2(qAbs(before) <= 1, qPrintable(QString::number(before)));
     }
 
     void keysReachFieldAndButtons()

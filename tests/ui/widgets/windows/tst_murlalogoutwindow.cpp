@@ -1,5 +1,7 @@
 #include "windowkeys.h"
 #include "toolkit/orvlistview.h"
+#include "toolkit/orvrender.h"
+#include "toolkit/orvstylemanager.h"
 #include "widgets/windows/murlalogoutwindow.h"
 
 #include <QtCore/QTranslator>
@@ -88,6 +90,41 @@ private Q_SLOTS:
         QCOMPARE(window->currentIndex().data(32).toInt(), data);
         QVERIFY(top.rect().contains(window->geometry()));
         QVERIFY(qAbs(window->geometry().center().x() - top.rect().center().x()) <= 1);
+    }
+
+    // Sized by its hint, the list ends with its last row at any row height
+    // the style gives: no empty room under the entries.
+    void listEndsWithItsLastRow_data()
+    {
+        QTest::addColumn<int>("rowHeight");
+        QTest::newRow("wide screen") << 56;
+        QTest::newRow("small screen") << 45;
+    }
+    void listEndsWithItsLastRow()
+    {
+        QFETCH(int, rowHeight);
+        QStandardItemModel model;
+        for (const char *id : {"VIEW_DEVICES", "VIEW_PURCHASES", "LOGOUT"})
+            model.appendRow(new QStandardItem(QString::fromLatin1(id)));
+        QWidget screen;
+        screen.resize(1280, 720);
+        auto *window = new Zu::MurlaLogoutWindow(&screen);
+        window->setModel(&model);
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        // Styled once shown, as the program's style comes.
+        window->listView()->itemRender()->setProperty("height", rowHeight);
+        QEvent relayout{QEvent::Type(OrvStyleManager::RelayoutEvent)};
+        QCoreApplication::sendEvent(window, &relayout);
+        QCoreApplication::sendPostedEvents();
+        window->resize(window->sizeHint());
+        OrvListView *list = window->listView();
+        list->doItemsLayout();
+        const QRect last = list->visualRect(list->model()->index(2, 0));
+        QCOMPARE(last.height(), rowHeight);
+        QVERIFY(list->rect().contains(last));
+        const int under = list->height() - 1 - last.bottom();
+        QVERIFY2(under <= 8, qPrintable(QStringLiteral("%1 px under the last row").arg(under)));
     }
 
     void rowsAreShownTranslated()

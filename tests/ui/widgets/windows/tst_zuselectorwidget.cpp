@@ -1,6 +1,7 @@
 #include "windowkeys.h"
 #include "infrastructure/helpers/orvwidgethelpers.h"
 #include "toolkit/orvlistview.h"
+#include "toolkit/orvmargins.h"
 #include "toolkit/orvrender.h"
 #include "widgets/windows/zuselectorwidget.h"
 
@@ -8,6 +9,7 @@
 #include <QtGui/QStandardItemModel>
 #include <QtTest/QSignalSpy>
 #include <QTest>
+#include <QtWidgets/QLabel>
 
 class SelectorRowRender : public OrvRender
 {
@@ -151,6 +153,51 @@ private Q_SLOTS:
         QVERIFY(info->geometry().top() > list->geometry().bottom());
     }
 
+    // Sized by its hint: rows that fit in the screen's safe area are all
+    // shown, the note under the last; only rows past that room are left
+    // for scrolling.
+    void hintShowsEveryRowThatFits_data()
+    {
+        QTest::addColumn<QSize>("screenSize");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<bool>("all");
+        QTest::newRow("HD, 14 rows") << QSize(1280, 720) << 14 << true;
+        QTest::newRow("SD, 11 rows") << QSize(720, 576) << 11 << true;
+        QTest::newRow("HD, 30 rows") << QSize(1280, 720) << 30 << false;
+    }
+    void hintShowsEveryRowThatFits()
+    {
+        QFETCH(QSize, screenSize);
+        QFETCH(int, rows);
+        QFETCH(bool, all);
+        QWidget screen;
+        screen.resize(screenSize);
+        auto *selector = new ZuSelectorWidget(&screen, Qt::SubWindow);
+        selector->setItemRender(new SelectorRowRender(selector));
+        QStandardItemModel model;
+        for (int i = 0; i < rows; ++i)
+            model.appendRow(new QStandardItem(QStringLiteral("Новосибирск %1").arg(i)));
+        selector->setModel(&model);
+        selector->setHeaderText(QStringLiteral("ВЫБОР МЕСТОПОЛОЖЕНИЯ"));
+        selector->setInfoText(QStringLiteral("Выберите ваше местоположение; стрелка влево — к списку филиалов."));
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        selector->resize(selector->sizeHint());
+        const QRect safe = safeContentsRect(&screen);
+        QVERIFY(selector->height() <= safe.height());
+        OrvListView *list = selector->listView();
+        int shown = 0;
+        for (int row = 0; row < rows; ++row) {
+            if (list->rect().contains(list->visualRect(model.index(row, 0))))
+                ++shown;
+        }
+        if (all)
+            QCOMPARE(shown, rows);
+        else
+            QVERIFY2(shown < rows && selector->height() > safe.height() - 2 * 40,
+                     qPrintable(QStringLiteral("%1 rows shown, %2 px high").arg(shown).arg(selector->height())));
+    }
+
     // Sized by its hint with more rows than it shows: the note follows the
     // last whole row, with no empty room for another under it.
     void hintEndsAtTheLastWholeRow()
@@ -228,6 +275,74 @@ private Q_SLOTS:
         QCOMPARE(info->geometry().bottom(), selector.contentsRect().bottom());
         model.clear();
         QCOMPARE(info->geometry().top(), header->geometry().bottom() + 1);
+        // Sized by its hint, the empty selector ends with its text.
+        selector.setContentsMargins(24, 24, 24, 24);
+        selector.resize(selector.sizeHint());
+        QCOMPARE(info->geometry().bottom(), selector.contentsRect().bottom());
+    }
+
+    // Without rows the text is what the selector says: on one line where
+    // the screen has the room, not wrapped at the usual width.
+    void emptyListTextOnOneLine()
+    {
+        QWidget screen;
+        screen.resize(1280, 720);
+        auto *selector = new ZuSelectorWidget(&screen, Qt::SubWindow);
+        QFont large = selector->font();
+        large.setPixelSize(26);
+        selector->setFont(large);
+        selector->setContentsMargins(24, 24, 24, 24);
+        selector->setItemRender(new SelectorRowRender(selector));
+        QStandardItemModel model;
+        selector->setModel(&model);
+        selector->setHeaderText(QStringLiteral("ВЫБЕРИТЕ ВАШ ГОРОД"));
+        const QString text = QStringLiteral("Список городов пока пуст. Попробуйте открыть его позже.");
+        selector->setInfoText(text);
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        selector->resize(selector->sizeHint());
+        const auto *info = selector->findChild<QLabel *>(QStringLiteral("ZuSelectorWidget_InfoText"));
+        QVERIFY(info);
+        QVERIFY(selector->width() <= safeContentsRect(&screen).width());
+        QVERIFY2(info->height() < 2 * QFontMetrics(info->font()).height(), qPrintable(QString::number(info->height())));
+        QCOMPARE(info->geometry().bottom(), selector->contentsRect().bottom());
+    }
+
+    // The header and the note start where the rows' names do, not at the
+    // rows' highlight or the panel's edge.
+    void headerAndNoteInLineWithTheNames_data()
+    {
+        QTest::addColumn<bool>("empty");
+        QTest::newRow("rows") << false;
+        QTest::newRow("no rows") << true;
+    }
+    void headerAndNoteInLineWithTheNames()
+    {
+        QFETCH(bool, empty);
+        ZuSelectorWidget selector(nullptr, Qt::SubWindow);
+        selector.resize(600, 400);
+        auto *render = new SelectorRowRender(&selector);
+        OrvMargins text;
+        text.left = 16;
+        text.right = 16;
+        render->setProperty("textMargins", QVariant::fromValue(text));
+        selector.setItemRender(render);
+        selector.listView()->setMargin(8);
+        QStandardItemModel model;
+        if (!empty)
+            model.appendRow(new QStandardItem(QStringLiteral("Москва")));
+        selector.setModel(&model);
+        selector.setHeaderText(QStringLiteral("ВЫБЕРИТЕ ГОРОД"));
+        selector.setInfoText(QStringLiteral("Выберите город, где вы смотрите."));
+        selector.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&selector));
+        const auto *header = selector.findChild<QWidget *>(QStringLiteral("ZuSelectorWidget_Header"));
+        const auto *info = selector.findChild<QWidget *>(QStringLiteral("ZuSelectorWidget_InfoText"));
+        QVERIFY(header && info);
+        const int names = selector.listView()->geometry().left() + 8 + 16;
+        QCOMPARE(header->geometry().left(), names);
+        QCOMPARE(info->geometry().left(), names);
+        QCOMPARE(header->geometry().right(), selector.listView()->geometry().right() - 8 - 16);
     }
 
     void headerFollowsTheStyledType()
