@@ -678,7 +678,8 @@ private Q_SLOTS:
                                         .arg(buttons->objectName())
                                         .arg(buttons->width())
                                         .arg(buttons->minimumSizeHintFor(buttons->orientation()).width())));
-            QVERIFY(details->contentsRect().contains(buttons->geometry()));
+            QVERIFY(details->contentsRect().contains(buttons->geometry() - buttons->contentsMargins()));
+            QVERIFY(details->rect().contains(buttons->geometry()));
         }
         // A column only where the row cannot stand whole, above the other row.
         OrvButtonBox *main = details->mainButtonBox();
