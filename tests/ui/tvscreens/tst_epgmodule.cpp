@@ -5,6 +5,7 @@
 // way from the guide to the programme card.
 #include "tvguideplatform.h"
 
+#include "bundlepictures.h"
 #include "programstyles.h"
 
 #include "app/core/applicationservices.h"
@@ -62,31 +63,6 @@ int programmeId(int channel, int index)
 }
 
 // The screen and the guide at the size, styled as the program styles them.
-// The buttons' pictures read at once from the registered style bundle, as
-// the program's image storage reads them, for as long as it lives.
-class BundlePictures : public IImageProvider
-{
-public:
-    BundlePictures() { MainImageStore::setImageProvider(this); }
-    ~BundlePictures() override { MainImageStore::setImageProvider(OrvImageStorage::instance()); }
-    BundlePictures(const BundlePictures &) = delete;
-    BundlePictures &operator=(const BundlePictures &) = delete;
-    QImage *requestImage(const OrvImageRequest &request) override
-    {
-        auto it = m_images.find(request.url());
-        if (it == m_images.end()) {
-            const QImage image(request.url());
-            if (image.isNull())
-                return nullptr;
-            it = m_images.insert(request.url(), image);
-        }
-        return &it.value();
-    }
-
-private:
-    QHash<QString, QImage> m_images;
-};
-
 bool applyLook(const ProgramLook &look, QWidget *screen, QWidget *view, const QSize &size)
 {
     view->setGeometry(QRect(QPoint(0, 0), size));

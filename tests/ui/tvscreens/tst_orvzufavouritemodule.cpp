@@ -37,6 +37,7 @@
 #include "platform/typed/sdpclienttypedlayer.h"
 
 #include "btvsourcedouble.h"
+#include "bundlepictures.h"
 #include "programstyles.h"
 #include "cardscreenrig.h"
 #include "platformdoubles.h"
@@ -408,6 +409,71 @@ private Q_SLOTS:
                          qPrintable(QStringLiteral("%1 of row %2: %3 < %4").arg(QLatin1String(name)).arg(row).arg(room).arg(text)));
             }
         }
+    }
+
+    // Styled as the program styles it, a recording read in its details
+    // leaves the list beside them the section's heading, the weekday and
+    // a short title whole: the details keep no more than their buttons
+    // need.
+    void recordRowsBesideTheirDetails_data()
+    {
+        QTest::addColumn<bool>("highDefinition");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("1280x720") << true << QSize(1280, 720);
+        QTest::newRow("720x576") << false << QSize(720, 576);
+    }
+    void recordRowsBesideTheirDetails()
+    {
+        QFETCH(bool, highDefinition);
+        QFETCH(QSize, size);
+        ProgramLook look(QStringLiteral(ORV_UI_BUILD_DIR), highDefinition);
+        QVERIFY(look.loaded);
+        FavouriteWorld world;
+        // The recordings' channel is watched: the details offer it.
+        world.btv.flags["isChannelSubscribed"].insert(12);
+        BundlePictures pictures;
+        CardScreenRig rig;
+        QVERIFY(world.open(rig, QStringLiteral("showRecord?id=601")));
+        QVERIFY(look.apply(&rig.window, size));
+        QCoreApplication::sendPostedEvents();
+        QWidget *details = world.window->detailWidgetOfActiveView();
+        QVERIFY(details && details->isVisible());
+        OrvZuContentFrame *frame = world.window->view(5);
+        QVERIFY(frame);
+        OrvListView *list = frame->listView();
+        auto *compound = qobject_cast<OrvCompoundRender *>(list->itemRender());
+        QVERIFY(compound);
+        // What stands cut in the list, once the buttons' pictures are in.
+        const auto cut = [&] {
+            QStringList found;
+            int records = 0;
+            for (int row = 0; row < list->model()->rowCount(); ++row) {
+                const QModelIndex index = list->model()->index(row, 0);
+                OrvRenderOption option;
+                option.initFrom(list);
+                option.index = index;
+                option.rect = list->visualRect(index);
+                auto *render = qobject_cast<OrvItemRender *>(compound->firstEnabledRender(option, index));
+                if (!render)
+                    return QStringList{QStringLiteral("no render for row %1").arg(row)};
+                render->relayout(option);
+                const bool record = render->item(QStringLiteral("name")) != nullptr;
+                records += record;
+                const QStringList names = record ? QStringList{QStringLiteral("date"), QStringLiteral("name")}
+                                                 : QStringList{QStringLiteral("recorded-text")};
+                for (const QString &name : names) {
+                    const OrvRenderItem *item = render->item(name);
+                    const int room = item ? item->boundingRect(option).width() : 0;
+                    const int text = item ? item->sizeHint(option, index).width() : 0;
+                    if (text <= 0 || room < text)
+                        found << QStringLiteral("%1 of row %2: %3 < %4").arg(name).arg(row).arg(room).arg(text);
+                }
+            }
+            if (records != 2)
+                found << QStringLiteral("%1 records").arg(records);
+            return found;
+        };
+        QTRY_VERIFY2(cut().isEmpty(), qPrintable(cut().join(QStringLiteral("; "))));
     }
 
     // The recordings' panel keeps showing the quotas while the cursor
