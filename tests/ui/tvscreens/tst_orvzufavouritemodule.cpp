@@ -359,7 +359,7 @@ private Q_SLOTS:
     }
 
     // Styled as the program styles it, a notification read in its details
-    // leaves the list beside them its title and time whole ("14 марта в
+    // (focused, framed) leaves the list beside them its title and time whole ("14 марта в
     // 12:00", not cut at the minutes): the sections' column gives way
     // rather than squeeze the list under the style's least width.
     void notificationRowsBesideTheirDetails_data()
@@ -385,6 +385,10 @@ private Q_SLOTS:
         QCoreApplication::sendPostedEvents();
         QWidget *details = world.window->detailWidgetOfActiveView();
         QVERIFY(details && details->isVisible());
+        // Nothing to press in them: the details take the focus and frame it.
+        QTRY_COMPARE(QApplication::focusWidget(), details);
+        auto *text = qobject_cast<OrvTextBrowserWindow *>(details);
+        QVERIFY(text && text->focusFrameWidth() > 0);
         OrvZuContentFrame *frame = world.window->view(13);
         QVERIFY(frame);
         OrvListView *list = frame->listView();
