@@ -6,6 +6,8 @@
 #include "tvguideplatform.h"
 
 #include "bundlepictures.h"
+#include "widgets/keyhinttooltip.h"
+#include "widgets/orvzutooltip.h"
 #include "programstyles.h"
 
 #include "app/core/applicationservices.h"
@@ -598,6 +600,52 @@ private Q_SLOTS:
                                 .arg(cover.bottom())
                                 .arg(placeholder.height())));
         QVERIFY(box.bottom() <= cover.bottom());
+    }
+
+    // Styled as the program styles the screen, the key hints' band, which
+    // shows at each key, covers no row of the categories, the channels or
+    // the programmes: the lists end above it.
+    void listsClearOfTheKeyHints_data()
+    {
+        QTest::addColumn<bool>("highDefinition");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("1280x720") << true << QSize(1280, 720);
+        QTest::newRow("720x576") << false << QSize(720, 576);
+    }
+    void listsClearOfTheKeyHints()
+    {
+        QFETCH(bool, highDefinition);
+        QFETCH(QSize, size);
+        ProgramLook look(QStringLiteral(ORV_UI_BUILD_DIR), highDefinition);
+        QVERIFY(look.loaded);
+        Zu::KeyHintToolTip hints(screen.get(), nullptr);
+        QVERIFY(applyLook(look, screen.get(), module->view(), size));
+        // The lists' rows against the band, shown as a key shows it.
+        const auto clear = [&](const QList<QWidget *> &lists) {
+            QCoreApplication::sendPostedEvents();
+            hints.show({{Back, QStringLiteral("Назад")}, {Qt::Key_Return, QStringLiteral("Выбрать")}}, false);
+            const OrvZuToolTip *band = hints.toolTip();
+            QStringList covered;
+            if (!band->isVisible() || band->edge() != Qt::BottomEdge || band->geometry().bottom() != size.height() - 1)
+                return QStringList{QStringLiteral("the band is not at the foot")};
+            for (QWidget *list : lists) {
+                const QRect rows(list->mapTo(screen.get(), QPoint(0, 0)), list->size());
+                if (!list->isVisible() || band->geometry().intersects(rows))
+                    covered << QStringLiteral("%1 to %2, band from %3")
+                                   .arg(list->metaObject()->className())
+                                   .arg(rows.bottom())
+                                   .arg(band->geometry().top());
+            }
+            return covered;
+        };
+        press(Qt::Key_Return);
+        QCOMPARE(state(), 2);
+        QStringList covered = clear({window()->categoryPanel(), frame(0)->listView()});
+        QVERIFY2(covered.isEmpty(), qPrintable(covered.join(QStringLiteral("; "))));
+        press(Qt::Key_Right);
+        QCOMPARE(state(), 3);
+        covered = clear({frame(1)->listView()});
+        QVERIFY2(covered.isEmpty(), qPrintable(covered.join(QStringLiteral("; "))));
     }
 
     // Styled as the program styles the screen, a programme's details stand
