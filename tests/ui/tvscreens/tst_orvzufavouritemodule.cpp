@@ -415,33 +415,59 @@ private Q_SLOTS:
         }
     }
 
-    // Styled as the program styles it, a recording read in its details
-    // leaves the list beside them the section's heading, the weekday and
-    // a short title whole: the details keep no more than their buttons
-    // need.
-    void recordRowsBesideTheirDetails_data()
+    // Styled as the program styles it, the recordings beside the quota, or
+    // beside one recording's details, keep the section's heading, the
+    // weekday and a short title whole: the panel beside them takes no more
+    // than its texts or its buttons need.
+    void recordRowsStayWhole_data()
     {
         QTest::addColumn<bool>("highDefinition");
         QTest::addColumn<QSize>("size");
-        QTest::newRow("1280x720") << true << QSize(1280, 720);
-        QTest::newRow("720x576") << false << QSize(720, 576);
+        QTest::addColumn<bool>("details");
+        QTest::addColumn<QStringList>("titles");
+        const QStringList usual{QStringLiteral("Жить здорово!"), QStringLiteral("Доброе утро")};
+        for (bool hd : {true, false}) {
+            const QSize size = hd ? QSize(1280, 720) : QSize(720, 576);
+            const char *resolution = hd ? "1280x720" : "720x576";
+            QTest::addRow("beside the quota, %s", resolution) << hd << size << false << usual;
+            QTest::addRow("beside the details, %s", resolution) << hd << size << true << QStringList();
+        }
     }
-    void recordRowsBesideTheirDetails()
+    void recordRowsStayWhole()
     {
         QFETCH(bool, highDefinition);
         QFETCH(QSize, size);
+        QFETCH(bool, details);
+        QFETCH(QStringList, titles);
         ProgramLook look(QStringLiteral(ORV_UI_BUILD_DIR), highDefinition);
         QVERIFY(look.loaded);
         FavouriteWorld world;
+        for (int i = 0; i < titles.size() && i < world.btv.recorded.size(); ++i)
+            world.btv.recorded[i].insert("name", titles.at(i));
+        // A subscription's long name widens the sections' column to its most.
+        world.purchased.rows[2] = PurchasedContentDouble::category(5, QStringLiteral("Подписка «Кино без границ»"), 1, true);
         // The recordings' channel is watched: the details offer it.
         world.btv.flags["isChannelSubscribed"].insert(12);
         BundlePictures pictures;
         CardScreenRig rig;
-        QVERIFY(world.open(rig, QStringLiteral("showRecord?id=601")));
+        QVERIFY(world.open(rig, QStringLiteral("showRecord") + (details ? QStringLiteral("?id=601") : QString())));
         QVERIFY(look.apply(&rig.window, size));
         QCoreApplication::sendPostedEvents();
-        QWidget *details = world.window->detailWidgetOfActiveView();
-        QVERIFY(details && details->isVisible());
+        if (details) {
+            QWidget *card = world.window->detailWidgetOfActiveView();
+            QVERIFY(card && card->isVisible());
+        } else {
+            auto *records = qobject_cast<OrvZuContentInfoFrame *>(world.window->view(5));
+            QVERIFY(records && records->infoRenderWidget());
+            // The account's recordings quota, as the program reads it.
+            auto *quota = qobject_cast<OrvZuFileQuotaModel *>(
+                const_cast<QAbstractItemModel *>(records->infoRenderWidget()->contentIndex().model()));
+            QVERIFY(quota);
+            quota->setQuota({qint64(50) << 30, qint64(33) << 30, 0, 0});
+            QCoreApplication::sendPostedEvents();
+            // Shown where the screen has room for it beside the list.
+            QCOMPARE(records->infoRenderWidget()->isVisible(), highDefinition);
+        }
         OrvZuContentFrame *frame = world.window->view(5);
         QVERIFY(frame);
         OrvListView *list = frame->listView();
