@@ -124,7 +124,7 @@ void OrvZuDetailsWindowPrivate::relayout()
     int y = area.top() + nameHeight + contentsSpacing;
     for (OrvButtonBox *box : {mainButtonBox, detailButtonBox}) {
         const int h = box->isEmpty() ? 0 : box->sizeHint().height();
-        box->setGeometry(left, y, textWidth, h);
+        box->setGeometry(buttonRowRect(box, left, y, textWidth, h));
         y += h + (h ? buttonRowSpacing : 0);
     }
     const int scrollRowHeight = scrollButtonBox->sizeHint().height();
@@ -135,11 +135,24 @@ void OrvZuDetailsWindowPrivate::relayout()
     q->update();
 }
 
+QRect OrvZuDetailsWindowPrivate::buttonRowRect(const OrvButtonBox *box, int left, int top, int width, int height) const
+{
+    Q_Q(const OrvZuDetailsWindow);
+    // The buttons' edges, not the box's margins (room for its focus), line
+    // up with the name and the description: the margins reach into the
+    // window's own.
+    const QMargins margins = box->contentsMargins();
+    const QRect area = q->contentsRect();
+    const int before = qBound(0, margins.left(), area.left());
+    const int after = qBound(0, margins.right(), q->width() - 1 - area.right());
+    return QRect(left - before, top, width + before + after, height);
+}
+
 void OrvZuDetailsWindowPrivate::widenButtonRows()
 {
     Q_Q(OrvZuDetailsWindow);
-    const int besidePoster = scrollArea->width();
-    if (mainButtonBox->sizeHint().width() <= besidePoster && detailButtonBox->sizeHint().width() <= besidePoster)
+    if (mainButtonBox->sizeHint().width() <= mainButtonBox->width()
+        && detailButtonBox->sizeHint().width() <= detailButtonBox->width())
         return;
     // Rows too wide for the room beside the poster (a small screen) take
     // the whole width with the name; the poster moves down beside the
@@ -148,7 +161,7 @@ void OrvZuDetailsWindowPrivate::widenButtonRows()
     const QRect name = nameLabel->geometry();
     nameLabel->setGeometry(name.left(), name.top(), area.width(), name.height());
     for (OrvButtonBox *box : {mainButtonBox, detailButtonBox})
-        box->setGeometry(area.left(), box->y(), area.width(), box->height());
+        box->setGeometry(buttonRowRect(box, area.left(), box->y(), area.width(), box->height()));
     const int top = scrollArea->y();
     const int height = qMin(posterRect.height(), qMax(0, area.bottom() + 1 - top));
     const int width = posterRect.height() > 0 ? posterRect.width() * height / posterRect.height() : 0;
@@ -174,7 +187,9 @@ void OrvZuDetailsWindowPrivate::stackMainButtons(bool column)
     // Every button of the column as wide as the widest one.
     const QMargins margins = mainButtonBox->contentsMargins();
     const int widest = mainButtonBox->minimumSizeHintFor(Qt::Vertical).width() - margins.left() - margins.right();
-    mainButtonBox->setButtonMinimumWidth(qMin(widest, q->contentsRect().width() - margins.left() - margins.right()));
+    const QRect area = q->contentsRect();
+    const int room = buttonRowRect(mainButtonBox, area.left(), 0, area.width(), 0).width();
+    mainButtonBox->setButtonMinimumWidth(qMin(widest, room - margins.left() - margins.right()));
     mainButtonBox->setOrientation(Qt::Vertical);
 }
 

@@ -23,6 +23,9 @@ public:
 
     // Places the name, the poster, the three button rows and the scroll area.
     virtual void relayout();
+    // Where a button row of the given room stands: its buttons, not its
+    // margins, in that room.
+    QRect buttonRowRect(const OrvButtonBox *box, int left, int top, int width, int height) const;
     // Button rows too wide beside the poster take the whole width; the
     // poster moves down beside the information.
     void widenButtonRows();

@@ -5,6 +5,9 @@
 // way from the guide to the programme card.
 #include "tvguideplatform.h"
 
+#include "bundlepictures.h"
+#include "widgets/keyhinttooltip.h"
+#include "widgets/orvzutooltip.h"
 #include "programstyles.h"
 
 #include "app/core/applicationservices.h"
@@ -62,31 +65,6 @@ int programmeId(int channel, int index)
 }
 
 // The screen and the guide at the size, styled as the program styles them.
-// The buttons' pictures read at once from the registered style bundle, as
-// the program's image storage reads them, for as long as it lives.
-class BundlePictures : public IImageProvider
-{
-public:
-    BundlePictures() { MainImageStore::setImageProvider(this); }
-    ~BundlePictures() override { MainImageStore::setImageProvider(OrvImageStorage::instance()); }
-    BundlePictures(const BundlePictures &) = delete;
-    BundlePictures &operator=(const BundlePictures &) = delete;
-    QImage *requestImage(const OrvImageRequest &request) override
-    {
-        auto it = m_images.find(request.url());
-        if (it == m_images.end()) {
-            const QImage image(request.url());
-            if (image.isNull())
-                return nullptr;
-            it = m_images.insert(request.url(), image);
-        }
-        return &it.value();
-    }
-
-private:
-    QHash<QString, QImage> m_images;
-};
-
 bool applyLook(const ProgramLook &look, QWidget *screen, QWidget *view, const QSize &size)
 {
     view->setGeometry(QRect(QPoint(0, 0), size));
@@ -624,6 +602,52 @@ private Q_SLOTS:
         QVERIFY(box.bottom() <= cover.bottom());
     }
 
+    // Styled as the program styles the screen, the key hints' band, which
+    // shows at each key, covers no row of the categories, the channels or
+    // the programmes: the lists end above it.
+    void listsClearOfTheKeyHints_data()
+    {
+        QTest::addColumn<bool>("highDefinition");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("1280x720") << true << QSize(1280, 720);
+        QTest::newRow("720x576") << false << QSize(720, 576);
+    }
+    void listsClearOfTheKeyHints()
+    {
+        QFETCH(bool, highDefinition);
+        QFETCH(QSize, size);
+        ProgramLook look(QStringLiteral(ORV_UI_BUILD_DIR), highDefinition);
+        QVERIFY(look.loaded);
+        Zu::KeyHintToolTip hints(screen.get(), nullptr);
+        QVERIFY(applyLook(look, screen.get(), module->view(), size));
+        // The lists' rows against the band, shown as a key shows it.
+        const auto clear = [&](const QList<QWidget *> &lists) {
+            QCoreApplication::sendPostedEvents();
+            hints.show({{Back, QStringLiteral("Назад")}, {Qt::Key_Return, QStringLiteral("Выбрать")}}, false);
+            const OrvZuToolTip *band = hints.toolTip();
+            QStringList covered;
+            if (!band->isVisible() || band->edge() != Qt::BottomEdge || band->geometry().bottom() != size.height() - 1)
+                return QStringList{QStringLiteral("the band is not at the foot")};
+            for (QWidget *list : lists) {
+                const QRect rows(list->mapTo(screen.get(), QPoint(0, 0)), list->size());
+                if (!list->isVisible() || band->geometry().intersects(rows))
+                    covered << QStringLiteral("%1 to %2, band from %3")
+                                   .arg(list->metaObject()->className())
+                                   .arg(rows.bottom())
+                                   .arg(band->geometry().top());
+            }
+            return covered;
+        };
+        press(Qt::Key_Return);
+        QCOMPARE(state(), 2);
+        QStringList covered = clear({window()->categoryPanel(), frame(0)->listView()});
+        QVERIFY2(covered.isEmpty(), qPrintable(covered.join(QStringLiteral("; "))));
+        press(Qt::Key_Right);
+        QCOMPARE(state(), 3);
+        covered = clear({frame(1)->listView()});
+        QVERIFY2(covered.isEmpty(), qPrintable(covered.join(QStringLiteral("; "))));
+    }
+
     // Styled as the program styles the screen, a programme's details stand
     // beside the programme list, their buttons whole side by side, and the
     // list keeps room for the programme's time and name.
@@ -678,7 +702,8 @@ private Q_SLOTS:
                                         .arg(buttons->objectName())
                                         .arg(buttons->width())
                                         .arg(buttons->minimumSizeHintFor(buttons->orientation()).width())));
-            QVERIFY(details->contentsRect().contains(buttons->geometry()));
+            QVERIFY(details->contentsRect().contains(buttons->geometry() - buttons->contentsMargins()));
+            QVERIFY(details->rect().contains(buttons->geometry()));
         }
         // A column only where the row cannot stand whole, above the other row.
         OrvButtonBox *main = details->mainButtonBox();

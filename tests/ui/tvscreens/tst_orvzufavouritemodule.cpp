@@ -37,6 +37,7 @@
 #include "platform/typed/sdpclienttypedlayer.h"
 
 #include "btvsourcedouble.h"
+#include "bundlepictures.h"
 #include "programstyles.h"
 #include "cardscreenrig.h"
 #include "platformdoubles.h"
@@ -358,7 +359,7 @@ private Q_SLOTS:
     }
 
     // Styled as the program styles it, a notification read in its details
-    // leaves the list beside them its title and time whole ("14 марта в
+    // (focused, framed) leaves the list beside them its title and time whole ("14 марта в
     // 12:00", not cut at the minutes): the sections' column gives way
     // rather than squeeze the list under the style's least width.
     void notificationRowsBesideTheirDetails_data()
@@ -384,6 +385,10 @@ private Q_SLOTS:
         QCoreApplication::sendPostedEvents();
         QWidget *details = world.window->detailWidgetOfActiveView();
         QVERIFY(details && details->isVisible());
+        // Nothing to press in them: the details take the focus and frame it.
+        QTRY_COMPARE(QApplication::focusWidget(), details);
+        auto *text = qobject_cast<OrvTextBrowserWindow *>(details);
+        QVERIFY(text && text->focusFrameWidth() > 0);
         OrvZuContentFrame *frame = world.window->view(13);
         QVERIFY(frame);
         OrvListView *list = frame->listView();
@@ -408,6 +413,97 @@ private Q_SLOTS:
                          qPrintable(QStringLiteral("%1 of row %2: %3 < %4").arg(QLatin1String(name)).arg(row).arg(room).arg(text)));
             }
         }
+    }
+
+    // Styled as the program styles it, the recordings beside the quota, or
+    // beside one recording's details, keep the section's heading, the
+    // weekday and a short title whole: the panel beside them takes no more
+    // than its texts or its buttons need.
+    void recordRowsStayWhole_data()
+    {
+        QTest::addColumn<bool>("highDefinition");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("details");
+        QTest::addColumn<QStringList>("titles");
+        const QStringList usual{QStringLiteral("Жить здорово!"), QStringLiteral("Доброе утро")};
+        for (bool hd : {true, false}) {
+            const QSize size = hd ? QSize(1280, 720) : QSize(720, 576);
+            const char *resolution = hd ? "1280x720" : "720x576";
+            QTest::addRow("beside the quota, %s", resolution) << hd << size << false << usual;
+            QTest::addRow("beside the details, %s", resolution) << hd << size << true << QStringList();
+        }
+    }
+    void recordRowsStayWhole()
+    {
+        QFETCH(bool, highDefinition);
+        QFETCH(QSize, size);
+        QFETCH(bool, details);
+        QFETCH(QStringList, titles);
+        ProgramLook look(QStringLiteral(ORV_UI_BUILD_DIR), highDefinition);
+        QVERIFY(look.loaded);
+        FavouriteWorld world;
+        for (int i = 0; i < titles.size() && i < world.btv.recorded.size(); ++i)
+            world.btv.recorded[i].insert("name", titles.at(i));
+        // A subscription's long name widens the sections' column to its most.
+        world.purchased.rows[2] = PurchasedContentDouble::category(5, QStringLiteral("Подписка «Кино без границ»"), 1, true);
+        // The recordings' channel is watched: the details offer it.
+        world.btv.flags["isChannelSubscribed"].insert(12);
+        BundlePictures pictures;
+        CardScreenRig rig;
+        QVERIFY(world.open(rig, QStringLiteral("showRecord") + (details ? QStringLiteral("?id=601") : QString())));
+        QVERIFY(look.apply(&rig.window, size));
+        QCoreApplication::sendPostedEvents();
+        if (details) {
+            QWidget *card = world.window->detailWidgetOfActiveView();
+            QVERIFY(card && card->isVisible());
+        } else {
+            auto *records = qobject_cast<OrvZuContentInfoFrame *>(world.window->view(5));
+            QVERIFY(records && records->infoRenderWidget());
+            // The account's recordings quota, as the program reads it.
+            auto *quota = qobject_cast<OrvZuFileQuotaModel *>(
+                const_cast<QAbstractItemModel *>(records->infoRenderWidget()->contentIndex().model()));
+            QVERIFY(quota);
+            quota->setQuota({qint64(50) << 30, qint64(33) << 30, 0, 0});
+            QCoreApplication::sendPostedEvents();
+            // Shown where the screen has room for it beside the list.
+            QCOMPARE(records->infoRenderWidget()->isVisible(), highDefinition);
+        }
+        OrvZuContentFrame *frame = world.window->view(5);
+        QVERIFY(frame);
+        OrvListView *list = frame->listView();
+        auto *compound = qobject_cast<OrvCompoundRender *>(list->itemRender());
+        QVERIFY(compound);
+        // What stands cut in the list, once the buttons' pictures are in.
+        const auto cut = [&] {
+            QStringList found;
+            int records = 0;
+            for (int row = 0; row < list->model()->rowCount(); ++row) {
+                const QModelIndex index = list->model()->index(row, 0);
+                OrvRenderOption option;
+                option.initFrom(list);
+                option.index = index;
+                option.rect = list->visualRect(index);
+                auto *render = qobject_cast<OrvItemRender *>(compound->firstEnabledRender(option, index));
+                if (!render)
+                    return QStringList{QStringLiteral("no render for row %1").arg(row)};
+                render->relayout(option);
+                const bool record = render->item(QStringLiteral("name")) != nullptr;
+                records += record;
+                const QStringList names = record ? QStringList{QStringLiteral("date"), QStringLiteral("name")}
+                                                 : QStringList{QStringLiteral("recorded-text")};
+                for (const QString &name : names) {
+                    const OrvRenderItem *item = render->item(name);
+                    const int room = item ? item->boundingRect(option).width() : 0;
+                    const int text = item ? item->sizeHint(option, index).width() : 0;
+                    if (text <= 0 || room < text)
+                        found << QStringLiteral("%1 of row %2: %3 < %4").arg(name).arg(row).arg(room).arg(text);
+                }
+            }
+            if (records != 2)
+                found << QStringLiteral("%1 records").arg(records);
+            return found;
+        };
+        QTRY_VERIFY2(cut().isEmpty(), qPrintable(cut().join(QStringLiteral("; "))));
     }
 
     // The recordings' panel keeps showing the quotas while the cursor

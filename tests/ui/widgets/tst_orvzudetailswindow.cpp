@@ -346,6 +346,36 @@ private Q_SLOTS:
             QVERIFY(!buttons.intersects(posterRect));
     }
 
+    // The buttons' edges, not their boxes' margins (the room of the focus),
+    // stand under the name's and the description's, also where a row too
+    // wide beside the poster takes the whole width.
+    void buttonsLineUpWithTheName_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("beside the poster") << 1000;
+        QTest::newRow("rows widened") << 420;
+    }
+    void buttonsLineUpWithTheName()
+    {
+        QFETCH(int, width);
+        MovieWindow window;
+        window.setContentsMargins(24, 24, 24, 24);
+        for (OrvButtonBox *box : {window.mainButtonBox(), window.detailButtonBox()})
+            box->setContentsMargins(4, 4, 4, 4);
+        setStandardButtons(window.mainButtonBox(), {SB::VIEW, SB::VIEW_TRAILER});
+        setStandardButtons(window.detailButtonBox(), {SB::ABOUT_PROGRAM, SB::BACK});
+        window.resize(width, 560);
+        window.p()->relayout();
+        window.p()->widenButtonRows();
+        const int left = window.nameLabel()->geometry().left();
+        QCOMPARE(window.scrollArea()->geometry().left(), left);
+        for (OrvButtonBox *box : {window.mainButtonBox(), window.detailButtonBox()}) {
+            QVERIFY(!box->isEmpty());
+            QCOMPARE(box->mapTo(&window, box->buttonRect(0).topLeft()).x(), left);
+            QVERIFY(box->geometry().right() < window.width());
+        }
+    }
+
     // A long name ends in an ellipsis: nothing makes it scroll here.
     void longNameIsElided()
     {

@@ -76,7 +76,8 @@ void OrvZuEPGDetailsWindowPrivate::relayout()
     // watch and to switch to the channel on a small screen) stand in a
     // column: the list beside keeps its room for the names.
     const QRect area = q->contentsRect();
-    if (!mainButtonBox->isEmpty() && mainButtonBox->minimumSizeHintFor(Qt::Horizontal).width() > area.width()) {
+    const int rowRoom = buttonRowRect(mainButtonBox, area.left(), 0, area.width(), 0).width();
+    if (!mainButtonBox->isEmpty() && mainButtonBox->minimumSizeHintFor(Qt::Horizontal).width() > rowRoom) {
         stackMainButtons(true);
         OrvZuDetailsWindowPrivate::relayout();
     }

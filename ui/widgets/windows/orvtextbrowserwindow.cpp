@@ -12,6 +12,7 @@
 #include <QtGui/QColor>
 #include <QtGui/QFontMetrics>
 #include <QtGui/QKeyEvent>
+#include <QtGui/QPainter>
 
 OrvTextBrowserWindow::OrvTextBrowserWindow(QWidget *parent)
     : OrvRenderWidget(parent)
@@ -23,7 +24,8 @@ OrvTextBrowserWindow::OrvTextBrowserWindow(QWidget *parent)
         m_scrollValue = value;
         updatePage();
     });
-    setFocusProxy(buttonBox(0));
+    buttonBox(0);
+    updateFocusProxy();
 }
 
 OrvTextBrowserWindow::~OrvTextBrowserWindow() = default;
@@ -82,6 +84,17 @@ void OrvTextBrowserWindow::setFrameWidth(int width)
 {
     m_frameWidth = qMax(0, width);
     layoutContents();
+}
+
+void OrvTextBrowserWindow::setFocusFrameWidth(int width)
+{
+    m_focusFrameWidth = qMax(0, width);
+    update();
+}
+
+int OrvTextBrowserWindow::focusFrameWidth() const
+{
+    return m_focusFrameWidth;
 }
 
 OrvTextBrowser *OrvTextBrowserWindow::textBrowser() const
@@ -295,6 +308,49 @@ void OrvTextBrowserWindow::layoutContents()
     }
     m_text->setGeometry(area);
     updatePage();
+    updateFocusProxy();
+}
+
+void OrvTextBrowserWindow::updateFocusProxy()
+{
+    OrvButtonBox *box = m_boxes.value(m_page);
+    QWidget *proxy = box && !box->isEmpty() ? box : nullptr;
+    if (focusProxy() == proxy)
+        return;
+    // The focus stays with the window across the change.
+    const bool hadFocus = hasFocus() || (focusProxy() && focusProxy()->hasFocus());
+    setFocusProxy(proxy);
+    if (hadFocus)
+        setFocus();
+    update();
+}
+
+void OrvTextBrowserWindow::paintEvent(QPaintEvent *event)
+{
+    OrvRenderWidget::paintEvent(event);
+    if (m_focusFrameWidth <= 0 || focusProxy() || !hasFocus())
+        return;
+    QPainter painter(this);
+    const int w = m_focusFrameWidth;
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(palette().color(QPalette::Active, QPalette::Highlight));
+    const QRect r = rect();
+    painter.drawRect(QRect(r.left(), r.top(), r.width(), w));
+    painter.drawRect(QRect(r.left(), r.bottom() - w + 1, r.width(), w));
+    painter.drawRect(QRect(r.left(), r.top() + w, w, r.height() - 2 * w));
+    painter.drawRect(QRect(r.right() - w + 1, r.top() + w, w, r.height() - 2 * w));
+}
+
+void OrvTextBrowserWindow::focusInEvent(QFocusEvent *event)
+{
+    OrvRenderWidget::focusInEvent(event);
+    update();
+}
+
+void OrvTextBrowserWindow::focusOutEvent(QFocusEvent *event)
+{
+    OrvRenderWidget::focusOutEvent(event);
+    update();
 }
 
 void OrvTextBrowserWindow::updatePage()
@@ -308,10 +364,9 @@ void OrvTextBrowserWindow::updatePage()
     m_page = page;
     for (auto it = m_boxes.cbegin(); it != m_boxes.cend(); ++it)
         it.value()->setVisible(it.key() == m_page);
-    OrvButtonBox *box = m_boxes.value(m_page);
-    setFocusProxy(box);
-    if (box && hadFocus)
-        box->setFocus();
+    updateFocusProxy();
+    if (hadFocus)
+        setFocus();
 }
 
 OrvTextBrowserWindow *createOfferWindow(QWidget *parent)

@@ -20,6 +20,7 @@ class OrvTextBrowserWindow : public OrvRenderWidget
 {
     Q_OBJECT
     Q_PROPERTY(int areaSpacing READ areaSpacing WRITE setAreaSpacing)
+    Q_PROPERTY(int focusFrameWidth READ focusFrameWidth WRITE setFocusFrameWidth)
 public:
     explicit OrvTextBrowserWindow(QWidget *parent = nullptr);
     ~OrvTextBrowserWindow() override;
@@ -36,6 +37,10 @@ public:
     void setAreaSpacing(int spacing);
     int areaSpacing() const;
     void setFrameWidth(int width);
+    // A page without buttons takes the focus itself: a frame of this width
+    // in the focus colour shows it (0, the default: none).
+    void setFocusFrameWidth(int width);
+    int focusFrameWidth() const;
     OrvTextBrowser *textBrowser() const;
     // The page shown, from 0.
     int currentPage() const;
@@ -72,10 +77,16 @@ Q_SIGNALS:
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     void layoutContents();
     void updatePage();
+    // The focus goes to the page's box while it has buttons, else to the
+    // window itself.
+    void updateFocusProxy();
 
     OrvTextBrowser *m_text;
     QMap<int, OrvButtonBox *> m_boxes;
@@ -86,6 +97,7 @@ private:
     int m_textRole = -1;
     int m_frameWidth = 0;
     int m_areaSpacing = 0;
+    int m_focusFrameWidth = 0;
     int m_page = 0;
     int m_scrollValue = 0;
     bool m_modeSet = false;

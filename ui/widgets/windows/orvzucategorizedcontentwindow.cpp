@@ -567,6 +567,17 @@ void OrvZuCategorizedContentWindow::setDetailListMinimumWidth(int width)
     layoutContents();
 }
 
+int OrvZuCategorizedContentWindow::keyHintHeight() const
+{
+    return m_keyHintHeight;
+}
+
+void OrvZuCategorizedContentWindow::setKeyHintHeight(int height)
+{
+    m_keyHintHeight = qMax(0, height);
+    layoutContents();
+}
+
 void OrvZuCategorizedContentWindow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
@@ -575,8 +586,11 @@ void OrvZuCategorizedContentWindow::resizeEvent(QResizeEvent *event)
 
 void OrvZuCategorizedContentWindow::layoutContents()
 {
-    // The window covers the screen; its parts stay inside the safe area.
-    const QRect area = safeContentsRect(this);
+    // The window covers the screen; its parts stay inside the safe area,
+    // and above the key hints' band where it shows over the screen's foot.
+    QRect area = safeContentsRect(this);
+    if (m_keyHintHeight > 0)
+        area.setBottom(qMax(area.top(), qMin(area.bottom(), height() - m_keyHintHeight - 1)));
     // The categories' bar reaches over the list's left margin: the names,
     // which start at the margin, keep it as padding inside the bar, as the
     // counters keep theirs inside their badges at its right end.

@@ -38,6 +38,9 @@ class OrvZuCategorizedContentWindow : public QWidget
     // The least width the list keeps for its names beside a shown detail,
     // as long as the detail keeps its buttons whole; 0: a third of the room.
     Q_PROPERTY(int detailListMinimumWidth READ detailListMinimumWidth WRITE setDetailListMinimumWidth)
+    // The band at the screen's foot kept clear for the key hints, which
+    // show over it at each key; 0: only the safe area's margin.
+    Q_PROPERTY(int keyHintHeight READ keyHintHeight WRITE setKeyHintHeight)
 public:
     explicit OrvZuCategorizedContentWindow(QWidget *parent = nullptr);
     ~OrvZuCategorizedContentWindow() override;
@@ -122,6 +125,8 @@ public:
     void setCategoryColumnMaximum(int percent);
     int detailListMinimumWidth() const;
     void setDetailListMinimumWidth(int width);
+    int keyHintHeight() const;
+    void setKeyHintHeight(int height);
 
 public Q_SLOTS:
     void setActiveView(OrvZuContentFrame *frame);
@@ -165,6 +170,7 @@ private:
     int m_state = 0;
     int m_columnMaximum = 40;
     int m_detailListMinimum = 0;
+    int m_keyHintHeight = 0;
     bool m_arrowHints = false;
     bool m_leftAvailable = true;
     bool m_rightAvailable = true;

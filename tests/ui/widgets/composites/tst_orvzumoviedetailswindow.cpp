@@ -375,7 +375,10 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const OrvButtonBox *box = window.detailButtonBox();
         QCOMPARE(box->buttonCount(), 4);
-        QVERIFY(window.contentsRect().contains(box->geometry()));
+        // The buttons inside the panel's margins; the box's own margins may
+        // reach into them.
+        QVERIFY(window.contentsRect().contains(box->geometry() - box->contentsMargins()));
+        QVERIFY(window.rect().contains(box->geometry()));
         for (int i = 0; i < box->buttonCount(); ++i)
             QVERIFY(box->buttonHasIcon(i));
         const QString outside = buttonOutsideItsRow(box);
@@ -413,7 +416,10 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const OrvButtonBox *box = window.mainButtonBox();
         QCOMPARE(box->buttonCount(), purchases ? 4 : 2);
-        QVERIFY(window.contentsRect().contains(box->geometry()));
+        // The buttons inside the panel's margins; the box's own margins may
+        // reach into them.
+        QVERIFY(window.contentsRect().contains(box->geometry() - box->contentsMargins()));
+        QVERIFY(window.rect().contains(box->geometry()));
         const QString outside = buttonOutsideItsRow(box);
         QVERIFY2(outside.isEmpty(), qPrintable(outside));
         delete model;
@@ -458,7 +464,10 @@ private Q_SLOTS:
         const OrvButtonBox *box = window.mainButtonBox();
         QCOMPARE(box->buttonCount(), 3);
         QCOMPARE(box->orientation(), orientation);
-        QVERIFY(window.contentsRect().contains(box->geometry()));
+        // The buttons inside the panel's margins; the box's own margins may
+        // reach into them.
+        QVERIFY(window.contentsRect().contains(box->geometry() - box->contentsMargins()));
+        QVERIFY(window.rect().contains(box->geometry()));
         // Every caption whole: the least size of the row fits the row.
         QVERIFY2(box->minimumSizeHintFor(orientation).width() <= box->width(),
                  qPrintable(QStringLiteral("%1 > %2").arg(box->minimumSizeHintFor(orientation).width()).arg(box->width())));

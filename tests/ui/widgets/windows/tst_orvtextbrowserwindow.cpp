@@ -173,6 +173,37 @@ private Q_SLOTS:
         QVERIFY(window->buttonBox(0)->isVisible());
     }
 
+    // A page without buttons (a notification's text) keeps the focus on
+    // the window, where its frame shows it and Down pages the text; a
+    // page with buttons gives it to its box, back once they go.
+    void focusWithoutButtonsStaysOnTheWindow()
+    {
+        QWidget top;
+        top.resize(800, 400);
+        auto *window = new OrvTextBrowserWindow(&top);
+        window->resize(800, 400);
+        window->setFocusFrameWidth(3);
+        window->setText(longTextWindowText());
+        window->setStandardButtons({OrvZuStandardButtons::LIKE}, 1);
+        top.show();
+        QApplication::setActiveWindow(&top);
+        QVERIFY(QTest::qWaitForWindowActive(&top));
+        window->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), window);
+        QVERIFY(window->hasFocus());
+        QVERIFY(!window->focusProxy());
+        WindowKeys::press(window, Qt::Key_Down);
+        QTRY_COMPARE(window->currentPage(), 1);
+        QTRY_VERIFY(window->buttonBox(1)->hasFocus());
+        WindowKeys::press(window, Qt::Key_Up);
+        QTRY_COMPARE(window->currentPage(), 0);
+        QTRY_COMPARE(QApplication::focusWidget(), window);
+        window->setStandardButtons({OrvZuStandardButtons::PLAY}, 0);
+        QTRY_VERIFY(window->buttonBox(0)->hasFocus());
+        window->setStandardButtons({}, 0);
+        QTRY_COMPARE(QApplication::focusWidget(), window);
+    }
+
     void textComesFromTheRole()
     {
         QStandardItemModel model;

@@ -725,6 +725,32 @@ private Q_SLOTS:
                                     .arg(width)));
     }
 
+    void guideCategoryNamesOnOneLine_data() { addScreenSizes(); }
+    // The guide's usual categories beside their counters, with the
+    // program's styles: each name on one line, none wrapped or cut.
+    void guideCategoryNamesOnOneLine()
+    {
+        QFETCH(bool, highDefinition);
+        QFETCH(QSize, size);
+        StyledScreen styled(highDefinition, size, QStringLiteral("GuideWindow"));
+        QVERIFY(styled.registered);
+        OrvZuCategorizedContentWindow *categorized = styled.window;
+        categorized->setObjectNameToCategoryPanel(QStringLiteral("Guide_CategoryPanel"));
+        categorized->resize(size);
+        const QStringList names{QStringLiteral("Все каналы"), QStringLiteral("Избранные каналы"),
+                                QStringLiteral("Познавательное"), QStringLiteral("Развлечения")};
+        const QVariantList counts{220, 5, 22, 44};
+        auto *rows = sectionRows(&styled.screen, names, 33, counts);
+        QVERIFY(showStyledSections(&styled.screen, categorized, new OrvZuContentFrame, rows, highDefinition));
+        const auto drawnNames = [categorized, &counts] {
+            QStringList drawn = drawnTexts(categorized->categoryPanel()->listView());
+            for (const QVariant &count : counts)
+                drawn.removeOne(count.toString());
+            return drawn;
+        };
+        QTRY_COMPARE(drawnNames().join(QLatin1Char('|')), names.join(QLatin1Char('|')));
+    }
+
     void vodCategoryNamesAreWhole_data() { addScreenSizes(); }
     // The VOD's categories beside their counts, with the program's styles:
     // styled as the guide's column (lines and type), a long name wraps at
