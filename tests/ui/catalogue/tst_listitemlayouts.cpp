@@ -892,6 +892,7 @@ void tst_ListItemLayouts::archivedNameTakesTheLinesUnderANarrowCover()
     QStringList drawn;
     QStringList lines;
     bool archive = false;
+    QString before; // what was drawn before the archive's lines, heading included
     for (const PaintCommand &command : recorder.commands(PaintCommand::Text)) {
         drawn << command.text;
         const QString line = command.text.trimmed();
@@ -900,7 +901,11 @@ void tst_ListItemLayouts::archivedNameTakesTheLinesUnderANarrowCover()
             words.chop(1);
         if (archive && !description.contains(words.trimmed()))
             lines << line;
-        archive = archive || line == QStringLiteral("АРХИВ ЭФИРА");
+        // The heading may wrap in a narrow panel.
+        if (!archive) {
+            before += QLatin1Char(' ') + line;
+            archive = before.simplified().endsWith(QStringLiteral("АРХИВ ЭФИРА"));
+        }
     }
     const QString where = drawn.join(QLatin1String(" | "));
     QVERIFY2(lines.size() == shownLines, qPrintable(where));
