@@ -265,12 +265,20 @@ private Q_SLOTS:
             const QRect button = box->buttonRect(i);
             QVERIFY2(box->contentsRect().contains(button), qPrintable(QString::number(i)));
             QVERIFY(previous.isNull() || button.top() > previous.bottom());
+            // A column of buttons as wide as each other.
+            QVERIFY(previous.isNull() || button.width() == previous.width());
             previous = button;
         }
         QCOMPARE(box->currentIndex(), 0);
         WindowKeys::press(editor()->buttonBox(), Qt::Key_Down);
         QCOMPARE(box->currentIndex(), 1);
         QCOMPARE(list()->currentIndex(), playlist->index(1, 0));
+        // Closed, the buttons take their own widths again.
+        const int ownWidth = box->buttonMinimumWidth();
+        WindowKeys::press(editor()->buttonBox(), Qt::Key_Left);
+        QTRY_COMPARE(editor()->state(), ZuListEditor::Compact);
+        QCOMPARE(box->orientation(), Qt::Horizontal);
+        QVERIFY(box->buttonMinimumWidth() < ownWidth);
     }
 
     void movingASong()
