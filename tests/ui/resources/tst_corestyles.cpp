@@ -1,7 +1,9 @@
 #include "catalogue/episodelayouts.h"
 #include "catalogue/messagelayouts.h"
 #include "catalogue/views/accountviewfactory.h"
+#include "catalogue/views/moviecardfactory.h"
 #include "catalogue/views/searchframefactory.h"
+#include "catalogue/views/tvviewfactory.h"
 #include "catalogue/widgetfactory.h"
 #include "infrastructure/helpers/orvwidgethelpers.h"
 #include "resources/orvresourcepaths.h"
@@ -63,7 +65,9 @@
 #include "widgets/windows/orvzuzoomindicator.h"
 #include "widgets/windows/zuselectorwidget.h"
 #include "widgets/composites/orvzucontentsearchframe.h"
+#include "widgets/composites/orvzumoviedetailswindow.h"
 #include "tvscreens/widgets/orvzukeyboardpanel.h"
+#include "tvscreens/widgets/orvzuepgdetailswindow.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QResource>
@@ -563,6 +567,31 @@ private Q_SLOTS:
                                                                      .arg(row)
                                                                      .arg(below.top())
                                                                      .arg(above.bottom())));
+        }
+    }
+
+    // The programme's and the message's details title their window in the
+    // movie card's type.
+    void detailTitlesInOneType_data()
+    {
+        QTest::addColumn<bool>("hd");
+        QTest::newRow("hd") << true;
+        QTest::newRow("sd") << false;
+    }
+    void detailTitlesInOneType()
+    {
+        QFETCH(bool, hd);
+        QWidget root;
+        OrvZuDetailsWindow *movie = createMovieDetailsWindow(&root);
+        OrvZuDetailsWindow *programme = createEpgDetailsWindow(&root);
+        auto *message = new OrvZuMessageDetailsWindow(&root);
+        QVERIFY(applyInStartupOrder(&root, hd));
+        const QFont caption = movie->nameLabel()->font();
+        QVERIFY(caption.weight() > QFont::Normal);
+        for (const OrvZuDetailsWindow *window : {programme, static_cast<OrvZuDetailsWindow *>(message)}) {
+            QCOMPARE(window->nameLabel()->font(), caption);
+            QCOMPARE(window->nameLabel()->palette().color(QPalette::WindowText),
+                     movie->nameLabel()->palette().color(QPalette::WindowText));
         }
     }
 
