@@ -114,10 +114,10 @@ void ZuKaraokeFrame::updateEditorGeometry()
                              && (buttons.height() > row.height() || buttons.width() > row.width() * 3 / 4);
     const QSize opened = underTheRow ? m_editor->editingSizeForWidth(row.width()) : QSize();
     view->setRoomAfter(current, underTheRow ? opened.height() - row.height() : 0);
-    if (underTheRow) {
+    if (underTheRow)
         view->scrollTo(current);
-        row = view->visualRect(current);
-    }
+    // Laid out again, the list may have scrolled.
+    row = view->visualRect(current);
     row.moveTopLeft(view->mapTo(this, row.topLeft()));
     const QRect area = view->geometry();
     const QSize hint = m_editor->sizeHint();
