@@ -171,6 +171,9 @@ private Q_SLOTS:
         QTest::newRow("system pages") << QStringList{"system-screen-saver", "tv-home-profile-window", "tv-overlays-activation",
                                                      "system-device-group"};
         QTest::newRow("karaoke playlist") << QStringList{"views-karaoke-playlist-editor", "views-karaoke-playlist-moving"};
+        QTest::newRow("account views") << QStringList{"views-bills",           "views-purchase-history",
+                                                      "views-notifications",   "views-notification-details",
+                                                      "views-popup-banner",    "views-service-details"};
         // Every mode of the TV window in one process: each page's player,
         // client and models give way to the next page's.
         QTest::newRow("tv window") << QStringList{

@@ -2,11 +2,13 @@
 // group: the channel view (full, and empty), the day's programmes with
 // their date headers, the recordings with their sections and the disk
 // quota, the programme details window with its buttons, the programme
-// strip with its arrows and the barker panel. Logos and posters are served
-// by the platform simulator over loopback and kept as files, as the image
-// storage keeps them.
+// strip with its arrows and the barker panel. The demo operator's logos and
+// programme pictures are served by the platform simulator over loopback and
+// kept as files, as the image storage keeps them.
 
 #include "gallery.h"
+
+#include "demomedia.h"
 
 #include "catalogue/views/tvviewfactory.h"
 #include "core/orvtime.h"
@@ -26,12 +28,8 @@
 #include "tvscreens/widgets/orvzuepgdetailswindow.h"
 #include "widgets/orvzucontentinfoframe.h"
 
-#include <QtCore/QBuffer>
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDateTime>
-#include <QtGui/QImage>
-#include <QtGui/QLinearGradient>
-#include <QtGui/QPainter>
 #include <QtGui/QStandardItemModel>
 #include <QtWidgets/QWidget>
 
@@ -40,28 +38,10 @@ namespace {
 using Gallery::Screen;
 using LayoutCases::Row;
 
-// A picture as the platform serves it: a gradient with a word on it.
-QString tvViewPicture(const QString &name, const QSize &size, const QColor &top, const QColor &bottom,
-                      const QString &word)
+// One of the demo operator's pictures as the platform serves it.
+QString tvViewPicture(const QString &name, DemoMedia::Kind kind, int id)
 {
-    QImage picture(size, QImage::Format_RGB32);
-    QPainter painter(&picture);
-    QLinearGradient fill(0, 0, size.width(), size.height());
-    fill.setColorAt(0, top);
-    fill.setColorAt(1, bottom);
-    painter.fillRect(picture.rect(), fill);
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(qMax(12, size.height() / 4));
-    font.setBold(true);
-    painter.setFont(font);
-    painter.setPen(Qt::white);
-    painter.drawText(picture.rect().adjusted(6, 6, -6, -6), Qt::AlignCenter | Qt::TextWordWrap, word);
-    painter.end();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
-    const QString path = Gallery::servedFile(QStringLiteral("/images/tvviews/") + name, bytes);
+    const QString path = Gallery::servedFile(QStringLiteral("/images/tvviews/") + name, Gallery::demoPictureBytes(kind, id));
     // In the storage's cache before the page paints, as after a moment on
     // the box.
     OrvImageStorage::instance()->setLoadedImageCacheSize(64 * 1024 * 1024);
@@ -72,18 +52,13 @@ QString tvViewPicture(const QString &name, const QSize &size, const QColor &top,
 
 QString tvViewLogo(int channel)
 {
-    static const QColor colours[] = {QColor(0xc0, 0x39, 0x2b), QColor(0x27, 0x6f, 0xbf), QColor(0x16, 0xa0, 0x85),
-                                     QColor(0x8e, 0x44, 0xad), QColor(0xd3, 0x84, 0x00)};
-    const QColor colour = colours[channel % 5];
-    return tvViewPicture(QStringLiteral("logo%1.png").arg(channel), QSize(160, 120), colour, colour.darker(220),
-                         QString::number(channel));
+    return tvViewPicture(QStringLiteral("logo%1.png").arg(channel), DemoMedia::Logo, channel);
 }
 
+// A programme's picture: a frame of its broadcast.
 QString tvViewPoster(int n)
 {
-    static const char *words[] = {"Вести", "Океан", "Культура", "Матч!", "Кино"};
-    return tvViewPicture(QStringLiteral("poster%1.png").arg(n), QSize(480, 270), QColor(0x1d, 0x4e, 0x89),
-                         QColor(0x3a, 0x10, 0x2c), QString::fromUtf8(words[n % 5]));
+    return tvViewPicture(QStringLiteral("poster%1.png").arg(n), DemoMedia::Programme, 400 + n);
 }
 
 // A programme row with the roles the programme layouts read; a running

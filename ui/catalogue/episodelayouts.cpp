@@ -197,13 +197,17 @@ void initPurchasedEpisodeRender(OrvItemRender *render)
 
 void initEpisodeInfoRender(OrvItemRender *render)
 {
-    OrvTextRenderItem *name = OrvTextRenderItem::createSinglelineItem(EpisodeRoleName, 0, QPalette::WindowText);
+    // A long name wraps onto up to three lines of a like length, as a
+    // film's does, and ends there in an ellipsis; the lines under it follow.
+    auto *name = new OrvTextRenderItem(EpisodeRoleName, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                                       QPalette::WindowText);
     name->setUppercase(true);
     name->setFontWeight(75);
     name->setFontSize(propertyAsInt(render, "nameFontSize"));
-    // At rest a long name ends in an ellipsis at the edge; the scroll
-    // animation still runs the whole name past.
+    name->setLineCount(3);
     name->setTextElidingEnabled(true);
+    name->setBalancedLines(true);
+    name->setBoundingRectDependsOnIndex(true);
     render->addItem(QStringLiteral("name"), name);
 
     auto *rent = new OrvTextRenderItem(EpisodeRoleRentExpiration, 0, QPalette::Mid);
@@ -238,6 +242,7 @@ void initEpisodeInfoRender(OrvItemRender *render)
     description->setConvertFunction(episodeLayoutDescription);
     render->addItem(QStringLiteral("description"), description);
 
+    // Runs a name too long for its lines past while the list is on it.
     Renders::addScrollAnimation(render, QStringLiteral("name"));
     render->setLayoutFunction(relayoutEpisodeInfoRender);
 }

@@ -180,6 +180,7 @@ void initNotificationDetailsRender(OrvItemRender *render)
     name->setTextFlags(Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
     name->setLineCount(3);
     name->setTextElidingEnabled(true);
+    name->setBalancedLines(true);
     name->setBoundingRectDependsOnIndex(true);
 }
 
@@ -192,6 +193,7 @@ void initNewsHeaderRender(OrvItemRender *render)
         title->setTextFlags(Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
         title->setLineCount(2);
         title->setTextElidingEnabled(true);
+        title->setBalancedLines(true);
         title->setBoundingRectDependsOnIndex(true);
     }
 }

@@ -196,6 +196,10 @@ void OrvListViewPrivate::doItemsLayout()
         }
         const QRect rect(leftToRight ? QPoint(position, line) : QPoint(line, position), size);
         itemRects.insert(index, rect);
+        if (roomExtent > 0 && index == roomIndex) {
+            position += roomExtent;
+            united |= leftToRight ? rect.adjusted(0, 0, roomExtent, 0) : rect.adjusted(0, 0, 0, roomExtent);
+        }
         if (rowsInLineOrder) {
             const int lineStart = linesDown ? rect.top() : rect.left();
             if (!rowLines.isEmpty() && lineStart != rowLines.constLast()
@@ -413,9 +417,11 @@ int OrvListViewPrivate::horizontalScrollOffset(const QRect &r, const QRect &area
 
 QPoint OrvListViewPrivate::scrollOffset(const QModelIndex &index, OrvAbstractItemView::ScrollHint hint) const
 {
-    const QRect r = q_func()->visualRect(index);
+    QRect r = q_func()->visualRect(index);
     if (!r.isValid())
         return QPoint(0, 0);
+    if (roomExtent > 0 && index == roomIndex)
+        r = flow == OrvListView::LeftToRight ? r.adjusted(0, 0, roomExtent, 0) : r.adjusted(0, 0, 0, roomExtent);
     const int m = scrollMargin(index);
     const QRect area = itemsBoundRect().adjusted(0, m, 0, -m);
     QPoint offset(horizontalScrollOffset(r, area, hint), verticalScrollOffset(r, area, hint));
@@ -1026,6 +1032,19 @@ void OrvListView::setBackgroundDecorator(OrvDecorator *decorator)
     Q_D(OrvListView);
     if (decorator != d->backgroundDecorator.get())
         d->backgroundDecorator.reset(decorator);
+}
+
+void OrvListView::setRoomAfter(const QModelIndex &index, int extent)
+{
+    Q_D(OrvListView);
+    const bool open = index.isValid() && index.model() == d->model && extent > 0;
+    const QPersistentModelIndex room = open ? QPersistentModelIndex(index) : QPersistentModelIndex();
+    extent = open ? extent : 0;
+    if (room == d->roomIndex && extent == d->roomExtent)
+        return;
+    d->roomIndex = room;
+    d->roomExtent = extent;
+    d->doDelayedItemsLayout(0);
 }
 
 QRect OrvListView::rectForIndex(const QModelIndex &index) const

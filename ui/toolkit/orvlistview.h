@@ -99,6 +99,11 @@ public:
     // Owned; the previous decorator is deleted.
     void setBackgroundDecorator(OrvDecorator *decorator);
 
+    // Leaves `extent` pixels free after the row, below it in a column and
+    // right of it in a line: the rows after it move on, for a widget shown
+    // there over the list. scrollTo() brings the room into view with its
+    // row. An invalid index or no extent closes it.
+    void setRoomAfter(const QModelIndex &index, int extent);
     // Content coordinates; null for an index that was not laid out.
     virtual QRect rectForIndex(const QModelIndex &index) const;
     QRect visualRect(const QModelIndex &index) const override;

@@ -100,6 +100,9 @@ public:
     // (negative spacing or odd sizes can break it).
     bool rowsInLineOrder = false;
     QRect layoutBounds;
+    // Room left free after one row (see OrvListView::setRoomAfter).
+    QPersistentModelIndex roomIndex;
+    int roomExtent = 0;
     QSize cachedItemSize;
     OrvListView::Flow flow = OrvListView::TopToBottom;
     OrvListView::ViewMode viewMode = OrvListView::ListMode;

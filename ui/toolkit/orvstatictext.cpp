@@ -6,6 +6,7 @@
 
 #include <QtGui/QFontMetrics>
 #include <QtGui/QPainter>
+#include <QtWidgets/QStyle>
 
 OrvStaticText::OrvStaticText()
 {
@@ -81,7 +82,7 @@ QRect OrvStaticText::boundingRect() const
     executePendingRelayout();
     QRectF bounds = m_layout.boundingRect();
     bounds.moveTopLeft(bounds.topLeft() + m_layout.position());
-    QRect rect = bounds.toAlignedRect();
+    QRect rect = bounds.toAlignedRect().translated(m_balanceShift, 0);
     alignRect(geometry(), &rect, textAlignment() & Qt::AlignVertical_Mask);
     return rect;
 }
@@ -139,19 +140,63 @@ void OrvStaticText::clearAdditionalFormats()
     invalidate();
 }
 
+void OrvStaticText::setBalanced(bool balanced)
+{
+    if (balanced == m_balanced)
+        return;
+    m_balanced = balanced;
+    invalidate();
+}
+
 void OrvStaticText::relayout()
 {
     // A text layout breaks lines only at a line separator: a text's own
     // line breaks ("\n" from a model or a translation) become one.
     QString text = m_text;
     text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    m_balanceShift = 0;
     if (m_elided) {
         elidedMultilineText(text, m_maximumWidth, actualMaximumHeight(), &m_layout);
     } else {
         m_layout.setText(text);
         layoutMultilineText(&m_layout, m_maximumWidth, actualMaximumHeight());
     }
+    if (m_balanced)
+        balanceLines(text);
     m_relayoutPending = false;
+}
+
+// The narrowest width that keeps the whole text on as many lines as the
+// full width takes, found by halving; the lines laid out at it.
+void OrvStaticText::balanceLines(const QString &text)
+{
+    const int lines = m_layout.lineCount();
+    if (lines < 2 || m_layout.text() != text || text.contains(QChar::LineSeparator))
+        return;
+    const int height = actualMaximumHeight();
+    const auto fitsIn = [this, lines, height](int width) {
+        return layoutMultilineText(&m_layout, width, height) && m_layout.lineCount() == lines;
+    };
+    // No narrower than the widest word: a word never breaks for balance.
+    const QFontMetrics metrics(m_layout.font());
+    int low = m_maximumWidth / lines;
+    for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        low = qMax(low, metrics.horizontalAdvance(word) + 1);
+    int high = m_maximumWidth;
+    while (low < high) {
+        const int middle = (low + high) / 2;
+        if (fitsIn(middle))
+            high = middle;
+        else
+            low = middle + 1;
+    }
+    if (!fitsIn(high)) {
+        layoutMultilineText(&m_layout, m_maximumWidth, height);
+        return;
+    }
+    const Qt::Alignment horizontal = QStyle::visualAlignment(m_layout.textOption().textDirection(), textAlignment());
+    const int room = m_maximumWidth - high;
+    m_balanceShift = horizontal & Qt::AlignHCenter ? room / 2 : horizontal & Qt::AlignRight ? room : 0;
 }
 
 void OrvStaticText::executePendingRelayout() const

@@ -59,6 +59,11 @@ public:
     void setWrapMode(QTextOption::WrapMode mode);
     bool isElided() const { return m_elided; }
     void setElided(bool elided);
+    // A text that stands whole on several lines breaks them as evenly as
+    // the same count of lines allows (no last word alone on its line);
+    // off by default.
+    bool isBalanced() const { return m_balanced; }
+    void setBalanced(bool balanced);
     QList<QTextLayout::FormatRange> additionalFormats() const { return m_layout.formats(); }
     void setAdditionalFormats(const QList<QTextLayout::FormatRange> &formats);
     void clearAdditionalFormats();
@@ -75,6 +80,8 @@ public:
     void draw(QPainter *painter) const;
 
 private:
+    void balanceLines(const QString &text);
+
     QString m_text;
     mutable QTextLayout m_layout;
     int m_maximumWidth = -1;
@@ -84,6 +91,10 @@ private:
     mutable int m_lineLimitHeight = -1;
     mutable bool m_relayoutPending = true;
     bool m_elided = true;
+    bool m_balanced = false;
+    // How far balanced lines, narrower than the box, move right to keep
+    // their alignment in it.
+    int m_balanceShift = 0;
 };
 
 // The height the text needs at its maximum width without a height limit.

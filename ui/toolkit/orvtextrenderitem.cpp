@@ -217,6 +217,7 @@ void OrvTextRenderItem::init()
     m_fontWeight = 0;
     m_relativeDates = false;
     setTextElidingEnabled(false);
+    setBalancedLines(false);
     m_uppercase = false;
     m_longTextAlignment = {};
     m_enablingRole = -1;

@@ -77,6 +77,9 @@ public:
     QString pattern() const { return m_pattern; }
     void setPattern(const QString &pattern) { m_pattern = pattern; }
     bool textElidingEnabled() const { return m_eliding; }
+    // Wrapped lines of an eliding item broken as evenly as their count
+    // allows (see OrvStaticText::setBalanced()).
+    void setBalancedLines(bool balanced) { m_staticText.setBalanced(balanced); }
     void setTextElidingEnabled(bool enabled);
     Qt::Alignment alignmentForLongText() const { return m_longTextAlignment; }
     void setAlignmentForLongText(Qt::Alignment alignment) { m_longTextAlignment = alignment; }

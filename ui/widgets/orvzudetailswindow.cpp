@@ -89,6 +89,8 @@ OrvRenderLabel *OrvZuDetailsWindowPrivate::createNameLabel()
     if (auto *text = dynamic_cast<OrvTextRenderItem *>(label->render()->item(QStringLiteral("text")))) {
         text->setLineCount(2);
         text->setTextElidingEnabled(true);
+        // Two lines of a like length, no word left alone on the second.
+        text->setBalancedLines(true);
     }
     return label;
 }

@@ -70,6 +70,7 @@ void ZuListEditor::setButtons(const QList<OrvZuStandardButtons::StandardButton> 
     if (buttons == m_buttonIds)
         return;
     m_buttonIds = buttons;
+    stackButtons(false); // measured again for the new captions
     setStandardButtons(m_buttons, buttons);
     relayout();
 }
@@ -108,7 +109,9 @@ void ZuListEditor::setButtonsStackable(bool stackable)
 
 bool ZuListEditor::stacksButtonsAt(int width) const
 {
-    return m_stackable && m_buttons->minimumSizeHintFor(Qt::Horizontal).width() > width;
+    // Stacked, the buttons are widened: the row's width measured before.
+    const int row = m_stacked ? m_rowWidth : m_buttons->minimumSizeHintFor(Qt::Horizontal).width();
+    return m_stackable && row > width;
 }
 
 // Only the stack the editor made itself is undone: an owner may set the
@@ -118,6 +121,16 @@ void ZuListEditor::stackButtons(bool stacked)
     if (stacked == m_stacked)
         return;
     m_stacked = stacked;
+    if (stacked) {
+        // Every button of the column as wide as the widest one.
+        m_rowWidth = m_buttons->minimumSizeHintFor(Qt::Horizontal).width();
+        m_styledButtonMinimumWidth = m_buttons->buttonMinimumWidth();
+        const QMargins margins = m_buttons->contentsMargins();
+        m_buttons->setButtonMinimumWidth(m_buttons->minimumSizeHintFor(Qt::Vertical).width() - margins.left()
+                                         - margins.right());
+    } else {
+        m_buttons->setButtonMinimumWidth(m_styledButtonMinimumWidth);
+    }
     m_buttons->setOrientation(stacked ? Qt::Vertical : Qt::Horizontal);
 }
 

@@ -80,6 +80,10 @@ private:
     int m_rowHeight;
     bool m_stackable = false;
     bool m_stacked = false;
+    // The row's own least button width, given back when the stack goes.
+    int m_styledButtonMinimumWidth = 0;
+    // The buttons' least width in a row, measured as they stacked.
+    int m_rowWidth = 0;
     OrvRenderWidget *m_row;
     OrvButtonBox *m_buttons;
     QLabel *m_moveIcon;

@@ -1,7 +1,9 @@
 #include "catalogue/episodelayouts.h"
 #include "catalogue/messagelayouts.h"
 #include "catalogue/views/accountviewfactory.h"
+#include "catalogue/views/moviecardfactory.h"
 #include "catalogue/views/searchframefactory.h"
+#include "catalogue/views/tvviewfactory.h"
 #include "catalogue/widgetfactory.h"
 #include "infrastructure/helpers/orvwidgethelpers.h"
 #include "resources/orvresourcepaths.h"
@@ -33,6 +35,7 @@
 #include "toolkit/renders.h"
 #include "widgets/facebookdialog.h"
 #include "widgets/orvprogressbar.h"
+#include "widgets/windows/orvtextbrowserwindow.h"
 #include "widgets/orvzualphanumerickeyboardpanel.h"
 #include "widgets/orvzucaptchadialog.h"
 #include "widgets/orvzucontentframe.h"
@@ -65,7 +68,9 @@
 #include "widgets/windows/orvzuzoomindicator.h"
 #include "widgets/windows/zuselectorwidget.h"
 #include "widgets/composites/orvzucontentsearchframe.h"
+#include "widgets/composites/orvzumoviedetailswindow.h"
 #include "tvscreens/widgets/orvzukeyboardpanel.h"
+#include "tvscreens/widgets/orvzuepgdetailswindow.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QResource>
@@ -566,6 +571,68 @@ private Q_SLOTS:
                                                                      .arg(below.top())
                                                                      .arg(above.bottom())));
         }
+    }
+
+    // The programme's and the message's details title their window in the
+    // movie card's type.
+    void detailTitlesInOneType_data()
+    {
+        QTest::addColumn<bool>("hd");
+        QTest::newRow("hd") << true;
+        QTest::newRow("sd") << false;
+    }
+    void detailTitlesInOneType()
+    {
+        QFETCH(bool, hd);
+        QWidget root;
+        OrvZuDetailsWindow *movie = createMovieDetailsWindow(&root);
+        OrvZuDetailsWindow *programme = createEpgDetailsWindow(&root);
+        auto *message = new OrvZuMessageDetailsWindow(&root);
+        QVERIFY(applyInStartupOrder(&root, hd));
+        const QFont caption = movie->nameLabel()->font();
+        QVERIFY(caption.weight() > QFont::Normal);
+        for (const OrvZuDetailsWindow *window : {programme, static_cast<OrvZuDetailsWindow *>(message)}) {
+            QCOMPARE(window->nameLabel()->font(), caption);
+            QCOMPARE(window->nameLabel()->palette().color(QPalette::WindowText),
+                     movie->nameLabel()->palette().color(QPalette::WindowText));
+        }
+    }
+
+    // A reminder's details: the title's lines of a like length (no word
+    // alone on the last), the text under it kept apart from it.
+    void notificationTitleStandsApart_data()
+    {
+        QTest::addColumn<bool>("hd");
+        QTest::newRow("hd") << true;
+        QTest::newRow("sd") << false;
+    }
+    void notificationTitleStandsApart()
+    {
+        QFETCH(bool, hd);
+        QWidget root;
+        root.resize(hd ? 1280 : 720, hd ? 720 : 576);
+        OrvTextBrowserWindow *window = createNotificationDetailsWindow(&root);
+        QVERIFY(applyInStartupOrder(&root, hd));
+        window->setGeometry(root.rect().adjusted(root.width() / 8, root.height() / 6, -root.width() / 8, -root.height() / 6));
+        QStandardItemModel model;
+        auto *row = new QStandardItem(QStringLiteral("Программа «Вечерние новости» начнётся через 5 минут"));
+        row->setData(QStringLiteral("Канал «Первый городской», 19:00. Чтобы переключиться, нажмите OK."), 34);
+        model.appendRow(row);
+        window->setContentIndex(model.index(0, 0));
+        root.show();
+        QCoreApplication::sendPostedEvents();
+        auto *name = dynamic_cast<OrvTextRenderItem *>(window->render()->item(QStringLiteral("name")));
+        QVERIFY(name);
+        const QRect title = name->boundingRect(window->renderOptions());
+        QVERIFY2(window->textBrowser()->geometry().top() > title.bottom() + 1,
+                 qPrintable(QStringLiteral("text at %1, title ends at %2").arg(window->textBrowser()->y()).arg(title.bottom())));
+        // Drawn, the title's lines: the last at least half as long as the first.
+        window->grab();
+        const OrvStaticText &text = name->staticText();
+        QVERIFY(text.lineCount() >= 2);
+        const qreal first = text.lineAt(0).naturalTextWidth();
+        const qreal last = text.lineAt(text.lineCount() - 1).naturalTextWidth();
+        QVERIFY2(last * 2 >= first, qPrintable(QStringLiteral("lines of %1 and %2 px").arg(first).arg(last)));
     }
 
     // The manual inside the safe area: each section name of the manual's

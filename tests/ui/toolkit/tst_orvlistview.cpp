@@ -324,6 +324,32 @@ private Q_SLOTS:
         QCOMPARE(rig.view->verticalScrollBar()->value, 0);
     }
 
+    // Room after a row: the rows after it move on by it, the scroll range
+    // takes it in, scrollTo() brings it into view with its row, and closed
+    // the rows close up again.
+    void roomAfterARow()
+    {
+        Rig rig(10, QSize(300, 200));
+        rig.render->hint = QSize(100, 40);
+        rig.view->setAutoScroll(false);
+        rig.view->doItemsLayout();
+        rig.view->setRoomAfter(rig.row(3), 70);
+        QCOMPARE(rig.view->visualRect(rig.row(3)), QRect(0, 120, 300, 40));
+        QCOMPARE(rig.view->visualRect(rig.row(4)).top(), 230);
+        QCOMPARE(rig.view->visualRect(rig.row(9)).bottom(), 469);
+        QCOMPARE(rig.view->verticalScrollBar()->maximum, 270);
+        rig.view->scrollTo(rig.row(3));
+        QVERIFY(rig.view->visualRect(rig.row(3)).top() >= 0);
+        QVERIFY2(rig.view->visualRect(rig.row(3)).bottom() + 70 < 200,
+                 qPrintable(QString::number(rig.view->verticalScrollBar()->value)));
+        // Another model's index closes it.
+        QStandardItemModel other(5, 1);
+        rig.view->setRoomAfter(other.index(3, 0), 70);
+        rig.view->scrollToTop();
+        QCOMPARE(rig.view->visualRect(rig.row(4)).top(), 160);
+        QCOMPARE(rig.view->verticalScrollBar()->maximum, 200);
+    }
+
     void scrollRangesAndTopBottom()
     {
         Rig rig(10, QSize(300, 200));

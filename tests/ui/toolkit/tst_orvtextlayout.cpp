@@ -83,6 +83,8 @@ class tst_OrvTextLayout : public QObject
 
 private Q_SLOTS:
     void fittingTextIsNotElided();
+    void balancedLines_data();
+    void balancedLines();
     void fiveLinesIntoThree_data();
     void fiveLinesIntoThree();
     void unelidedTextKeepsOverflowingLine();
@@ -117,6 +119,59 @@ void tst_OrvTextLayout::fittingTextIsNotElided()
     staticText.setText(text);
     QCOMPARE(staticText.lineCount(), 2);
     QCOMPARE(staticText.layoutText(), text);
+}
+
+void tst_OrvTextLayout::balancedLines_data()
+{
+    QTest::addColumn<int>("alignment");
+    QTest::addColumn<int>("lineLimit");
+    QTest::newRow("left") << int(Qt::AlignLeft) << 2;
+    QTest::newRow("centred") << int(Qt::AlignHCenter) << 2;
+    // Cut to the limit: the lines stay where the box breaks them.
+    QTest::newRow("elided") << int(Qt::AlignLeft) << 1;
+}
+
+// A title whose last word goes alone on its second line breaks two lines
+// of a like length instead, the whole text kept, in the same place of the
+// box.
+void tst_OrvTextLayout::balancedLines()
+{
+    QFETCH(int, alignment);
+    QFETCH(int, lineLimit);
+    // One full line, then the last word.
+    QString text = QStringLiteral("word0");
+    for (const QString &word : {QStringLiteral(" word"), QStringLiteral(" w")}) {
+        while (naturalLines(text + word).size() == 1)
+            text += word;
+    }
+    text += QStringLiteral(" end");
+    const QStringList natural = naturalLines(text);
+    QCOMPARE(natural.size(), 2);
+    QCOMPARE(natural.last(), QStringLiteral("end"));
+    OrvStaticText staticText;
+    staticText.setFont(testFont());
+    staticText.setMaximumSize(Width, 1000);
+    staticText.setMaximumLinesCount(lineLimit);
+    staticText.setTextAlignment(Qt::Alignment(alignment));
+    staticText.setText(text);
+    const QStringList unbalanced = lines(staticText);
+    staticText.setBalanced(true);
+    QVERIFY(staticText.isRelayoutPending());
+    const QStringList shown = lines(staticText);
+    if (lineLimit < 2) {
+        QCOMPARE(shown, unbalanced);
+        return;
+    }
+    QCOMPARE(shown.size(), 2);
+    QCOMPARE(shown.join(QString()).remove(QLatin1Char(' ')), QString(text).remove(QLatin1Char(' ')));
+    const QFontMetrics metrics(testFont());
+    QVERIFY2(metrics.horizontalAdvance(shown.last().trimmed()) > Width / 3, qPrintable(shown.join(QLatin1Char('|'))));
+    const QRect box = staticText.boundingRect();
+    QVERIFY(staticText.maximumRect().contains(box));
+    if (alignment == Qt::AlignHCenter)
+        QVERIFY2(qAbs(box.center().x() - staticText.maximumRect().center().x()) <= 1, qPrintable(QString::number(box.x())));
+    else
+        QCOMPARE(box.left(), staticText.maximumRect().left());
 }
 
 void tst_OrvTextLayout::fiveLinesIntoThree_data()

@@ -23,6 +23,8 @@ enum EpgDetailsRole {
 };
 
 const int EpgDetailsSignsHeight = 48;
+// A programme's picture is a wide frame of its broadcast.
+const QSize EpgDetailsPosterSize(240, 135);
 
 } // namespace
 
@@ -53,6 +55,7 @@ void OrvZuEPGDetailsWindowPrivate::initEpg()
     signsWidget = createRenderWidget(q, initPidsSignsRender, QStringLiteral("PidsSignsRender"));
     signsWidget->setObjectName(QStringLiteral("PidsSignsWidget"));
     scrollModeButton = OrvZuStandardButtons::ABOUT_PROGRAM;
+    posterSize = EpgDetailsPosterSize;
 }
 
 void OrvZuEPGDetailsWindowPrivate::fitScrollWidget()
@@ -82,11 +85,15 @@ void OrvZuEPGDetailsWindowPrivate::relayout()
         OrvZuDetailsWindowPrivate::relayout();
     }
     widenButtonRows();
-    q->setWidgetToScrollArea(scrollWidget);
-    fitScrollWidget();
     const int top = posterRect.bottom() + 1 + contentsSpacing;
     signsWidget->setGeometry(posterRect.left(), top, posterRect.width(),
                              qBound(0, area.bottom() + 1 - top, EpgDetailsSignsHeight));
+    // A description starting under the poster and its signs takes the
+    // whole width: no empty column beside it.
+    if (posterRect.isEmpty() || scrollArea->y() >= signsWidget->geometry().bottom() + 1 + contentsSpacing)
+        scrollArea->setGeometry(area.left(), scrollArea->y(), area.width(), scrollArea->height());
+    q->setWidgetToScrollArea(scrollWidget);
+    fitScrollWidget();
 }
 
 void OrvZuEPGDetailsWindowPrivate::setupButtons(const QModelIndex &index)

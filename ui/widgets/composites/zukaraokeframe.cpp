@@ -27,20 +27,6 @@ void karaokeFrameReserveCurrentRow(OrvListView *view, int width)
     render->setProperty("currentRowReserve", width);
     view->update();
 }
-// The editor grown down to the end of the row it would end in: no row
-// shows cut under its buttons.
-QRect karaokeFrameCoverWholeRows(OrvListView *view, const QModelIndex &current, QWidget *frame, QRect placed)
-{
-    const QAbstractItemModel *model = current.model();
-    for (int next = current.row() + 1; model && next < model->rowCount(current.parent()); ++next) {
-        QRect below = view->visualRect(model->index(next, current.column(), current.parent()));
-        below.moveTopLeft(view->mapTo(frame, below.topLeft()));
-        if (below.top() > placed.bottom())
-            break;
-        placed.setBottom(qMax(placed.bottom(), below.bottom()));
-    }
-    return placed;
-}
 } // namespace
 
 ZuKaraokeFrame::ZuKaraokeFrame(QWidget *parent) : OrvZuContentFrame(parent), m_editor(createListEditor(this))
@@ -115,13 +101,25 @@ void ZuKaraokeFrame::updateEditorGeometry()
                        && (m_editor->state() != ZuListEditor::Compact || !m_editor->buttons().isEmpty());
     if (!shown) {
         karaokeFrameReserveCurrentRow(view, 0);
+        view->setRoomAfter(QModelIndex(), 0);
         m_editor->hide();
         return;
     }
-    row.moveTopLeft(view->mapTo(this, row.topLeft()));
-    const QRect area = view->geometry();
     // The copy of the row as tall as the list's rows.
     m_editor->setRowHeight(row.height());
+    // Open under the copy, the buttons take room of their own in the list:
+    // the songs after the row move down, none hides under the editor.
+    const QSize buttons = m_editor->buttonBox()->sizeHintFor(Qt::Horizontal);
+    const bool underTheRow = m_editor->state() == ZuListEditor::Editing
+                             && (buttons.height() > row.height() || buttons.width() > row.width() * 3 / 4);
+    const QSize opened = underTheRow ? m_editor->editingSizeForWidth(row.width()) : QSize();
+    view->setRoomAfter(current, underTheRow ? opened.height() - row.height() : 0);
+    if (underTheRow)
+        view->scrollTo(current);
+    // Laid out again, the list may have scrolled.
+    row = view->visualRect(current);
+    row.moveTopLeft(view->mapTo(this, row.topLeft()));
+    const QRect area = view->geometry();
     const QSize hint = m_editor->sizeHint();
     QRect placed;
     switch (m_editor->state()) {
@@ -143,12 +141,7 @@ void ZuKaraokeFrame::updateEditorGeometry()
         // a quarter of it to the copy of the row beside them; otherwise the
         // buttons under the copy (stacked where a row of them would be cut),
         // so the song being edited stays in view.
-        if (const QSize buttons = m_editor->buttonBox()->sizeHintFor(Qt::Horizontal);
-            buttons.height() <= row.height() && buttons.width() <= row.width() * 3 / 4)
-            placed = row;
-        else
-            placed =
-                karaokeFrameCoverWholeRows(view, current, this, QRect(row.topLeft(), m_editor->editingSizeForWidth(row.width())));
+        placed = underTheRow ? QRect(row.topLeft(), opened) : row;
         break;
     case ZuListEditor::Moving: placed = row; break;
     }

@@ -213,7 +213,7 @@ void episodeLayoutCases(Catalogue &catalogue)
 
     const int name = lines(1, 22, 75);
     const QList<ExpectedItem> infoItems{
-        at(QStringLiteral("name"), kEpisodeLine, point(0, 0)),
+        at(QStringLiteral("name"), kEpisodeText, point(0, 0)),
         at(QStringLiteral("rentExpiration"), kEpisodeText, point(0, name + 10)),
         at(QStringLiteral("rate-layout"), QStringLiteral("row"), point(0, name + 10 + 2 * L + 10)),
         anywhere(QStringLiteral("time-al-layout"), QStringLiteral("row")), anywhere(QStringLiteral("description"), kEpisodeText)};
@@ -223,6 +223,16 @@ void episodeLayoutCases(Catalogue &catalogue)
                             std::nullopt,
                             QSize(),
                             infoItems};
+    // A long name takes a second line; the lines under it follow.
+    QList<ExpectedItem> longNameItems = infoItems;
+    longNameItems[1] = at(QStringLiteral("rentExpiration"), kEpisodeText, point(0, 2 * name + 10));
+    longNameItems[2] = at(QStringLiteral("rate-layout"), QStringLiteral("row"), point(0, 2 * name + 10 + 2 * L + 10));
+    catalogue.cases << Case{QStringLiteral("long name on two lines"),
+                            QStringLiteral("initEpisodeInfoRender"),
+                            episodeRow(3, QStringLiteral("Серия, в которой все встречаются")),
+                            std::nullopt,
+                            QSize(),
+                            longNameItems};
     catalogue.cases << Case{QStringLiteral("progress only while playing"),
                             QStringLiteral("initEpisodeListRender"),
                             samples.at(1),

@@ -183,6 +183,50 @@ private Q_SLOTS:
         QCOMPARE(info->statusText(), QStringLiteral("START OVER 0h 0m"));
     }
 
+    // The programme's wide picture at the top right; the description,
+    // starting under it and its signs, takes the window's whole width, and
+    // beside the picture when it starts higher.
+    void descriptionUnderThePicture_data()
+    {
+        QTest::addColumn<bool>("buttons");
+        QTest::newRow("under the buttons") << true;
+        QTest::newRow("beside the picture") << false;
+    }
+    void descriptionUnderThePicture()
+    {
+        QFETCH(bool, buttons);
+        FieldModel model(1);
+        model.item(0)->setText(QStringLiteral("Программа"));
+        model.item(0)->setData(DetailRecords::longCyrillicText(), 37);
+        model.item(0)->setData(true, 70);
+        model.item(0)->setData(buttons, 10009);
+        Screen screen;
+        OrvZuEPGDetailsWindow *window = screen.window;
+        // The styled rows' height: two of them reach under the signs.
+        window->mainButtonBox()->setButtonHeight(64);
+        window->detailButtonBox()->setButtonHeight(64);
+        window->setContentIndex(model.index(0, 0));
+        window->open();
+        if (!buttons) {
+            window->mainButtonBox()->clearButtons();
+            window->detailButtonBox()->clearButtons();
+            window->resize(window->width(), window->height() + 1);
+        }
+        const QRect area = window->contentsRect();
+        const QRect signs = window->signsWidget()->geometry();
+        const QRect description = window->scrollArea()->geometry();
+        QCOMPARE(signs.left(), area.right() - 240 + 1);
+        QCOMPARE(signs.top(), area.top() + 135 + 16);
+        QCOMPARE(description.left(), area.left());
+        if (buttons) {
+            QVERIFY(description.top() > signs.bottom());
+            QCOMPARE(description.right(), area.right());
+        } else {
+            QVERIFY(description.top() <= signs.bottom());
+            QCOMPARE(description.right(), signs.left() - 16 - 1);
+        }
+    }
+
     // The lock by roles 70 and 72; records with missing roles and a long
     // name still give a window to leave.
     void lockSignsAndBadRecords_data()
@@ -216,7 +260,7 @@ private Q_SLOTS:
         // Under the poster, at its left edge.
         const QRect area = window->contentsRect();
         QCOMPARE(window->signsWidget()->x(), area.right() - 240 + 1);
-        QCOMPARE(window->signsWidget()->y(), area.top() + 340 + 16);
+        QCOMPARE(window->signsWidget()->y(), area.top() + 135 + 16);
         QVERIFY(window->signsWidget()->geometry().bottom() <= area.bottom());
     }
 };

@@ -189,7 +189,8 @@ private Q_SLOTS:
 
     // Rows lower than the buttons, or buttons that would leave the song
     // less than a quarter of its row: the whole row's copy in its place,
-    // the buttons under it, the editor hiding the rows it covers.
+    // the buttons under it, the songs after it moved down clear of them
+    // while it is open.
     void editorUnderItsButtons_data()
     {
         QTest::addColumn<bool>("wide");
@@ -216,10 +217,22 @@ private Q_SLOTS:
         QVERIFY(editor()->height() >= editor()->sizeHint().height());
         QVERIFY(editor()->buttonBox()->geometry().top() > editor()->renderWidget()->geometry().bottom());
         QVERIFY(editor()->autoFillBackground());
-        // Down to the end of the last row it reaches: no row shows cut
-        // (the four short rows end before the editor).
-        if (wide)
-            QCOMPARE(editor()->height() % currentRow().height(), 0);
+        const auto nextRowTop = [this] {
+            return list()->mapTo(frame, list()->visualRect(playlist->index(2, 0)).topLeft()).y();
+        };
+        QCOMPARE(editor()->height(), editor()->editingSizeForWidth(currentRow().width()).height());
+        QCOMPARE(nextRowTop(), editor()->geometry().bottom() + 1);
+        // Down walks the list: the room goes with the row.
+        WindowKeys::press(editor()->buttonBox(), Qt::Key_Down);
+        QCOMPARE(list()->currentIndex(), playlist->index(2, 0));
+        QTRY_COMPARE(editor()->geometry().topLeft(), currentRow().topLeft());
+        QCOMPARE(list()->mapTo(frame, list()->visualRect(playlist->index(3, 0)).topLeft()).y(),
+                 editor()->geometry().bottom() + 1);
+        QCOMPARE(list()->visualRect(playlist->index(1, 0)).bottom() + 1, list()->visualRect(playlist->index(2, 0)).top());
+        // Closed, the rows close up again.
+        WindowKeys::press(editor()->buttonBox(), Qt::Key_Left);
+        QTRY_COMPARE(editor()->state(), ZuListEditor::Compact);
+        QTRY_COMPARE(list()->visualRect(playlist->index(3, 0)).top(), list()->visualRect(playlist->index(2, 0)).bottom() + 1);
     }
 
     // A list narrower than the row of buttons and rows lower than the
@@ -252,12 +265,20 @@ private Q_SLOTS:
             const QRect button = box->buttonRect(i);
             QVERIFY2(box->contentsRect().contains(button), qPrintable(QString::number(i)));
             QVERIFY(previous.isNull() || button.top() > previous.bottom());
+            // A column of buttons as wide as each other.
+            QVERIFY(previous.isNull() || button.width() == previous.width());
             previous = button;
         }
         QCOMPARE(box->currentIndex(), 0);
         WindowKeys::press(editor()->buttonBox(), Qt::Key_Down);
         QCOMPARE(box->currentIndex(), 1);
         QCOMPARE(list()->currentIndex(), playlist->index(1, 0));
+        // Closed, the buttons take their own widths again.
+        const int ownWidth = box->buttonMinimumWidth();
+        WindowKeys::press(editor()->buttonBox(), Qt::Key_Left);
+        QTRY_COMPARE(editor()->state(), ZuListEditor::Compact);
+        QCOMPARE(box->orientation(), Qt::Horizontal);
+        QVERIFY(box->buttonMinimumWidth() < ownWidth);
     }
 
     void movingASong()
