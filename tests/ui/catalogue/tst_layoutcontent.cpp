@@ -21,6 +21,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDateTime>
 #include <QtCore/QLocale>
+#include <QtCore/QScopeGuard>
 #include <QtCore/QSet>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTranslator>
@@ -56,6 +57,19 @@ public:
     {
         if (QLatin1String(context) == QLatin1String("QObject") && QLatin1String(sourceText) == QLatin1String("TODAY"))
             return QStringLiteral("Сегодня");
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+// The recordings' quota in the program's Russian.
+class LayoutContentQuotaTranslator : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *, const char *, int) const override
+    {
+        if (QLatin1String(context) == QLatin1String("ServerAndHddQuotaRender"))
+            return QStringLiteral("Место для записей\n\nСетевые записи:\n%1 из %2");
         return QString();
     }
     bool isEmpty() const override { return false; }
@@ -1159,6 +1173,10 @@ void tst_LayoutContent::notificationTitleWrapsOntoThreeLines()
 void tst_LayoutContent::quotaKeepsItsLinesInANarrowPanel()
 {
     const Layout &layout = *findLayout(QStringLiteral("initServerAndHddQuotaRender"));
+    // Words of the program's text, each narrower than the panel.
+    LayoutContentQuotaTranslator translator;
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    const auto removeTranslator = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
     RowModel model({Row{{32, QStringLiteral("40,0 ГБ")},
                         {33, QStringLiteral("12,5 ГБ")},
                         {36, QStringLiteral("\nЖёсткий диск:\n120,0 ГБ из 500,0 ГБ")}}});
