@@ -413,6 +413,7 @@ void tst_LayoutContent::episodeNameInTheMiddleOfItsRow_data()
     QTest::newRow("1280x720") << QSize(360, 48) << 6;
     QTest::newRow("720x576") << QSize(270, 38) << 5;
     QTest::newRow("row only a line high") << QSize(270, 20) << 5;
+    QTest::newRow("styled row, room under the name") << QSize(360, 72) << 6;
 }
 
 // The strip's arrows stand in the middle of its row: the episode's name is
@@ -435,8 +436,17 @@ void tst_LayoutContent::episodeNameInTheMiddleOfItsRow()
     if (rowSize.height() >= line + barHeight)
         QVERIFY2(qAbs(2 * name.top() + line - rowSize.height()) <= 1,
                  qPrintable(QStringLiteral("name at %1, line %2, row %3").arg(name.top()).arg(line).arg(rowSize.height())));
+    // The share in the middle of the room under the name, clear of its
+    // letters' descent, a quarter line at most below it.
     const QRect progress = render->item(QStringLiteral("progress"))->rect();
-    QCOMPARE(progress.top(), name.top() + line);
+    const int room = rowSize.height() - (name.top() + line) - barHeight;
+    QVERIFY(progress.top() >= name.top() + line);
+    if (room >= 0)
+        QVERIFY2(qAbs(2 * (progress.top() - name.top() - line) - qMin(room, line / 2)) <= 1,
+                 qPrintable(QStringLiteral("share at %1, name's bottom %2, room %3")
+                                .arg(progress.top())
+                                .arg(name.top() + line)
+                                .arg(room)));
     if (rowSize.height() >= line + barHeight)
         QVERIFY(progress.top() + barHeight <= rowSize.height());
 }
@@ -504,7 +514,8 @@ void tst_LayoutContent::episodeNameWrapsOntoTheRowsLines()
     QVERIFY2(qAbs(2 * nameRect.top() + nameRect.height() - rowSize.height()) <= 1 + bar,
              qPrintable(QStringLiteral("name at %1..%2 in a row %3 high").arg(nameRect.top()).arg(nameRect.bottom()).arg(rowSize.height())));
     const QRect progress = render->item(QStringLiteral("progress"))->rect();
-    QCOMPARE(progress.top(), nameRect.bottom() + 1);
+    QVERIFY(progress.top() > nameRect.bottom());
+    QVERIFY(progress.top() <= nameRect.bottom() + 1 + line / 4);
     QVERIFY(progress.top() + bar <= rowSize.height());
 }
 
