@@ -198,6 +198,8 @@ private Q_SLOTS:
     void nextEpisodeNameFollowsThePicture_data();
     void nextEpisodeNameFollowsThePicture();
     void postHeadsItsComments();
+    void commentEndsInAnEllipsisInItsRow_data();
+    void commentEndsInAnEllipsisInItsRow();
     void stationNameLevelWithItsLogo();
     void serviceNameTakesItsStyledLines_data();
     void serviceNameTakesItsStyledLines();
@@ -1648,6 +1650,52 @@ void tst_LayoutContent::postHeadsItsComments()
     OrvItemRender *bills = createBillRender(&owner);
     QCOMPARE(bills->objectName(), QStringLiteral("BillRender"));
     QCOMPARE(bills->parent(), &owner);
+}
+
+void tst_LayoutContent::commentEndsInAnEllipsisInItsRow_data()
+{
+    QTest::addColumn<QString>("comment");
+    QTest::addColumn<int>("rowHeight");
+    QTest::addColumn<bool>("elided");
+    const QString longComment = QStringLiteral("Посмотрели вчера «Интерстеллар» всей семьёй — дети в восторге, а мы "
+                                               "плакали на сцене с видеосообщениями. Кто ещё не видел, обязательно "
+                                               "посмотрите в хорошем качестве!")
+                                    .repeated(2);
+    QTest::newRow("long comment, sample row") << longComment << 160 << true;
+    QTest::newRow("long comment, row of its height") << longComment << 1000 << false;
+    QTest::newRow("short comment") << QStringLiteral("Класс!") << 160 << false;
+}
+
+// A comment longer than its row ends in "…" on the last whole line the row
+// holds, never cut off by the row's edge; one that fits is shown whole.
+void tst_LayoutContent::commentEndsInAnEllipsisInItsRow()
+{
+    QFETCH(QString, comment);
+    QFETCH(int, rowHeight);
+    QFETCH(bool, elided);
+    const Layout &layout = *findLayout(QStringLiteral("initCommentRender"));
+    RowModel model({Row{{0, QStringLiteral("Мария Иванова")}, {32, comment}}});
+    std::unique_ptr<OrvItemRender> render(createRender(layout, layout.style));
+    const QSize rowSize(layout.rowSize.width(), rowHeight);
+    const OrvRenderOption option = rowOption(rowSize, model.index(0));
+    render->relayout(option);
+    PaintRecorder recorder(rowSize);
+    {
+        QPainter painter(&recorder);
+        painter.setFont(option.font);
+        render->item(QStringLiteral("text"))->paint(&painter, option, option.index);
+    }
+    QString painted;
+    const qreal descent = QFontMetricsF(option.font).descent();
+    for (const PaintCommand &line : recorder.commands(PaintCommand::Text)) {
+        painted += line.text;
+        // The recorder places each line at its baseline.
+        QVERIFY2(line.rect.top() + descent <= rowHeight, qPrintable(line.text));
+    }
+    QVERIFY(!painted.isEmpty());
+    QCOMPARE(painted.endsWith(QChar(0x2026)), elided);
+    if (!elided)
+        QCOMPARE(painted.remove(QLatin1Char(' ')), QString(comment).remove(QLatin1Char(' ')));
 }
 
 // A station's name stands in the middle of its row, level with the logo,
