@@ -198,6 +198,8 @@ private Q_SLOTS:
     void nextEpisodeNameFollowsThePicture_data();
     void nextEpisodeNameFollowsThePicture();
     void postHeadsItsComments();
+    void newsStoryKeepsItsMarginsInItsRow_data();
+    void newsStoryKeepsItsMarginsInItsRow();
     void commentEndsInAnEllipsisInItsRow_data();
     void commentEndsInAnEllipsisInItsRow();
     void stationNameLevelWithItsLogo();
@@ -1650,6 +1652,39 @@ void tst_LayoutContent::postHeadsItsComments()
     OrvItemRender *bills = createBillRender(&owner);
     QCOMPARE(bills->objectName(), QStringLiteral("BillRender"));
     QCOMPARE(bills->parent(), &owner);
+}
+
+void tst_LayoutContent::newsStoryKeepsItsMarginsInItsRow_data()
+{
+    QTest::addColumn<Row>("row");
+    QTest::newRow("story") << Row{{0, QStringLiteral("«Зенит» обыграл «Спартак» в дерби")},
+                                  {32, QStringLiteral("Петербуржцы победили со счётом 2:1 благодаря голу на последней "
+                                                      "минуте, упрочив лидерство в турнирной таблице.")},
+                                  {33, QStringLiteral("Футбол")},
+                                  {34, kLayoutContentTime}};
+    QTest::newRow("title only") << Row{{0, QStringLiteral("Без времени публикации")}};
+}
+
+// A feed row is as high as its story and the styled margins above and below
+// it: the selection bar leaves room around the first and the last line.
+void tst_LayoutContent::newsStoryKeepsItsMarginsInItsRow()
+{
+    QFETCH(Row, row);
+    const OrvMargins margins(16, 10, 16, 10);
+    LayoutContentRig rig(QStringLiteral("initNewsFeedRender"), row,
+                         {{QStringLiteral("textMargins"), QVariant::fromValue(margins)}});
+    // As the feed's list asks: the whole list's room, the row's own data.
+    OrvRenderOption option = rowOption(QSize(rig.layout.rowSize.width(), 1000), rig.model.index(0));
+    rig.render->relayout(option);
+    const QSize size = rig.render->sizeHint(option, option.index);
+    option.rect.setSize(size);
+    rig.render->relayout(option);
+    QRect text;
+    for (const char *name : {"title", "time-category", "description"})
+        text |= rig.item(QLatin1String(name))->boundingRect(option);
+    QVERIFY(!text.isEmpty());
+    QCOMPARE(text.top(), margins.top);
+    QCOMPARE(size.height(), text.bottom() + 1 + margins.bottom);
 }
 
 void tst_LayoutContent::commentEndsInAnEllipsisInItsRow_data()
