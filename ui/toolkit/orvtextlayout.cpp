@@ -42,8 +42,7 @@ bool wrapsAtWords(const QTextOption &option)
 
 // The ranges as they fall on the text once its characters [from, from + removed)
 // are replaced by inserted ones: a range in the replaced part ends at its start.
-QList<QTextLayout::FormatRange> shiftedFormats(QList<QTextLayout::FormatRange> formats, int from, int removed,
-                                               int inserted)
+QList<QTextLayout::FormatRange> shiftedFormats(QList<QTextLayout::FormatRange> formats, int from, int removed, int inserted)
 {
     const auto moved = [&](int position) {
         if (position <= from)

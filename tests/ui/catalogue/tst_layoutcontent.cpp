@@ -446,11 +446,10 @@ void tst_LayoutContent::episodeNameInTheMiddleOfItsRow()
     const int room = rowSize.height() - (name.top() + line) - barHeight;
     QVERIFY(progress.top() >= name.top() + line);
     if (room >= 0)
-        QVERIFY2(qAbs(2 * (progress.top() - name.top() - line) - qMin(room, line / 2)) <= 1,
-                 qPrintable(QStringLiteral("share at %1, name's bottom %2, room %3")
-                                .arg(progress.top())
-                                .arg(name.top() + line)
-                                .arg(room)));
+        QVERIFY2(
+            qAbs(2 * (progress.top() - name.top() - line) - qMin(room, line / 2)) <= 1,
+            qPrintable(
+                QStringLiteral("share at %1, name's bottom %2, room %3").arg(progress.top()).arg(name.top() + line).arg(room)));
     if (rowSize.height() >= line + barHeight)
         QVERIFY(progress.top() + barHeight <= rowSize.height());
 }

@@ -527,9 +527,9 @@ void tst_OrvTextLayout::longWordIsElidedNotBroken()
         QVERIFY2(shown.join(QString()).contains(ellipsis), qPrintable(shown.join(QLatin1Char('|'))));
         for (const QString &line : shown) {
             for (const QString &word : line.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-                const bool elided = word.endsWith(ellipsis)
-                    && std::any_of(words.begin(), words.end(),
-                                   [&](const QString &w) { return w.startsWith(word.chopped(1)); });
+                const bool elided = word.endsWith(ellipsis) && std::any_of(words.begin(), words.end(), [&](const QString &w) {
+                                        return w.startsWith(word.chopped(1));
+                                    });
                 QVERIFY2(words.contains(word) || elided,
                          qPrintable(QStringLiteral("\"%1\" in %2").arg(word, shown.join(QLatin1Char('|')))));
             }

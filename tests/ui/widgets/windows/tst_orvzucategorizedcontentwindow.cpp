@@ -713,9 +713,9 @@ private Q_SLOTS:
                 if (words.contains(word))
                     return true;
                 return word.endsWith(QChar(0x2026)) && word.size() > 1
-                    && std::any_of(words.cbegin(), words.cend(), [&word](const QString &whole) {
-                           return whole.size() >= word.size() && whole.startsWith(word.chopped(1));
-                       });
+                       && std::any_of(words.cbegin(), words.cend(), [&word](const QString &whole) {
+                              return whole.size() >= word.size() && whole.startsWith(word.chopped(1));
+                          });
             };
             const auto shownWords = [list, &counts] {
                 QStringList drawn = drawnTexts(list);
