@@ -273,7 +273,7 @@ void initEpisodeListRender(OrvItemRender *render)
 }
 
 // The name's lines stand in the middle of the row, where the strip's arrows
-// point, with the played share under them.
+// point, with the played share below them.
 void relayoutEpisodeListRender(OrvItemRender *render, const OrvRenderOption &option)
 {
     const int line = QFontMetrics(option.font).lineSpacing();
@@ -282,6 +282,7 @@ void relayoutEpisodeListRender(OrvItemRender *render, const OrvRenderOption &opt
     // Both inside the row's text margins.
     const QRect room = CatalogueLayouts::textRoom(render, option);
     const int lines = qMax(1, (height - below) / qMax(1, line));
+    int gap = 0;
     if (auto *name = dynamic_cast<OrvTextRenderItem *>(render->item(QStringLiteral("name")))) {
         // The lines the name takes at the row's full width; it keeps that
         // width, so the last line is elided only where room runs out.
@@ -296,8 +297,12 @@ void relayoutEpisodeListRender(OrvItemRender *render, const OrvRenderOption &opt
         const int used = taken * line;
         const int top = qMax(0, qMin((height - used) / 2, height - used - below));
         name->setRect(QRect(room.left(), top, room.width(), used));
+        // The share stands clear of the name's descent, in the middle of the
+        // room under it, but no further than a quarter line: it belongs to
+        // the name.
+        gap = qBound(0, (height - top - used - below) / 2, line / 4);
     }
-    Renders::moveItem(QStringLiteral("progress"), Renders::Below, QStringLiteral("name"), render, option, 0);
+    Renders::moveItem(QStringLiteral("progress"), Renders::Below, QStringLiteral("name"), render, option, gap);
     if (OrvRenderItem *progress = render->item(QStringLiteral("progress")))
         progress->setWidth(room.width());
 }

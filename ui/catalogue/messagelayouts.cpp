@@ -219,6 +219,7 @@ void initNewsFeedRender(OrvItemRender *render)
     description->setTextElidingEnabled(true);
     description->setBoundingRectDependsOnIndex(true);
     render->addItem(QStringLiteral("description"), description);
+    render->addItem(QStringLiteral("room"), new CatalogueLayouts::RowRoom);
     render->setLayoutFunction(relayoutNewsFeedRender);
 }
 
@@ -226,6 +227,17 @@ void relayoutNewsFeedRender(OrvItemRender *render, const OrvRenderOption &option
 {
     relayoutNewsHeaderRender(render, option);
     Renders::moveItem(QStringLiteral("description"), Renders::Below, QStringLiteral("time-category"), render, option, 0);
+    // The row holds the styled margins above and below the story, so that
+    // the selection bar does not touch its first and last lines.
+    if (OrvRenderItem *room = render->item(QStringLiteral("room"))) {
+        QRect used;
+        for (const char *name : {"title", "time-category", "description"}) {
+            if (const OrvRenderItem *item = render->item(QLatin1String(name)))
+                used |= item->boundingRect(option).translated(-option.rect.topLeft());
+        }
+        const OrvMargins margins = propertyAsMargins(render, "textMargins");
+        room->setRect(0, 0, option.rect.width(), used.isNull() ? 0 : used.bottom() + 1 + margins.bottom);
+    }
 }
 
 void initQuestionaryFormRender(OrvItemRender *render)

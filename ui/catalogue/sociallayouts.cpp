@@ -16,6 +16,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QAbstractItemModel>
 #include <QtCore/QModelIndex>
+#include <QtGui/QFontMetrics>
 
 namespace {
 
@@ -183,6 +184,9 @@ void initCommentRender(OrvItemRender *render)
     // Comments are set apart from the post in the lighter grey, still readable.
     initBaseSocialRender(render, QPalette::Midlight, -1);
     socialLayoutTextDependsOnIndex(render);
+    // A comment longer than its row ends in "…" on the last line it has.
+    if (auto *text = dynamic_cast<OrvTextRenderItem *>(render->item(QStringLiteral("text"))))
+        text->setTextElidingEnabled(true);
     initGeometryOfCommentRender(render);
     render->setLayoutFunction(relayoutCommentRender);
 }
@@ -199,6 +203,12 @@ void relayoutCommentRender(OrvItemRender *render, const OrvRenderOption &option)
     Renders::moveItem(QStringLiteral("author"), Renders::After, QStringLiteral("logo"), render, option, "imageSpacing");
     Renders::moveItem(QStringLiteral("text"), Renders::Below, QStringLiteral("author"), render, option, "textSpacing");
     CatalogueLayouts::endInTextRoom(render, option, {"author", "text"});
+    // As many whole lines as the row holds under the author.
+    if (auto *text = dynamic_cast<OrvTextRenderItem *>(render->item(QStringLiteral("text")))) {
+        const int line = qMax(1, QFontMetrics(option.font).lineSpacing());
+        const QRect room = CatalogueLayouts::textRoom(render, option);
+        text->setLineCount(qMax(1, (room.bottom() + 1 - text->rect().top()) / line));
+    }
 }
 
 void initContactListRender(OrvItemRender *render)

@@ -35,6 +35,89 @@ private:
     bool m_changed = false;
 };
 
+bool wrapsAtWords(const QTextOption &option)
+{
+    return option.wrapMode() == QTextOption::WordWrap || option.wrapMode() == QTextOption::WrapAtWordBoundaryOrAnywhere;
+}
+
+// The ranges as they fall on the text once its characters [from, from + removed)
+// are replaced by inserted ones: a range in the replaced part ends at its start.
+QList<QTextLayout::FormatRange> shiftedFormats(QList<QTextLayout::FormatRange> formats, int from, int removed, int inserted)
+{
+    const auto moved = [&](int position) {
+        if (position <= from)
+            return position;
+        if (position >= from + removed)
+            return position - removed + inserted;
+        return from + qMin(position - from, inserted);
+    };
+    for (QTextLayout::FormatRange &range : formats) {
+        if (range.length <= 0)
+            continue;
+        const int start = moved(range.start);
+        range.length = qMax(0, moved(range.start + range.length) - start);
+        range.start = start;
+    }
+    return formats;
+}
+
+// Lines of whole words: a word wider than the width is cut to it with an
+// ellipsis, on a line of its own, and the text goes on below it. Breaking
+// the word where it reaches the edge would show a fragment as if it were
+// a word of its own.
+void elideLongWords(QTextLayout *layout, int width)
+{
+    const QTextOption option = layout->textOption();
+    if (width < 1 || !wrapsAtWords(option))
+        return;
+    QTextOption wordWrap = option;
+    wordWrap.setWrapMode(QTextOption::WordWrap);
+    layout->setTextOption(wordWrap);
+    const QFontMetrics metrics(layout->font());
+    QString text = layout->text();
+    QList<QTextLayout::FormatRange> formats = layout->formats();
+    QString word; // the word as it was, while it is elided shorter
+    QString elided;
+    int wordStart = -1;
+    int elideWidth = width;
+    for (int step = 0; step <= text.size() + 16; ++step) {
+        layout->setText(text);
+        layout->beginLayout();
+        int overflow = -1;
+        for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
+            line.setLineWidth(width);
+            if (line.naturalTextWidth() > width) {
+                overflow = line.lineNumber();
+                break;
+            }
+        }
+        layout->endLayout();
+        if (overflow < 0)
+            break;
+        const QTextLine line = layout->lineAt(overflow);
+        const int start = line.textStart();
+        int length = line.textLength();
+        while (length > 0 && text.at(start + length - 1).isSpace())
+            --length;
+        if (start == wordStart && !elided.isEmpty() && QStringView(text).mid(start, length) == elided) {
+            // The layout measures the elided word wider than the metrics did.
+            elideWidth -= qMax(1, width / 16);
+            if (elideWidth < 1)
+                break; // not even the ellipsis fits
+        } else {
+            word = text.mid(start, length);
+            wordStart = start;
+            elideWidth = width;
+        }
+        elided = metrics.elidedText(word, Qt::ElideRight, elideWidth);
+        formats = shiftedFormats(formats, start, length, elided.size());
+        text.replace(start, length, elided);
+    }
+    layout->setText(text);
+    layout->setFormats(formats);
+    layout->setTextOption(option);
+}
+
 } // namespace
 
 bool layoutMultilineText(QTextLayout *layout, int width, int maxHeight)
@@ -117,6 +200,7 @@ QString elidedTextFromLayout(QTextLayout *layout, int width)
 
 void elidedMultilineText(QTextLayout *layout, int width, int maxHeight)
 {
+    elideLongWords(layout, width);
     if (layoutMultilineText(layout, width, maxHeight))
         return;
     if (layout->lineCount() == 0)

@@ -30,6 +30,8 @@ int wholeLinesHeight(const QFont &font, int height);
 QString elidedTextFromLayout(QTextLayout *layout, int width);
 
 // Lays out; when the text does not fit, lays out its elided form instead.
+// Wrapped at words, a word wider than the width is elided on its own line
+// rather than broken.
 void elidedMultilineText(QTextLayout *layout, int width, int maxHeight);
 void elidedMultilineText(const QString &text, int width, int maxHeight, QTextLayout *layout);
 

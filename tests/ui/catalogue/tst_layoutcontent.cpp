@@ -22,6 +22,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDateTime>
 #include <QtCore/QLocale>
+#include <QtCore/QScopeGuard>
 #include <QtCore/QSet>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTranslator>
@@ -57,6 +58,19 @@ public:
     {
         if (QLatin1String(context) == QLatin1String("QObject") && QLatin1String(sourceText) == QLatin1String("TODAY"))
             return QStringLiteral("Сегодня");
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+// The recordings' quota in the program's Russian.
+class LayoutContentQuotaTranslator : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *, const char *, int) const override
+    {
+        if (QLatin1String(context) == QLatin1String("ServerAndHddQuotaRender"))
+            return QStringLiteral("Место для записей\n\nСетевые записи:\n%1 из %2");
         return QString();
     }
     bool isEmpty() const override { return false; }
@@ -187,6 +201,10 @@ private Q_SLOTS:
     void nextEpisodeNameFollowsThePicture_data();
     void nextEpisodeNameFollowsThePicture();
     void postHeadsItsComments();
+    void newsStoryKeepsItsMarginsInItsRow_data();
+    void newsStoryKeepsItsMarginsInItsRow();
+    void commentEndsInAnEllipsisInItsRow_data();
+    void commentEndsInAnEllipsisInItsRow();
     void stationNameLevelWithItsLogo();
     void serviceNameTakesItsStyledLines_data();
     void serviceNameTakesItsStyledLines();
@@ -402,6 +420,7 @@ void tst_LayoutContent::episodeNameInTheMiddleOfItsRow_data()
     QTest::newRow("1280x720") << QSize(360, 48) << 6;
     QTest::newRow("720x576") << QSize(270, 38) << 5;
     QTest::newRow("row only a line high") << QSize(270, 20) << 5;
+    QTest::newRow("styled row, room under the name") << QSize(360, 72) << 6;
 }
 
 // The strip's arrows stand in the middle of its row: the episode's name is
@@ -424,8 +443,16 @@ void tst_LayoutContent::episodeNameInTheMiddleOfItsRow()
     if (rowSize.height() >= line + barHeight)
         QVERIFY2(qAbs(2 * name.top() + line - rowSize.height()) <= 1,
                  qPrintable(QStringLiteral("name at %1, line %2, row %3").arg(name.top()).arg(line).arg(rowSize.height())));
+    // The share in the middle of the room under the name, clear of its
+    // letters' descent, a quarter line at most below it.
     const QRect progress = render->item(QStringLiteral("progress"))->rect();
-    QCOMPARE(progress.top(), name.top() + line);
+    const int room = rowSize.height() - (name.top() + line) - barHeight;
+    QVERIFY(progress.top() >= name.top() + line);
+    if (room >= 0)
+        QVERIFY2(
+            qAbs(2 * (progress.top() - name.top() - line) - qMin(room, line / 2)) <= 1,
+            qPrintable(
+                QStringLiteral("share at %1, name's bottom %2, room %3").arg(progress.top()).arg(name.top() + line).arg(room)));
     if (rowSize.height() >= line + barHeight)
         QVERIFY(progress.top() + barHeight <= rowSize.height());
 }
@@ -493,7 +520,8 @@ void tst_LayoutContent::episodeNameWrapsOntoTheRowsLines()
     QVERIFY2(qAbs(2 * nameRect.top() + nameRect.height() - rowSize.height()) <= 1 + bar,
              qPrintable(QStringLiteral("name at %1..%2 in a row %3 high").arg(nameRect.top()).arg(nameRect.bottom()).arg(rowSize.height())));
     const QRect progress = render->item(QStringLiteral("progress"))->rect();
-    QCOMPARE(progress.top(), nameRect.bottom() + 1);
+    QVERIFY(progress.top() > nameRect.bottom());
+    QVERIFY(progress.top() <= nameRect.bottom() + 1 + line / 4);
     QVERIFY(progress.top() + bar <= rowSize.height());
 }
 
@@ -1162,6 +1190,10 @@ void tst_LayoutContent::notificationTitleWrapsOntoThreeLines()
 void tst_LayoutContent::quotaKeepsItsLinesInANarrowPanel()
 {
     const Layout &layout = *findLayout(QStringLiteral("initServerAndHddQuotaRender"));
+    // Words of the program's text, each narrower than the panel.
+    LayoutContentQuotaTranslator translator;
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    const auto removeTranslator = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
     RowModel model({Row{{32, QStringLiteral("40,0 ГБ")},
                         {33, QStringLiteral("12,5 ГБ")},
                         {36, QStringLiteral("\nЖёсткий диск:\n120,0 ГБ из 500,0 ГБ")}}});
@@ -1670,6 +1702,85 @@ void tst_LayoutContent::postHeadsItsComments()
     OrvItemRender *bills = createBillRender(&owner);
     QCOMPARE(bills->objectName(), QStringLiteral("BillRender"));
     QCOMPARE(bills->parent(), &owner);
+}
+
+void tst_LayoutContent::newsStoryKeepsItsMarginsInItsRow_data()
+{
+    QTest::addColumn<Row>("row");
+    QTest::newRow("story") << Row{{0, QStringLiteral("«Зенит» обыграл «Спартак» в дерби")},
+                                  {32, QStringLiteral("Петербуржцы победили со счётом 2:1 благодаря голу на последней "
+                                                      "минуте, упрочив лидерство в турнирной таблице.")},
+                                  {33, QStringLiteral("Футбол")},
+                                  {34, kLayoutContentTime}};
+    QTest::newRow("title only") << Row{{0, QStringLiteral("Без времени публикации")}};
+}
+
+// A feed row is as high as its story and the styled margins above and below
+// it: the selection bar leaves room around the first and the last line.
+void tst_LayoutContent::newsStoryKeepsItsMarginsInItsRow()
+{
+    QFETCH(Row, row);
+    const OrvMargins margins(16, 10, 16, 10);
+    LayoutContentRig rig(QStringLiteral("initNewsFeedRender"), row,
+                         {{QStringLiteral("textMargins"), QVariant::fromValue(margins)}});
+    // As the feed's list asks: the whole list's room, the row's own data.
+    OrvRenderOption option = rowOption(QSize(rig.layout.rowSize.width(), 1000), rig.model.index(0));
+    rig.render->relayout(option);
+    const QSize size = rig.render->sizeHint(option, option.index);
+    option.rect.setSize(size);
+    rig.render->relayout(option);
+    QRect text;
+    for (const char *name : {"title", "time-category", "description"})
+        text |= rig.item(QLatin1String(name))->boundingRect(option);
+    QVERIFY(!text.isEmpty());
+    QCOMPARE(text.top(), margins.top);
+    QCOMPARE(size.height(), text.bottom() + 1 + margins.bottom);
+}
+
+void tst_LayoutContent::commentEndsInAnEllipsisInItsRow_data()
+{
+    QTest::addColumn<QString>("comment");
+    QTest::addColumn<int>("rowHeight");
+    QTest::addColumn<bool>("elided");
+    const QString longComment = QStringLiteral("Посмотрели вчера «Интерстеллар» всей семьёй — дети в восторге, а мы "
+                                               "плакали на сцене с видеосообщениями. Кто ещё не видел, обязательно "
+                                               "посмотрите в хорошем качестве!")
+                                    .repeated(2);
+    QTest::newRow("long comment, sample row") << longComment << 160 << true;
+    QTest::newRow("long comment, row of its height") << longComment << 1000 << false;
+    QTest::newRow("short comment") << QStringLiteral("Класс!") << 160 << false;
+}
+
+// A comment longer than its row ends in "…" on the last whole line the row
+// holds, never cut off by the row's edge; one that fits is shown whole.
+void tst_LayoutContent::commentEndsInAnEllipsisInItsRow()
+{
+    QFETCH(QString, comment);
+    QFETCH(int, rowHeight);
+    QFETCH(bool, elided);
+    const Layout &layout = *findLayout(QStringLiteral("initCommentRender"));
+    RowModel model({Row{{0, QStringLiteral("Мария Иванова")}, {32, comment}}});
+    std::unique_ptr<OrvItemRender> render(createRender(layout, layout.style));
+    const QSize rowSize(layout.rowSize.width(), rowHeight);
+    const OrvRenderOption option = rowOption(rowSize, model.index(0));
+    render->relayout(option);
+    PaintRecorder recorder(rowSize);
+    {
+        QPainter painter(&recorder);
+        painter.setFont(option.font);
+        render->item(QStringLiteral("text"))->paint(&painter, option, option.index);
+    }
+    QString painted;
+    const qreal descent = QFontMetricsF(option.font).descent();
+    for (const PaintCommand &line : recorder.commands(PaintCommand::Text)) {
+        painted += line.text;
+        // The recorder places each line at its baseline.
+        QVERIFY2(line.rect.top() + descent <= rowHeight, qPrintable(line.text));
+    }
+    QVERIFY(!painted.isEmpty());
+    QCOMPARE(painted.endsWith(QChar(0x2026)), elided);
+    if (!elided)
+        QCOMPARE(painted.remove(QLatin1Char(' ')), QString(comment).remove(QLatin1Char(' ')));
 }
 
 // A station's name stands in the middle of its row, level with the logo,

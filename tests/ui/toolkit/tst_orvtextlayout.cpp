@@ -15,6 +15,8 @@
 #include <QtWidgets/QWidget>
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
 QFont testFont()
 {
@@ -103,6 +105,9 @@ private Q_SLOTS:
     void lineLimitShowsThatManyLines();
     void longWordStaysInTheBox_data();
     void longWordStaysInTheBox();
+    void longWordIsElidedNotBroken_data();
+    void longWordIsElidedNotBroken();
+    void formatsFollowAnElidedWord();
     void wholeLinesHeightFits_data();
     void wholeLinesHeightFits();
     void wholeLinesHeightOfTinyFont();
@@ -514,21 +519,25 @@ void tst_OrvTextLayout::longWordStaysInTheBox()
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPointSize(20);
 
-    // Without a limit every line fits the width.
+    // Without a limit every line fits the width; a text shown whole breaks
+    // the word.
     OrvStaticText staticText;
     staticText.setFont(font);
     staticText.setWrapMode(QTextOption::WrapMode(wrapMode));
     staticText.setGeometry(QRect(0, 0, width, 10000));
     staticText.setText(text);
-    QVERIFY(staticText.lineCount() > 1);
-    for (int i = 0; i < staticText.lineCount(); ++i)
-        QVERIFY2(staticText.lineAt(i).naturalTextWidth() <= width, qPrintable(QString::number(i)));
-    QVERIFY(staticText.boundingRect().width() <= width);
-    QCOMPARE(staticText.wrapMode(), QTextOption::WrapMode(wrapMode));
+    for (bool elided : {false, true}) {
+        staticText.setElided(elided);
+        QVERIFY(elided || staticText.lineCount() > 1);
+        for (int i = 0; i < staticText.lineCount(); ++i)
+            QVERIFY2(staticText.lineAt(i).naturalTextWidth() <= width, qPrintable(QString::number(i)));
+        QVERIFY(staticText.boundingRect().width() <= width);
+        QCOMPARE(staticText.wrapMode(), QTextOption::WrapMode(wrapMode));
+    }
 
-    // Two lines at most: the second is elided to the width.
+    // Two lines at most: the last is elided to the width.
     staticText.setMaximumLinesCount(2);
-    QCOMPARE(staticText.lineCount(), 2);
+    QVERIFY(staticText.lineCount() <= 2);
     QVERIFY(staticText.layoutText().endsWith(QChar(0x2026)));
     QVERIFY(staticText.boundingRect().width() <= width);
 
@@ -537,6 +546,92 @@ void tst_OrvTextLayout::longWordStaysInTheBox()
     multiline.setMaxSize(width, 10000);
     multiline.setText(text);
     QVERIFY(multiline.boundingRect().width() <= width);
+}
+
+void tst_OrvTextLayout::longWordIsElidedNotBroken_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("maxLines");
+    QTest::addColumn<int>("wrapMode");
+    const QString number = QStringLiteral("40817810099910004312");
+    const QString words = QStringLiteral("Лицевой счёт %1 оплачен").arg(number);
+    for (int wrapMode : {int(QTextOption::WordWrap), int(QTextOption::WrapAtWordBoundaryOrAnywhere)}) {
+        const char *mode = wrapMode == QTextOption::WordWrap ? "word wrap" : "anywhere";
+        QTest::addRow("one word, %s", mode) << number << 100 << 0 << wrapMode;
+        QTest::addRow("one word, one line, %s", mode) << number << 100 << 1 << wrapMode;
+        QTest::addRow("word among words, %s", mode) << words << 120 << 0 << wrapMode;
+        QTest::addRow("word on the last line, %s", mode) << words << 120 << 2 << wrapMode;
+        QTest::addRow("two long words, %s", mode)
+            << QStringLiteral("Достопримечательности Высокопревосходительство") << 90 << 0 << wrapMode;
+    }
+}
+
+// A word wider than its line ends in "…" on the line (or the line limit's
+// last line is elided); no line holds a piece of a word as if it were one.
+void tst_OrvTextLayout::longWordIsElidedNotBroken()
+{
+    QFETCH(QString, text);
+    QFETCH(int, width);
+    QFETCH(int, maxLines);
+    QFETCH(int, wrapMode);
+    const QChar ellipsis(0x2026);
+    const QStringList words = text.split(QLatin1Char(' '));
+    const auto checkLines = [&](const QStringList &shown) {
+        QVERIFY(!shown.isEmpty());
+        QVERIFY2(shown.join(QString()).contains(ellipsis), qPrintable(shown.join(QLatin1Char('|'))));
+        for (const QString &line : shown) {
+            for (const QString &word : line.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+                const bool elided = word.endsWith(ellipsis) && std::any_of(words.begin(), words.end(), [&](const QString &w) {
+                                        return w.startsWith(word.chopped(1));
+                                    });
+                QVERIFY2(words.contains(word) || elided,
+                         qPrintable(QStringLiteral("\"%1\" in %2").arg(word, shown.join(QLatin1Char('|')))));
+            }
+        }
+    };
+
+    OrvStaticText staticText;
+    staticText.setFont(testFont());
+    staticText.setWrapMode(QTextOption::WrapMode(wrapMode));
+    staticText.setMaximumSize(width, 1000);
+    staticText.setMaximumLinesCount(maxLines);
+    staticText.setText(text);
+    for (int i = 0; i < staticText.lineCount(); ++i)
+        QVERIFY(staticText.lineAt(i).naturalTextWidth() <= width);
+    checkLines(lines(staticText));
+    if (QTest::currentTestFailed())
+        return;
+    if (maxLines > 0)
+        QVERIFY(staticText.lineCount() <= maxLines);
+
+    OrvMultilineText multiline;
+    multiline.setFont(testFont());
+    multiline.setMaxSize(width, 1000);
+    if (maxLines > 0)
+        multiline.setMaxLinesCount(maxLines);
+    multiline.setText(text);
+    QVERIFY(multiline.boundingRect().width() <= width);
+    QCOMPARE(multiline.linesCount(), staticText.lineCount());
+    checkLines(QStringList{multiline.layoutText()});
+}
+
+// A highlighted word after an elided one stays highlighted.
+void tst_OrvTextLayout::formatsFollowAnElidedWord()
+{
+    const QString text = QStringLiteral("Высокопревосходительство капитан");
+    OrvFormattedText formatted;
+    formatted.text = text;
+    formatted.colorizeText(QRegularExpression(QStringLiteral("капитан")), Qt::red, 0);
+    OrvStaticText staticText;
+    staticText.setFont(testFont());
+    staticText.setMaximumSize(120, 1000);
+    setFormattedText(formatted, &staticText);
+    const QString laid = staticText.layoutText();
+    QVERIFY(laid.contains(QChar(0x2026)));
+    QCOMPARE(staticText.additionalFormats().size(), 1);
+    const QTextLayout::FormatRange range = staticText.additionalFormats().at(0);
+    QCOMPARE(laid.mid(range.start, range.length), QStringLiteral("капитан"));
 }
 
 void tst_OrvTextLayout::wholeLinesHeightFits_data()

@@ -224,7 +224,21 @@ QString elidedToWidth(const QFontMetrics &metrics, const QString &text, Qt::Text
 {
     if (metrics.horizontalAdvance(text) <= width)
         return text;
-    return metrics.elidedText(text, mode, width);
+    QString elided = metrics.elidedText(text, mode, width);
+    // The ellipsis stands against the word it cuts or ends, not after a gap.
+    const QChar ellipsis(0x2026);
+    if (mode == Qt::ElideRight && elided.endsWith(ellipsis)) {
+        qsizetype end = elided.size() - 1;
+        while (end > 0 && elided.at(end - 1).isSpace())
+            --end;
+        elided.remove(end, elided.size() - 1 - end);
+    } else if (mode == Qt::ElideLeft && elided.startsWith(ellipsis)) {
+        qsizetype start = 1;
+        while (start < elided.size() && elided.at(start).isSpace())
+            ++start;
+        elided.remove(1, start - 1);
+    }
+    return elided;
 }
 
 float easeInQuad(float x)

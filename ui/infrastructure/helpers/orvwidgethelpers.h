@@ -75,7 +75,8 @@ float easeInQuad(float x);
 
 // The text as it stands when its advance fits the width, else elided with
 // "…". QFontMetrics::elidedText alone measures in fractions and shortens a
-// text whose rounded advance is exactly the width.
+// text whose rounded advance is exactly the width. No space is left between
+// the ellipsis and the text.
 QString elidedToWidth(const QFontMetrics &metrics, const QString &text, Qt::TextElideMode mode, int width);
 
 qint64 byteCount(const QImage *image);

@@ -239,7 +239,8 @@ void episodeLayoutCases(Catalogue &catalogue)
                             std::nullopt,
                             QSize(),
                             {at(QStringLiteral("name"), kEpisodeLine, QRect(0, (40 - L) / 2, 400, L)),
-                             at(QStringLiteral("progress"), QStringLiteral("progress"), QRect(0, (40 - L) / 2 + L, 400, 4))}};
+                             at(QStringLiteral("progress"), QStringLiteral("progress"),
+                                QRect(0, (40 - L) / 2 + L + qBound(0, (40 - (40 - L) / 2 - L - 4) / 2, L / 4), 400, 4))}};
     catalogue.cases << Case{QStringLiteral("name beside the picture"),
                             QStringLiteral("initEpisodePopupRender"),
                             samples.at(0),

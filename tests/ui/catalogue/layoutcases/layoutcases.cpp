@@ -183,6 +183,7 @@ ProgramRows createProgramRows(const Layout &layout, QWidget *parent)
     rows.view = createProgramView(layout.renderName, parent);
     rows.view->hide();
     rows.sizedByView = qobject_cast<OrvRenderWidget *>(rows.view) != nullptr;
+    rows.sizedToPicture = layout.renderName == QLatin1String("ChannelPreviewRender");
     rows.render = Renders::createRender(rows.view, layout.init, layout.renderName);
     rows.barOverMargin = layout.renderName == QLatin1String("CategoryRender");
     return rows;
@@ -228,6 +229,7 @@ QSize programRowSize(const ProgramRows &rows, const Layout &layout, const QAbstr
         rows.render->setSize(size);
         int bottom = 0;
         int right = 0;
+        int pictureRight = 0;
         for (int row = 0; row < model.rowCount(); ++row) {
             const OrvRenderOption option = programRowOption(rows, size, model.index(row, 0));
             rows.render->relayout(option);
@@ -237,10 +239,18 @@ QSize programRowSize(const ProgramRows &rows, const Layout &layout, const QAbstr
                 bottom = qMax(bottom, qMax(bounds.bottom() + 1, bounds.height()));
                 if (!dynamic_cast<const OrvTextRenderItem *>(item))
                     right = qMax(right, bounds.right() + 1);
+                if (dynamic_cast<const OrvImageRenderItem *>(item))
+                    pictureRight = qMax(pictureRight, bounds.right() + 1);
             }
         }
-        size.setWidth(qMin(maxWidth, qMax(size.width(), right)));
-        size.setHeight(qMax(size.height(), bottom));
+        if (rows.sizedToPicture && pictureRight > 0) {
+            // As wide as the picture, as high as the picture and the name
+            // under it.
+            size = QSize(qMin(maxWidth, pictureRight), bottom);
+        } else {
+            size.setWidth(qMin(maxWidth, qMax(size.width(), right)));
+            size.setHeight(qMax(size.height(), bottom));
+        }
         rows.render->setSize(size);
         return size;
     }

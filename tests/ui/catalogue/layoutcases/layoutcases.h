@@ -145,6 +145,8 @@ struct ProgramRows
     OrvItemRender *render = nullptr;
     // A render widget: it gives the render its own size.
     bool sizedByView = false;
+    // A preview: its screen sizes it to its picture and a line under it.
+    bool sizedToPicture = false;
     // The categories' column: its window's focus bar reaches left of the
     // row over the list's margin, which pads the names inside the bar.
     bool barOverMargin = false;

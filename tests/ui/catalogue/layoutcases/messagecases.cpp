@@ -162,7 +162,8 @@ void messageLayoutCases(Catalogue &catalogue)
     // Title and time across the row.
     const QList<ExpectedItem> newsItems{at(QStringLiteral("title"), kMessageText, QRect(0, 0, 600, 0)),
                                         at(QStringLiteral("time-category"), kMessageLine, QRect(0, bold, 600, 0)),
-                                        at(QStringLiteral("description"), kMessageText, point(0, bold + L))};
+                                        at(QStringLiteral("description"), kMessageText, point(0, bold + L)),
+                                        anywhere(QStringLiteral("room"), QStringLiteral("other"))};
     catalogue.cases << Case{QStringLiteral("description below the time"),
                             QStringLiteral("initNewsFeedRender"),
                             news.at(0),
@@ -195,7 +196,8 @@ void messageLayoutCases(Catalogue &catalogue)
                             QSize(),
                             {at(QStringLiteral("title"), kMessageText, QRect(0, 0, 600, 0)),
                              at(QStringLiteral("time-category"), kMessageLine, QRect(0, 2 * bold, 600, 0)),
-                             at(QStringLiteral("description"), kMessageText, point(0, 2 * bold + L))}};
+                             at(QStringLiteral("description"), kMessageText, point(0, 2 * bold + L)),
+                             anywhere(QStringLiteral("room"), QStringLiteral("other"))}};
     catalogue.cases << Case{QStringLiteral("no publication time keeps the line"),
                             QStringLiteral("initNewsFeedRender"),
                             news.at(2),

@@ -3,6 +3,7 @@
 #include "infrastructure/helpers/orvwidgethelpers.h"
 
 #include <QtCore/QMargins>
+#include <QtCore/QRegularExpression>
 #include <QtGui/QFontMetrics>
 #include <QtGui/QStandardItemModel>
 #include <QtWidgets/QApplication>
@@ -72,6 +73,8 @@ private Q_SLOTS:
     void renderRects();
     void elidingOnlyWhereRoomRunsOut_data();
     void elidingOnlyWhereRoomRunsOut();
+    void ellipsisAgainstTheText_data();
+    void ellipsisAgainstTheText();
     void imageBytes_data();
     void imageBytes();
     void modelSearches();
@@ -457,6 +460,33 @@ void tst_HelpersWidgets::elidingOnlyWhereRoomRunsOut()
         QVERIFY2(whole ? shown == text : shown.contains(QChar(0x2026)), qPrintable(QString::number(pixels) + shown));
         QVERIFY(metrics.horizontalAdvance(shown) <= qMax(width, metrics.horizontalAdvance(QChar(0x2026))));
     }
+}
+
+void tst_HelpersWidgets::ellipsisAgainstTheText_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::newRow("right") << int(Qt::ElideRight);
+    QTest::newRow("left") << int(Qt::ElideLeft);
+}
+
+// Cut at any width, the text never shows a gap before (or after) its
+// ellipsis: "The…", not "The …".
+void tst_HelpersWidgets::ellipsisAgainstTheText()
+{
+    QFETCH(int, mode);
+    const QString text = QStringLiteral("Премьера недели: The Lord of the Rings");
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(20);
+    const QFontMetrics metrics(font);
+    const QRegularExpression gap(QStringLiteral("\\s\u2026|\u2026\\s"));
+    int elided = 0;
+    for (int width = metrics.horizontalAdvance(QChar(0x2026)); width < metrics.horizontalAdvance(text); ++width) {
+        const QString shown = elidedToWidth(metrics, text, Qt::TextElideMode(mode), width);
+        QVERIFY2(!shown.contains(gap), qPrintable(QStringLiteral("%1 px: \"%2\"").arg(width).arg(shown)));
+        QVERIFY(metrics.horizontalAdvance(shown) <= width);
+        elided += shown.contains(QChar(0x2026)) ? 1 : 0;
+    }
+    QVERIFY(elided > 0);
 }
 
 QTEST_MAIN(tst_HelpersWidgets)

@@ -226,16 +226,20 @@ Tops expectedTops(const MovieRoles &record, bool detailed, bool durationLine, co
     tops.genres = y;
     const QString genres = record.value(GenresRole).toString();
     const bool noGenres = genres.isEmpty();
-    // Genres wider than the line wrap onto a second one.
+    // Genres wider than the line wrap onto a second one; a single word wider
+    // than the line ends in "…" on its one.
     const int width = WidgetSize.width() - Margins.left() - Margins.right();
+    const auto linesOf = [width](const QString &text) {
+        return QFontMetrics(textFont()).horizontalAdvance(text) > width && text.contains(QLatin1Char(' ')) ? 2 : 1;
+    };
     if (!noGenres)
-        y += QFontMetrics(textFont()).horizontalAdvance(genres) > width ? 2 * line : line;
+        y += linesOf(genres) * line;
     else if (!durationLine && (record.contains(DurationRole) || record.contains(AgeRole)))
         y += lineHeight(textFont(), true);
     tops.yearCountry = y;
     // So do a year and countries wider than the line.
     if (!yearCountry.isEmpty())
-        y += (QFontMetrics(textFont()).horizontalAdvance(yearCountry) > width ? 2 * line : line) + Spacing;
+        y += linesOf(yearCountry) * line + Spacing;
     if (durationLine) {
         tops.clock = y;
         if (record.contains(DurationRole) || record.contains(AgeRole))
