@@ -894,6 +894,11 @@ int OrvListView::margin() const
 {
     return d_func()->margin;
 }
+int OrvListView::rowsMargin() const
+{
+    Q_D(const OrvListView);
+    return qMax(0, d->margin >= 0 ? d->margin : d->spacing);
+}
 OrvListView::Flow OrvListView::flow() const
 {
     return d_func()->flow;

@@ -61,6 +61,9 @@ public:
     void setSpacing(int spacing);
     int margin() const;
     void setMargin(int margin);
+    // The room the rows keep from the list's edges: the margin, or the
+    // spacing where no margin is set (negative); never below 0.
+    int rowsMargin() const;
     Flow flow() const;
     void setFlow(Flow flow);
     ViewMode viewMode() const;

@@ -595,7 +595,7 @@ void OrvZuCategorizedContentWindow::layoutContents()
     // which start at the margin, keep it as padding inside the bar, as the
     // counters keep theirs inside their badges at its right end.
     const OrvListView *categories = m_panel->listView();
-    const int padding = qMax(0, categories->margin() >= 0 ? categories->margin() : categories->spacing());
+    const int padding = categories->rowsMargin();
     m_selectionFrame->setAdjustments(-padding, 0, 0, 0);
     // A screen without categories hides the column: the content takes its
     // room. Else the column is as wide as its names ask, within bounds that

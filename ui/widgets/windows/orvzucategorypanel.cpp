@@ -108,7 +108,7 @@ int OrvZuCategoryPanel::widthForNames() const
             rows = qMax(rows, separatedCategoryRowWidth(m_render, names->index(row, 0), m_list->font()));
     }
     // The list keeps its margin (its spacing without one) on both sides of its rows.
-    const int listMargin = qMax(0, m_list->margin() >= 0 ? m_list->margin() : m_list->spacing());
+    const int listMargin = m_list->rowsMargin();
     // The current name's bar pads it at its end as at its start; a counter's
     // badge ends the bar itself.
     const OrvRender *row = m_render ? m_render->defaultRender() : nullptr;

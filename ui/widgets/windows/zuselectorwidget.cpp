@@ -18,7 +18,7 @@ namespace {
 // cut in half. A list whose rows all fit keeps the height.
 int wholeRowsListHeight(const OrvListView *list, int height)
 {
-    const int margin = qMax(0, list->margin() >= 0 ? list->margin() : list->spacing());
+    const int margin = list->rowsMargin();
     return qMin(height, list->wholeRowsHeight(height + margin, OrvListView::TrimWhenRowsOverflow) - margin);
 }
 
@@ -39,7 +39,7 @@ int wholeRowsSelectorHeight(const OrvListView *list, int height, int aroundList,
 // note start there too, in line with the names under and over them.
 int rowTextInset(const OrvListView *list)
 {
-    const int margin = qMax(0, list->margin() >= 0 ? list->margin() : list->spacing());
+    const int margin = list->rowsMargin();
     const QObject *render = list->itemRender();
     if (!render)
         return margin;
@@ -189,7 +189,7 @@ QSize ZuSelectorWidget::sizeHint() const
             widest = qMax(widest, metrics.horizontalAdvance(rows->index(row, 0).data(Qt::DisplayRole).toString()));
         // Around a row's text: our margins, the list's frame and margins,
         // and the text's inset on either side of it.
-        const int listMargin = qMax(0, m_list->margin() >= 0 ? m_list->margin() : m_list->spacing());
+        const int listMargin = m_list->rowsMargin();
         const QObject *render = m_list->itemRender();
         const int inset =
             render ? qMax(propertyAsPoint(render, "textTopleft").x(), propertyAsMargins(render, "textMargins").left) : 0;
