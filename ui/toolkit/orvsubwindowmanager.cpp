@@ -50,20 +50,103 @@ void giveFocus(QWidget *widget)
 class OrvSubwindowManagerPrivate
 {
 public:
-    // A top-level dialog that closes may leave no window active, or the
-    // hidden dialog itself (no window manager hands the activation back):
-    // no widget would then have the focus. The shown root window takes it.
-    void reactivateRoot() const
+    // A window of the program that takes the keys when shown: the root or
+    // a window under it, neither a pop-up nor one the window system is told
+    // to leave alone.
+    bool takesActivation(const QWidget *widget) const
+    {
+        if (!root || !widget->isWindow() || widget->testAttribute(Qt::WA_ShowWithoutActivating)
+            || widget->testAttribute(Qt::WA_DontShowOnScreen))
+            return false;
+        const Qt::WindowType type = widget->windowType();
+        if (type != Qt::Window && type != Qt::Dialog)
+            return false;
+        const Qt::WindowFlags flags = widget->windowFlags();
+        if (flags & (Qt::X11BypassWindowManagerHint | Qt::WindowDoesNotAcceptFocus | Qt::WindowTransparentForInput))
+            return false;
+        for (const QWidget *w = widget; w; w = w->parentWidget()) {
+            if (w == root)
+                return true;
+        }
+        return false;
+    }
+
+    // The newest shown window still visible, else the root; null when none
+    // is visible.
+    QWidget *windowToActivate() const
+    {
+        for (auto it = shownWindows.crbegin(); it != shownWindows.crend(); ++it) {
+            if (*it && (*it)->isVisible())
+                return *it;
+        }
+        return root && root->isVisible() ? root.data() : nullptr;
+    }
+
+    // Without a window manager nothing activates a shown window, and a
+    // closed one leaves no window active, or the hidden one itself: no
+    // widget would have the focus. The program activates its windows.
+    void windowShown(QWidget *window)
+    {
+        shownWindows.removeAll(window);
+        shownWindows.append(window);
+        if (!window->isActiveWindow())
+            window->activateWindow();
+    }
+
+    void windowHidden(QWidget *window)
+    {
+        shownWindows.removeAll(window);
+        const QWindow *focus = QGuiApplication::focusWindow();
+        if (!focus || focus == window->windowHandle())
+            reactivate();
+    }
+
+    // While no shown window is active, the newest shown one takes the focus.
+    void reactivate() const
     {
         const QWindow *focus = QGuiApplication::focusWindow();
-        if ((!focus || !focus->isVisible()) && root && root->isVisible())
-            root->activateWindow();
+        if (focus && focus->isVisible())
+            return;
+        if (QWidget *window = windowToActivate())
+            window->activateWindow();
     }
 
     OrvSubwindowManager *q = nullptr;
     QPointer<QWidget> root;
+    // The windows shown, oldest first.
+    QList<QPointer<QWidget>> shownWindows;
     QMetaObject::Connection focusWatch;
+    std::unique_ptr<QObject> windowWatch;
 };
+
+namespace {
+
+// Sees every widget the program shows or hides, as the application's filter.
+class ShownWindowWatch : public QObject
+{
+public:
+    explicit ShownWindowWatch(OrvSubwindowManagerPrivate *manager) : m_manager(manager) { }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const QEvent::Type type = event->type();
+        if ((type != QEvent::Show && type != QEvent::Hide) || event->spontaneous() || !watched->isWidgetType())
+            return false;
+        auto *widget = static_cast<QWidget *>(watched);
+        if (m_manager->takesActivation(widget)) {
+            if (type == QEvent::Show)
+                m_manager->windowShown(widget);
+            else
+                m_manager->windowHidden(widget);
+        }
+        return false;
+    }
+
+private:
+    OrvSubwindowManagerPrivate *m_manager;
+};
+
+} // namespace
 
 OrvSubwindowManager::OrvSubwindowManager() : d(new OrvSubwindowManagerPrivate)
 {
@@ -81,10 +164,18 @@ OrvSubwindowManager *OrvSubwindowManager::instance()
 void OrvSubwindowManager::setRootWindow(QWidget *root)
 {
     d->root = root;
+    d->shownWindows.clear();
     if (root && !d->focusWatch && qGuiApp) {
         d->focusWatch = connect(
-            qGuiApp, &QGuiApplication::focusWindowChanged, this, [this] { d->reactivateRoot(); }, Qt::QueuedConnection);
+            qGuiApp, &QGuiApplication::focusWindowChanged, this, [this] { d->reactivate(); }, Qt::QueuedConnection);
     }
+    if (root && !d->windowWatch && qApp) {
+        // Every window the program shows, wherever it is shown from.
+        d->windowWatch = std::make_unique<ShownWindowWatch>(d.get());
+        qApp->installEventFilter(d->windowWatch.get());
+    }
+    if (root && root->isVisible() && d->takesActivation(root))
+        d->windowShown(root);
 }
 
 QWidget *OrvSubwindowManager::rootWindow() const
@@ -153,7 +244,7 @@ bool OrvSubwindowManager::hasFocus(QWidget *widget)
 void OrvSubwindowManager::notifySubwindowOrderChanged()
 {
     info() << "notified subwindow order has been changed.";
-    d->reactivateRoot();
+    d->reactivate();
     QWidget *active = activeSubwindow();
     if (!active) {
         info() << "active subwindow not found.";

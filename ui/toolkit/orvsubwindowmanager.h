@@ -12,7 +12,13 @@ class OrvSubwindowManagerPrivate;
 // Qt::SubWindow, dialogs included), the widget that should hold the focus
 // in it, and gives the real focus only inside the topmost visible
 // sub-window of the root window. A wish for a covered window is granted
-// when notifySubwindowOrderChanged() finds it on top. GUI thread only.
+// when notifySubwindowOrderChanged() finds it on top.
+//
+// With a root set, it also does what a window manager would: each window of
+// the root (the root itself and the dialogs under it, pop-ups, tool tips and
+// windows shown without activating aside) becomes the active window when
+// the program shows it, and when the active one hides, the newest shown
+// window still visible becomes active again. GUI thread only.
 class OrvSubwindowManager : public QObject
 {
     Q_OBJECT
@@ -20,7 +26,8 @@ public:
     static OrvSubwindowManager *instance();
     ~OrvSubwindowManager() override;
 
-    // While no shown window is active, the shown root window is activated.
+    // Watches the windows of the root from now on; a root already shown is
+    // activated.
     void setRootWindow(QWidget *root);
     QWidget *rootWindow() const;
     // The last visible sub-window-like child of the root window (or of the
