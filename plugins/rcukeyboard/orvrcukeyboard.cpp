@@ -55,17 +55,19 @@ bool OrvRCUKeyboard::parseDebugFlag(const QString &specification)
 
 QWindow *OrvRCUKeyboard::keyTarget()
 {
-    if (QWindow *focus = QGuiApplication::focusWindow())
+    QWindow *focus = QGuiApplication::focusWindow();
+    if (focus && focus->isVisible())
         return focus;
-    // Nothing has the focus, as after a dialog closed or the window system
-    // took it away: a visible modal window first, then the newest visible
-    // top-level window, then (all hidden, as in standby) the newest top-level
-    // window that belongs to no other, where the application's key filters
-    // still see the key.
+    // Nothing shown has the focus, as after a dialog closed (its hidden window
+    // keeps the focus until the window system says where it went) or the
+    // window system took it away: a visible modal window first, then the
+    // newest visible top-level window, then (all hidden, as in standby) the
+    // focus window or the newest top-level window that belongs to no other,
+    // where the application's key filters still see the key.
     QWindow *modal = QGuiApplication::modalWindow();
     if (modal && modal->isVisible())
         return modal;
-    QWindow *hidden = nullptr;
+    QWindow *hidden = focus;
     const QWindowList windows = QGuiApplication::topLevelWindows();
     for (auto it = windows.crbegin(); it != windows.crend(); ++it) {
         QWindow *window = *it;

@@ -35,8 +35,8 @@ public:
     static int parseRepeatRate(const QString &specification);
     static bool parseDebugFlag(const QString &specification);
 
-    // The window a key goes to: the focused one, or when none has the focus
-    // the one the user sees; null when the application has no window.
+    // The window a key goes to: the focused one while it is shown, else the
+    // one the user sees; null when the application has no window.
     static QWindow *keyTarget();
 
 Q_SIGNALS:
