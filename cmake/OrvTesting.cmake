@@ -1,9 +1,12 @@
 # Helpers for test and benchmark programs.
 #
 # orv_add_test(<name> SOURCES <files...> [LIBS <targets...>] LABEL <folder>
-#              [TIMEOUT <seconds>] [ENVIRONMENT <VAR=value...>])
+#              [TIMEOUT <seconds>] [ENVIRONMENT <VAR=value...>] [XVFB])
 # Builds one Qt Test program and registers it with CTest. Widgets run on the
-# offscreen platform; every test has a time-out (60 s unless told). Under
+# offscreen platform; every test has a time-out (60 s unless told). An XVFB
+# test runs under xvfb-run (a 1280x720 X server of its own) where xvfb-run
+# is installed, and alone otherwise: the program chooses its platform and
+# skips what needs a display. Under
 # ORV_SANITIZE leaks are reported, except the objects tests/lsan.supp names,
 # and undefined behaviour stops the test, except what tests/ubsan.supp names.
 # A test program fails when a process it started is still running as it ends
@@ -131,7 +134,7 @@ function(orv_direct_moc target)
 endfunction()
 
 function(orv_add_test name)
-    cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBS;ENVIRONMENT;LABEL" ${ARGN})
+    cmake_parse_arguments(T "XVFB" "TIMEOUT" "SOURCES;LIBS;ENVIRONMENT;LABEL" ${ARGN})
     if(NOT T_TIMEOUT)
         set(T_TIMEOUT 60)
     endif()
@@ -153,7 +156,14 @@ function(orv_add_test name)
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/common)
     target_compile_definitions(${name} PRIVATE
         ORV_TEST_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures")
-    add_test(NAME ${name} COMMAND ${name})
+    if(T_XVFB)
+        # Looked for when the test runs, so a later install of xvfb counts.
+        add_test(NAME ${name} COMMAND sh -c
+            "if command -v xvfb-run >/dev/null; then exec xvfb-run -a -s '-screen 0 1280x720x24' \"$0\"; else exec \"$0\"; fi"
+            $<TARGET_FILE:${name}>)
+    else()
+        add_test(NAME ${name} COMMAND ${name})
+    endif()
     set_tests_properties(${name} PROPERTIES
         LABELS "${T_LABEL}"
         TIMEOUT ${T_TIMEOUT}
