@@ -20,6 +20,9 @@ packages=(
     lighttpd apache2
     libavutil-dev libnorm-dev
     libubootenv-tool
+    # A screenless X server for runs and tests on Qt's xcb platform (its
+    # plug-in comes with libqt6gui6); xvfb-run needs xauth.
+    xvfb xauth
 )
 missing=()
 for p in "${packages[@]}"; do
