@@ -440,13 +440,62 @@ inline QRect focusFrame(QWidget *screen)
     return focusFrameIn(screen, screen->width());
 }
 
+// Whether the list shows a row on the screen: one whose rows are all
+// empty (group rows without a member), or lie under a widget painted over
+// them (a notice that the list is empty), shows none.
+template<typename View> bool showsRows(View *view, QWidget *area, QWidget *screen)
+{
+    const QAbstractItemModel *model = view->model();
+    if (!model)
+        return false;
+    const int rows = qMin(model->rowCount(view->rootIndex()), 1000);
+    for (int row = 0; row < rows; ++row) {
+        const QRect shown = shownPart(area, view->visualRect(model->index(row, 0, view->rootIndex())), screen);
+        if (!shown.isEmpty() && !hiddenUnderCover(view, shown, screen))
+            return true;
+    }
+    return false;
+}
+
+inline bool showsRows(QWidget *widget, QWidget *screen)
+{
+    if (auto *view = qobject_cast<OrvAbstractItemView *>(widget))
+        return showsRows(view, view, screen);
+    if (auto *qtView = qobject_cast<QAbstractItemView *>(widget))
+        return showsRows(qtView, qtView->viewport(), screen);
+    return true;
+}
+
+// A widget of the screen, other than the one given, that the keys could
+// reach and that would show a frame there: shown, enabled, narrower than
+// the screen, and not a list without rows.
+inline QWidget *otherFocusTaker(QWidget *screen, const QWidget *except, int screenWidth)
+{
+    const QList<QWidget *> widgets = screen->findChildren<QWidget *>();
+    for (QWidget *widget : widgets) {
+        if (widget == except || !(widget->focusPolicy() & Qt::TabFocus) || !widget->isEnabled() || !widget->isVisibleTo(screen)
+            || widget->window() != screen->window())
+            continue;
+        if (!showsRows(widget, screen))
+            continue;
+        const QRect shown = shownPart(widget, widget->rect(), screen);
+        if (!shown.isEmpty() && shown.width() < screenWidth && !hiddenUnderCover(widget, shown, screen))
+            return widget;
+    }
+    return nullptr;
+}
+
 // Why the screen shows no focus frame, or nothing when it shows one or
 // takes the keys itself: nothing has the focus, or a hidden widget, one
 // outside the screen or under a widget painted over it, or a list with
-// no current row or one out of sight.
+// no current row or one out of sight. A screen with nothing else that
+// could show a frame takes the keys itself: nothing focused there, or an
+// empty list that says so, is no fault.
 inline QString missingFocusFrame(QWidget *screen, int screenWidth)
 {
     QWidget *focus = screen->window()->focusWidget();
+    if (!focus && !otherFocusTaker(screen, nullptr, screenWidth))
+        return QString();
     if (!focus)
         return QStringLiteral("nothing has the focus");
     const QString name = describe(focus, QString());
@@ -459,15 +508,23 @@ inline QString missingFocusFrame(QWidget *screen, int screenWidth)
         return name + QStringLiteral(" has the focus outside the screen");
     QModelIndex current;
     bool list = false;
+    bool empty = false;
     if (auto *view = qobject_cast<OrvAbstractItemView *>(focus)) {
         list = true;
         current = view->currentIndex();
+        empty = !showsRows(view, view, screen);
     } else if (auto *qtView = qobject_cast<QAbstractItemView *>(focus)) {
         list = true;
         current = qtView->currentIndex();
+        empty = !showsRows(qtView, qtView->viewport(), screen);
     }
-    if (list && !current.isValid())
-        return name + QStringLiteral(" has the focus and no current row");
+    if (list && !current.isValid()) {
+        if (!empty)
+            return name + QStringLiteral(" has the focus and no current row");
+        if (QWidget *other = otherFocusTaker(screen, focus, screenWidth))
+            return name + QStringLiteral(" has the focus and no rows, where %1 could show it").arg(describe(other, QString()));
+        return QString();
+    }
     const QRect frame = focusFrameIn(screen, screenWidth);
     if (frame.isEmpty())
         return list ? name + QStringLiteral("'s current row is out of sight") : QString();

@@ -263,6 +263,12 @@ private Q_SLOTS:
         QTest::newRow("a hidden widget") << "hidden" << true << "no focus frame: OrvListView has the focus but is hidden";
         QTest::newRow("a list without a current row")
             << "no current row" << true << "no focus frame: OrvListView has the focus and no current row";
+        // With nothing that could show a frame the screen takes the keys.
+        QTest::newRow("nothing could take the focus") << "none, nothing focusable" << true << QString();
+        QTest::newRow("an empty list that says so") << "empty list" << true << QString();
+        QTest::newRow("an empty list beside one with rows")
+            << "empty list beside categories" << true
+            << "no focus frame: OrvListView has the focus and no rows, where OrvListView could show it";
         QTest::newRow("the screen takes the keys") << "screen" << true << QString();
         QTest::newRow("a band across the screen") << "band" << true << QString();
         QTest::newRow("a second list in the focus colours") << "second list" << true << "two focus frames: ";
@@ -278,8 +284,20 @@ private Q_SLOTS:
         screen.setFocusPolicy(Qt::StrongFocus);
         QStringListModel model(QStringList(10, QStringLiteral("Первый канал")));
         QStringListModel categories(QStringList(5, QStringLiteral("Кино")));
-        OrvListView *list = channelList(&screen, &model, QRect(400, 100, 400, 400));
-        list->setCurrentIndex(model.index(2));
+        QStringListModel empty;
+        OrvListView *list =
+            channelList(&screen, focus.startsWith(QLatin1String("empty list")) ? &empty : &model, QRect(400, 100, 400, 400));
+        if (list->model() == &model)
+            list->setCurrentIndex(model.index(2));
+        // The list's notice in its place, painted over it.
+        if (focus == QLatin1String("empty list")) {
+            auto *notice = new QLabel(QStringLiteral("Каналов нет"), &screen);
+            notice->setAlignment(Qt::AlignCenter);
+            notice->setAutoFillBackground(true);
+            notice->setGeometry(list->geometry());
+        }
+        if (focus == QLatin1String("empty list beside categories"))
+            channelList(&screen, &categories, QRect(100, 100, 240, 400))->setCurrentIndex(categories.index(1));
         if (focus.startsWith(QLatin1String("second list"))) {
             // The categories keep their current row marked beside the channels.
             OrvListView *side = channelList(&screen, &categories, QRect(100, 100, 240, 400));
@@ -294,6 +312,12 @@ private Q_SLOTS:
         auto *band = new QWidget(&screen);
         band->setGeometry(0, 600, 1280, 80);
         band->setFocusPolicy(Qt::StrongFocus);
+        if (focus.endsWith(QLatin1String("nothing focusable")) || focus.startsWith(QLatin1String("empty list"))) {
+            screen.setFocusPolicy(Qt::NoFocus);
+            band->setFocusPolicy(Qt::NoFocus);
+        }
+        if (focus.endsWith(QLatin1String("nothing focusable")))
+            list->setFocusPolicy(Qt::NoFocus);
         // Hidden before its window shows, with nothing else to take the
         // focus: the window keeps it as its focus.
         if (focus == QLatin1String("hidden")) {
@@ -304,7 +328,7 @@ private Q_SLOTS:
         }
         screen.show();
         QVERIFY(QTest::qWaitForWindowActive(&screen));
-        if (focus == QLatin1String("none")) {
+        if (focus.startsWith(QLatin1String("none"))) {
             screen.setFocus();
             screen.clearFocus();
         } else if (focus == QLatin1String("screen")) {
