@@ -307,8 +307,9 @@ void accountBillsPage(QWidget *page, const Screen &screen, int steps)
     }
     if (steps == 2)
         module->showFaq();
-    Gallery::afterStyles([window] {
-        if (QWidget *focus = window->focusWidget())
+    Gallery::afterStyles([page, window] {
+        // The page's focus: the help page shown over the window takes it.
+        if (QWidget *focus = page->focusWidget())
             focus->setFocus();
         else
             window->setFocus();

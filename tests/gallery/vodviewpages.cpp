@@ -189,7 +189,8 @@ void vodPagesShow(QWidget *page, const Screen &, OrvZuContentInfoFrame *frame, Q
     Gallery::afterStyles([page, window, model, row] {
         if (row < model->rowCount())
             window->setCurrentContentIndex(model->index(row, 0));
-        window->setState(1);
+        // An empty category keeps the focus in the column, as the module does.
+        window->setState(model->rowCount() > 0 ? 1 : 0);
         // The posters, as the box shows them a moment after the list opens.
         Gallery::loadListPictures(page);
     });
