@@ -819,9 +819,14 @@ inline void addClippedRenderTexts(const OrvItemRender *render, const OrvRenderOp
         const QFontMetrics metrics(font);
         // Shrunk to the text where the box follows the row's text: then
         // it is narrower than the text only where the item's is.
-        const QRect box = text->textRect(option, font);
+        QRect box = text->textRect(option, font);
         if (box.isEmpty())
             continue;
+        // An item that widens its box to its text as it paints (a price
+        // badge) reports the wider box as its bounding rectangle.
+        const QRect painted = text->boundingRect(option);
+        if (painted.contains(box))
+            box = painted;
         const QSize needs = textNeeds(metrics, box, text->textFlags(), shown);
         if (!overflows(needs, box.size(), metrics.lineSpacing(), text->textFlags() & Qt::TextWordWrap))
             continue;

@@ -18,16 +18,34 @@ namespace {
 
 const QString LongName = QStringLiteral("Первый канал: Вечерние новости с субтитрами");
 
+// A name in a narrow box that widens the box to the whole row as it
+// paints, as a price badge widens to its text, and says so in its
+// bounding rectangle.
+class WideningName : public OrvTextRenderItem
+{
+public:
+    WideningName()
+        : OrvTextRenderItem(Qt::DisplayRole, QRect(8, 4, 60, 30), Qt::AlignLeft | Qt::AlignVCenter, QPalette::WindowText)
+    {
+        setLineCount(1);
+        setTextElidingEnabled(false);
+    }
+    QRect boundingRect(const OrvRenderOption &option) const override { return option.rect; }
+};
+
 // A list of ten channels whose rows draw the name in one line, eliding it
 // or not, under a frame filled with the highlight colour.
-OrvListView *channelList(QWidget *parent, QStringListModel *model, const QRect &geometry, bool eliding = true)
+OrvListView *channelList(QWidget *parent, QStringListModel *model, const QRect &geometry, bool eliding = true,
+                         OrvTextRenderItem *name = nullptr)
 {
     auto *list = new OrvListView(parent);
     auto *render = new OrvItemRender(list);
     render->setSize(geometry.width(), 40);
-    OrvTextRenderItem *name = OrvTextRenderItem::createSinglelineItem(Qt::DisplayRole, 0, QPalette::WindowText);
-    name->moveTopLeft(8, 4);
-    name->setTextElidingEnabled(eliding);
+    if (!name) {
+        name = OrvTextRenderItem::createSinglelineItem(Qt::DisplayRole, 0, QPalette::WindowText);
+        name->moveTopLeft(8, 4);
+        name->setTextElidingEnabled(eliding);
+    }
     render->addItem(QStringLiteral("name"), name);
     list->setItemRender(render);
     auto *frame = new OrvRectDecorator();
@@ -207,6 +225,7 @@ private Q_SLOTS:
         QTest::newRow("a button that fits") << "button" << QStringLiteral("Да") << 1 << false;
         QTest::newRow("a row's line too long") << "row" << LongName << 1 << true;
         QTest::newRow("a row's line elided") << "eliding row" << LongName << 1 << false;
+        QTest::newRow("a row's line in a box it widens") << "widening row" << QStringLiteral("Новости") << 1 << false;
     }
     void textsClippedByTheirBox()
     {
@@ -233,6 +252,8 @@ private Q_SLOTS:
             label->setFullText(text);
         } else if (kind == QLatin1String("button")) {
             (new QPushButton(text, &screen))->setGeometry(box);
+        } else if (kind == QLatin1String("widening row")) {
+            channelList(&screen, &model, QRect(box.topLeft(), QSize(box.width(), 160)), false, new WideningName);
         } else {
             channelList(&screen, &model, QRect(box.topLeft(), QSize(box.width(), 160)), kind == QLatin1String("eliding row"));
         }

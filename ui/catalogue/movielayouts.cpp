@@ -188,20 +188,14 @@ private:
 class MovieLayoutPrice : public OrvTextRenderItem
 {
 public:
-    explicit MovieLayoutPrice(int role) : OrvTextRenderItem(role, Qt::AlignCenter, QPalette::WindowText)
-    {
-        setLineCount(1);
-    }
+    explicit MovieLayoutPrice(int role) : OrvTextRenderItem(role, Qt::AlignCenter, QPalette::WindowText) { setLineCount(1); }
 
     // Room kept about the text, half on each side.
     static int margin(const QFontMetrics &metrics) { return metrics.averageCharWidth(); }
 
     // The text's whole width: the rounded advance may fall short of it by
     // a fraction, and the text would then be elided in a box of that width.
-    static int textWidth(const QFont &font, const QString &text)
-    {
-        return qCeil(QFontMetricsF(font).horizontalAdvance(text));
-    }
+    static int textWidth(const QFont &font, const QString &text) { return qCeil(QFontMetricsF(font).horizontalAdvance(text)); }
 
     // The box for the text: at least the item's, within the cover.
     static QRect fitted(const QRect &box, const QRect &cover, const QFont &font, const QString &text)
@@ -219,6 +213,13 @@ public:
             return QRect();
         const QFont own = customizedFont(font);
         return fitted(textRect(option, own), option.rect, own, text);
+    }
+
+    // Where the row's badge stands, as it widens to its text when painted.
+    QRect boundingRect(const OrvRenderOption &option) const override
+    {
+        const QRect badge = option.index.isValid() ? badgeRect(option, option.font) : QRect();
+        return badge.isNull() ? OrvTextRenderItem::boundingRect(option) : badge;
     }
 
     void paint(QPainter *painter, const OrvRenderOption &option, const QModelIndex &index) const override
@@ -247,8 +248,7 @@ QList<QRect> movieLayoutTextBadges(const OrvItemRender *render, const OrvRenderO
     QList<QRect> badges;
     for (const char *name : {"price", "counter", "number"}) {
         const auto *item = dynamic_cast<const OrvTextRenderItem *>(render->item(QLatin1String(name)));
-        if (!item || !item->isEnabledForIndex(option.index, option)
-            || item->itemText(option.index, option).isEmpty())
+        if (!item || !item->isEnabledForIndex(option.index, option) || item->itemText(option.index, option).isEmpty())
             continue;
         if (const auto *price = dynamic_cast<const MovieLayoutPrice *>(item))
             badges << price->badgeRect(option, font);
@@ -417,8 +417,7 @@ void initRecommendedMoviesRender(OrvItemRender *render)
     render->addItem(QStringLiteral("price"), price);
 }
 
-QHash<QString, QRect> recommendedMovieBadges(const OrvItemRender *render, const OrvRenderOption &option,
-                                             const QSize &markSize)
+QHash<QString, QRect> recommendedMovieBadges(const OrvItemRender *render, const OrvRenderOption &option, const QSize &markSize)
 {
     QHash<QString, QRect> badges;
     const QFont font = option.font;
@@ -502,8 +501,7 @@ void initGeometryOfMovieSerialSearchRender(OrvItemRender *render)
     const int labelHeight = propertyAsInt(render, "labelHeight");
     // The cover fills the item below the label.
     if (render->size().isValid())
-        movieLayoutSetSize(render, "image",
-                           QSize(render->size().width(), qMax(0, render->size().height() - labelHeight)));
+        movieLayoutSetSize(render, "image", QSize(render->size().width(), qMax(0, render->size().height() - labelHeight)));
     movieLayoutMove(render, "image", 0, labelHeight);
     if (OrvRenderItem *folder = render->item(QStringLiteral("folder"))) {
         // The folder's bottom edge touches the cover's top.
