@@ -173,8 +173,10 @@ OrvPlayerManager *OrvPlayerManager::instance()
 {
     static QPointer<OrvPlayerManager> playerManagerSingleton;
     if (!playerManagerSingleton) {
-        playerManagerSingleton = new OrvPlayerManager;
-        if (QCoreApplication *app = QCoreApplication::instance())
+        QCoreApplication *app = QCoreApplication::instance();
+        playerManagerSingleton = new OrvPlayerManager(nullptr, app);
+        playerManagerSingleton->setObjectName(QStringLiteral("PlayerManager"));
+        if (app)
             connect(app, &QCoreApplication::aboutToQuit, playerManagerSingleton.data(), &QObject::deleteLater);
     }
     return playerManagerSingleton;
@@ -554,7 +556,6 @@ void OrvPlayerManager::setLastStopReason(Orv::PlayerStopReason reason)
 {
     d_func()->lastStopReason = reason;
 }
-
 
 void OrvPlayerManager::emitStateChanged(int state)
 {

@@ -39,6 +39,10 @@ public:
 class OrvPlayerManager : public QObject
 {
     Q_OBJECT
+    // What plays, for those who watch the program from outside (the tour).
+    Q_PROPERTY(int state READ state)
+    Q_PROPERTY(QString currentUrl READ currentUrl)
+    Q_PROPERTY(QString lastChannelId READ lastChannelId)
 public:
     enum MediaType {
         NoMedia = 0,
@@ -94,8 +98,8 @@ public:
         EnableStop = 1
     };
 
-    // The singleton, created on first use and deleted when the application
-    // is about to quit.
+    // The singleton, "PlayerManager", a child of the application created on
+    // first use and deleted when the application is about to quit.
     static OrvPlayerManager *instance();
 
     // A manager of its own over OrvPlayer::player(), with timers from the
