@@ -17,6 +17,7 @@
 #   ORV_RUN_TARGETS="T..."  more targets to build with the program
 #   ORV_RUN_BUILD=DIR   use the build tree DIR (already configured with tests
 #                       on) instead of build-debug/
+#   ORV_RUN_BUILD_ONLY=1  build, then stop
 #
 # The simulator listens on free loopback ports; a temporary folder holds the
 # program's settings.cfg pointing at it and the FIFO of the simulator's
@@ -57,6 +58,7 @@ if [ -z "${ORV_RUN_BUILD:-}" ]; then
     targets+=("${extra[@]+"${extra[@]}"}")
     cmake --build "$build" --target "${targets[@]}" --parallel "$(nproc)"
 fi
+[ "${ORV_RUN_BUILD_ONLY:-}" != 1 ] || exit 0
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
@@ -126,5 +128,5 @@ echo "settings: $work/settings.cfg"
 echo "simulator console: $console (e.g. echo 'push <line>' > $console)"
 echo "simulator log: $work/simulator.log"
 status=0
-ORV_APP_CURRENT_PATH="$work" "$program" "${args[@]+"${args[@]}"}" || status=$?
+ORV_APP_CURRENT_PATH="$work" ORV_SIMULATOR_LOG="$work/simulator.log" "$program" "${args[@]+"${args[@]}"}" || status=$?
 exit "$status"

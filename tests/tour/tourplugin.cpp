@@ -1,7 +1,8 @@
 // A generic input plug-in that walks the tour inside the real program. The
 // program loads it like its remote-control plug-in, through
 // QT_QPA_GENERIC_PLUGINS=orvtour; ORV_TOUR_ROUTE names the route file and
-// ORV_TOUR_FOLDER the folder the pictures and the step log go to.
+// ORV_TOUR_FOLDER the folder the pictures and the step log go to;
+// ORV_SIMULATOR_LOG, when set, is the simulator's request log.
 #include "tourdriver.h"
 
 #include <QtCore/QCoreApplication>
@@ -28,7 +29,7 @@ public:
             std::_Exit(2);
         }
         // The window system owns and deletes what a generic plug-in creates.
-        return new TourDriver(route, folder);
+        return new TourDriver(route, folder, qEnvironmentVariable("ORV_SIMULATOR_LOG"));
     }
 };
 

@@ -1,13 +1,15 @@
-// Runs scripts/tour.sh over the build tree: the real program against the
-// simulator's demo operator, driven by remote keys along the route at both
-// resolutions. The script fails on a crash, a module not reached or an
-// unexpected warning; this test also reads what it wrote.
+// Runs scripts/tour.sh over the build tree for one walk (ORV_TOUR_WALK: hd,
+// sd, xcb-hd or xcb-sd): the real program against the simulator's demo
+// operator, driven by remote keys along the route. The script fails on a
+// crash, a step that did not pass or an unexpected warning; this test also
+// reads what it wrote.
 #include "tourroute.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QHash>
 #include <QtCore/QProcess>
+#include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>
 #include <QTest>
@@ -45,13 +47,13 @@ class tst_Tour : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
-    void stepsReached_data();
-    void stepsReached();
+    void stepsPassed();
     void indexShowsEveryPicture();
 
 private:
     QTemporaryDir m_folder;
     QList<TourStep> m_route;
+    QString m_walk;
 };
 
 void tst_Tour::initTestCase()
@@ -60,6 +62,9 @@ void tst_Tour::initTestCase()
     m_route = readTourRoute(QStringLiteral(ORV_TOUR_ROUTE), &error);
     QVERIFY2(!m_route.isEmpty(), qPrintable(error));
     QVERIFY(m_folder.isValid());
+    m_walk = qEnvironmentVariable("ORV_TOUR_WALK", QStringLiteral("hd"));
+    if (m_walk.startsWith(QLatin1String("xcb")) && QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty())
+        QSKIP("Xvfb is not installed (scripts/deps.sh installs it)");
 
     QProcess tour;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -69,7 +74,7 @@ void tst_Tour::initTestCase()
     // Its own process group, so a tour cut short takes the simulator and the
     // program with it.
     tour.setChildProcessModifier([] { ::setsid(); });
-    tour.start(QStringLiteral("bash"), {QStringLiteral(ORV_TOUR_SCRIPT), m_folder.path()});
+    tour.start(QStringLiteral("bash"), {QStringLiteral(ORV_TOUR_SCRIPT), m_folder.path(), m_walk});
     QVERIFY(tour.waitForStarted(10000));
     const bool finished = tour.waitForFinished(840000);
     const QByteArray output = tour.readAll();
@@ -81,21 +86,13 @@ void tst_Tour::initTestCase()
     QVERIFY2(tour.exitStatus() == QProcess::NormalExit && tour.exitCode() == 0, output.right(8000).constData());
 }
 
-void tst_Tour::stepsReached_data()
+// Every step passed (its expectations held, its keys changed one of them,
+// no geometry fault), and its picture is the screen's size and, unless the
+// route marks it flat, not (nearly) one colour; a flat mark must hold.
+void tst_Tour::stepsPassed()
 {
-    QTest::addColumn<QString>("resolution");
-    QTest::addColumn<QSize>("size");
-    QTest::newRow("HD720") << QStringLiteral("hd") << QSize(1280, 720);
-    QTest::newRow("SD576") << QStringLiteral("sd") << QSize(720, 576);
-}
-
-// Every step's module became active, and its picture is the screen's size and,
-// unless the route marks it flat, not (nearly) one colour; a flat mark must hold.
-void tst_Tour::stepsReached()
-{
-    QFETCH(QString, resolution);
-    QFETCH(QSize, size);
-    const QDir folder(m_folder.filePath(resolution));
+    const QSize size = m_walk.endsWith(QLatin1String("sd")) ? QSize(720, 576) : QSize(1280, 720);
+    const QDir folder(m_folder.filePath(m_walk));
     QFile log(folder.filePath(QStringLiteral("steps.tsv")));
     QVERIFY(log.open(QIODevice::ReadOnly | QIODevice::Text));
     const QList<QByteArray> lines = log.readAll().split('\n');
@@ -106,12 +103,12 @@ void tst_Tour::stepsReached()
             continue;
         QVERIFY2(step < m_route.size(), line.constData());
         const QList<QByteArray> columns = line.split('\t');
-        QCOMPARE(columns.size(), 7);
+        QCOMPARE(columns.size(), 10);
         const TourStep &expected = m_route.at(step);
         ++step;
         QCOMPARE(columns.at(0).toInt(), step);
         QCOMPARE(QString::fromUtf8(columns.at(2)), expected.module);
-        QVERIFY2(columns.at(3) == columns.at(2) && columns.at(4) == "ok", line.constData());
+        QVERIFY2(columns.at(4) == "ok", line.constData());
         const QString picture = tourPictureFile(step, expected);
         QCOMPARE(QString::fromUtf8(columns.at(5)), picture);
         const QImage image(folder.filePath(picture));
@@ -135,8 +132,7 @@ void tst_Tour::indexShowsEveryPicture()
     QVERIFY(!html.contains("<script"));
     for (int i = 0; i < m_route.size(); ++i) {
         const QByteArray picture = tourPictureFile(i + 1, m_route.at(i)).toUtf8();
-        QVERIFY2(html.contains("src=\"hd/" + picture + '"'), picture.constData());
-        QVERIFY2(html.contains("src=\"sd/" + picture + '"'), picture.constData());
+        QVERIFY2(html.contains("src=\"" + m_walk.toUtf8() + '/' + picture + '"'), picture.constData());
     }
 }
 
