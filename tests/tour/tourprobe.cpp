@@ -5,8 +5,6 @@
 #include <QtCore/QAbstractItemModel>
 #include <QtCore/QCoreApplication>
 #include <QtCore/QTimer>
-
-#include <algorithm>
 #include <QtNetwork/QNetworkReply>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QAbstractItemView>
@@ -14,6 +12,8 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -66,7 +66,8 @@ QString tourElementText(QObject *object)
         return button->text().simplified();
     if (auto *label = qobject_cast<QLabel *>(object))
         return label->text().simplified();
-    // A PIN or a password shows as the user sees it, masked.
+    // A PIN or a password reads as the user sees it, masked: the step log
+    // keeps no secret.
     if (auto *edit = qobject_cast<QLineEdit *>(object))
         return edit->displayText();
     for (const char *name : {"currentButtonText", "text"}) {

@@ -24,7 +24,7 @@ QTemporaryDir *folder()
 }
 
 // Keys, module, wait, picture, expectations.
-const char s_route[] = "-\t-\t5000\tstart\tTitle.visible=true\n"
+const char s_route[] = "-\t-\t5000\tstart\tTitle.visible=true; Pin.text=****\n"
                        "down\t-\t5000\tmoves\tMenu.row=1; focus.text=Second\n"
                        "right\t-\t2000\tnothing\tMenu.row=1\n"
                        "down\t-\t5000\tclipped\tMenu.row=2\n"
@@ -59,6 +59,12 @@ public:
         outside->setObjectName(QStringLiteral("Corner"));
         outside->setGeometry(4, 4, 100, 30);
         outside->hide();
+        // A PIN field of the program's kind: its text stays out of the log.
+        auto *pin = new QWidget(this);
+        pin->setObjectName(QStringLiteral("Pin"));
+        pin->setProperty("text", QStringLiteral("1234"));
+        pin->setProperty("passwordMode", true);
+        pin->hide();
         // The third row shows the description, the fourth the corner text.
         QObject::connect(menu, &QListWidget::currentRowChanged, this, [this](int row) {
             clipped->setVisible(row == 2);
@@ -103,6 +109,8 @@ void tst_TourChecks::initTestCase()
             m_steps.append(line.split('\t'));
     }
     QCOMPARE(m_steps.size(), 6);
+    log.seek(0);
+    QVERIFY(!log.readAll().contains("1234"));
 }
 
 void tst_TourChecks::stepResults_data()
