@@ -1,7 +1,8 @@
 // The search screen offscreen with keys through the window system, over a
 // movie and a programme source: typed texts, the key table's transitions,
 // the hints and notices of each state, the category counts, the details
-// of each kind and the help with the program's styles.
+// of each kind, and with the program's styles the help and the results
+// reached from the keyboard by keys.
 
 #include "services/orvzusearchmodule.h"
 
@@ -22,8 +23,12 @@
 #include "widgets/windows/orvzucategorypanel.h"
 #include "widgets/windows/orvzuheaderwidget.h"
 #include "toolkit/orvlistview.h"
+#include "toolkit/orvkeyboard.h"
+#include "tvscreens/widgets/orvzukeyboardpanel.h"
+#include "widgets/orvzukeyboardcontroller.h"
 
 #include <QtCore/QLocale>
+#include <algorithm>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QLabel>
@@ -71,7 +76,66 @@ class tst_OrvZuSearchModule : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase() { QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia)); }
+    void initTestCase()
+    {
+        QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+        OrvZuKeyboardController::setDelayScaleForTest(0);
+    }
+    void cleanupTestCase() { OrvZuKeyboardController::setDelayScaleForTest(1); }
+
+    void keysReachTheResults_data()
+    {
+        QTest::addColumn<bool>("highDefinition");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("1280x720") << true << QSize(1280, 720);
+        QTest::newRow("720x576") << false << QSize(720, 576);
+    }
+    // With the program's styles, in the module's own window as the program
+    // shows it: typed on the keyboard, the results are reached by Right from
+    // the keys' last column, and OK on a result opens its details.
+    void keysReachTheResults()
+    {
+        QFETCH(bool, highDefinition);
+        QFETCH(QSize, size);
+        ProgramLook look(QStringLiteral(ORV_UI_BUILD_DIR), highDefinition);
+        QVERIFY(look.loaded);
+        VodSourceDouble movies;
+        movies.allMovies = {VodSourceDouble::record("movie", 11, QStringLiteral("Москва слезам не верит"))};
+        BtvSourceDouble programs;
+        OrvZuSearchModule module;
+        // The window goes before the module's models.
+        QWidget screen;
+        module.initView(&screen);
+        QWidget *view = module.view();
+        QVERIFY(look.apply(&screen, size));
+        view->setGeometry(screen.rect());
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowActive(&screen));
+        view->show();
+        module.activate();
+        OrvKeyboard *keyboard = module.searchFrame()->keyboardPanel()->keyboard();
+        QTRY_VERIFY(keyboard->hasFocus());
+        for (const QString &letter : {QStringLiteral("м"), QStringLiteral("о")}) {
+            const QList<ButtonItem> &items = keyboard->buttonItems();
+            const auto item = std::find_if(items.cbegin(), items.cend(),
+                                           [&letter](const ButtonItem &key) { return key.button.text() == letter; });
+            QVERIFY(item != items.cend());
+            keyboard->setCurrentButton(item->row, item->column);
+            WindowKeys::press(keyboard, Ok);
+        }
+        QTRY_COMPARE(module.searchModel()->rowCount(), 1);
+        OrvListView *list = module.searchFrame()->listView();
+        QTRY_VERIFY(list->isVisible());
+        for (int guard = 0; keyboard->hasFocus() && guard < keyboard->columnCount(keyboard->currentRow()); ++guard)
+            WindowKeys::press(keyboard, Qt::Key_Right);
+        QTRY_VERIFY(list->hasFocus());
+        QCOMPARE(list->currentIndex().row(), 0);
+        QCOMPARE(module.controller()->currentState(), int(OrvZuSearchModule::ResultListState));
+        WindowKeys::press(list, Ok);
+        QCOMPARE(module.controller()->currentState(), int(OrvZuSearchModule::DetailsState));
+        QTRY_VERIFY(module.movieDetailsWindow()->isVisible());
+        QTRY_VERIFY(module.movieDetailsWindow()->isAncestorOf(QApplication::focusWidget()));
+    }
 
     void texts_data()
     {

@@ -130,8 +130,30 @@ int resultRowHeight(const QWidget *list)
 }
 } // namespace
 
+namespace {
+// The panel's styled least width while a narrower frame holds it lower.
+const char StyledLeastWidthProperty[] = "searchFrameStyledLeastWidth";
+
+// A card beside the frame may leave it narrower than the keys' least width:
+// the keys then narrow to the frame rather than run under its edge, and
+// take their width back with the room.
+void fitLeastWidth(OrvZuKeyboardPanel *panel, int width)
+{
+    const QVariant styled = panel->property(StyledLeastWidthProperty);
+    const int least = styled.isValid() ? qMax(styled.toInt(), panel->minimumWidth()) : panel->minimumWidth();
+    if (width > 0 && width < least) {
+        panel->setProperty(StyledLeastWidthProperty, least);
+        panel->setMinimumWidth(width);
+    } else if (styled.isValid()) {
+        panel->setProperty(StyledLeastWidthProperty, QVariant());
+        panel->setMinimumWidth(least);
+    }
+}
+} // namespace
+
 void place(const QRect &area, int spacing, OrvZuKeyboardPanel *panel, QWidget *list, QWidget *info, bool infoVisible)
 {
+    fitLeastWidth(panel, area.width());
     const int panelWidth = qMin(panel->sizeHint().width(), area.width() * 3 / 5);
     // The panel's background ends below its last part.
     const int panelHeight = qBound(0, panel->partsHeight(), area.height());
@@ -212,26 +234,39 @@ bool hasFocusInside(const QWidget *widget)
     return widget && focus && (focus == widget || widget->isAncestorOf(focus));
 }
 
+namespace {
+// A frame in a sub-window focuses through the sub-window manager, which
+// holds the focus back while the sub-window is covered; a module's window
+// is none, and there the manager would leave the focus where it is.
+void focusPart(QWidget *part)
+{
+    if (OrvSubwindowManager::subwindowOf(part))
+        setFocusInSubWindow(part);
+    else
+        part->setFocus(Qt::OtherFocusReason);
+}
+} // namespace
+
 bool moveFocus(int key, OrvZuKeyboardPanel *panel, QWidget *list)
 {
     if (!list)
         return false;
     if (key == Qt::Key_Right && hasFocusInside(panel) && list->isVisible()) {
-        setFocusInSubWindow(list);
+        focusPart(list);
         return true;
     }
     if (key == Qt::Key_Left && hasFocusInside(list)) {
-        setFocusInSubWindow(panel);
+        focusPart(panel);
         return true;
     }
     // Results laid out under the keys are reached down from the keys.
     const bool below = list->geometry().top() > panel->geometry().bottom();
     if (below && key == Qt::Key_Down && hasFocusInside(panel) && list->isVisible()) {
-        setFocusInSubWindow(list);
+        focusPart(list);
         return true;
     }
     if (below && key == Qt::Key_Up && hasFocusInside(list)) {
-        setFocusInSubWindow(panel);
+        focusPart(panel);
         return true;
     }
     return false;
@@ -240,7 +275,7 @@ bool moveFocus(int key, OrvZuKeyboardPanel *panel, QWidget *list)
 void keepFocusOffHidden(QWidget *list, OrvZuKeyboardPanel *panel)
 {
     if (hasFocusInside(list))
-        setFocusInSubWindow(panel);
+        focusPart(panel);
 }
 
 } // namespace SearchFrameParts

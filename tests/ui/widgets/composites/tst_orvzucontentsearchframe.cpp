@@ -46,12 +46,14 @@ struct SearchRig
     OrvZuContentSearchFrame *frame;
     QStringList announced;
 
-    explicit SearchRig(OrvZuKeyboardPanel *panel = nullptr)
+    // A screen's own window holds the frame, or a sub-window of the screen
+    // does.
+    explicit SearchRig(OrvZuKeyboardPanel *panel = nullptr, bool inSubwindow = true)
     {
         screen.resize(1280, 720);
-        auto *subwindow = new QWidget(&screen, Qt::SubWindow);
-        subwindow->setGeometry(screen.rect());
-        frame = panel ? new OrvZuContentSearchFrame(panel, subwindow) : new OrvZuContentSearchFrame(subwindow);
+        auto *holder = new QWidget(&screen, inSubwindow ? Qt::SubWindow : Qt::Widget);
+        holder->setGeometry(screen.rect());
+        frame = panel ? new OrvZuContentSearchFrame(panel, holder) : new OrvZuContentSearchFrame(holder);
         frame->setGeometry(300, 0, 980, 720);
         auto *render = new SizingRender(frame);
         render->hint = QSize(400, 60);
@@ -322,9 +324,17 @@ private Q_SLOTS:
         }
     }
 
+    void movingBetweenKeyboardAndResults_data()
+    {
+        QTest::addColumn<bool>("inSubwindow");
+        QTest::newRow("in a sub-window") << true;
+        QTest::newRow("in a module's window") << false;
+    }
+
     void movingBetweenKeyboardAndResults()
     {
-        SearchRig rig;
+        QFETCH(bool, inSubwindow);
+        SearchRig rig(nullptr, inSubwindow);
         OrvZuContentSearchFrame *frame = rig.frame;
         QVERIFY(rig.show());
         OrvListView *list = frame->listView();
