@@ -493,20 +493,30 @@ void initMovieSerialSearchRender(OrvItemRender *render)
     label->setHeight(propertyAsInt(render, "labelHeight"));
     label->setAspectRatioMode(Qt::KeepAspectRatio);
     render->addItem(QStringLiteral("label"), label);
+    // The title over the cover, clear of the order number at its foot: a
+    // poster alone does not say which film it is.
+    movieLayoutElidedLine(render, "name", MovieRoleName);
     initGeometryOfMovieSerialSearchRender(render);
 }
 
 void initGeometryOfMovieSerialSearchRender(OrvItemRender *render)
 {
     const int labelHeight = propertyAsInt(render, "labelHeight");
-    // The cover fills the item below the label.
-    if (render->size().isValid())
-        movieLayoutSetSize(render, "image", QSize(render->size().width(), qMax(0, render->size().height() - labelHeight)));
-    movieLayoutMove(render, "image", 0, labelHeight);
+    const int nameHeight = propertyAsInt(render, "nameHeight");
+    const int coverTop = labelHeight + nameHeight;
+    // The title under the label, kept off the item's sides; the cover fills
+    // the rest of the item.
+    if (render->size().isValid()) {
+        const int width = render->size().width();
+        const int inset = propertyAsInt(render, "nameInset");
+        movieLayoutSetRect(render, "name", QRect(inset, labelHeight, qMax(0, width - 2 * inset), nameHeight));
+        movieLayoutSetSize(render, "image", QSize(width, qMax(0, render->size().height() - coverTop)));
+    }
+    movieLayoutMove(render, "image", 0, coverTop);
     if (OrvRenderItem *folder = render->item(QStringLiteral("folder"))) {
         // The folder's bottom edge touches the cover's top.
         const int folderHeight = folder->boundingRect(OrvRenderOption()).height();
-        folder->moveTopLeft(0, labelHeight - folderHeight);
+        folder->moveTopLeft(0, coverTop - folderHeight);
     }
 }
 

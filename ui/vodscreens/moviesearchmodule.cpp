@@ -15,6 +15,7 @@
 #include "widgets/composites/orvzumoviedetailswindow.h"
 #include "widgets/windows/orvzucategorizedcontentwindow.h"
 #include "widgets/windows/orvzucategorypanel.h"
+#include "widgets/windows/orvzuheaderwidget.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QMap>
@@ -78,6 +79,7 @@ public:
     void updateCountersForFilters(const QHash<QString, int> &hits);
     QStringList checkedFiltersFromModel() const;
     void refreshSearch();
+    void keepCountLine();
     QString windowHeader() const override;
     void onSearch(const QString &text) override;
 
@@ -112,15 +114,21 @@ void MovieSearchModulePrivate::initView()
     serialController->setSerialSeasonFrame(frame);
     setEpisodeFrame(createEpisodeView(window));
     setSearchFrame(frame);
+    // After the base's search, which clears the count of no results.
+    QObject::connect(frame, &OrvZuContentSearchFrame::textChanged, q, [this] { keepCountLine(); });
     results = serialController->serialModel();
     window->setContentModel(BaseMovieModule::SearchView, results);
     window->setActiveViewIndex(BaseMovieModule::SearchView);
+    // OK on a found film opens its card, as in the catalogue.
+    if (detailsWindow)
+        window->setDetailWidget(detailsWindow);
     window->setLeftKeyAvailable(false);
     // No categories: the keyboard and the results take the column's room.
     window->categoryPanel()->hide();
     for (const SearchFilterRow &filter : s_searchFilters)
         addFilter(filter.number, filter.field);
     QObject::connect(filters, &OrvStandardItemModel::dataFieldChanged, q, &MovieSearchModule::onFilterChanged);
+    keepCountLine();
 }
 
 void MovieSearchModulePrivate::addFilter(int number, const QByteArray &field)
@@ -172,6 +180,16 @@ void MovieSearchModulePrivate::refreshSearch()
     Q_Q(MovieSearchModule);
     if (searchFrame)
         q->search(searchFrame->text());
+    keepCountLine();
+}
+
+void MovieSearchModulePrivate::keepCountLine()
+{
+    // The count of the results has a line of its own under the title, with
+    // no column beside it: without a count the line stays, blank, so that
+    // the keyboard under it does not move when the count comes.
+    if (window && window->headerWidget()->subHeaderText().isEmpty())
+        window->setContentSubHeader(QString(QChar::Nbsp));
 }
 
 QString MovieSearchModulePrivate::windowHeader() const

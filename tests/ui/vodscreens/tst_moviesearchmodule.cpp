@@ -15,6 +15,8 @@
 #include "vodscreens/moviesearchmodule.h"
 #include "widgets/composites/keyboardandfilterspanel.h"
 #include "widgets/composites/orvzucontentsearchframe.h"
+#include "widgets/windows/orvzucategorizedcontentwindow.h"
+#include "widgets/windows/orvzuheaderwidget.h"
 #include "widgets/orvzukeyboardcontroller.h"
 
 #include <QtCore/QTranslator>
@@ -227,6 +229,36 @@ private Q_SLOTS:
         QCOMPARE(screen()->filterModel()->index(0, 0).data(Qt::CheckStateRole).toBool(), false);
         QCOMPARE(screen()->filterModel()->index(2, 0).data(Qt::CheckStateRole).toBool(), true);
         QCOMPARE(counters(), before);
+    }
+
+    // Typed by keys, the results are reached by Right from the keys' last
+    // column, and OK on a film there opens its card; the count of the
+    // results coming moves nothing on the screen.
+    void keysReachAFilmsCard()
+    {
+        QVERIFY(open());
+        QWidget *root = rig->window.get();
+        const QPoint keysAt = keyboard()->mapTo(root, QPoint(0, 0));
+        QVERIFY(type(QStringLiteral("сериал")));
+        QTRY_VERIFY(shownIds(screen()).contains(kByActors));
+        QTRY_VERIFY(frame()->listView()->isVisible());
+        QCOMPARE(keyboard()->mapTo(root, QPoint(0, 0)), keysAt);
+        // The count goes under the title, where the screen keeps its line.
+        screen()->window()->setContentSubHeader(QStringLiteral("1 из 31"));
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(keyboard()->mapTo(root, QPoint(0, 0)), keysAt);
+        for (int guard = 0; keyboard()->hasFocus() && guard < keyboard()->columnCount(keyboard()->currentRow()); ++guard)
+            rig->press(Qt::Key_Right);
+        QTRY_VERIFY(frame()->listView()->hasFocus());
+        const QModelIndex current = frame()->listView()->currentIndex();
+        QVERIFY(current.isValid());
+        QCOMPARE(current.row(), 0);
+        rig->press(Qt::Key_Return);
+        QTRY_COMPARE(state(screen()), int(Zu::BaseMovieModule::DetailsState));
+        QWidget *card = screen()->window()->detailWidgetOfActiveView();
+        QVERIFY(card);
+        QTRY_VERIFY(card->isVisible());
+        QTRY_VERIFY(card->isAncestorOf(QApplication::focusWidget()));
     }
 
     // Punctuation is looked for as typed, never as an expression; blanks

@@ -287,7 +287,8 @@ void movieLayoutCases(Catalogue &catalogue)
                                           at(QStringLiteral("al"), kMovieText, point(0, 0), false),
                                           at(QStringLiteral("number"), kMovieText, point(8, 240)),
                                           at(QStringLiteral("folder"), kMovieSwitch, point(0, 30), false),
-                                          at(QStringLiteral("label"), kMovieImage, QRect(0, 0, 0, 30))};
+                                          at(QStringLiteral("label"), kMovieImage, QRect(0, 0, 0, 30)),
+                                          at(QStringLiteral("name"), kMovieLine, point(0, 0))};
     catalogue.cases << Case{QStringLiteral("film without folder"),
                             QStringLiteral("initMovieSerialSearchRender"),
                             samples.at(0),
@@ -299,6 +300,7 @@ void movieLayoutCases(Catalogue &catalogue)
     sizedSearch.insert(QStringLiteral("size"), QSize(140, 240));
     QList<ExpectedItem> sizedSearchItems = searchItems;
     sizedSearchItems[0].rect = QRect(0, 30, 140, 210);
+    sizedSearchItems[6].rect = QRect(0, 30, 140, 0);
     catalogue.cases << Case{QStringLiteral("sized film below the label"),
                             QStringLiteral("initMovieSerialSearchRender"),
                             samples.at(0),
