@@ -41,6 +41,7 @@ TourDriver::TourDriver(const QList<TourStep> &route, const QString &folder, cons
     , m_folder(folder)
     , m_log(QDir(folder).filePath(QStringLiteral("steps.tsv")))
     , m_requestLog(requestLog)
+    , m_resolution(qEnvironmentVariable("ORV_GRAPHIC_RESOLUTION", QStringLiteral("HD720")))
 {
     QDir().mkpath(folder);
     if (!m_log.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
@@ -81,7 +82,7 @@ bool TourDriver::sendKey(bool press)
     QWindow *target = OrvRCUKeyboard::keyTarget();
     if (!target)
         return false;
-    const int code = OrvRcuKeyTables::parseKey(m_route.at(m_step).keys.at(m_key));
+    const int code = OrvRcuKeyTables::parseKey(tourKeyName(m_route.at(m_step).keys.at(m_key)));
     QWindowSystemInterface::handleExtendedKeyEvent(target, press ? QEvent::KeyPress : QEvent::KeyRelease, code, Qt::NoModifier, 0,
                                                    0, 0);
     return true;
@@ -136,6 +137,8 @@ void TourDriver::tick()
     case Phase::Press:
         if (m_key == step.keys.size()) {
             m_phase = Phase::Expect;
+        } else if (!tourKeyPressedAt(step.keys.at(m_key), m_resolution)) {
+            ++m_key;
         } else if (tourWaitMs(step.keys.at(m_key)) >= 0) {
             m_phase = Phase::Wait;
             m_settleClock.start();

@@ -58,6 +58,8 @@ private:
     QString m_folder;
     QFile m_log;
     QString m_requestLog;
+    // The program's graphics resolution, for keys pressed at one size only.
+    QString m_resolution;
     qint64 m_requestLogStart = 0;
     TourProbe m_probe;
     TourActivity m_activity;

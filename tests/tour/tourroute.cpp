@@ -89,7 +89,7 @@ QList<TourStep> readTourRoute(const QString &path, QString *error)
         if (columns.at(0) != QLatin1String("-")) {
             step.keys = columns.at(0).split(QLatin1Char(' '), Qt::SkipEmptyParts);
             for (const QString &key : std::as_const(step.keys)) {
-                if (tourWaitMs(key) < 0 && OrvRcuKeyTables::parseKey(key) == Qt::Key_unknown)
+                if (tourWaitMs(key) < 0 && OrvRcuKeyTables::parseKey(tourKeyName(key)) == Qt::Key_unknown)
                     return fail(QStringLiteral("unknown key \"%1\"").arg(key));
             }
         }
@@ -117,6 +117,22 @@ QList<TourStep> readTourRoute(const QString &path, QString *error)
     if (route.isEmpty())
         *error = QStringLiteral("%1: no steps").arg(path);
     return route;
+}
+
+QString tourKeyName(const QString &key)
+{
+    if (key.startsWith(QLatin1String("hd:")) || key.startsWith(QLatin1String("sd:")))
+        return key.mid(3);
+    return key;
+}
+
+bool tourKeyPressedAt(const QString &key, const QString &resolution)
+{
+    if (key.startsWith(QLatin1String("hd:")))
+        return resolution != QLatin1String("SD576");
+    if (key.startsWith(QLatin1String("sd:")))
+        return resolution == QLatin1String("SD576");
+    return true;
 }
 
 int tourWaitMs(const QString &key)

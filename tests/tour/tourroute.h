@@ -68,6 +68,13 @@ bool parseTourExpectation(const QString &text, TourExpectation *expectation, QSt
 // grows). Its milliseconds, else -1.
 int tourWaitMs(const QString &key);
 
+// A key written "hd:<key>" or "sd:<key>" is pressed only at that size (a
+// card lays its buttons out in a row at HD720 and in a column at SD576):
+// the button's name, and whether it is pressed at the graphics resolution
+// ("HD720", "SD576").
+QString tourKeyName(const QString &key);
+bool tourKeyPressedAt(const QString &key, const QString &resolution);
+
 // The picture file of a step: "NN-word.png", numbered from 1.
 QString tourPictureFile(int index, const TourStep &step);
 

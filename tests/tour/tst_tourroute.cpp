@@ -29,6 +29,10 @@ void tst_TourRoute::rows_data()
                                       << QString() << QStringLiteral("PlayerManager.state=4");
     QTest::newRow("flat") << QByteArray("back\tTV\t10000\ttv\tfocus=OrvZuTvWindow\tflat") << QString()
                           << QStringLiteral("focus=OrvZuTvWindow");
+    QTest::newRow("keys at one size") << QByteArray("hd:right sd:down\tVideo\t10000\tcard\tfocus.text=Способы покупки")
+                                      << QString() << QStringLiteral("focus.text=Способы покупки");
+    QTest::newRow("an unknown key at one size")
+        << QByteArray("sd:dwn\tVideo\t10000\tcard\t-") << QStringLiteral("unknown key \"sd:dwn\"") << QString();
     QTest::newRow("a stop that keeps moving")
         << QByteArray("media_fastbackward\tTV\t10000\trewind\tPlayerManager.state=4\tmoving") << QString()
         << QStringLiteral("PlayerManager.state=4");
