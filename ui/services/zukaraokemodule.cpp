@@ -216,7 +216,10 @@ public:
         const QList<OrvDataStorageItem> abonements = OrvSdpServiceControl::servicesOfPackages(
             services->services(QLatin1String(OrvSdpServiceControl::KaraokeAbonementType)), song->packageIds);
         if (abonements.isEmpty()) {
+            // Nothing could be bought for it: the viewer is told, as for a
+            // subscription without a price, rather than left with a dead key.
             OrvLogMessage(OrvLog::Info, OrvLog::Gui) << s_karaokeTag << "no karaoke subscription holds song" << song->id;
+            notifySubscriptionNotAvailable();
             return;
         }
         const bool inPlaylist = index.data(s_inPlaylistRole).toBool();
@@ -231,16 +234,22 @@ public:
         }
     }
 
+    static void notifySubscriptionNotAvailable()
+    {
+        if (Zu::NotificationsCollectionAccess *notices = Zu::NotificationsCollectionAccess::instance())
+            notices->notifyCurrentSubscriptionNotAvailable();
+        else
+            OrvLogMessage(OrvLog::Debug, OrvLog::Gui) << s_karaokeTag << "no notices: subscription not available unsaid";
+    }
+
     void showSubscriptionAbonementNotification(const OrvDataStorageItem &abonement)
     {
         OrvSdpServiceControl *services = serviceControl();
         const int serviceId = abonement.valueAsInt("id", 0);
         const int price = services ? services->priceForService(OrvId(qint64(serviceId))) : -1;
         if (price == -1) {
-            if (Zu::NotificationsCollectionAccess *notices = Zu::NotificationsCollectionAccess::instance())
-                notices->notifyCurrentSubscriptionNotAvailable();
-            else
-                OrvLogMessage(OrvLog::Info, OrvLog::Gui) << s_karaokeTag << "karaoke subscription" << serviceId << "has no price";
+            OrvLogMessage(OrvLog::Info, OrvLog::Gui) << s_karaokeTag << "karaoke subscription" << serviceId << "has no price";
+            notifySubscriptionNotAvailable();
             return;
         }
         auto *notice =

@@ -25,7 +25,8 @@ class SdpKaraokeModule;
 // performer -1, by name -2, the playlist -4, search -3) before the genres,
 // and the songs of the chosen one. OK plays a song under an active karaoke
 // subscription and adds it to the playlist; without an active one the
-// subscription is offered. The playback screen gets
+// subscription is offered, and a song no subscription sells says that
+// none is available. The playback screen gets
 // "karaoke?name=<performer - name>", percent-encoded. Instructions:
 // "openPlaylist" and "openGenre?id=<id>". Installs itself as the
 // controller's karaoke access while it lives.

@@ -218,7 +218,8 @@ private Q_SLOTS:
 
     // Without an active subscription: the offer (SUBSCRIBE, or the standard
     // notice without a price); a song no subscription holds plays nothing
-    // and says nothing; a refused playback leaves all as it was.
+    // and says that no subscription is available; a refused playback
+    // leaves all as it was.
     void subscriptionOffer_data()
     {
         QTest::addColumn<int>("songId");
@@ -233,8 +234,10 @@ private Q_SLOTS:
                                   << QStringList();
         QTest::newRow("inactive without a price")
             << 1 << 3 << false << -1 << true << QStringList() << QStringList{"subscriptionNotAvailable"};
-        QTest::newRow("no subscription holds it") << 1 << 99 << false << 9900 << true << QStringList() << QStringList();
-        QTest::newRow("song without packages") << 9 << 3 << true << 9900 << true << QStringList() << QStringList();
+        QTest::newRow("no subscription holds it")
+            << 1 << 99 << false << 9900 << true << QStringList() << QStringList{"subscriptionNotAvailable"};
+        QTest::newRow("song without packages")
+            << 9 << 3 << true << 9900 << true << QStringList() << QStringList{"subscriptionNotAvailable"};
         QTest::newRow("profile denies video") << 1 << 3 << true << 9900 << false << QStringList() << QStringList{"profileDeniesVideo"};
     }
     void subscriptionOffer()

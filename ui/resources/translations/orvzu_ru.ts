@@ -415,7 +415,7 @@
     </message>
     <message>
         <source>SUBSCRIBE</source>
-        <translation>Подписаться</translation>
+        <translation>Подключить</translation>
     </message>
     <message>
         <source>CARD_PURCHASE_NOT_REGISTERED_ORDER_%1</source>
