@@ -87,6 +87,9 @@ void ApplicationControllerPrivate::addModule(const QString &name, OrvApplication
 {
     module->initView(window);
     moduleController->addModule(module, name);
+    if (name == QLatin1String("TV"))
+        QObject::connect(module, &OrvApplicationModule::stateChanged, q_ptr,
+                         [this](int state) { onTvScreenStateChanged(state); });
 }
 
 OrvApplicationModule *ApplicationControllerPrivate::module(const QString &name) const

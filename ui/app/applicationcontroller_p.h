@@ -232,6 +232,10 @@ public:
     // Null before the module table has made the TV screen.
     OrvZuTvWindowModule *tvWindowModule() const;
     void switchToTvFromVideoPlayback();
+    // The TV screen shows live TV: opened while a film, a song, a station
+    // or a file plays (from the home screen after Menu), it plays the last
+    // channel instead.
+    void onTvScreenStateChanged(int state);
     void resumeLastVod();
     // The facade's play from the time; no hotel branch.
     bool tryPlayChannelFromTime(const OrvDataStorageItem &channel, unsigned int time);

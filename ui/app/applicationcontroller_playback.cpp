@@ -40,6 +40,8 @@ namespace {
 const QString s_playbackVideoModule = QStringLiteral("VideoPlayback");
 const QString s_playbackRatingModule = QStringLiteral("MovieRatingEditor");
 const QString s_playbackTvModule = QStringLiteral("TV");
+// Live TV, time-shift, recordings, pause-live and the hotel channel.
+const int s_playbackLastTvMediaType = 6;
 } // namespace
 
 namespace Zu {
@@ -128,6 +130,24 @@ void ApplicationControllerPrivate::switchToTvFromVideoPlayback()
         return;
     }
     tryPlayChannel(OrvId(qint64(player->lastChannelId())));
+}
+
+void ApplicationControllerPrivate::onTvScreenStateChanged(int state)
+{
+    if (state != OrvApplicationModule::Active)
+        return;
+    const PlayerManagerAccess *player = PlayerManagerAccess::instance();
+    const int type = player ? player->currentMediaType() : 0;
+    // Nothing played yet (the channel after start is still to come), or a
+    // TV kind already plays.
+    if (type <= s_playbackLastTvMediaType)
+        return;
+    OrvLogMessage(OrvLog::Info, OrvLog::Core)
+        << s_tag << "TV screen opened over media type" << type << ": back to the last channel";
+    if (player->isVodOrTrailer())
+        switchToTvFromVideoPlayback();
+    else
+        q_func()->tryPlayLastChannelAfterVod();
 }
 
 bool ApplicationControllerPrivate::needRateMovie(const OrvDataStorageItem &movie) const

@@ -217,9 +217,10 @@ void ApplicationControllerPrivate::onCurrentMediaTypeChanged()
     if (TvQualityAccess *quality = TvQualityAccess::instance())
         quality->updateState();
     // A zap inside the TV screen: its lists, popup and progress follow the
-    // new channel.
-    if (moduleController && moduleController->activeModuleName() == QLatin1String("TV")) {
-        if (OrvZuTvWindowModule *window = tvWindowModule())
+    // new channel. The screen's own state counts, not the stack: the return
+    // from a film plays the channel while the screen is being activated.
+    if (OrvZuTvWindowModule *window = tvWindowModule()) {
+        if (window->state() == OrvApplicationModule::Active)
             window->onMediaSourceChanged();
     }
 }

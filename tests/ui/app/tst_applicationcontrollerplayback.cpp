@@ -2,6 +2,7 @@
 // and past programmes through player facade and VOD playback doubles over
 // the channel records of a loaded TV module.
 #include "../livetv/livetvplatform.h"
+#include "core/recordingmodule.h"
 #include "app/applicationcontroller.h"
 #include "app/applicationcontroller_p.h"
 #include "app/core/applicationcontext.h"
@@ -258,6 +259,50 @@ private Q_SLOTS:
         QCOMPARE(int(controller->runState()), runState);
         if (!log.isEmpty())
             QVERIFY(capture.contains(log));
+    }
+
+    // The TV screen opened over a film (the home screen's "TV" after Menu),
+    // a song, a station or a file plays the last channel; over TV, or before
+    // anything played, it changes nothing.
+    void tvScreenOverOtherMedia_data()
+    {
+        QTest::addColumn<int>("mediaType");
+        QTest::addColumn<bool>("retuned");
+        QTest::newRow("film") << int(OrvPlayerManager::VodMovie) << true;
+        QTest::newRow("trailer") << int(OrvPlayerManager::Trailer) << true;
+        QTest::newRow("file") << int(OrvPlayerManager::MediaFile) << true;
+        QTest::newRow("karaoke") << int(OrvPlayerManager::Karaoke) << true;
+        QTest::newRow("radio") << int(OrvPlayerManager::Radio) << true;
+        QTest::newRow("live TV") << int(OrvPlayerManager::TvLive) << false;
+        QTest::newRow("pause-live") << int(OrvPlayerManager::PauseLive) << false;
+        QTest::newRow("nothing yet") << 0 << false;
+    }
+
+    void tvScreenOverOtherMedia()
+    {
+        QFETCH(int, mediaType);
+        QFETCH(bool, retuned);
+        const int id = channelId(1);
+        TestPlayerManagerAccess player;
+        player.mediaType = mediaType;
+        player.lastChannel = id;
+        TestPlayerFacadeAccess facade;
+        facade.verdicts.insert(id, Orv::AllowedAsSubscribed);
+        OrvZuUIBase window;
+        Zu::ApplicationController *controller = window.controller();
+        QStringList hooks;
+        auto *screen = new RecordingModule(QStringLiteral("TV"), &hooks, controller);
+        Zu::ApplicationControllerPrivate::get(controller)->addModule(QStringLiteral("TV"), screen);
+        QVERIFY(controller->moduleController()->activateModule(QStringLiteral("TV")));
+        const QStringList played{QStringLiteral("play %1").arg(id)};
+        QCOMPARE(facade.journal, retuned ? played : QStringList());
+        QCOMPARE(int(controller->runState()), retuned ? int(Zu::TvPlayback) : 0);
+        // Leaving and coming back over live TV plays nothing more.
+        player.mediaType = OrvPlayerManager::TvLive;
+        controller->moduleController()->exitActive();
+        QVERIFY(controller->moduleController()->activateModule(QStringLiteral("TV")));
+        QCOMPARE(facade.journal, retuned ? played : QStringList());
+        QCOMPARE(hooks, QStringList({"TV:activate", "TV:deactivate", "TV:activate"}));
     }
 
     void numberNobodyBears()
