@@ -564,7 +564,8 @@ void installServices()
         QObject::connect(g_notificationsCollection.data(), &QObject::destroyed, &deleteAccessDeniedNotifier);
     }
     // The VOD purchase checks ask the PIN through the shared PIN check.
-    Vod::Domain::setConfirmCurrentProfilePin([] { return OrvZuUIDialogs::confirmCurrentProfilePin(); });
+    Vod::Domain::setConfirmCurrentProfilePin(
+        [](const QString &purpose) { return OrvZuUIDialogs::confirmCurrentProfilePinFor(purpose); });
     // Preorders the platform reports bought are offered over the program's
     // VOD module and purchase records.
     VodPurchaseAccess::setPreorderOfferingCreator(

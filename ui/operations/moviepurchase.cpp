@@ -119,21 +119,22 @@ void MoviePurchase::payAndPlayVod()
         askConfirmation();
 }
 
+QString MoviePurchase::confirmationText(const OrvDataStorageItem &movie, const Orv::PurchaseOption &option)
+{
+    const QString name = OrvSdpMovieHelper::name(movie);
+    // One pass: a name holding "%2" stays as it is.
+    if (option.purchaseLevel() == Sdp::ForeverLevel)
+        return moviePurchaseText("MOVIE_EST_PURCHASE_TEXT_MOVIE_%1_PRICE_%2").arg(name, priceText(option));
+    return moviePurchaseText("MOVIE_PURCHASE_MESSAGE_TEXT_MOVIENAME%1DURATION%2PRICE%3")
+        .arg(name, durationText(option), priceText(option));
+}
+
 void MoviePurchase::askConfirmation()
 {
-    const QString name = OrvSdpMovieHelper::name(m_movie);
-    OrvNotification *notification;
-    if (purchaseOption().purchaseLevel() == Sdp::ForeverLevel) {
-        // One pass: a name holding "%2" stays as it is.
-        notification = makeConfirmation(moviePurchaseText("MOVIE_EST_PURCHASE_HEADER"),
-                                        moviePurchaseText("MOVIE_EST_PURCHASE_TEXT_MOVIE_%1_PRICE_%2").arg(name, priceText()),
-                                        moviePurchaseGeneralText("BUY"), "purchaseAndPlayMovie");
-    } else {
-        notification = makeConfirmation(
-            moviePurchaseText("MOVIE_PURCHASE_HEADER"),
-            moviePurchaseText("MOVIE_PURCHASE_MESSAGE_TEXT_MOVIENAME%1DURATION%2PRICE%3").arg(name, durationText(), priceText()),
-            moviePurchaseGeneralText("RENT"), "purchaseAndPlayMovie");
-    }
+    const bool owned = purchaseOption().purchaseLevel() == Sdp::ForeverLevel;
+    OrvNotification *notification = makeConfirmation(
+        moviePurchaseText(owned ? "MOVIE_EST_PURCHASE_HEADER" : "MOVIE_PURCHASE_HEADER"),
+        confirmationText(m_movie, purchaseOption()), moviePurchaseGeneralText(owned ? "BUY" : "RENT"), "purchaseAndPlayMovie");
     queueDirectly(notification);
 }
 

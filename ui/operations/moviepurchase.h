@@ -28,6 +28,10 @@ public:
 
     void run() override;
 
+    // What buying the movie by the option means, as the confirmation says
+    // it: the movie's name, the rent's duration and the price.
+    static QString confirmationText(const OrvDataStorageItem &movie, const Orv::PurchaseOption &option);
+
 public Q_SLOTS:
     void startPurchaseByCard() override;
     void purchaseAndPlayMovie();

@@ -104,20 +104,27 @@ void VodPurchaseBase::queueDirectly(OrvNotification *notification)
 
 QString VodPurchaseBase::priceText() const
 {
-    switch (m_option.type()) {
-    case Orv::PurchaseOption::ByPriceList:
-    case Orv::PurchaseOption::SubscribeToService:
-        return priceToText(m_option.price(), QLocale::LongFormat, Nominative);
-    case Orv::PurchaseOption::ByBonus:
-        return bonusPriceToText(m_option.price());
-    default:
-        return QString();
-    }
+    return priceText(m_option);
 }
 
 QString VodPurchaseBase::durationText() const
 {
-    return durationToText(m_option.duration(), QLocale::LongFormat, Genitive);
+    return durationText(m_option);
+}
+
+QString VodPurchaseBase::priceText(const Orv::PurchaseOption &option)
+{
+    switch (option.type()) {
+    case Orv::PurchaseOption::ByPriceList:
+    case Orv::PurchaseOption::SubscribeToService: return priceToText(option.price(), QLocale::LongFormat, Nominative);
+    case Orv::PurchaseOption::ByBonus: return bonusPriceToText(option.price());
+    default: return QString();
+    }
+}
+
+QString VodPurchaseBase::durationText(const Orv::PurchaseOption &option)
+{
+    return durationToText(option.duration(), QLocale::LongFormat, Genitive);
 }
 
 int VodPurchaseBase::purchaseVodPermission() const

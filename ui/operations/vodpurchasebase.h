@@ -53,6 +53,8 @@ protected:
     QString priceText() const;
     // The duration in the long format, genitive case.
     QString durationText() const;
+    static QString priceText(const Orv::PurchaseOption &option);
+    static QString durationText(const Orv::PurchaseOption &option);
     // The VOD purchase permission of the current profile; -1 without one.
     int purchaseVodPermission() const;
     void notifyPurchaseRefused() const;

@@ -4,6 +4,7 @@
 #include "account/orvuserprofileengine.h"
 #include "core/orvstb.h"
 #include "infrastructure/loaders/veskdomaineventbus.h"
+#include "operations/moviepurchase.h"
 #include "platform/client/orvsdp.h"
 #include "platform/client/orvsdpaccount.h"
 #include "platform/client/orvsdpprofilesource.h"
@@ -33,10 +34,23 @@ void setConfirmCurrentProfilePin(const ProfilePinConfirmation &confirm)
     pinConfirmation() = confirm;
 }
 
-bool confirmCurrentProfilePin()
+void setConfirmCurrentProfilePin(const std::function<bool()> &confirm)
+{
+    if (confirm)
+        pinConfirmation() = [confirm](const QString &) { return confirm(); };
+    else
+        pinConfirmation() = nullptr;
+}
+
+void setConfirmCurrentProfilePin(std::nullptr_t)
+{
+    pinConfirmation() = nullptr;
+}
+
+bool confirmCurrentProfilePin(const QString &purpose)
 {
     const ProfilePinConfirmation &confirm = pinConfirmation();
-    return confirm && confirm();
+    return confirm && confirm(purpose);
 }
 
 ContentAccessChecker::ContentAccessChecker(OrvSDP *sdp, OrvSDPVodModule *module)
@@ -76,14 +90,14 @@ ContentAccessChecker::PinNeed ContentAccessChecker::purchasePermission(bool unkn
     }
 }
 
-bool ContentAccessChecker::confirmContent(const OrvDataStorageItem &content, bool pinForBuying) const
+bool ContentAccessChecker::confirmContent(const OrvDataStorageItem &content, bool pinForBuying, const QString &purpose) const
 {
     const int level = content.valueAsInt("al", 0);
     const bool levelTooHigh = m_profiles && !m_profiles->isSufficientEffectiveAccessLevel(level);
     const bool erotic = content.valueAsBool("isErotic", false);
     if (!pinForBuying && !levelTooHigh && !erotic)
         return true;
-    if (!confirmCurrentProfilePin())
+    if (!confirmCurrentProfilePin(purpose))
         return false;
     // Playing it right after asks no more.
     if (levelTooHigh) {
@@ -93,7 +107,7 @@ bool ContentAccessChecker::confirmContent(const OrvDataStorageItem &content, boo
     return true;
 }
 
-bool ContentAccessChecker::checkPurchaseIsPermitted(const OrvDataStorageItem &movie, bool isFree) const
+bool ContentAccessChecker::checkPurchaseIsPermitted(const OrvDataStorageItem &movie, bool isFree, const QString &purpose) const
 {
     bool pinForBuying = false;
     if (!isFree) {
@@ -106,7 +120,7 @@ bool ContentAccessChecker::checkPurchaseIsPermitted(const OrvDataStorageItem &mo
         postEvent(ContentAccessDenied::HdmiRequired);
         return false;
     }
-    return confirmContent(movie, pinForBuying);
+    return confirmContent(movie, pinForBuying, purpose);
 }
 
 bool ContentAccessChecker::checkPurchaseIsAllowedInProfile() const
@@ -135,7 +149,11 @@ bool ContentAccessChecker::requestAccessToPurchase(const OrvDataStorageItem &mov
         postEvent(ContentAccessDenied::AccountBlocked);
         return false;
     }
-    return checkPurchaseIsPermitted(movie, option.isFree());
+    // The prompt says what is bought and for how much, as the confirmation
+    // it stands in for would; a season or package keeps the plain prompt.
+    const bool movieOption = option.contentType() != Sdp::ContentSeason && option.contentType() != Sdp::ContentFranchise;
+    return checkPurchaseIsPermitted(movie, option.isFree(),
+                                    movieOption ? MoviePurchase::confirmationText(movie, option) : QString());
 }
 
 bool ContentAccessChecker::requestAccessToPreorder(const OrvDataStorageItem &movie) const

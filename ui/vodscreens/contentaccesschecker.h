@@ -3,6 +3,9 @@
 
 #include "vodscreens/contentaccessdenied.h"
 
+#include <QtCore/QString>
+
+#include <cstddef>
 #include <functional>
 
 class OrvDataStorageItem;
@@ -26,11 +29,16 @@ namespace Vod {
 namespace Domain {
 
 // Asks the user for the current profile's PIN: true when it was entered.
-// The program installs its PIN road (with its limit and lock-out); until
-// then, and after setting an empty function, every question is declined.
-using ProfilePinConfirmation = std::function<bool()>;
+// purpose says what the PIN is asked for (a purchase's film and price), or
+// is empty. The program installs its PIN road (with its limit and
+// lock-out); until then, and after setting an empty function, every
+// question is declined.
+using ProfilePinConfirmation = std::function<bool(const QString &purpose)>;
 void setConfirmCurrentProfilePin(const ProfilePinConfirmation &confirm);
-bool confirmCurrentProfilePin();
+// A confirmation that has no use for the purpose; null declines all.
+void setConfirmCurrentProfilePin(const std::function<bool()> &confirm);
+void setConfirmCurrentProfilePin(std::nullptr_t);
+bool confirmCurrentProfilePin(const QString &purpose = QString());
 
 // Whether the user may buy, preorder or cancel a preorder now: the account's
 // state, the profile's purchase permission, whether the device can play the
@@ -50,7 +58,7 @@ public:
     bool requestAccessToPreorderSeason(const Sdp::Season &season) const;
     bool requestAccessToCancelPreorder() const;
 
-    bool checkPurchaseIsPermitted(const OrvDataStorageItem &movie, bool isFree) const;
+    bool checkPurchaseIsPermitted(const OrvDataStorageItem &movie, bool isFree, const QString &purpose = QString()) const;
     bool checkPurchaseIsAllowedInProfile() const;
     bool purchaseDeniedBecauseInLock(const OrvDataStorageItem &movie, const Orv::PurchaseOption &option) const;
     void postEvent(ContentAccessDenied::Reason reason) const;
@@ -65,8 +73,9 @@ private:
     // 1; an unknown value (or no profile yet) asks no PIN when
     // unknownAllows, else it is a silent Denied.
     PinNeed purchasePermission(bool unknownAllows) const;
-    // Asks the PIN when needed or when the content's level or mark needs it.
-    bool confirmContent(const OrvDataStorageItem &content, bool pinForBuying) const;
+    // Asks the PIN when needed or when the content's level or mark needs it,
+    // saying what for.
+    bool confirmContent(const OrvDataStorageItem &content, bool pinForBuying, const QString &purpose = QString()) const;
     bool isAccountActive() const;
 
     OrvSDP *m_sdp;

@@ -2,6 +2,8 @@
 
 #include "infrastructure/helpers/orvwidgethelpers.h"
 #include "toolkit/orvlineedit.h"
+#include "toolkit/orvuihelpers.h"
+#include "toolkit/orvuishell.h"
 #include "toolkit/orvsubwindowmanager.h"
 #include "widgets/orvzurejectkeys.h"
 
@@ -100,12 +102,15 @@ std::optional<QString> OrvZuPinDialog::askPin(const QString &header, bool retry)
 {
     preparePrompt(header, retry);
     placeOverParent();
-    const int result = exec();
+    // The screen under the prompt is dimmed, and its key hints, which name
+    // what its keys would do, go until it takes the keys again.
+    if (OrvUiShell *shell = OrvUiShell::instance())
+        shell->showKeyHintToolTip({}, false);
+    // Also leaves no window active: the screen under it takes the keys and
+    // shows its focus again, as after a closed notice.
+    const int result = execDialog(this);
     const QString typed = m_edit->text();
     m_edit->clear();
-    // The prompt leaves no window active: the screen under it takes the
-    // keys and shows its focus again, as after a closed notice.
-    OrvSubwindowManager::instance()->notifySubwindowOrderChanged();
     if (result != QDialog::Accepted)
         return std::nullopt;
     return typed;

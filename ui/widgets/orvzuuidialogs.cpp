@@ -141,6 +141,13 @@ bool OrvZuUIDialogs::confirmCurrentProfilePin(const QString &header)
     return OrvPinCheck::checkCurrentProfilePin(withPinHint(header)) == OrvPinCheck::Accepted;
 }
 
+bool OrvZuUIDialogs::confirmCurrentProfilePinFor(const QString &purpose)
+{
+    if (purpose.isEmpty())
+        return confirmCurrentProfilePin();
+    return confirmCurrentProfilePin(tr("PIN_DIALOG_HEADER") + QLatin1Char('\n') + purpose);
+}
+
 void OrvZuUIDialogs::rejectPinDialogIfVisible()
 {
     if (s_pinDialog && s_pinDialog->isVisible())

@@ -31,6 +31,9 @@ public:
     static int execPinDialog(const QString &pin, const QString &header);
     static bool confirmCurrentProfilePin();
     static bool confirmCurrentProfilePin(const QString &header);
+    // Under the usual header, the purpose (what is bought, for how much)
+    // above the hint; the plain prompt when the purpose is empty.
+    static bool confirmCurrentProfilePinFor(const QString &purpose);
     static void rejectPinDialogIfVisible();
 
     // The dialog's result; the callback gets every confirmation.

@@ -10,6 +10,7 @@
 #include "platform/typed/sdpseason.h"
 #include "scriptedpinprompt.h"
 #include "vod/orvpurchaseoption.h"
+#include "vod/orvsdpmoviehelper.h"
 #include "vodmodulerig.h"
 #include "vodscreens/contentaccesschecker.h"
 #include "widgets/orvzuuidialogs.h"
@@ -76,6 +77,8 @@ private Q_SLOTS:
     void cleanup();
     void purchase_data();
     void purchase();
+    void promptSaysWhatIsBought_data();
+    void promptSaysWhatIsBought();
     void pinRoad_data();
     void pinRoad();
     void preorders_data();
@@ -254,6 +257,54 @@ void tst_ContentAccessChecker::purchase()
     // An accepted PIN for content above the level lets it play at once.
     const int level = item.valueAsInt("al", 0);
     QCOMPARE(m_rig->factory.engine->isSufficientEffectiveAccessLevel(level), level <= 12 || allowed);
+}
+
+void tst_ContentAccessChecker::promptSaysWhatIsBought_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("contentType");
+    QTest::addColumn<QString>("says"); // the text the prompt's purpose starts with; empty: none
+    QTest::newRow("rent") << int(Sdp::RentLevel) << int(Sdp::ContentMovie)
+                          << QStringLiteral("MOVIE_PURCHASE_MESSAGE_TEXT_MOVIENAME");
+    QTest::newRow("for ever") << int(Sdp::ForeverLevel) << int(Sdp::ContentMovie)
+                              << QStringLiteral("MOVIE_EST_PURCHASE_TEXT_MOVIE_");
+    // A season's name is not the episode's: the plain prompt.
+    QTest::newRow("season") << int(Sdp::RentLevel) << int(Sdp::ContentSeason) << QString();
+}
+
+// The PIN asked for a purchase stands in for its confirmation: it names the
+// movie and the price.
+void tst_ContentAccessChecker::promptSaysWhatIsBought()
+{
+    QFETCH(int, level);
+    QFETCH(int, contentType);
+    QFETCH(QString, says);
+    profile()->setPurchaseVodAllow(OrvUserProfile::PurchaseWithPin);
+    QStringList purposes;
+    Zu::Vod::Domain::setConfirmCurrentProfilePin([&purposes](const QString &purpose) {
+        purposes << purpose;
+        return true;
+    });
+    const Orv::PurchaseOption option = Orv::PurchaseOption::Builder()
+                                           .type(Orv::PurchaseOption::ByPriceList)
+                                           .id(7001)
+                                           .price(39900)
+                                           .duration(172800)
+                                           .purchaseLevel(Sdp::PurchaseLevel(level))
+                                           .contentType(Sdp::ContentType(contentType))
+                                           .build();
+    const OrvDataStorageItem item = movie(QStringLiteral("ordinary"));
+    const ContentAccessChecker checker(m_rig->client.get(), m_rig->module.get());
+    QVERIFY(checker.requestAccessToPurchase(item, option));
+    QCOMPARE(purposes.size(), 1);
+    const QString purpose = purposes.first();
+    if (says.isEmpty()) {
+        QCOMPARE(purpose, QString());
+        return;
+    }
+    QVERIFY2(purpose.startsWith(says), qPrintable(purpose));
+    QVERIFY2(purpose.contains(OrvSdpMovieHelper::name(item)), qPrintable(purpose));
+    QVERIFY2(purpose.contains(QLatin1String("399")), qPrintable(purpose));
 }
 
 void tst_ContentAccessChecker::pinRoad_data()

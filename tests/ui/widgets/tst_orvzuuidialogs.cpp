@@ -8,6 +8,7 @@
 #include "toolkit/orvbuttonbox.h"
 #include "toolkit/orvlineedit.h"
 #include "toolkit/orvsubwindowmanager.h"
+#include "toolkit/orvuishell.h"
 #include "widgets/facebookdialog.h"
 #include "widgets/orvzucaptchadialog.h"
 #include "widgets/orvzudatetimedialog.h"
@@ -30,6 +31,23 @@
 #include <QTest>
 
 namespace {
+
+// What the dialogs ask of the main window, in order; "hints:<n>" for a
+// key-hint band of n keys (0 takes the band away).
+class ShellCalls : public OrvUiShell
+{
+public:
+    QStringList calls;
+    ShellCalls() { setInstance(this); }
+    ~ShellCalls() override { setInstance(nullptr); }
+    QWidget *appWindow() const override { return nullptr; }
+    void showBlackoutUnder(QWidget *widget) override { calls << "blackout:" + widget->objectName(); }
+    void hideBlackout(QWidget *widget) override { calls << "hide:" + widget->objectName(); }
+    void showKeyHintToolTip(const QList<QPair<int, QString>> &hints, bool) override
+    {
+        calls << QStringLiteral("hints:%1").arg(hints.size());
+    }
+};
 
 class RestartController : public Zu::ApplicationControllerInterface
 {
@@ -132,6 +150,36 @@ private Q_SLOTS:
         // The typed PIN does not stay in the widget or reach the log.
         QCOMPARE(dialog->lineEdit()->text(), QString());
         QVERIFY(!log.lines().join(' ').contains(QLatin1String("4711")));
+    }
+
+    // The screen under the prompt is dimmed while it is up, and the keys its
+    // hints name would not act: the band goes, and the screen's next key
+    // brings its own back.
+    void pinDialogDimsTheScreenAndTakesItsHints_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<int>("result");
+        QTest::newRow("right PIN") << QStringLiteral("4711") << 1;
+        QTest::newRow("back") << QString() << 0;
+    }
+    void pinDialogDimsTheScreenAndTakesItsHints()
+    {
+        QFETCH(QString, entry);
+        QFETCH(int, result);
+        FakeUptimeClock clock;
+        ShellCalls shell;
+        OrvZuPinDialog *dialog = OrvZuUIDialogs::pinDialog();
+        DialogKeys keys(dialog);
+        QStringList whileUp;
+        keys.then([&] { whileUp = shell.calls; });
+        if (entry.isEmpty())
+            keys.key(Orv::Key_Back);
+        else
+            keys.type(entry).key(Qt::Key_Return);
+        QCOMPARE(OrvZuUIDialogs::execPinDialog(QStringLiteral("4711")), result);
+        QVERIFY(keys.done());
+        QCOMPARE(whileUp, QStringList({"hints:0", "blackout:OrvZuPinDialog"}));
+        QCOMPARE(shell.calls, QStringList({"hints:0", "blackout:OrvZuPinDialog", "hide:OrvZuPinDialog"}));
     }
 
     // In the running program the on-screen keyboard's input context watches
