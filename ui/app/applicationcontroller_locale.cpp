@@ -169,7 +169,8 @@ void ApplicationController::onCurrentProfileChanged()
         messages->onCurrentProfileChanged();
     if (OrvUserProfileEngine *profiles = localeProfileEngine(d->context ? d->context->sdp() : nullptr))
         setLocale(profiles->localeName());
-    OrvLogMessage(OrvLog::Debug, OrvLog::Core) << "no media restrictions update in the program yet";
+    // The new profile's levels and features decide whether what plays may go on.
+    d->updatePlayerStateToMediaRestrictions();
 }
 
 void ApplicationController::onLanguageSelected(const QLocale &tempLocale)

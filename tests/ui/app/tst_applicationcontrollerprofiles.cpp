@@ -1,0 +1,194 @@
+// A change of profile re-checks what plays: the real controller, profile
+// engine, player facade and player manager over the in-memory SDK, on the
+// simulator's sample profiles (5 without a PIN, levels up to 3; 9 with PIN
+// 2222, chosen level 2) and line-up (channel 1 level 1, channel 2 level 3).
+
+#include "../playback/facadeplatform.h"
+#include "../playback/playbacktestrig.h"
+
+#include "app/applicationcontroller.h"
+#include "app/applicationcontroller_p.h"
+#include "app/core/applicationcontext.h"
+#include "app/core/applicationservices.h"
+#include "app/orvzuuibase.h"
+#include "core/orvtime.h"
+#include "playback/orvplayermanager.h"
+#include "playback/orvplayermanageraccess.h"
+#include "playback/orvzuplayerfacade.h"
+
+#include <QtTest/QTest>
+
+#include <memory>
+
+using namespace PlaybackTestRig;
+
+namespace {
+
+const int ParentsProfile = 5;
+
+class ProfileServices : public Zu::ApplicationServices
+{
+public:
+    OrvPlayerManager *manager = nullptr;
+    OrvZuPlayerFacade *facade = nullptr;
+    OrvPlayerManager *playerManager() const override { return manager; }
+    OrvZuPlayerFacade *playerFacade() const override { return facade; }
+};
+
+QString profileChannelUrl(int id)
+{
+    return QStringLiteral("udp://239.0.0.%1:1234").arg(id);
+}
+
+} // namespace
+
+class tst_ApplicationControllerProfiles : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<FacadePlatform> platform;
+    Zu::ApplicationContext *context = nullptr;
+    std::unique_ptr<RecordingPlaybackTimerSource> timers;
+    OrvPlayerManager *manager = nullptr;
+    std::unique_ptr<OrvPlayerManagerAccess> managerAccess;
+    std::unique_ptr<OrvZuPlayerFacade> facade;
+    ProfileServices services;
+    std::unique_ptr<OrvZuUIBase> window;
+
+    Zu::ApplicationController *controller() { return window->controller(); }
+    OrvUserProfileEngine *engine() { return platform->engine(); }
+    int currentProfile() { return int(engine()->currentProfile()->id().value()); }
+
+    // Fails the calling test through QTest's state; callers stop on it.
+    void verifyPlays(int channel)
+    {
+        QCOMPARE(manager->lastChannelId(), QString::number(channel));
+        QCOMPARE(manager->currentUrl(), profileChannelUrl(channel));
+        QTRY_COMPARE_WITH_TIMEOUT(manager->state(), int(OrvPlayerManager::Playing), 10000);
+    }
+
+    // A channel started again: the SDK ends the old stream and starts the
+    // new one, as a device does.
+    static void restartedIfPlayedSince(int mark)
+    {
+        if (playedSince(mark).isEmpty())
+            return;
+        sdkStopped();
+        sdkStarted();
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        resetSdkPlayer();
+        orv_freezeTime(QDateTime(QDate(2026, 3, 1), QTime(10, 0)));
+        platform = std::make_unique<FacadePlatform>();
+        QVERIFY(platform->start());
+        context = new Zu::ApplicationContext(this);
+        setGlobalApplicationContext(context);
+        timers = std::make_unique<RecordingPlaybackTimerSource>();
+    }
+
+    void cleanupTestCase()
+    {
+        setGlobalApplicationContext(nullptr);
+        platform.reset();
+        orv_unfreezeTime();
+    }
+
+    void init()
+    {
+        OrvPinCheck::resetForTest();
+        platform->prompt.entries.clear();
+        platform->prompt.prompts = 0;
+        manager = OrvPlayerManager::instance();
+        managerAccess = std::make_unique<OrvPlayerManagerAccess>(manager);
+        Zu::PlayerManagerAccess::setInstance(managerAccess.get());
+        facade = std::make_unique<OrvZuPlayerFacade>(manager, context, nullptr, timers.get());
+        services.manager = manager;
+        services.facade = facade.get();
+        Zu::ApplicationServices::setInstance(&services);
+        window = std::make_unique<OrvZuUIBase>();
+        auto *d = Zu::ApplicationControllerPrivate::get(controller());
+        d->appState = Zu::ApplicationController::Running;
+        d->initialScreenShown = true;
+        // The parents' profile needs no PIN and watches up to level 3.
+        QVERIFY(engine()->setCurrentProfile(OrvId(ParentsProfile)));
+        QCOMPARE(platform->prompt.prompts, 0);
+    }
+
+    void cleanup()
+    {
+        window.reset();
+        Zu::ApplicationServices::setInstance(nullptr);
+        facade.reset();
+        Zu::PlayerManagerAccess::setInstance(nullptr);
+        managerAccess.reset();
+        resetSdkPlayer();
+    }
+
+    // Entering the children's profile: its PIN is asked first; a channel
+    // above its level stops behind the lock (the profile's PIN asked again),
+    // one within it plays on. Back in the parents' profile the channel plays
+    // again without a PIN.
+    void switchRechecksChannel_data()
+    {
+        QTest::addColumn<int>("channel");
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<int>("profile");
+        QTest::addColumn<int>("prompts");
+        QTest::addColumn<bool>("stopped");
+        QTest::newRow("above the level, lock not opened") << 2 << QStringList{"2222"} << 9 << 2 << true;
+        QTest::newRow("above the level, lock opened") << 2 << QStringList{"2222", "2222"} << 9 << 2 << false;
+        QTest::newRow("within the level") << 1 << QStringList{"2222"} << 9 << 1 << false;
+        QTest::newRow("wrong PIN refused") << 2 << QStringList{"1111"} << ParentsProfile << 2 << false;
+    }
+
+    void switchRechecksChannel()
+    {
+        QFETCH(int, channel);
+        QFETCH(QStringList, entries);
+        QFETCH(int, profile);
+        QFETCH(int, prompts);
+        QFETCH(bool, stopped);
+        controller()->playChannelById(channel);
+        sdkStarted();
+        verifyPlays(channel);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(platform->prompt.prompts, 0);
+
+        platform->prompt.entries = entries;
+        int mark = playMark();
+        engine()->setCurrentProfile(OrvId(FacadePlatform::KidsProfile));
+        QCOMPARE(currentProfile(), profile);
+        QCOMPARE(platform->prompt.prompts, prompts);
+        if (stopped) {
+            QVERIFY(manager->isStopped());
+            QCOMPARE(playedSince(mark), QStringList());
+        } else {
+            restartedIfPlayedSince(mark);
+            verifyPlays(channel);
+            if (QTest::currentTestFailed())
+                return;
+        }
+
+        platform->prompt.entries.clear();
+        platform->prompt.prompts = 0;
+        mark = playMark();
+        QVERIFY(engine()->setCurrentProfile(OrvId(ParentsProfile)));
+        QCOMPARE(currentProfile(), ParentsProfile);
+        QCOMPARE(platform->prompt.prompts, 0);
+        if (stopped)
+            QCOMPARE(playedSince(mark), QStringList{profileChannelUrl(channel)});
+        restartedIfPlayedSince(mark);
+        verifyPlays(channel);
+    }
+};
+
+int main(int argc, char **argv)
+{
+    return runPlaybackTest<tst_ApplicationControllerProfiles>(argc, argv);
+}
+
+#include "tst_applicationcontrollerprofiles.moc"
