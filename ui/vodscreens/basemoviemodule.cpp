@@ -132,6 +132,9 @@ void BaseMovieModulePrivate::setEpisodeFrame(OrvZuContentFrame *frame)
     if (!frame || !window)
         return;
     window->setView(BaseMovieModule::EpisodeView, frame);
+    // OK on an episode opens its card, as on a movie.
+    if (detailsWindow)
+        window->setDetailWidget(BaseMovieModule::EpisodeView, detailsWindow);
     if (serialController) {
         serialController->setEpisodeFrame(frame);
         window->setContentModel(BaseMovieModule::EpisodeView, serialController->episodeModel());

@@ -35,8 +35,7 @@ const struct
 {
     int id;
     int number;
-} s_newEpisodeNames[] = {{50000, 10}, {50003, 9}, {50006, 11}, {50009, 3},
-                         {50012, 2},  {50015, 20}, {50018, 1}, {50021, 100}};
+} s_newEpisodeNames[] = {{50000, 10}, {50003, 9}, {50006, 11}, {50009, 3}, {50012, 2}, {50015, 20}, {50018, 1}, {50021, 100}};
 
 // The number after "Серия " in an episode's name.
 int episodeNumber(const SdpVodRoutes &routes, int id)
@@ -52,10 +51,7 @@ class tst_SerialModule : public QObject
 
     std::unique_ptr<VodBrowseRig> rig;
 
-    SerialModule *screen() const
-    {
-        return qobject_cast<SerialModule *>(rig->modules()->module(QStringLiteral("Serials")));
-    }
+    SerialModule *screen() const { return qobject_cast<SerialModule *>(rig->modules()->module(QStringLiteral("Serials"))); }
 
 private Q_SLOTS:
     void initTestCase()
@@ -204,18 +200,19 @@ private Q_SLOTS:
         const int content = Zu::BaseMovieModule::ContentState;
         const int details = Zu::BaseMovieModule::DetailsState;
         const QString all = OrvSDPVodModule::SerialCategoryID;
-        QTest::newRow("serial") << "showSerial?serialId=1" << "20" << seasonView << content << QList<int>{100, 101};
+        QTest::newRow("serial") << "showSerial?serialId=1"
+                                << "20" << seasonView << content << QList<int>{100, 101};
         QTest::newRow("serial without genres") << "showSerial?serialId=3" << all << seasonView << content << QList<int>{104, 105};
-        QTest::newRow("season") << "showSeason?seasonId=101" << "20" << episodeView << content
-                                << QList<int>{50003, 50004, 50005};
-        QTest::newRow("episode") << "showMovie?movieId=50004" << "20" << episodeView << details
-                                 << QList<int>{50003, 50004, 50005};
+        QTest::newRow("season") << "showSeason?seasonId=101"
+                                << "20" << episodeView << content << QList<int>{50003, 50004, 50005};
+        QTest::newRow("episode") << "showMovie?movieId=50004"
+                                 << "20" << episodeView << details << QList<int>{50003, 50004, 50005};
         // Ids naming nothing open the all-serials category and no card.
         QTest::newRow("season of no serial") << "showSeason?seasonId=102" << all << -1 << -1 << QList<int>();
         QTest::newRow("unknown serial") << "showSerial?serialId=999" << all << -1 << -1 << QList<int>();
         QTest::newRow("non-numeric serial") << "showSerial?serialId=x1" << all << -1 << -1 << QList<int>();
-        QTest::newRow("repeated id") << "showSerial?serialId=1&serialId=3" << "20" << seasonView << content
-                                     << QList<int>{100, 101};
+        QTest::newRow("repeated id") << "showSerial?serialId=1&serialId=3"
+                                     << "20" << seasonView << content << QList<int>{100, 101};
         QTest::newRow("unknown episode") << "showMovie?movieId=77" << all << -1 << -1 << QList<int>();
     }
 
@@ -238,6 +235,27 @@ private Q_SLOTS:
             QCOMPARE(module->window()->activeViewIndex(), view);
             QCOMPARE(shownIds(module), shown);
         }
+    }
+
+    // OK on an episode of an opened season opens the card of that episode;
+    // back closes it onto the same episode.
+    void okOpensTheEpisodeCard()
+    {
+        SerialModule *module = screen();
+        QVERIFY(rig->modules()->activateModule(QStringLiteral("Serials")));
+        QVERIFY(module->passInstructions(QStringLiteral("showSeason?seasonId=101")));
+        QCOMPARE(module->window()->activeViewIndex(), int(Zu::BaseMovieModule::EpisodeView));
+        QCOMPARE(state(module), int(Zu::BaseMovieModule::ContentState));
+        QCOMPARE(module->window()->currentContentIndex().data(Zu::BaseMovieModule::RowIdRole).toInt(), 50003);
+        rig->press(Qt::Key_Return);
+        QCOMPARE(state(module), int(Zu::BaseMovieModule::DetailsState));
+        QWidget *card = module->window()->detailWidgetOfActiveView();
+        QVERIFY(card);
+        QTRY_VERIFY(card->isVisible());
+        rig->press(kBackKey);
+        QCOMPARE(state(module), int(Zu::BaseMovieModule::ContentState));
+        QVERIFY(!card->isVisible());
+        QCOMPARE(module->window()->currentContentIndex().data(Zu::BaseMovieModule::RowIdRole).toInt(), 50003);
     }
 
     // A category without serials says so over the content area; one with

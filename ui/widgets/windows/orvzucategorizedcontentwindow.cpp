@@ -188,7 +188,11 @@ QAbstractItemModel *OrvZuCategorizedContentWindow::modelOfActiveView() const
 
 void OrvZuCategorizedContentWindow::setDetailWidget(QWidget *widget)
 {
-    const int number = m_active >= 0 ? m_active : m_lastRegistered;
+    setDetailWidget(m_active >= 0 ? m_active : m_lastRegistered, widget);
+}
+
+void OrvZuCategorizedContentWindow::setDetailWidget(int number, QWidget *widget)
+{
     if (!widget || number < 0)
         return;
     widget->setParent(this);
@@ -385,9 +389,7 @@ void OrvZuCategorizedContentWindow::setState(int state)
         layoutContents();
     OrvZuContentFrame *frame = view(m_active);
     switch (state) {
-    case 0:
-        m_panel->setFocus();
-        break;
+    case 0: m_panel->setFocus(); break;
     case 1:
         if (frame)
             frame->setFocus();
@@ -613,10 +615,9 @@ void OrvZuCategorizedContentWindow::layoutContents()
     // So does one that would leave the list beside it less than the style's
     // least width for its rows.
     const int besideColumn = area.width() - panelWidth;
-    const bool panelGivesWay =
-        shownDetail && panelWidth > 0
-        && (leastDetailWidth > besideColumn * 2 / 3
-            || (m_detailListMinimum > 0 && besideColumn - leastDetailWidth < m_detailListMinimum));
+    const bool panelGivesWay = shownDetail && panelWidth > 0
+                               && (leastDetailWidth > besideColumn * 2 / 3
+                                   || (m_detailListMinimum > 0 && besideColumn - leastDetailWidth < m_detailListMinimum));
     if (panelGivesWay)
         panelWidth = 0;
     // The actions stand under the list, or under the whole screen where

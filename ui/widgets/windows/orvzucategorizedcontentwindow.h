@@ -64,6 +64,8 @@ public:
     // The detail widget of the active frame, or of the frame registered
     // last when none is active yet.
     void setDetailWidget(QWidget *widget);
+    // The detail widget of view number; one widget may serve several views.
+    void setDetailWidget(int number, QWidget *widget);
     bool detailWidgetAvailableForActiveView() const;
     QWidget *detailWidgetOfActiveView() const;
 
