@@ -18,6 +18,13 @@
 
 #include <QtCore/QCoreApplication>
 
+namespace {
+
+// The platform's answer code for a price above the balance.
+const int kNotEnoughMoney = 11;
+
+} // namespace
+
 namespace Zu {
 
 VodPurchaseBase::VodPurchaseBase(const Orv::PurchaseOption &option, QObject *parent)
@@ -143,7 +150,21 @@ int VodPurchaseBase::currentProfileId() const
 
 void VodPurchaseBase::notifyPurchaseRefused() const
 {
-    OrvZuUIDialogs::notifyErrorVodPurchase(m_option.type() == Orv::PurchaseOption::ByBonus);
+    // Not enough money for a price in roubles: the notice names the price
+    // and the balance as the platform has it now.
+    const bool bonus = m_option.type() == Orv::PurchaseOption::ByBonus;
+    const bool roubles = m_option.type() == Orv::PurchaseOption::ByPriceList;
+    const QPointer<OrvSDP> sdp = m_sdp;
+    if (roubles && sdp && sdp->lastErrorCode() == kNotEnoughMoney) {
+        const qint64 price = m_option.price();
+        // The request waits in an event loop: this operation may be gone after.
+        sdp->refreshBillingInfo();
+        if (sdp && sdp->account().billingInfoValid) {
+            OrvZuUIDialogs::notifyNotEnoughBalanceForPurchase(price, sdp->account().balance);
+            return;
+        }
+    }
+    OrvZuUIDialogs::notifyErrorVodPurchase(bonus);
 }
 
 void VodPurchaseBase::notifyPurchaseNotBought(int contentId, Sdp::ContentType contentType) const

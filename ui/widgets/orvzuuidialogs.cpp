@@ -12,6 +12,7 @@
 #include "infrastructure/helpers/orvnotificationengine.h"
 #include "platform/client/orvsdp.h"
 #include "platform/typed/orvsdpbonuses.h"
+#include "toolkit/orvuihelpers.h"
 #include "widgets/facebookdialog.h"
 #include "widgets/orvzucountdowndialog.h"
 #include "widgets/orvzulogindialog.h"
@@ -67,6 +68,9 @@ void addNotice(const QString &id, const QString &text)
     notice->addAction(QCoreApplication::translate("QObject", "OK"), QString(), true);
     engine->addNotification(notice);
 }
+
+// The account's top-up by card, over the screen the notice stands on.
+const QString TopUpLink = QStringLiteral("openOverlappingModule?name=ReplenishAccountByArbCard");
 
 // The service list knows the bonus programme by this id.
 const QString BonusProgramLink = QStringLiteral("linkTo?serviceId=BONUS_PROGRAM_ID");
@@ -217,6 +221,23 @@ void OrvZuUIDialogs::retranslateDialogs()
 void OrvZuUIDialogs::notifyNotEnoughBalanceForPurchase()
 {
     addNotice(QStringLiteral("NotEnoughBalance"), tr("NOT_ENOUGH_BALANCE_FOR_PURCHASE"));
+}
+
+void OrvZuUIDialogs::notifyNotEnoughBalanceForPurchase(qint64 price, qint64 balance)
+{
+    OrvNotificationEngine *engine = OrvNotificationEngine::instance();
+    if (!engine)
+        return;
+    auto *notice = new OrvNotification;
+    notice->setId(QStringLiteral("NotEnoughBalance"));
+    // As the platform's other purchase errors: a dialog at once.
+    notice->setPriority(OrvNotification::Highest);
+    notice->setHeader(QCoreApplication::translate("QObject", "ERROR_PURCHASE_HEADER"));
+    notice->setText(tr("PURCHASE_PRICE_%1_ABOVE_BALANCE_%2").arg(priceToTextWithPenny(price), priceToTextWithPenny(balance)));
+    notice->setStartTime(orv_currentDateTime());
+    notice->addAction(tr("TOP_UP_ACCOUNT"), TopUpLink, true);
+    notice->addAction(QCoreApplication::translate("QObject", "CANCEL"), QString(), false);
+    engine->addNotification(notice);
 }
 
 void OrvZuUIDialogs::notifyNotEnoughBonusesForPurchase()

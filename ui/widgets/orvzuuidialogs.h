@@ -50,6 +50,9 @@ public:
 
     static void retranslateDialogs();
     static void notifyNotEnoughBalanceForPurchase();
+    // The purchase's price and the balance that does not cover it, both in
+    // kopecks, with the offer to top the account up.
+    static void notifyNotEnoughBalanceForPurchase(qint64 price, qint64 balance);
     static void notifyNotEnoughBonusesForPurchase();
     // Bonus programme notices; MORE opens the bonus programme's card.
     static void offerBonusProgram();

@@ -527,6 +527,20 @@ private Q_SLOTS:
         QCOMPARE(notices.queue.first()->text(), QStringLiteral("NOT_ENOUGH_BALANCE_FOR_PURCHASE"));
     }
 
+    // A price above the balance: both named, and the top-up offered first.
+    void balanceNoticeNamesPriceAndBalance()
+    {
+        TestNotificationEngine notices;
+        OrvZuUIDialogs::notifyNotEnoughBalanceForPurchase(199900, 5090);
+        const OrvNotification *notice = notices.find(QStringLiteral("NotEnoughBalance"));
+        QVERIFY(notice);
+        QCOMPARE(notice->priority(), OrvNotification::Highest);
+        QCOMPARE(notice->header(), QStringLiteral("ERROR_PURCHASE_HEADER"));
+        QCOMPARE(notice->text(), QStringLiteral("PURCHASE_PRICE_1999.00_RUB._ABOVE_BALANCE_50.90_RUB."));
+        QCOMPARE(notice->actions().size(), 2);
+        QCOMPARE(notice->defaultAction().command, QStringLiteral("openOverlappingModule?name=ReplenishAccountByArbCard"));
+    }
+
     void bonusNotices()
     {
         TestNotificationEngine notices;

@@ -2721,6 +2721,14 @@ In order to enable to the auto payment for services, click "Enable auto payment"
         <translation>There is not enough money in your account for this purchase. Please top up your account.</translation>
     </message>
     <message>
+        <source>PURCHASE_PRICE_%1_ABOVE_BALANCE_%2</source>
+        <translation>The purchase costs %1 and your balance is %2: top up your account to buy.</translation>
+    </message>
+    <message>
+        <source>TOP_UP_ACCOUNT</source>
+        <translation>Top up</translation>
+    </message>
+    <message>
         <source>NOT_ENOUGH_BONUSES_FOR_PURCHASE</source>
         <translation>You do not have enough bonuses for this purchase.</translation>
     </message>

@@ -2730,6 +2730,14 @@ DNS-серверы: %5</translation>
         <translation>На Вашем счёте недостаточно средств для покупки. Пополните счёт.</translation>
     </message>
     <message>
+        <source>PURCHASE_PRICE_%1_ABOVE_BALANCE_%2</source>
+        <translation>Покупка стоит %1, а на Вашем счёте %2 — пополните счёт, чтобы купить.</translation>
+    </message>
+    <message>
+        <source>TOP_UP_ACCOUNT</source>
+        <translation>Пополнить счёт</translation>
+    </message>
+    <message>
         <source>NOT_ENOUGH_BONUSES_FOR_PURCHASE</source>
         <translation>Для покупки недостаточно бонусов.</translation>
     </message>
