@@ -435,9 +435,11 @@ QList<OrvDataStorageItem> OrvSdpMovieStorage::moviesFilteredByAL(Orv::MovieFilte
     if (filter.promoted != 2)
         query = QStringLiteral("ir = %1").arg(filter.promoted == 1 ? 1 : 0);
     QList<OrvDataStorageItem> result = d->select(query, {}, filter);
-    const OrvUserProfileEngine *profiles = OrvUserProfileEngine::instance();
-    filter.accessLevelLimit =
-        profiles ? profiles->maxAccessLevelOrder(filter.accessLevelMode < 2, filter.accessLevelMode == 1) : -1;
+    // Mode 2 leaves the filter's own limit (none when -1).
+    if (filter.accessLevelMode < 2) {
+        const OrvUserProfileEngine *profiles = OrvUserProfileEngine::instance();
+        filter.accessLevelLimit = profiles ? profiles->maxAccessLevelOrder(true, filter.accessLevelMode == 1) : -1;
+    }
     Orv::filterMovies(&result, filter);
     return result;
 }

@@ -168,7 +168,11 @@ QList<OrvDataStorageItem> OrvSDPVodModulePrivate::movies(const Orv::MovieFilter 
     // Rows that are not episodes, or episodes shown as movies.
     copy.bundleSwitch = 0;
     if (category == OrvSDPVodModule::AllCategoryID) {
-        copy.accessLevelLimit = -1;
+        // Mode 2 takes no limit from the profile in the storage: a limit the
+        // caller set (the catalogue sets the profile's maximum, as for each
+        // genre) holds for all films too.
+        if (copy.accessLevelMode != 2)
+            copy.accessLevelLimit = -1;
         if (copy.erotic != 1)
             return movieStorage.moviesFilteredByAL(copy);
         return movieStorage.movies(copy);
