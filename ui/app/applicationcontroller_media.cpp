@@ -4,6 +4,8 @@
 // and the re-check of what plays when restrictions change.
 #include "app/applicationcontroller.h"
 
+#include "account/orvuserprofile.h"
+#include "account/orvuserprofileengine.h"
 #include "app/applicationcontroller_p.h"
 #include "app/core/applicationservices.h"
 #include "app/core/orvapplicationmodulecontroller.h"
@@ -15,8 +17,11 @@
 #include "commerce/analyticslogger.h"
 #include "core/orvlogmessage.h"
 #include "core/orvtime.h"
+#include "infrastructure/helpers/orvnotification.h"
+#include "infrastructure/helpers/orvnotificationengine.h"
 #include "infrastructure/storage/orvdatastorageitem.h"
 #include "livetv/orvsdpbtvmodule.h"
+#include "livetv/orvsdpchannel.h"
 #include "platform/typed/sdpseason.h"
 #include "platform/typed/sdpvodasset.h"
 #include "player/orvplayer.h"
@@ -31,6 +36,7 @@
 namespace {
 
 const QString s_mediaVideoModule = QStringLiteral("VideoPlayback");
+const QString s_channelNotInProfileNotice = QStringLiteral("ChannelNotInProfile");
 
 OrvZuPlayerFacade *mediaPlayerFacade(const char *what)
 {
@@ -39,6 +45,27 @@ OrvZuPlayerFacade *mediaPlayerFacade(const char *what)
     if (!facade)
         OrvLogMessage(OrvLog::Debug, OrvLog::Core) << Zu::s_tag << "no player facade:" << what;
     return facade;
+}
+
+// The access check tells nobody why a channel the profile keeps out does
+// not play; a viewer whose channel stopped is told here.
+void notifyChannelNotInProfile(const OrvDataStorageItem &channel)
+{
+    OrvNotificationEngine *engine = OrvNotificationEngine::instance();
+    if (!engine) {
+        OrvLogMessage(OrvLog::Debug, OrvLog::Core) << Zu::s_tag << "no notifications: channel refused by the profile";
+        return;
+    }
+    const OrvUserProfileEngine *profiles = OrvUserProfileEngine::instance();
+    const OrvUserProfile *profile = profiles ? profiles->currentProfile() : nullptr;
+    auto *notice = new OrvNotification(QCoreApplication::translate("QObject", "INFORMATION"),
+                                       Zu::ApplicationController::tr("CHANNEL_%1_NOT_AVAILABLE_IN_PROFILE_%2")
+                                           .arg(OrvSdpChannel(channel).name(), profile ? profile->name() : QString()),
+                                       OrvNotification::Highest);
+    notice->setId(s_channelNotInProfileNotice);
+    notice->addAction(QCoreApplication::translate("QObject", "OK"), QString(), true);
+    engine->remove(s_channelNotInProfileNotice);
+    engine->addNotification(notice);
 }
 
 } // namespace
@@ -65,6 +92,8 @@ void ApplicationControllerPrivate::updatePlayerStateToChannelRestrictions()
     const Orv::PlayerAccess verdict = checkChannelIsPermittedAndOfferToSubscribe(channel);
     if (verdict != Orv::AllowedAsSubscribed && verdict != Orv::AllowedAsPreview) {
         player->stopMedia();
+        if (verdict == Orv::ForbiddenInProfile || verdict == Orv::AccessLevelNotAvailable)
+            notifyChannelNotInProfile(channel);
         return;
     }
     if (!callbackPlayer) {

@@ -138,6 +138,14 @@ void ApplicationControllerPrivate::onTvScreenStateChanged(int state)
         return;
     const PlayerManagerAccess *player = PlayerManagerAccess::instance();
     const int type = player ? player->currentMediaType() : 0;
+    // Live TV that stopped (a profile change, the end of a preview): the
+    // last channel is checked again, so that it plays or the viewer is
+    // told why not, rather than a dark screen.
+    if (type >= 1 && type <= s_playbackLastTvMediaType && player->isStopped() && player->lastChannelId() > 0) {
+        OrvLogMessage(OrvLog::Info, OrvLog::Core) << s_tag << "TV screen opened over stopped TV: last channel checked";
+        updatePlayerStateToChannelRestrictions();
+        return;
+    }
     // Nothing played yet (the channel after start is still to come), or a
     // TV kind already plays.
     if (type <= s_playbackLastTvMediaType)

@@ -1450,6 +1450,10 @@ DNS servers: %5</translation>
         <translation>No video signal</translation>
     </message>
     <message>
+        <source>CHANNEL_%1_NOT_AVAILABLE_IN_PROFILE_%2</source>
+        <translation>Channel &quot;%1&quot; is not available in the profile &quot;%2&quot;. Choose another channel or switch the profile.</translation>
+    </message>
+    <message>
         <source>SUBSCRIPTION_IS_PROCESSING</source>
         <translation>Your subscription is being processed. The service will be available within a few minutes.</translation>
     </message>

@@ -1456,6 +1456,10 @@ DNS-серверы: %5</translation>
         <translation>Нет видеосигнала</translation>
     </message>
     <message>
+        <source>CHANNEL_%1_NOT_AVAILABLE_IN_PROFILE_%2</source>
+        <translation>Канал «%1» недоступен в профиле «%2». Выберите другой канал или смените профиль.</translation>
+    </message>
+    <message>
         <source>SUBSCRIPTION_IS_PROCESSING</source>
         <translation>Заявка на подключение обрабатывается. Услуга станет доступна в течение нескольких минут.</translation>
     </message>
