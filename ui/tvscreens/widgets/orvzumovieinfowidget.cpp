@@ -128,12 +128,23 @@ bool OrvZuMovieInfoWidgetPrivate::durationOnOwnLine(const QRect &contents) const
     return !genresText.isEmpty() && labelWidth(genresText) > genresRoomBesideDuration(contents);
 }
 
+bool OrvZuMovieInfoWidgetPrivate::durationBesideYear(const QRect &contents) const
+{
+    return mode == OrvZuMovieInfoWidget::DetailedMode && durationOnOwnLine(contents) && !yearCountryText.isEmpty()
+           && labelWidth(yearCountryText) <= genresRoomBesideDuration(contents);
+}
+
 int OrvZuMovieInfoWidgetPrivate::placeDurationLabel(const QRect &contents, int y)
 {
     const QSize icon = timeIcon.pixmap.size();
     durationText.setMaximumWidth(labelWidth(durationText));
     const int textHeight = normalHeight(durationText);
-    if (durationOnOwnLine(contents)) {
+    if (durationBesideYear(contents)) {
+        // After the text itself, not its box, which spans the width.
+        const QRect line = yearCountryText.boundingRect();
+        timeIcon.position = QPoint(yearCountryText.x() + labelWidth(yearCountryText) + genreDurationSpacing,
+                                   line.top() + (line.height() - icon.height()) / 2);
+    } else if (durationOnOwnLine(contents)) {
         // A line of its own, as tall as the icon or the text: an icon
         // smaller than the text (or none) must not pull the text upwards.
         const int row = qMax(icon.height(), textHeight);
@@ -157,6 +168,8 @@ void OrvZuMovieInfoWidgetPrivate::placeAgeRating(const QRect &contents)
     int x = contents.left();
     if (!durationText.isEmpty())
         x = durationText.boundingRect().right() + genreDurationSpacing;
+    else if (durationBesideYear(contents))
+        x = yearCountryText.x() + labelWidth(yearCountryText) + genreDurationSpacing;
     else if (!durationOnOwnLine(contents) && !genresText.isEmpty())
         x = genresText.boundingRect().right() + genreDurationSpacing;
     const QRect clock = timeIcon.rect();
@@ -199,18 +212,25 @@ void OrvZuMovieInfoWidgetPrivate::setBadge(QLabel *icon, const QPixmap &badge)
 
 void OrvZuMovieInfoWidgetPrivate::placeActorsAndDirector(const QRect &contents, int *y)
 {
+    // Whole lines measured as the texts lay them out: a limit of the font's
+    // rounded line spacing can be a pixel short of one line and show none.
+    const QFont font = actorsText.font();
+    const int oneLine = multilineTextHeight(font, 1);
+    const int bottom = contents.bottom() + 1;
+    // The actors leave a line to the director and one to the description,
+    // where there are such, and take at least their first line.
+    const int kept =
+        (directorText.isEmpty() ? 0 : oneLine + labelSpacing) + (descriptionText.isEmpty() ? 0 : oneLine + labelSpacing);
     actorsText.move(contents.left(), *y);
-    // Whole lines only; a font without a line height counts one pixel.
-    const int line = qMax(1, QFontMetrics(actorsText.font()).lineSpacing());
-    const int room = contents.bottom() - actorsText.y() - 2 * line - labelSpacing;
-    actorsText.setMaximumHeight(qMax(line, room - room % line));
+    actorsText.setMaximumHeight(qMax(oneLine, wholeLinesHeight(font, bottom - *y - labelSpacing - kept)));
     if (!actorsText.isEmpty())
         *y += normalHeight(actorsText) + labelSpacing;
     directorText.move(contents.left(), *y);
-    // Two lines at most, and no more than stand above the bottom: a second
-    // line cut off there would leave the header without its name.
-    const int left = contents.bottom() + 1 - *y;
-    directorText.setMaximumHeight(qBound(1, left / line, 2) * line);
+    // Two lines at most, and no more than stand above the bottom and the
+    // description's first line.
+    const int descriptionLine = descriptionText.isEmpty() ? 0 : oneLine + labelSpacing;
+    const int room = qBound(oneLine, wholeLinesHeight(font, bottom - *y - descriptionLine), multilineTextHeight(font, 2));
+    directorText.setMaximumHeight(room);
     if (!directorText.isEmpty())
         *y += normalHeight(directorText) + labelSpacing;
 }
@@ -709,6 +729,20 @@ void OrvZuMovieInfoWidget::setNameLabelFont(const QFont &font)
     d->nameLabel->setFont(font);
 }
 
+QString OrvZuMovieInfoWidget::text() const
+{
+    const QList<const OrvStaticText *> painted = d->paintedTexts();
+    QStringList lines;
+    for (const OrvStaticText *shown : {&d->statusText, &d->genresText, &d->durationText, &d->ageRatingText, &d->yearCountryText,
+                                       &d->actorsText, &d->directorText, &d->descriptionText}) {
+        if (painted.contains(shown))
+            lines << shown->text();
+    }
+    if (d->noDetailsLabel->isVisible())
+        lines << d->noDetailsLabel->text();
+    return lines.join(QLatin1Char('\n'));
+}
+
 QSize OrvZuMovieInfoWidget::sizeHint() const
 {
     const int ls = d->labelSpacing;
@@ -728,7 +762,7 @@ QSize OrvZuMovieInfoWidget::sizeHint() const
     if (ratingShown || ratesShown)
         height += ls;
     height += (compact ? minimalHeight(d->genresText) : normalHeight(d->genresText)) + minimalHeight(d->yearCountryText) + ls;
-    if (d->durationOnOwnLine(contentsRect()))
+    if (d->durationOnOwnLine(contentsRect()) && !d->durationBesideYear(contentsRect()))
         height += qMax(d->timeIcon.pixmap.height(), normalHeight(d->durationText)) + ls;
     if (!compact) {
         if (!d->actorsText.isEmpty())

@@ -32,6 +32,9 @@ class OrvZuMovieInfoWidget : public QWidget, public OrvGui::OrvLineStops
     Q_PROPERTY(int rateSignRoom READ rateSignRoom WRITE setRateSignRoom)
     Q_PROPERTY(int rateInset READ rateInset WRITE setRateInset)
     Q_PROPERTY(QFont nameLabelFont READ nameLabelFont WRITE setNameLabelFont)
+    // The texts drawn whole at the widget's size, in reading order, one a
+    // line: what a viewer can read of the movie there.
+    Q_PROPERTY(QString text READ text)
 public:
     enum Mode {
         CompactMode = 0,
@@ -95,6 +98,8 @@ public:
     void setRateInset(int inset);
     QFont nameLabelFont() const;
     void setNameLabelFont(const QFont &font);
+
+    QString text() const;
 
     QSize sizeHint() const override;
 

@@ -32,6 +32,10 @@ public:
     // the compact mode, and in the detailed one where the genres would not
     // stand whole beside them.
     bool durationOnOwnLine(const QRect &contents) const;
+    // Whether, off the genres' line in the detailed mode, the duration and
+    // the age rating follow the year and country on their line, where
+    // those stand whole beside them, rather than take a line of their own.
+    bool durationBesideYear(const QRect &contents) const;
     // Places the clock icon and the duration; returns the running top.
     int placeDurationLabel(const QRect &contents, int y);
     void placeAgeRating(const QRect &contents);

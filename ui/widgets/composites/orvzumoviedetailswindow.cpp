@@ -22,6 +22,10 @@ enum MovieCardRole {
     MovieCardStatusRole = 84
 };
 
+// The least characters of the information's lines beside the poster: a
+// narrower column breaks almost every line.
+const int MovieCardInfoLineChars = 30;
+
 // The poster's size on a large screen.
 const int MovieCardPosterWidth = 240;
 const int MovieCardPosterHeight = 340;
@@ -36,6 +40,8 @@ public:
     void relayout() override;
     void scrollPositions(int steps) override;
     void layoutInfo();
+    void fitNameToItsLines();
+    void givePosterWayToInfo();
 
     OrvZuMovieInfoWidget *info = nullptr;
     QPointer<Zu::MovieCardModelAccess> model;
@@ -90,7 +96,9 @@ void OrvZuMovieDetailsWindowPrivate::relayout()
             OrvZuDetailsWindowPrivate::relayout();
         }
         widenButtonRows();
+        givePosterWayToInfo();
     }
+    fitNameToItsLines();
     if (scrolling) {
         // The rows are away: the information takes their place.
         const QRect old = scrollArea->geometry();
@@ -98,6 +106,43 @@ void OrvZuMovieDetailsWindowPrivate::relayout()
         scrollArea->setGeometry(old.left(), top, old.width(), qMax(0, old.bottom() + 1 - top));
     }
     layoutInfo();
+}
+
+void OrvZuMovieDetailsWindowPrivate::givePosterWayToInfo()
+{
+    Q_Q(OrvZuMovieDetailsWindow);
+    // Beside a list, whose tile shows the poster already, a card on a small
+    // screen leaves its poster out rather than squeeze the information into
+    // a column too narrow for its lines.
+    const QWidget *screen = q->window();
+    const bool besideList = screen != q && q->width() < screen->width() * 3 / 4;
+    const QRect info = scrollArea->geometry();
+    const int lineWidth = MovieCardInfoLineChars * QFontMetrics(this->info->font()).averageCharWidth();
+    if (!besideList || posterRect.width() <= 0 || posterRect.top() < info.top() || info.width() >= lineWidth)
+        return;
+    const QRect area = q->contentsRect();
+    posterRect = QRect(area.right() + 1, info.top(), 0, 0);
+    scrollArea->setGeometry(info.left(), info.top(), area.width(), info.height());
+}
+
+void OrvZuMovieDetailsWindowPrivate::fitNameToItsLines()
+{
+    // The name keeps two lines' room only when it needs them: the line it
+    // leaves goes to the information.
+    const QRect name = nameLabel->geometry();
+    const QFontMetrics metrics = nameLabel->fontMetrics();
+    if (metrics.horizontalAdvance(nameLabel->text()) > name.width())
+        return;
+    const int saved = name.height() - qMax(metrics.height(), metrics.lineSpacing());
+    if (saved <= 0)
+        return;
+    nameLabel->setGeometry(name.left(), name.top(), name.width(), name.height() - saved);
+    for (QWidget *below : {static_cast<QWidget *>(mainButtonBox), static_cast<QWidget *>(detailButtonBox)})
+        below->move(below->x(), below->y() - saved);
+    const QRect info = scrollArea->geometry();
+    scrollArea->setGeometry(info.left(), info.top() - saved, info.width(), info.height() + saved);
+    if (posterRect.top() > name.top())
+        posterRect.translate(0, -saved);
 }
 
 void OrvZuMovieDetailsWindowPrivate::layoutInfo()
@@ -131,8 +176,8 @@ QSize OrvZuMovieDetailsWindow::minimumSizeHint() const
 {
     Q_D(const OrvZuMovieDetailsWindow);
     const QMargins margins = contentsMargins();
-    const int rows = qMax(d->mainButtonBox->minimumSizeHintFor(Qt::Vertical).width(),
-                          d->detailButtonBox->sizeHintFor(Qt::Horizontal).width());
+    const int rows =
+        qMax(d->mainButtonBox->minimumSizeHintFor(Qt::Vertical).width(), d->detailButtonBox->sizeHintFor(Qt::Horizontal).width());
     return QSize(rows + margins.left() + margins.right(), -1);
 }
 
@@ -146,8 +191,8 @@ void OrvZuMovieDetailsWindow::setPresentationModel(Zu::MovieCardModelAccess *mod
     if (!model)
         return;
     model->setWidget(this);
-    d->modelConnection = connect(model, &Zu::MovieCardModelAccess::buttonsUpdated, this,
-                                 qOverload<>(&OrvZuMovieDetailsWindow::refreshButtons));
+    d->modelConnection =
+        connect(model, &Zu::MovieCardModelAccess::buttonsUpdated, this, qOverload<>(&OrvZuMovieDetailsWindow::refreshButtons));
 }
 
 Zu::MovieCardModelAccess *OrvZuMovieDetailsWindow::presentationModel() const

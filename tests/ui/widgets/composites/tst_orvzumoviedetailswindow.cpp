@@ -5,6 +5,7 @@
 
 #include "core/orvkeycodes.h"
 #include "toolkit/orvbuttonbox.h"
+#include "toolkit/orvformattedtext.h"
 #include "toolkit/orvimagestorage.h"
 #include "toolkit/orvrenderlabel.h"
 #include "toolkit/orvscrollbar.h"
@@ -20,6 +21,7 @@
 #include "resources/orvresourcepaths.h"
 
 #include <QtCore/QResource>
+#include <QtCore/QTime>
 #include <QtGui/QStandardItemModel>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
@@ -94,6 +96,48 @@ QString buttonOutsideItsRow(const OrvButtonBox *box)
                 .arg(box->contentsRect().right());
     }
     return {};
+}
+
+// A film as the catalogue lists it: every detail the card has a place for.
+QStandardItemModel *detailedMovieModel(QObject *parent)
+{
+    enum {
+        GenresRole = 34,
+        YearRole = 35,
+        CountryRole = 36,
+        RatingRole = 40,
+        AgeRole = 50,
+        ImdbRole = 69,
+        KinopoiskRole = 70,
+        DurationRole = 71,
+        ActorsRole = 86,
+        DirectorRole = 87
+    };
+    auto headed = [](const QString &header, const QString &value) {
+        OrvFormattedText text;
+        text.appendColoredText(header, Qt::gray);
+        text.text += QLatin1Char(' ') + value;
+        return QVariant::fromValue(text);
+    };
+    auto *model = new QStandardItemModel(parent);
+    auto *row = new QStandardItem(QStringLiteral("Сердце героя"));
+    row->setData(QStringLiteral("Документальные, Приключения"), GenresRole);
+    row->setData(1985, YearRole);
+    row->setData(QStringLiteral("США"), CountryRole);
+    row->setData(6.5, RatingRole);
+    row->setData(QStringLiteral("6+"), AgeRole);
+    row->setData(5.9, ImdbRole);
+    row->setData(7.5, KinopoiskRole);
+    row->setData(QTime(1, 25), DurationRole);
+    row->setData(
+        headed(QStringLiteral("Актёры:"), QStringLiteral("Владимир Машков-Лебедев, Ирина Алфёрова, Елизавета Боярская-Новикова")),
+        ActorsRole);
+    row->setData(headed(QStringLiteral("Режиссёр:"), QStringLiteral("Карен Оганесян")), DirectorRole);
+    row->setData(QStringLiteral("Мрачный триллер, который держит в напряжении до последней минуты. ").repeated(4),
+                 DescriptionRole);
+    row->setData(false, WillWatchRole);
+    model->appendRow(row);
+    return model;
 }
 
 } // namespace
@@ -537,6 +581,63 @@ private Q_SLOTS:
                                     .arg(text.text).arg(text.rect.left()).arg(text.rect.right()).arg(info->width())));
         delete model;
         QVERIFY(useBundle(bundle, false));
+    }
+
+    // The card of a film to buy, in the room the films' screen gives it at
+    // each resolution: the genres, the duration, the actors, the director
+    // and the start of the description are all drawn, each whole.
+    void detailsStandOnTheCard_data()
+    {
+        QTest::addColumn<bool>("highDefinition");
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("1280x720") << true << QSize(1280, 720) << QSize(762, 568);
+        QTest::newRow("720x576") << false << QSize(720, 576) << QSize(432, 452);
+    }
+    void detailsStandOnTheCard()
+    {
+        QFETCH(bool, highDefinition);
+        QFETCH(QSize, screen);
+        QFETCH(QSize, size);
+        ProgramLook look(QStringLiteral(ORV_UI_BUILD_DIR), highDefinition);
+        QVERIFY(look.loaded);
+        if (OrvImageStorage *images = OrvImageStorage::instance())
+            images->resourcesChanged();
+        QStandardItemModel *model = detailedMovieModel(this);
+        MovieCardModelDouble card;
+        card.firstPurchase = true;
+        card.secondPurchase = true;
+        card.trailer = true;
+        card.first.setText(QStringLiteral("Купить HD за 399 руб."));
+        card.second.setText(QStringLiteral("Аренда за 99 руб."));
+        // Beside the list of the films' screen.
+        QWidget films;
+        films.resize(screen);
+        auto &window = *new OrvZuMovieDetailsWindow(&films);
+        QVERIFY(look.apply(&window, size));
+        window.setPresentationModel(&card);
+        window.setContentIndex(model->index(0, 0));
+        films.show();
+        window.open();
+        QVERIFY(QTest::qWaitForWindowExposed(&films));
+        OrvZuMovieInfoWidget *info = window.infoWidget();
+        PaintRecorder recorder(info->size());
+        info->render(&recorder);
+        QString drawn;
+        // The recorder gives a text its baseline as top and its ascent as
+        // height: a line cut off has its glyphs past the block's edge.
+        for (const PaintCommand &text : recorder.commands(PaintCommand::Text)) {
+            const QRectF glyphs(text.rect.left(), text.rect.top() - text.rect.height(), text.rect.width(), text.rect.height());
+            QVERIFY2(info->rect().contains(glyphs.toAlignedRect()), qPrintable(QStringLiteral("\"%1\" cut off").arg(text.text)));
+            drawn += text.text + QLatin1Char(' ');
+        }
+        for (const char *expected : {"Приключения", "01:25", "6+", "Актёры:", "Владимир", "Режиссёр:", "Оганесян", "Мрачный"}) {
+            QVERIFY2(drawn.contains(QString::fromUtf8(expected)),
+                     qPrintable(QStringLiteral("no \"%1\" in: %2").arg(QString::fromUtf8(expected), drawn)));
+        }
+        // What a viewer reads there, as the block tells it.
+        QVERIFY(info->property("text").toString().contains(QStringLiteral("Оганесян")));
+        delete model;
     }
 
     void pressesAreReported()
