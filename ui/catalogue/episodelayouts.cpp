@@ -416,10 +416,14 @@ void initSearchResultRender(OrvItemRender *render)
                                        QPalette::WindowText);
     name->setLineCount(1);
     name->setTextElidingEnabled(true);
+    // Where the column is narrow the style may give the texts a smaller
+    // type, so that a title stands whole on its lines.
+    name->setFontSize(propertyAsInt(render, "nameFontSize"));
     render->addItem(QStringLiteral("name"), name);
     auto *description = new OrvTextRenderItem(SearchRoleDescription, Qt::AlignLeft | Qt::AlignBottom, QPalette::Mid);
     description->setLineCount(1);
     description->setTextElidingEnabled(true);
+    description->setFontSize(propertyAsInt(render, "nameFontSize"));
     render->addItem(QStringLiteral("description"), description);
     render->setLayoutFunction(relayoutSearchResultRender);
 }

@@ -494,8 +494,13 @@ void initMovieSerialSearchRender(OrvItemRender *render)
     label->setAspectRatioMode(Qt::KeepAspectRatio);
     render->addItem(QStringLiteral("label"), label);
     // The title over the cover, clear of the order number at its foot: a
-    // poster alone does not say which film it is.
+    // poster alone does not say which film it is. The tile is narrow: the
+    // title takes the small type and wraps at word ends onto the lines the
+    // style gives it before the last one ends in an ellipsis.
     movieLayoutElidedLine(render, "name", MovieRoleName);
+    movieLayoutSetNameLines(render, qMax(1, propertyAsInt(render, "nameLines")));
+    if (auto *name = dynamic_cast<OrvTextRenderItem *>(render->item(QStringLiteral("name"))))
+        name->setFontSize(propertyAsInt(render, "nameFontSize"));
     initGeometryOfMovieSerialSearchRender(render);
 }
 

@@ -63,6 +63,35 @@ struct StyledRows
     const ProgramRows rows;
 };
 
+// The lines of the title that the first sample row, given the title in
+// the role, paints at the size, each as drawn ("…" kept).
+QStringList drawnTitleLines(StyledRows &styled, int role, const QString &title, const QSize &size,
+                            const QFont &font = QFont())
+{
+    const ProgramRows &rows = styled.rows;
+    RowModel model({with(styled.layout.samples.first(), role, title)});
+    const QModelIndex index = model.index(0);
+    OrvRenderOption option = programRowOption(rows, size, index);
+    if (font != QFont())
+        option.font = font;
+    rows.render->relayout(option);
+    PaintRecorder recorder(size);
+    {
+        QPainter painter(&recorder);
+        painter.setFont(option.font);
+        rows.render->paint(&painter, option, index);
+    }
+    QStringList shown;
+    for (const PaintCommand &command : recorder.commands(PaintCommand::Text)) {
+        QString line = command.text.trimmed();
+        if (line.endsWith(QChar(0x2026)))
+            line.chop(1);
+        if (!line.isEmpty() && title.contains(line))
+            shown << command.text.trimmed();
+    }
+    return shown;
+}
+
 struct ItemState
 {
     QString name;
@@ -162,6 +191,9 @@ private Q_SLOTS:
     void searchResultLinesKeepTheRowMargins();
     void queuedTitleWrapsAsABoughtOne_data();
     void queuedTitleWrapsAsABoughtOne();
+    void searchTileTitleWrapsBeforeItEnds_data();
+    void searchTileTitleWrapsBeforeItEnds();
+    void searchResultTitleStandsWhole();
     void archivedNameTakesTheLinesUnderANarrowCover_data();
     void archivedNameTakesTheLinesUnderANarrowCover();
     void programPanelDescriptionKeepsWordsWhole_data();
@@ -848,6 +880,62 @@ void tst_ListItemLayouts::queuedTitleWrapsAsABoughtOne()
     }
     QCOMPARE(titleLines.last(), titleLines.first());
     QCOMPARE(titleLines.first(), 2);
+}
+
+// A film's tile among the films' search results, with the program's
+// styles: a short title stands whole, a longer one wraps at a word end
+// onto a second line before it ends in "…".
+void tst_ListItemLayouts::searchTileTitleWrapsBeforeItEnds_data()
+{
+    QTest::addColumn<bool>("highDefinition");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<bool>("whole");
+    for (const bool hd : {true, false}) {
+        const char *size = hd ? "1280x720" : "720x576";
+        QTest::addRow("%s, short", size) << hd << QStringLiteral("Брат 2") << 1 << true;
+        QTest::addRow("%s, two words", size) << hd << QStringLiteral("Сердце героя") << 2 << true;
+        QTest::addRow("%s, two longer words", size) << hd << QStringLiteral("Северный сокровищ") << 2 << true;
+        QTest::addRow("%s, long", size) << hd << QStringLiteral("Северный сокровищ: последняя глава долгой истории") << 2
+                                        << false;
+    }
+}
+
+void tst_ListItemLayouts::searchTileTitleWrapsBeforeItEnds()
+{
+    QFETCH(bool, highDefinition);
+    QFETCH(QString, title);
+    QFETCH(int, lines);
+    QFETCH(bool, whole);
+    StyledRows styled(QStringLiteral("initMovieSerialSearchRender"), highDefinition);
+    const QString failed = styled.build();
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    const QSize size = styled.rows.render->size();
+    QVERIFY(size.isValid());
+    const QStringList shown = drawnTitleLines(styled, 0, title, size);
+    const QString where = shown.join(QLatin1String(" | "));
+    QCOMPARE(int(shown.size()), lines);
+    QCOMPARE(shown.join(QLatin1Char(' ')) == title, whole);
+    // Lines break at word ends: every line but an elided last is whole words.
+    for (const QString &line : shown) {
+        if (!line.endsWith(QChar(0x2026)))
+            QVERIFY2(title.split(QLatin1Char(' ')).contains(line.split(QLatin1Char(' ')).last()), qPrintable(where));
+    }
+}
+
+// A result of the general search in the column the screen leaves beside
+// its keyboard on the large screen, with the program's styles: an
+// episode's title stands whole on the name's two lines.
+void tst_ListItemLayouts::searchResultTitleStandsWhole()
+{
+    StyledRows styled(QStringLiteral("initSearchResultRender"), true);
+    const QString failed = styled.build();
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    const QString title = QStringLiteral("Город у реки. Серия 10 [12+]");
+    // The list's type and width on the search screen at 1280x720.
+    const QStringList shown =
+        drawnTitleLines(styled, 1032, title, QSize(306, 106), QFont(QStringLiteral("DejaVu Sans"), 20));
+    QVERIFY2(shown.join(QLatin1Char(' ')) == title, qPrintable(shown.join(QLatin1String(" | "))));
 }
 
 // The programme panel as narrow as the sports screens give it on the small
