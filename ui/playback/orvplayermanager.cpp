@@ -148,6 +148,11 @@ OrvPlayer::PlayExArguments OrvPlayerManagerPrivate::playerRequest(const Orv::Int
         request.sdpMediaId = channelId;
     } else if (currentMediaType == OrvPlayerManager::VodMovie) {
         request.sdpMediaId = qint32(currentItem.valueAsString("id").toUInt());
+        // A film's stream need not tell its length; the catalogue does
+        // (seconds), and the bar and the saved positions depend on it.
+        const double duration = currentItem.valueAsInt("duration", -1);
+        if (duration > 0)
+            request.durationHint = duration;
     }
     request.contentType = Orv::contentTypeForMediaType(currentMediaType);
     return request;

@@ -43,6 +43,7 @@ class OrvPlayerManager : public QObject
     Q_PROPERTY(int state READ state)
     Q_PROPERTY(QString currentUrl READ currentUrl)
     Q_PROPERTY(QString lastChannelId READ lastChannelId)
+    Q_PROPERTY(float position READ position)
 public:
     enum MediaType {
         NoMedia = 0,

@@ -272,6 +272,7 @@ OrvZuPlayerWidget::OrvZuPlayerWidget(QWidget *parent, OrvPlayerManager *manager)
     : QWidget(parent)
     , d(new OrvZuPlayerWidgetPrivate(this))
 {
+    setObjectName(QStringLiteral("PlayerWidget"));
     d->manager = manager ? manager : OrvPlayerManager::instance();
     d->buttonBox = new OrvButtonBox(this);
     d->buttonBox->setObjectName(QStringLiteral("PlayerButtonBox"));

@@ -81,6 +81,7 @@ OrvZuVideoPlaybackInfoWidget::OrvZuVideoPlaybackInfoWidget(QWidget *parent)
     , m_buttonBox(new OrvButtonBox(this))
     , m_clock(createClockWithIcon(this))
 {
+    setObjectName(QStringLiteral("VideoPlaybackInfo"));
     m_renderWidget->setRenderLayoutFunction(relayoutVideoPlaybackInfoRender);
     m_buttonBox->setMode(OrvButtonBox::Mode_TextForSelected);
     connect(m_buttonBox, qOverload<int, const QVariant &>(&OrvButtonBox::buttonPressed), this,
@@ -107,6 +108,11 @@ OrvButtonBox *OrvZuVideoPlaybackInfoWidget::buttonBox() const
 OrvZuClockWidget *OrvZuVideoPlaybackInfoWidget::clock() const
 {
     return m_clock;
+}
+
+QString OrvZuVideoPlaybackInfoWidget::title() const
+{
+    return m_renderWidget->contentIndex().data(Qt::DisplayRole).toString();
 }
 
 void OrvZuVideoPlaybackInfoWidget::setContentIndex(const QModelIndex &index)

@@ -2,6 +2,7 @@
 #define ORVZUVIDEOPLAYBACKINFOWIDGET_H
 
 #include <QtCore/QModelIndex>
+#include <QtCore/QString>
 #include <QtCore/QVariant>
 #include <QtWidgets/QWidget>
 
@@ -21,6 +22,8 @@ void relayoutVideoPlaybackInfoRender(OrvItemRender *render, const OrvRenderOptio
 class OrvZuVideoPlaybackInfoWidget : public QWidget
 {
     Q_OBJECT
+    // The movie's name as the panel shows it.
+    Q_PROPERTY(QString title READ title)
 public:
     explicit OrvZuVideoPlaybackInfoWidget(QWidget *parent = nullptr);
     ~OrvZuVideoPlaybackInfoWidget() override;
@@ -28,6 +31,7 @@ public:
     OrvRenderWidget *renderWidget() const;
     OrvButtonBox *buttonBox() const;
     OrvZuClockWidget *clock() const;
+    QString title() const;
 
 public Q_SLOTS:
     void setContentIndex(const QModelIndex &index);

@@ -178,34 +178,41 @@ private Q_SLOTS:
         QTest::addColumn<int>("playOptions");
         QTest::addColumn<int>("channelId");
         QTest::addColumn<int>("sdpMediaId");
+        QTest::addColumn<double>("durationHint");
 
         const QVariantMap crypted = fields({{"bcid", 12}, {"is_crypted", 1}});
         const QVariantMap clear = fields({{"bcid", 12}, {"is_crypted", 0}});
         QTest::newRow("live, encrypted") << 1 << liveAddress << crypted << false << false << false << 0.0 << false << 3000 << 0
-                                         << 0 << 12 << 12;
+                                         << 0 << 12 << 12 << -1.0;
         QTest::newRow("live, not encrypted")
-            << 1 << liveAddress << clear << false << false << false << 0.0 << false << 3000 << 2 << 8 << 12 << 12;
+            << 1 << liveAddress << clear << false << false << false << 0.0 << false << 3000 << 2 << 8 << 12 << 12 << -1.0;
         QTest::newRow("live, text flag") << 1 << liveAddress << fields({{"bcid", "12"}, {"is_crypted", "0"}}) << false << false
-                                         << false << 0.0 << false << 3000 << 2 << 8 << 12 << 12;
+                                         << false << 0.0 << false << 3000 << 2 << 8 << 12 << 12 << -1.0;
         QTest::newRow("live, no flag") << 1 << liveAddress << fields({{"bcid", 12}}) << false << false << false << 0.0 << false
-                                       << 3000 << 0 << 0 << 12 << 12;
+                                       << 3000 << 0 << 0 << 12 << 12 << -1.0;
         QTest::newRow("live, local pause-live, frozen")
-            << 1 << liveAddress << crypted << false << true << true << 0.0 << true << 3000 << 0 << 0 << 12 << 12;
+            << 1 << liveAddress << crypted << false << true << true << 0.0 << true << 3000 << 0 << 0 << 12 << 12 << -1.0;
         // The live flag is no concern of a time-shifted channel; its
         // programme flag is absent and no channel module finds the channel.
         QTest::newRow("pause-live") << 5 << liveAddress << clear << true << false << false << -600.0 << true << 3000 << 0 << 0
-                                    << 12 << 12;
+                                    << 12 << 12 << -1.0;
         QTest::newRow("recording, not encrypted")
             << 3 << QStringLiteral("rtsp://nrec.example/rec/5") << fields({{"bcid", 3}, {"isDvrCrypted", 0}}) << false << false
-            << false << 0.0 << false << 3000 << 2 << 8 << 3 << 3;
+            << false << 0.0 << false << 3000 << 2 << 8 << 3 << 3 << -1.0;
         QTest::newRow("looping channel file") << 6 << QStringLiteral("file:///media/hotel.ts") << fields({{"bcid", 40}}) << false
-                                              << false << false << 0.0 << false << 3000 << 0 << 1 << 40 << 40;
-        QTest::newRow("movie with offset") << 7 << movieAddress << fields({{"id", 777}, {"is_crypted", 0}}) << true << false
-                                           << false << 120.0 << false << 3000 << 0 << 0 << -1 << 777;
+                                              << false << false << 0.0 << false << 3000 << 0 << 1 << 40 << 40 << -1.0;
+        QTest::newRow("movie with offset") << 7 << movieAddress << fields({{"id", 777}, {"is_crypted", 0}, {"duration", 5400}})
+                                           << true << false << false << 120.0 << false << 3000 << 0 << 0 << -1 << 777 << 5400.0;
+        // A film the catalogue gives no length: the stream must tell it.
+        QTest::newRow("movie without a length") << 7 << movieAddress << fields({{"id", 778}}) << false << false << false << 0.0
+                                                << false << 3000 << 0 << 0 << -1 << 778 << -1.0;
+        // Only a film's own length is a hint: a trailer is shorter.
+        QTest::newRow("trailer") << 8 << movieAddress << fields({{"id", 777}, {"duration", 5400}}) << false << false << false
+                                 << 0.0 << false << 3000 << 0 << 0 << -1 << -1 << -1.0;
         QTest::newRow("file, no start time-out") << 10 << QStringLiteral("file:///media/usb/clip.ts") << QVariantMap() << false
-                                                 << false << false << 0.0 << false << 0 << 0 << 0 << -1 << -1;
+                                                 << false << false << 0.0 << false << 0 << 0 << 0 << -1 << -1 << -1.0;
         QTest::newRow("radio") << 14 << QStringLiteral("http://radio.example/live.mp3") << QVariantMap() << false << false
-                               << false << 0.0 << false << 3000 << 0 << 0 << -1 << -1;
+                               << false << 0.0 << false << 3000 << 0 << 0 << -1 << -1 << -1.0;
     }
     void playRequest()
     {
@@ -222,6 +229,7 @@ private Q_SLOTS:
         QFETCH(int, playOptions);
         QFETCH(int, channelId);
         QFETCH(int, sdpMediaId);
+        QFETCH(double, durationHint);
 
         MediaTypeCounter callback;
         manager->setCallback(&callback);
@@ -252,6 +260,7 @@ private Q_SLOTS:
         QCOMPARE(int(request.playOptions), playOptions);
         QCOMPARE(int(request.channelId), channelId);
         QCOMPARE(int(request.sdpMediaId), sdpMediaId);
+        QCOMPARE(request.durationHint, durationHint);
         if (Orv::contentTypeForMediaType(mediaType) != 0)
             QCOMPARE(request.contentType, Orv::contentTypeForMediaType(mediaType));
 
