@@ -284,6 +284,11 @@ void VideoPlaybackModulePrivate::enterState(int state)
         if (isVodMedia(type) || type == OrvPlayerManager::MediaFile) {
             if (manager())
                 manager()->stop();
+            // The stop may already have closed the screen (the shell returns
+            // to live TV when a film stops): whatever is shown now keeps its
+            // focus, and nothing is left to exit.
+            if (q->state() != OrvApplicationModule::Active)
+                break;
             window->setMode(OrvZuVideoPlaybackWindow::Mode_Hidden);
         }
         q->emitExit();

@@ -37,6 +37,7 @@
 #include <QtGui/qpa/qwindowsysteminterface.h>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 
 #include <time.h>
 #include <memory>
@@ -121,6 +122,7 @@ private Q_SLOTS:
     void keyFilter();
     void leavingStopsAndExits_data();
     void leavingStopsAndExits();
+    void leavingAfterTheStopClosedIt();
     void instructions_data();
     void instructions();
     void nextEpisodeOffer_data();
@@ -441,6 +443,27 @@ void tst_VideoPlaybackModule::leavingStopsAndExits()
     QCOMPARE(state(), int(VideoPlaybackModule::Leaving));
     QCOMPARE(exits.size(), 1);
     QCOMPARE(m_play.manager->currentMediaType() == OrvPlayerManager::NoMedia || m_play.manager->isStopped(), stops);
+}
+
+// The shell closes the screen as soon as a film stops; back then leaves the
+// screen that came up alone: no second exit, no focus taken from it.
+void tst_VideoPlaybackModule::leavingAfterTheStopClosedIt()
+{
+    playMedia(OrvPlayerManager::VodMovie);
+    QWidget shown(m_screen.get());
+    shown.setFocusPolicy(Qt::StrongFocus);
+    shown.show();
+    connect(m_play.manager.get(), &OrvPlayerManager::stateChanged, &shown, [this, &shown](int state) {
+        if (state != OrvPlayerManager::Stopped || m_module->state() != OrvApplicationModule::Active)
+            return;
+        m_module->deactivate();
+        shown.setFocus();
+    });
+    QSignalSpy exits(m_module.get(), &OrvApplicationModule::exit);
+    press(Back);
+    QVERIFY(m_play.manager->isStopped());
+    QCOMPARE(exits.size(), 0);
+    QCOMPARE(QApplication::focusWidget(), &shown);
 }
 
 // What each instruction puts in the episode list, and the buttons it shows.
