@@ -182,6 +182,8 @@ void NotificationController::init(QWidget *parent)
     toolTip->setObjectName(QStringLiteral("NotificationToolTip"));
     toolTip->setBackgroundRole(QPalette::Mid);
     markWidgetAsTopmost(toolTip);
+    // A notice is read in passing: left up, it would cover the screens under it.
+    toolTip->setAutoHideEnabled(true);
     toolTip->hide();
     connect(toolTip, &OrvZuToolTip::hidden, this, &NotificationController::toolTipHidden);
     d->toolTip = toolTip;

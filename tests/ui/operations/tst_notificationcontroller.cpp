@@ -75,6 +75,8 @@ private Q_SLOTS:
     void upOnToolTip();
     void toolTipWaitsForTheDialog_data();
     void toolTipWaitsForTheDialog();
+    void toolTipHidesByItself_data();
+    void toolTipHidesByItself();
     void updateTextAndExtMode();
     void extModeRefitsTheDialog_data();
     void extModeRefitsTheDialog();
@@ -250,6 +252,33 @@ void tst_NotificationController::toolTipWaitsForTheDialog()
     QCOMPARE(tip->rowTexts(0), QStringList{QStringLiteral("Later")});
     QVERIFY(m_engine->onNotificationKeyPressed());
     QCOMPARE(m_presenter->dialog()->headerText(), QStringLiteral("Later"));
+}
+
+void tst_NotificationController::toolTipHidesByItself_data()
+{
+    QTest::addColumn<int>("priority");
+    QTest::newRow("lowest") << 0;
+    QTest::newRow("with the Up hint") << 2;
+}
+
+// A notice in the tip is read in passing and then leaves the screen under
+// it free, with nothing chosen.
+void tst_NotificationController::toolTipHidesByItself()
+{
+    QFETCH(int, priority);
+    QSignalSpy hidden(m_presenter.get(), &Zu::NotificationController::toolTipHidden);
+    QVERIFY(m_engine->addNotification(
+        OrvNotificationPtr(new OrvNotification(QStringLiteral("Paid"), QString(), OrvNotification::Priority(priority)))));
+    m_engine->tick();
+    OrvZuToolTip *tip = m_presenter->toolTip();
+    QTRY_VERIFY(tip->isVisible());
+    QVERIFY(tip->isAutoHideEnabled());
+    // Its own delay, shortened: the running countdown starts again.
+    tip->setAutoHideDelay(1);
+    QTRY_VERIFY_WITH_TIMEOUT(!tip->isVisible(), 5000);
+    QCOMPARE(hidden.size(), 1);
+    QVERIFY(m_submitted.isEmpty());
+    QVERIFY(!m_presenter->isDialogVisible());
 }
 
 void tst_NotificationController::updateTextAndExtMode()
