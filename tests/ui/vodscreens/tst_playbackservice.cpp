@@ -129,6 +129,7 @@ private Q_SLOTS:
     void savedPositionText();
     void savedPositionActions_data();
     void savedPositionActions();
+    void stoppedFilmResumesWhereItStopped();
     void formatSwitches();
     void twoStartsPlayOnlyTheSecond();
     void failedLoadPlaysNothing();
@@ -505,6 +506,38 @@ void tst_PlaybackService::savedPositionActions()
     QTRY_COMPARE_WITH_TIMEOUT(m_shell.journal, shell, kWaitMs);
     if (before == QLatin1String("playing"))
         QCOMPARE(m_play.manager->position(), 0.0f);
+}
+
+// A film stopped midway: the account keeps where (the platform hears of
+// it), the next start offers it, and resuming hands the player that place.
+void tst_PlaybackService::stoppedFilmResumesWhereItStopped()
+{
+    const OrvDataStorageItem film = movie(m_boughtMovie);
+    const QString played = QStringLiteral("play %1 m%1_sd.ts %2").arg(m_boughtMovie);
+    m_rig->sim.clearRequests();
+    m_play.playback->offerSavedPositionIfAnyAndPlay(film, false);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_shell.journal.isEmpty() && m_shell.journal.last() == played.arg(0), kWaitMs);
+    DraloSdk::TestControl::setPlayerValue(QStringLiteral("duration"), 5400.0);
+    DraloSdk::TestControl::setPlayerValue(QStringLiteral("position"), 754.0);
+    QVERIFY(playerPlays());
+    playingTick();
+    m_play.manager->stop();
+
+    QTRY_VERIFY_WITH_TIMEOUT(requestsFor("Content/addMediaPosition") > 0, kWaitMs);
+    const QUrlQuery sent = m_rig->sim.requestsFor(QStringLiteral("Content/addMediaPosition")).last().query;
+    QCOMPARE(sent.queryItemValue(QStringLiteral("key")), QString::number(m_boughtMovie));
+    QCOMPARE(sent.queryItemValue(QStringLiteral("value")), QStringLiteral("754"));
+    QCOMPARE(sent.queryItemValue(QStringLiteral("action")), QStringLiteral("STOP"));
+
+    m_shell.journal.clear();
+    m_play.playback->offerSavedPositionIfAnyAndPlay(film, false);
+    const OrvNotificationPtr offer = lastNotification();
+    QVERIFY(offer);
+    QCOMPARE(offer->header(), QStringLiteral("Continue playing"));
+    QVERIFY(m_shell.journal.isEmpty());
+    m_play.engine->submit(offer, offer->defaultAction());
+    QTRY_VERIFY_WITH_TIMEOUT(!m_shell.journal.isEmpty() && m_shell.journal.last() == played.arg(754), kWaitMs);
+    QCOMPARE(DraloSdk::TestControl::plays().last().position, 754.0);
 }
 
 // Another format of what plays: nothing for the playing one, the movie's
