@@ -5,6 +5,7 @@
 #include "toolkit/orvkeyboard.h"
 #include "toolkit/orvlistview.h"
 #include "toolkit/orvrectdecorator.h"
+#include "toolkit/orvsubwindowmanager.h"
 #include "toolkit/renders.h"
 #include "tvscreens/widgets/orvzukeyboardpanel_p.h"
 
@@ -12,6 +13,7 @@
 #include <QtCore/QPointer>
 #include <QtWidgets/QLayout>
 #include <QtGui/QKeyEvent>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QVBoxLayout>
 
 namespace Zu {
@@ -32,6 +34,11 @@ public:
     // The list's height with every row.
     int fullFiltersHeight() const;
     bool toggleCurrentFilter();
+    // Up and Down between the keys, the filters and the control buttons
+    // where the panel stands in no sub-window (a module's own window): the
+    // sub-window manager, through which the focus chain focuses, leaves
+    // the focus where it is there. False when the key moves nothing.
+    bool moveFocusOutsideSubwindow(int key);
 
     OrvListView *filters = nullptr;
     // Drawn under the current filter while the list has the focus.
@@ -92,6 +99,32 @@ bool KeyboardAndFiltersPanelPrivate::toggleCurrentFilter()
     if (!model || !index.isValid() || !(index.flags() & Qt::ItemIsUserCheckable))
         return false;
     return model->setData(index, !index.data(FilterCheckRole).toBool(), FilterCheckRole);
+}
+
+bool KeyboardAndFiltersPanelPrivate::moveFocusOutsideSubwindow(int key)
+{
+    if ((key != Qt::Key_Down && key != Qt::Key_Up) || OrvSubwindowManager::subwindowOf(q_ptr))
+        return false;
+    // The chain's order, the filters under the keys.
+    const QList<QWidget *> parts{keyboard, filters, buttonBox};
+    const QWidget *focus = QApplication::focusWidget();
+    int from = -1;
+    for (int i = 0; i < parts.size() && from < 0; ++i) {
+        if (focus && (parts.at(i) == focus || parts.at(i)->isAncestorOf(focus)))
+            from = i;
+    }
+    if (from < 0)
+        return false;
+    const int step = key == Qt::Key_Down ? 1 : -1;
+    for (int i = from + step; i >= 0 && i < parts.size(); i += step) {
+        QWidget *part = parts.at(i);
+        const QVariant focusable = part->property("isFocusable");
+        if (part->isVisible() && (!focusable.isValid() || focusable.toBool())) {
+            part->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+    }
+    return false;
 }
 
 KeyboardAndFiltersPanel::KeyboardAndFiltersPanel(QWidget *parent)
@@ -164,6 +197,8 @@ void KeyboardAndFiltersPanel::keyPressEvent(QKeyEvent *event)
         if (d->toggleCurrentFilter())
             return;
     }
+    if (d->moveFocusOutsideSubwindow(key))
+        return;
     OrvZuKeyboardPanel::keyPressEvent(event);
 }
 

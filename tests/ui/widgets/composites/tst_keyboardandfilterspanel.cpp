@@ -16,6 +16,7 @@
 #include "toolkit/orvlineedit.h"
 #include "toolkit/orvlistview.h"
 #include "toolkit/orvrender.h"
+#include "toolkit/orvsubwindowmanager.h"
 #include "programstyles.h"
 #include "widgets/composites/orvzucontentsearchframe.h"
 #include "widgets/windows/orvzucategorizedcontentwindow.h"
@@ -154,6 +155,41 @@ private Q_SLOTS:
         panel->setFiltersModel(nullptr);
         QCOMPARE(panel->filtersModel(), nullptr);
         QVERIFY(!filters->isVisible());
+    }
+
+    // In a module's own window, which is no sub-window, Down from the last
+    // keys still reaches the filters and the buttons, and Up comes back.
+    void filtersReachedOutsideASubwindow()
+    {
+        FiltersScreen screen;
+        auto *panel = new Zu::KeyboardAndFiltersPanel(&screen);
+        panel->setGeometry(0, 0, 640, 720);
+        OrvListView *filters = panel->filtersView();
+        OrvStandardItemModel model;
+        panel->setFiltersModel(&model);
+        addFilter(&model, QStringLiteral("Актёры"));
+        addFilter(&model, QStringLiteral("Режиссёр"));
+        OrvButton search(77, QStringLiteral("Найти"));
+        panel->addControlButton(&search);
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowActive(&screen));
+        QVERIFY(!OrvSubwindowManager::subwindowOf(panel));
+        panel->keyboard()->setFocus();
+        QTRY_VERIFY(panel->keyboard()->hasFocus());
+        const ButtonItem last = panel->keyboard()->buttonItems().last();
+        panel->keyboard()->setCurrentButton(last.row, last.column);
+        WindowKeys::press(panel->keyboard(), Qt::Key_Down);
+        QTRY_VERIFY(filters->hasFocus());
+        WindowKeys::press(filters, Qt::Key_Down);
+        QCOMPARE(filters->currentIndex(), model.index(1, 0));
+        WindowKeys::press(filters, Qt::Key_Down);
+        QTRY_VERIFY(panel->buttonBox()->hasFocus());
+        WindowKeys::press(panel->buttonBox(), Qt::Key_Up);
+        QTRY_VERIFY(filters->hasFocus());
+        WindowKeys::press(filters, Qt::Key_Up);
+        WindowKeys::press(filters, Qt::Key_Up);
+        QTRY_VERIFY(panel->keyboard()->hasFocus());
+        QVERIFY(screen.passedKeys.isEmpty());
     }
 
     // A panel shorter than its parts keeps the keys whole and shows the
