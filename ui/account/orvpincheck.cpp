@@ -131,6 +131,9 @@ void showLockNotice(qint64 remainingMs)
     engine->remove(LockNoticeId);
     auto *notice = new OrvNotification;
     notice->setId(LockNoticeId);
+    // Told at once, as the refusal it is: a quiet hint would leave the
+    // viewer pressing OK on a prompt that no longer comes.
+    notice->setPriority(OrvNotification::Highest);
     notice->setHeader(QCoreApplication::translate("OrvPinCheck", "PIN_DIALOG_HEADER"));
     const qint64 seconds = (remainingMs + 999) / 1000;
     notice->setText(QCoreApplication::translate("OrvPinCheck", "PIN_ENTRY_LOCKED_FOR_%1_SECONDS").arg(seconds));

@@ -106,7 +106,11 @@ private Q_SLOTS:
         QCOMPARE(prompt.retries.first(), false);
         QVERIFY(!prompt.retries.mid(1).contains(false));
         QCOMPARE(OrvPinCheck::lockedForMs() > 0, result == OrvPinCheck::LockedOut);
-        QCOMPARE(notices.find(QStringLiteral("PinEntryLockedOut")) != nullptr, result == OrvPinCheck::LockedOut);
+        const OrvNotification *lockNotice = notices.find(QStringLiteral("PinEntryLockedOut"));
+        QCOMPARE(lockNotice != nullptr, result == OrvPinCheck::LockedOut);
+        // The lock-out is told at once, in a dialog, not as a hint.
+        if (lockNotice)
+            QCOMPARE(lockNotice->priority(), OrvNotification::Highest);
         QVERIFY(!OrvPinCheck::isPromptOpen());
     }
 

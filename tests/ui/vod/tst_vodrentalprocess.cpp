@@ -26,6 +26,20 @@ const char s_toThePin[] =
     "ok\tPurchaseOptions\t10000\toptions\tfocus.text=Арендовать на 48 часов SD за 99 рублей\n"
     "ok\tMovieSubscription\t10000\tpin\tfocus=OrvZuPinDialog_LineEdit; focus.text=\n";
 
+// From the home screen to the PIN of the premiere "Северный героя" (10012,
+// rule 7005, 1999 roubles for ever), dearer than the demo balance.
+const char s_toThePremierePin[] =
+    "-\tMainWindow\t120000\thome\tfocus=MainMenu; focus.text=Телевидение\n"
+    "right right ok\tVideoMenu\t10000\tmenu-video\tfocus=OrvZuMenuWindow_List; focus.text=Фильмы\n"
+    "ok\tPopupBanner\t10000\tbanner\t-\n"
+    "ok\tVideo\t10000\tcategories\tfocus=Vod_CategoryPanel_List; focus.text=Все фильмы\n"
+    "right right\tVideo\t10000\tpremiere\tfocus=OrvListView; focus.text=Северный героя\n"
+    "ok\tVideo\t10000\tcard\tfocus=OrvZuMovieDetailsWindow_MainButtonBox; focus.text=Купить HD за 1999 руб.\n"
+    "ok\tVideo\t10000\tpin\tfocus=OrvZuPinDialog_LineEdit; focus.text=\n";
+
+const char s_wrongPin[] = "1 2 3 4\tMovieSubscription\t10000\tpin-typed\tfocus=OrvZuPinDialog_LineEdit; focus.text=****\n"
+                          "ok\tMovieSubscription\t10000\tpin-wrong\tfocus=OrvZuPinDialog_LineEdit; focus.text=\n";
+
 // The last step waits for the simulator's account records, which the test
 // asks for once the step before it has passed.
 const char s_records[] = "wait:500\t-\t60000\trecords\trequest~balance \n";
@@ -44,12 +58,15 @@ class tst_VodRentalProcess : public QObject
 private Q_SLOTS:
     void rentalIsChargedOnceOrNotAtAll_data()
     {
-        QTest::addColumn<QByteArray>("balance"); // console command before the rental, or none
-        QTest::addColumn<QByteArray>("steps");   // after the PIN prompt
-        QTest::addColumn<QByteArray>("records"); // the account's records after it
+        QTest::addColumn<QByteArray>("commands"); // console commands before the rental, or none
+        QTest::addColumn<QByteArray>("toThePin"); // from the home screen to the PIN prompt
+        QTest::addColumn<QByteArray>("steps");    // after the PIN prompt
+        QTest::addColumn<QByteArray>("records");  // the account's records after it
+        QTest::addColumn<int>("requests");        // purchase requests the operator received
+        const QByteArray rental(s_toThePin);
 
         QTest::newRow("rented with the PIN: charged, billed, listed, playing")
-            << QByteArray()
+            << QByteArray() << rental
             << QByteArray("0 0 0 0\tMovieSubscription\t10000\tpin-typed\tfocus=OrvZuPinDialog_LineEdit; focus.text=****\n"
                           "ok\tVideoPlayback\t20000\tplaying\tPlayerManager.state=2; "
                           "PlayerManager.currentUrl~/demo/streams/1.ts; request~ncdxml/VideoMovie/purchase_no_content 200\n"
@@ -60,29 +77,53 @@ private Q_SLOTS:
                           "down right\tPurchasedMovies\t10000\trented\tfocus=OrvListView; focus.text=Последний маяка\n")
             << QByteArray("balance 142100\n"
                           "bill 9900 Последний маяка — Прокат на 48 часов, SD\n"
-                          "purchased 10262 7001\n");
+                          "purchased 10262 7001\n")
+            << 1;
         QTest::newRow("wrong PIN: nothing asked, nothing charged")
-            << QByteArray()
-            << QByteArray("1 2 3 4\tMovieSubscription\t10000\tpin-typed\tfocus=OrvZuPinDialog_LineEdit; focus.text=****\n"
-                          "ok\tMovieSubscription\t10000\tpin-wrong\tfocus=OrvZuPinDialog_LineEdit; focus.text=\n")
-            << QByteArray("balance 152000\n");
+            << QByteArray() << rental << QByteArray(s_wrongPin) << QByteArray("balance 152000\n") << 0;
+        // Each wrong entry is asked again; the third locks the prompt out,
+        // and a purchase tried meanwhile asks nothing.
+        QTest::newRow("three wrong PINs: locked out, nothing asked or charged")
+            << QByteArray() << rental
+            << QByteArray(s_wrongPin) + "1 2 3 4 ok 1 2 3 4\tMovieSubscription\t10000\tpin-wrong-2\tfocus=OrvZuPinDialog_LineEdit; "
+                   + "focus.text=****; OrvZuPinDialog_WrongEntryLabel.visible=true\n"
+                   + "ok\tMovieSubscription\t10000\tlocked-out\tfocus=OrvZuMessageDialog_ButtonBox; "
+                   + "OrvZuMessageDialog_MessageLabel.text~PIN-код введён неверно несколько раз. Повторите через 30 с.\n"
+                   + "ok ok\tPurchaseOptions\t10000\toptions-again\tfocus.text=Арендовать на 48 часов SD за 99 рублей\n"
+                   + "ok\tMovieSubscription\t10000\tstill-locked\tfocus=OrvZuMessageDialog_ButtonBox; "
+                   + "OrvZuMessageDialog_MessageLabel.text~Повторите через\n"
+            << QByteArray("balance 152000\n") << 0;
         QTest::newRow("price above the balance: refused, nothing charged or added")
-            << QByteArray("balance 50\n")
+            << QByteArray("balance 50\n") << rental
             << QByteArray("0 0 0 0\tMovieSubscription\t10000\tpin-typed\tfocus=OrvZuPinDialog_LineEdit; focus.text=****\n"
-                          "ok\tMovieSubscription\t10000\trefused\tfocus=OrvZuMovieDetailsWindow_MainButtonBox; "
-                          "focus.text=Способы покупки; request~ncdxml/VideoMovie/purchase_no_content 200\n")
-            << QByteArray("balance 5000\n");
+                          "ok\tMovieSubscription\t10000\trefused\tfocus=OrvZuMessageDialog_ButtonBox; "
+                          "focus.text=Пополнить счёт; OrvZuMessageDialog_MessageLabel.text~Покупка стоит 99.00 руб., "
+                          "а на Вашем счёте 50.00 руб.; request~ncdxml/VideoMovie/purchase_no_content 200\n"
+                          "right ok\tMovieSubscription\t10000\tnot-bought\tfocus=OrvZuMovieDetailsWindow_MainButtonBox; "
+                          "focus.text=Способы покупки\n")
+            << QByteArray("balance 5000\n") << 1;
+        // The demo's own premiere costs more than its balance: the refusal
+        // names both and offers the top-up.
+        QTest::newRow("premiere above the demo balance: refused with price and balance")
+            << QByteArray() << QByteArray(s_toThePremierePin)
+            << QByteArray("0 0 0 0\tVideo\t10000\tpin-typed\tfocus=OrvZuPinDialog_LineEdit; focus.text=****\n"
+                          "ok\tVideo\t20000\trefused\tfocus=OrvZuMessageDialog_ButtonBox; focus.text=Пополнить счёт; "
+                          "OrvZuMessageDialog_MessageLabel.text~Покупка стоит 1999.00 руб., а на Вашем счёте 1520.00 руб.; "
+                          "request~ncdxml/VideoMovie/purchase_no_content 200\n")
+            << QByteArray("balance 152000\n") << 1;
     }
 
     void rentalIsChargedOnceOrNotAtAll()
     {
-        QFETCH(QByteArray, balance);
+        QFETCH(QByteArray, commands);
+        QFETCH(QByteArray, toThePin);
         QFETCH(QByteArray, steps);
         QFETCH(QByteArray, records);
+        QFETCH(int, requests);
 
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
-        const QByteArray route = s_toThePin + steps + s_records;
+        const QByteArray route = toThePin + steps + s_records;
         QFile routeFile(folder.filePath(QStringLiteral("route.tsv")));
         QVERIFY(routeFile.open(QIODevice::WriteOnly));
         routeFile.write(route);
@@ -121,8 +162,8 @@ private Q_SLOTS:
         QVERIFY(log.open(QIODevice::ReadOnly));
         QFile console(QString::fromLocal8Bit(field("simulator console")));
         QVERIFY(console.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-        if (!balance.isEmpty())
-            QCOMPARE(console.write(balance), qint64(balance.size()));
+        if (!commands.isEmpty())
+            QCOMPARE(console.write(commands), qint64(commands.size()));
 
         // Once every step before the last has passed, the records are asked.
         const QString stepsFile = QDir(tour).filePath(QStringLiteral("steps.tsv"));
@@ -157,8 +198,7 @@ private Q_SLOTS:
         }
         QCOMPARE(QString::fromUtf8(reply), QString::fromUtf8(records));
         // One purchase request at most, and none without the PIN.
-        const int asked = int(served.count("ncdxml/VideoMovie/purchase_no_content"));
-        QCOMPARE(asked, records.contains("balance 152000") ? 0 : 1);
+        QCOMPARE(int(served.count("ncdxml/VideoMovie/purchase_no_content")), requests);
     }
 };
 
