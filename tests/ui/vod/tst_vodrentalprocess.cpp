@@ -85,7 +85,8 @@ private Q_SLOTS:
         // and a purchase tried meanwhile asks nothing.
         QTest::newRow("three wrong PINs: locked out, nothing asked or charged")
             << QByteArray() << rental
-            << QByteArray(s_wrongPin) + "1 2 3 4 ok 1 2 3 4\tMovieSubscription\t10000\tpin-wrong-2\tfocus=OrvZuPinDialog_LineEdit; "
+            << QByteArray(s_wrongPin)
+                   + "1 2 3 4 ok 1 2 3 4\tMovieSubscription\t10000\tpin-wrong-2\tfocus=OrvZuPinDialog_LineEdit; "
                    + "focus.text=****; OrvZuPinDialog_WrongEntryLabel.visible=true\n"
                    + "ok\tMovieSubscription\t10000\tlocked-out\tfocus=OrvZuMessageDialog_ButtonBox; "
                    + "OrvZuMessageDialog_MessageLabel.text~PIN-код введён неверно несколько раз. Повторите через 30 с.\n"
