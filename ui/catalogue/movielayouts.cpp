@@ -530,7 +530,9 @@ void initPurchasedRender(OrvItemRender *render)
     render->addImageItem(QStringLiteral("image"), movieLayoutCover(render, MovieRoleCover));
     // A long title ends in an ellipsis at the row's edge, not cut there.
     movieLayoutElidedLine(render, "name", MovieRoleName);
-    auto *rent = new OrvTextRenderItem(MovieRoleRentExpiration, 0, QPalette::WindowText);
+    // The rent's end on its own line under its caption; a list narrower
+    // than the date wraps it at a word rather than cut it.
+    auto *rent = new OrvTextRenderItem(MovieRoleRentExpiration, Qt::TextWordWrap, QPalette::WindowText);
     rent->setLineCount(2);
     render->addItem(QStringLiteral("date-or-est"), rent);
     addMovieCoverLock(render);

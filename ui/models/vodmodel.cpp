@@ -44,6 +44,13 @@ OrvFormattedText vodModelHeadedText(const QString &header, const QString &value)
     return text;
 }
 
+// The catalogue installed in the application's services, if any.
+Zu::VodCatalogAccess *vodModelCatalog()
+{
+    const Zu::ApplicationServices *services = Zu::ApplicationServices::instance();
+    return services ? services->vodCatalog() : nullptr;
+}
+
 } // namespace
 
 namespace Zu {
@@ -300,8 +307,25 @@ QVariant VodModel::data(const QModelIndex &index, int role) const
         // Role 74 tells whether a serial or a season has new episodes.
         return OrvVodListModel::data(index, 74).toBool() ? QVariant(QString::fromLatin1(VodModelNewEpisodesMark)) : QVariant();
     case CounterRole: return counterText(index);
+    case WillWatchRole: {
+        const VodCatalogAccess *catalog = vodModelCatalog();
+        return catalog && catalog->isBookmarked(itemFromIndex(index).valueAsInt("id"));
+    }
     default: return OrvVodListModel::data(index, role);
     }
+}
+
+bool VodModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (role != WillWatchRole)
+        return OrvVodListModel::setData(index, value, role);
+    if (!index.isValid() || index.row() < 0 || index.row() >= rowCount() || isBannerRow(index))
+        return false;
+    VodCatalogAccess *catalog = vodModelCatalog();
+    if (!catalog || !catalog->setBookmarked(itemFromIndex(index), value.toBool()))
+        return false;
+    Q_EMIT dataFieldChanged(index, WillWatchRole);
+    return true;
 }
 
 QVariant VodModel::bannerData(const QModelIndex &index, int role) const

@@ -13,9 +13,9 @@ class VodRowsSource;
 
 // The rows of the VOD screens' movie lists: OrvVodListModel's rows with
 // the screens' texts (rent and status lines, formatted name, actors and
-// director, the share played, the "n of m" counter) and, once banners are
-// on, the promotion banner of the shown category as a fixed row 0 named
-// "BANNER". The banner comes from Zu::VodBannerAccess for the place
+// director, the share played, the "n of m" counter, the watch-queue mark)
+// and, once banners are on, the promotion banner of the shown category as
+// a fixed row 0 named "BANNER". The banner comes from Zu::VodBannerAccess for the place
 // "<prefix><category external id>".
 //
 // While deactivated, reloads the source asks for wait for the next
@@ -37,6 +37,9 @@ public:
     static constexpr int DirectorRole = 87;
     static constexpr int PlayedShareRole = 88;
     static constexpr int BannerRole = 89;
+    // The movie is on the watch queue; written, puts it there or takes it
+    // off through the VOD catalogue and announces dataFieldChanged().
+    static constexpr int WillWatchRole = 90;
     // The cover's folder picture, counter and marks.
     static constexpr int SerialOrBundleRole = 92;
     static constexpr int ChildCountRole = 93;
@@ -49,6 +52,7 @@ public:
     ~VodModel() override;
 
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
 
     // Shows the category of the external id and its banner.
     void setCategoryExternalId(const QString &externalId);

@@ -460,9 +460,13 @@ void OrvZuFavouriteModulePrivate::setupDetails()
             programActions->setModel(model);
             programActions->setCurrentIndex(current);
         }
-        // The programme card shows the chosen programme, recording or reminder.
+        // The programme card shows the chosen programme, recording or
+        // reminder; the movie card the chosen film, its name, poster and
+        // details.
         if (epgDetails && window->detailWidgetOfActiveView() == epgDetails)
             epgDetails->setContentIndex(current);
+        if (movieDetails && window->detailWidgetOfActiveView() == movieDetails)
+            movieDetails->setContentIndex(current);
     }
     setWindowState(FavWindowDetails);
     OrvSDPVodModule *vod = services() ? services()->vodModule() : nullptr;

@@ -239,6 +239,16 @@ QList<OrvDataStorageItem> VodCatalog::bookmarkedMovies() const
     return d->bookmarks.movies();
 }
 
+bool VodCatalog::isBookmarked(int movieId) const
+{
+    return d->bookmarks.isBookmarked(movieId);
+}
+
+bool VodCatalog::setBookmarked(const OrvDataStorageItem &movie, bool bookmarked)
+{
+    return bookmarked ? d->bookmarks.add(movie) : d->bookmarks.remove(movie);
+}
+
 // Subscriptions --------------------------------------------------------------
 
 bool VodCatalog::isSubscriptionsAvailable() const

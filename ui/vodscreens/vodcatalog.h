@@ -81,6 +81,8 @@ public:
     // drops the ids of movies not loaded.
     QList<OrvDataStorageItem> moviesFromOpenedFolder() const override;
     QList<OrvDataStorageItem> bookmarkedMovies() const override;
+    bool isBookmarked(int movieId) const override;
+    bool setBookmarked(const OrvDataStorageItem &movie, bool bookmarked) override;
 
     // False when forced off or for a hotel; true on an ordinary set-top
     // box or with a financial account; otherwise as configured.

@@ -91,6 +91,21 @@ public:
     bool openedFolderContains(int) const override { return false; }
     QList<OrvDataStorageItem> moviesFromOpenedFolder() const override { return folderMovies; }
     Sdp::MovieFolders *movieFolders() const override { return nullptr; }
+
+    // The watch queue.
+    QList<int> bookmarked;
+    bool isBookmarked(int movieId) const override { return bookmarked.contains(movieId); }
+    bool setBookmarked(const OrvDataStorageItem &movie, bool on) override
+    {
+        const int id = movie.valueAsInt("id");
+        if (on == bookmarked.contains(id))
+            return false;
+        if (on)
+            bookmarked << id;
+        else
+            bookmarked.removeAll(id);
+        return true;
+    }
 };
 
 QStringList names(const QAbstractItemModel &model)
@@ -445,6 +460,41 @@ private Q_SLOTS:
         QCOMPARE(cover.data(93), count);
         QCOMPARE(cover.data(94), mark);
         QCOMPARE(cover.data(95), episodesMark);
+    }
+
+    // The watch-queue mark reads the catalogue's queue; written, it puts the
+    // film there or takes it off and tells the card, once per change; with
+    // no catalogue nothing is marked and nothing is written.
+    void watchQueueMark()
+    {
+        RowsDouble rows;
+        rows.list = {VodSourceDouble::record("film", 40), VodSourceDouble::record("film", 41)};
+        Zu::VodModel model;
+        QAbstractItemModelTester tester(&model);
+        model.setSourceModel(&rows);
+        const QModelIndex film = model.index(0, 0);
+        QSignalSpy changed(&model, &OrvDataItemListModel::dataFieldChanged);
+        QCOMPARE(film.data(Zu::VodModel::WillWatchRole), QVariant(false));
+        QVERIFY(!model.setData(film, true, Zu::VodModel::WillWatchRole));
+        {
+            FolderServices services;
+            services.bookmarked = {41};
+            QCOMPARE(film.data(Zu::VodModel::WillWatchRole), QVariant(false));
+            QCOMPARE(model.index(1, 0).data(Zu::VodModel::WillWatchRole), QVariant(true));
+            QVERIFY(model.setData(film, true, Zu::VodModel::WillWatchRole));
+            QCOMPARE(services.bookmarked, (QList<int>{41, 40}));
+            QCOMPARE(film.data(Zu::VodModel::WillWatchRole), QVariant(true));
+            QCOMPARE(changed.size(), 1);
+            QCOMPARE(changed.first().at(0).toModelIndex(), film);
+            QCOMPARE(changed.first().at(1).toInt(), int(Zu::VodModel::WillWatchRole));
+            QVERIFY(!model.setData(film, true, Zu::VodModel::WillWatchRole));
+            QCOMPARE(changed.size(), 1);
+            QVERIFY(model.setData(film, false, Zu::VodModel::WillWatchRole));
+            QCOMPARE(services.bookmarked, QList<int>{41});
+            QCOMPARE(changed.size(), 2);
+        }
+        QVERIFY(!model.setData(film, false, Zu::VodModel::WillWatchRole));
+        QCOMPARE(changed.size(), 2);
     }
 
     // With a source the list follows it, not the VOD module: a reload

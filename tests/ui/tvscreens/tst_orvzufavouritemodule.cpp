@@ -20,6 +20,7 @@
 #include "toolkit/orvrenderoption.h"
 #include "toolkit/orvrenderwidget.h"
 #include "tvscreens/widgets/orvzuepgdetailswindow.h"
+#include "widgets/composites/orvzumoviedetailswindow.h"
 #include "widgets/windows/orvtextbrowserwindow.h"
 #include "widgets/windows/orvzucategorizedcontentwindow.h"
 #include "toolkit/orvcompoundrender.h"
@@ -195,9 +196,13 @@ private Q_SLOTS:
             QTRY_VERIFY(details->isVisible());
             if (category == -105) // the text in the role the details window reads
                 QCOMPARE(qobject_cast<OrvTextBrowserWindow *>(details)->text(), QStringLiteral("Платёж получен, спасибо!"));
-            // The programme card tells about the chosen row.
+            // The programme card and the movie card tell about the chosen row.
             if (auto *card = qobject_cast<OrvZuEPGDetailsWindow *>(details))
                 QCOMPARE(card->contentIndex(), world.window->currentContentIndex());
+            if (auto *card = qobject_cast<OrvZuMovieDetailsWindow *>(details)) {
+                QVERIFY(world.window->currentContentIndex().isValid());
+                QCOMPARE(card->contentIndex(), world.window->currentContentIndex());
+            }
             rig.key(Orv::Key_Back);
             QCOMPARE(controllerState(module), 2);
             QVERIFY(!details->isVisible());

@@ -39,6 +39,19 @@ public:
     // The movies on the user's watch queue, in list order; a catalogue that
     // keeps no queue lists none.
     virtual QList<OrvDataStorageItem> bookmarkedMovies() const { return {}; }
+    // Whether the movie is on the watch queue; puts it there or takes it
+    // off, false when nothing changed.
+    virtual bool isBookmarked(int movieId) const
+    {
+        Q_UNUSED(movieId)
+        return false;
+    }
+    virtual bool setBookmarked(const OrvDataStorageItem &movie, bool bookmarked)
+    {
+        Q_UNUSED(movie)
+        Q_UNUSED(bookmarked)
+        return false;
+    }
 
     // Announces the awaited premieres released since the program last ran;
     // the shell asks once, a while after the first screen.
