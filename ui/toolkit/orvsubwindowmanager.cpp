@@ -191,9 +191,11 @@ QWidget *OrvSubwindowManager::activeSubwindow() const
                                                     << "No root window to find active subwindow!";
         return nullptr;
     }
+    // While the root deletes its children, the ones already gone (and the
+    // one going) are left as nulls in the list.
     const QObjectList &children = root->children();
     for (auto it = children.crbegin(); it != children.crend(); ++it) {
-        if (!(*it)->isWidgetType())
+        if (!*it || !(*it)->isWidgetType())
             continue;
         auto *widget = static_cast<QWidget *>(*it);
         if (isSubwindowLike(widget) && widget->isVisible())

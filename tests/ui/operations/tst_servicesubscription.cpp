@@ -8,16 +8,21 @@
 #include "core/orvtime.h"
 #include "infrastructure/loaders/orvcallback.h"
 #include "operations/murlaoffer.h"
+#include "operations/notificationcontroller.h"
 #include "operations/servicesubscription.h"
 #include "operations/servicesubscriptionfrommessage.h"
 #include "operations/subscriptionoperations.h"
 
+#include "toolkit/orvsubwindowmanager.h"
+
 #include "subscriptionrig.h"
 
 #include <QtCore/QPointer>
+#include <QtCore/QScopeGuard>
 #include <QtCore/QUrlQuery>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
+#include <QtWidgets/QWidget>
 
 namespace {
 
@@ -33,6 +38,21 @@ QList<int> caughtResults(const QSignalSpy &spy)
         results << args.first().value<Zu::ServiceOperationBase *>()->result();
     return results;
 }
+
+// Holds an operation as a card does: disposed of when the card goes.
+class CardOwner : public QObject
+{
+public:
+    CardOwner(Zu::OperationBase *operation, QObject *parent) : QObject(parent), m_operation(operation) { }
+    ~CardOwner() override
+    {
+        if (m_operation)
+            m_operation->dispose();
+    }
+
+private:
+    QPointer<Zu::OperationBase> m_operation;
+};
 
 } // namespace
 
@@ -262,6 +282,37 @@ private Q_SLOTS:
         QCOMPARE(generic.textForConfirmation(), QStringLiteral("SUBSRCIBE_ON_INFO"));
         generic.setNoGenericConfirmation(true);
         QVERIFY(generic.textForConfirmation().isEmpty());
+    }
+
+    // The program's windows close while the confirmation is on screen (the
+    // program ends): the card that owns the operation takes the dialog back
+    // while the main window is deleting its children.
+    void confirmationOpenWhenTheWindowsClose()
+    {
+        addPackage(ServiceId);
+        QVERIFY(rig->start());
+        rig->engine().enableNotifications();
+        auto *root = new QWidget;
+        root->resize(1280, 720);
+        OrvSubwindowManager::instance()->setRootWindow(root);
+        const auto unroot = qScopeGuard([] { OrvSubwindowManager::instance()->setRootWindow(nullptr); });
+        Zu::NotificationController presenter;
+        presenter.init(root);
+        auto *card = new QWidget(root, Qt::SubWindow);
+        card->resize(root->size());
+        auto *operation = new Zu::ServiceSubscription(service(ServiceId), QStringLiteral("ServiceCard"));
+        const QPointer<Zu::ServiceSubscription> watched(operation);
+        new CardOwner(operation, card);
+        root->show();
+        QVERIFY(QTest::qWaitForWindowExposed(root));
+        operation->run();
+        QTRY_VERIFY(presenter.isDialogVisible());
+        QCOMPARE(presenter.visibleNotificationId(), ConfirmId);
+        delete root;
+        QVERIFY(!rig->operations->find(ConfirmId));
+        QVERIFY(!presenter.dialog());
+        QTRY_VERIFY(!watched);
+        QCOMPARE(rig->requests("ServiceAccount/subscribe_on"), 0);
     }
 
     // The owner replaces the operation while its request waits in the
