@@ -43,8 +43,17 @@ bool OrvSDPBTVModule::setChannelFavourite(OrvId channelId, bool favourite)
     if (!profile)
         return false;
     const bool changed = favourite ? profile->insertToFavourites(channelId) : profile->removeFromFavourites(channelId);
-    if (!changed || !profile->flush())
+    if (!changed)
         return false;
+    if (!profile->flush()) {
+        // The platform kept its list: so does the profile, or the lists
+        // shown here and on the platform would part.
+        if (favourite)
+            profile->removeFromFavourites(channelId);
+        else
+            profile->insertToFavourites(channelId);
+        return false;
+    }
     emitChangeEvent(OrvSDPBTVModuleEvent::FavouriteChannelsChanged);
     return true;
 }

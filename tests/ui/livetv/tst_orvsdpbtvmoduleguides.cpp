@@ -293,9 +293,14 @@ private Q_SLOTS:
         for (const OrvDataStorageItem &channel : module->favouriteChannels())
             numbers << channel.valueAsInt("bcid");
         QCOMPARE(numbers, (QList<int>{1, 3}));
+        // A change the platform refuses is not kept: the profile lists what
+        // the platform lists.
         profile.flushResult = false;
         QVERIFY(!module->setChannelFavourite(OrvId(1), false));
+        QVERIFY(!module->setChannelFavourite(OrvId(2), true));
         QCOMPARE(events.size(), 2);
+        QCOMPARE(profile.favorites(), (QSet<OrvId>{OrvId(1), OrvId(3)}));
+        QCOMPARE(module->favouriteChannels().size(), 2);
     }
 
     void recommendations()
