@@ -68,6 +68,12 @@ public:
     }
 
     bool command(const QByteArray &line) { return m_console.write(line + '\n') == line.size() + 1; }
+    // Types the console line once step n (1 based) has been checked, or as
+    // soon as the walk ended; false when neither came within msecs.
+    bool commandWhenReached(int n, const QByteArray &line, int msecs)
+    {
+        return QTest::qWaitFor([this, n] { return reached(n) || !isRunning(); }, msecs) && command(line);
+    }
 
     // The steps walked so far, as the plug-in wrote them.
     QByteArray steps() const

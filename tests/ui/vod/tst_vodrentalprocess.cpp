@@ -5,10 +5,8 @@
 // "account") say what the operator charged and granted. A rental with the
 // right PIN is charged once, billed and listed, and plays; a wrong PIN and
 // a price above the balance (refused with code 11) change nothing.
-#include <QtCore/QDir>
-#include <QtCore/QFile>
-#include <QtCore/QProcess>
-#include <QtCore/QTemporaryDir>
+#include "tourprocess.h"
+
 #include <QtTest/QTest>
 
 namespace {
@@ -44,9 +42,30 @@ const char s_wrongPin[] = "1 2 3 4\tMovieSubscription\t10000\tpin-typed\tfocus=O
 // asks for once the step before it has passed.
 const char s_records[] = "wait:500\t-\t60000\trecords\trequest~balance \n";
 
-int stepCount(const QByteArray &route)
+// Walks the route, asks the account's records before its last step and
+// returns the simulator's log once the walk ended with every step passed.
+void walkAndAskTheAccount(TourProcess &run, QByteArray *served)
 {
-    return int(route.count('\n'));
+    QVERIFY2(run.commandWhenReached(run.stepCount() - 1, "account", 300000), run.steps().constData());
+    QVERIFY2(run.waitForFinished(120000), run.output().constData());
+    const QByteArray failure = run.firstFailure();
+    QVERIFY2(failure.isEmpty(), failure.constData());
+    QVERIFY2(run.finishedCleanly(), run.output().constData());
+    *served = run.simulatorLog();
+}
+
+// The account's reply in the log: from its last "balance" line to the
+// next request.
+QByteArray accountReply(const QByteArray &served)
+{
+    const int start = served.lastIndexOf("\nbalance ") + 1;
+    QByteArray reply;
+    for (const QByteArray &line : served.mid(start > 0 ? start : served.size()).split('\n')) {
+        if (!line.startsWith("balance ") && !line.startsWith("bill ") && !line.startsWith("purchased "))
+            break;
+        reply += line + '\n';
+    }
+    return reply;
 }
 
 } // namespace
@@ -75,6 +94,24 @@ private Q_SLOTS:
                           "right right right ok\tPurchasedMovies\t10000\tpurchased\tfocus=Vod_CategoryPanel_List; "
                           "focus.text=Купленные\n"
                           "down right\tPurchasedMovies\t10000\trented\tfocus=OrvListView; focus.text=Последний маяка\n")
+            << QByteArray("balance 142100\n"
+                          "bill 9900 Последний маяка — Прокат на 48 часов, SD\n"
+                          "purchased 10262 7001\n")
+            << 1;
+        // The operator charges and lists the rental, then the answer is cut:
+        // the program finds the rental in the reloaded records.
+        QTest::newRow("answer lost after the charge: bought and charged once")
+            << QByteArray("fault VideoMovie/purchase_no_content handled-reset\n") << rental
+            << QByteArray(
+                   "0 0 0 0\tMovieSubscription\t10000\tpin-typed\tfocus=OrvZuPinDialog_LineEdit; focus.text=****\n"
+                   "ok\tMovieSubscription\t30000\tanswer-lost\tfocus=OrvZuMovieDetailsWindow_MainButtonBox; focus.text=Смотреть; "
+                   "request~ncdxml/VideoMovie/purchase_no_content 200\n"
+                   "menu\tMainWindow\t10000\thome-again\tfocus=MainMenu\n"
+                   "ok\tVideoMenu\t10000\tvideo-menu\tfocus=OrvZuMenuWindow_List\n"
+                   "right right right ok\tPurchasedMovies\t10000\tpurchased\tfocus=Vod_CategoryPanel_List; "
+                   "focus.text=Купленные\n"
+                   "down right\tPurchasedMovies\t10000\trented\tfocus=OrvListView; focus.text=Последний маяка; "
+                   "MovieFrame/OrvListView.count=1\n")
             << QByteArray("balance 142100\n"
                           "bill 9900 Последний маяка — Прокат на 48 часов, SD\n"
                           "purchased 10262 7001\n")
@@ -122,82 +159,17 @@ private Q_SLOTS:
         QFETCH(QByteArray, records);
         QFETCH(int, requests);
 
-        QTemporaryDir folder;
-        QVERIFY(folder.isValid());
-        const QByteArray route = toThePin + steps + s_records;
-        QFile routeFile(folder.filePath(QStringLiteral("route.tsv")));
-        QVERIFY(routeFile.open(QIODevice::WriteOnly));
-        routeFile.write(route);
-        routeFile.close();
-        const QString tour = folder.filePath(QStringLiteral("tour"));
-
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("ORV_RUN_BUILD"), QStringLiteral(ORV_RUN_BUILD_DIR));
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        environment.insert(QStringLiteral("ORV_GRAPHIC_RESOLUTION"), QStringLiteral("HD720"));
-        environment.insert(QStringLiteral("QT_PLUGIN_PATH"), QStringLiteral(ORV_TOUR_PLUGIN_DIR));
-        environment.insert(QStringLiteral("QT_QPA_GENERIC_PLUGINS"), QStringLiteral("orvtour"));
-        environment.insert(QStringLiteral("ORV_TOUR_ROUTE"), routeFile.fileName());
-        environment.insert(QStringLiteral("ORV_TOUR_FOLDER"), tour);
-        environment.remove(QStringLiteral("DISPLAY"));
-        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-        QProcess run;
-        run.setProcessEnvironment(environment);
-        run.setProcessChannelMode(QProcess::MergedChannels);
-        run.setStandardInputFile(QProcess::nullDevice());
-        QByteArray output;
-        connect(&run, &QProcess::readyRead, &run, [&] { output += run.readAll(); });
-        run.start(QStringLiteral("bash"), {QStringLiteral(ORV_RUN_SCRIPT)});
-        QVERIFY(run.waitForStarted(10000));
-        const auto field = [&output](const QByteArray &name) {
-            const int at = output.indexOf("\n" + name + ": ");
-            const int start = at + name.size() + 3;
-            const int end = at < 0 ? -1 : output.indexOf('\n', start);
-            return end < 0 ? QByteArray() : output.mid(start, end - start).split(' ').value(0);
-        };
-        QTRY_VERIFY2_WITH_TIMEOUT(!field("simulator log").isEmpty(), output.right(4000).constData(), 60000);
-
-        // The script removes its folder as it ends: the log stays readable
-        // through the file kept open.
-        QFile log(QString::fromLocal8Bit(field("simulator log")));
-        QVERIFY(log.open(QIODevice::ReadOnly));
-        QFile console(QString::fromLocal8Bit(field("simulator console")));
-        QVERIFY(console.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-        if (!commands.isEmpty())
-            QCOMPARE(console.write(commands), qint64(commands.size()));
-
-        // Once every step before the last has passed, the records are asked.
-        const QString stepsFile = QDir(tour).filePath(QStringLiteral("steps.tsv"));
-        const QByteArray beforeRecords = QByteArray::number(stepCount(route) - 1) + '\t';
-        const auto stepsSoFar = [&] {
-            QFile file(stepsFile);
-            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-        };
-        QTRY_VERIFY2_WITH_TIMEOUT(stepsSoFar().contains("\n" + beforeRecords) || run.state() == QProcess::NotRunning,
-                                  stepsSoFar().constData(), 300000);
-        console.write("account\n");
-        QVERIFY2(run.waitForFinished(120000), output.right(4000).constData());
-
-        const QByteArray walked = stepsSoFar();
-        QVERIFY2(walked.endsWith("# finished\n"), walked.constData());
-        for (const QByteArray &line : walked.split('\n')) {
-            if (!line.isEmpty() && !line.startsWith('#'))
-                QVERIFY2(line.split('\t').value(4) == "ok", line.constData());
+        TourProcess run(toThePin + steps + s_records);
+        QVERIFY2(run.start(), run.output().constData());
+        for (const QByteArray &line : commands.split('\n')) {
+            if (!line.isEmpty())
+                QVERIFY(run.command(line));
         }
-        QCOMPARE(run.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(run.exitCode(), 0);
-
-        // The account's reply: from its "balance" line to the next request.
-        const QByteArray served = log.readAll();
-        const int start = served.lastIndexOf("\nbalance ") + 1;
-        QVERIFY2(start > 0, served.right(4000).constData());
-        QByteArray reply;
-        for (const QByteArray &line : served.mid(start).split('\n')) {
-            if (!line.startsWith("balance ") && !line.startsWith("bill ") && !line.startsWith("purchased "))
-                break;
-            reply += line + '\n';
-        }
-        QCOMPARE(QString::fromUtf8(reply), QString::fromUtf8(records));
+        QByteArray served;
+        walkAndAskTheAccount(run, &served);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(QString::fromUtf8(accountReply(served)), QString::fromUtf8(records));
         // One purchase request at most, and none without the PIN.
         QCOMPARE(int(served.count("ncdxml/VideoMovie/purchase_no_content")), requests);
     }
