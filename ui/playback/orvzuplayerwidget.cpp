@@ -4,6 +4,7 @@
 #include "infrastructure/helpers/orvapphelpers.h"
 #include "infrastructure/helpers/orvwidgethelpers.h"
 #include "orvplayermanager.h"
+#include "player/orvplayer.h"
 #include "toolkit/orvbuttonbox.h"
 #include "toolkit/orvfocuschain.h"
 #include "toolkit/orvstylemanager.h"
@@ -134,8 +135,7 @@ void OrvZuPlayerWidgetPrivate::onStateChanged(int state)
         pauseLiveDuration = -1.0f;
         q->update(currentTime | timeline | totalTime);
         break;
-    default:
-        break;
+    default: break;
     }
     q->update(rewindValue);
 }
@@ -150,7 +150,8 @@ void OrvZuPlayerWidgetPrivate::onProgress(float newPosition, float newDuration, 
     // The behind-live text came or went: the buttons make or give back its room.
     if (hadRecord == q->recordText().isEmpty())
         relayout();
-    q->update(timeline | currentTime | totalTime | recordTime);
+    // A rewind's speed changes with each press, not with the state.
+    q->update(timeline | currentTime | totalTime | recordTime | rewindValue);
 }
 
 void OrvZuPlayerWidgetPrivate::rebuildButtons(bool playing)
@@ -263,8 +264,8 @@ QRect OrvZuPlayerWidgetPrivate::marker() const
 {
     if (pauseLiveDuration < 0 || pauseLiveDuration > duration)
         return QRect();
-    const int left = duration > 0 ? timeline.left() + playerWidgetOffset(timeline.width(), pauseLiveDuration, duration)
-                                  : timeline.left();
+    const int left =
+        duration > 0 ? timeline.left() + playerWidgetOffset(timeline.width(), pauseLiveDuration, duration) : timeline.left();
     return QRect(left, timeline.top(), int(timelineHeight * 0.5), timeline.height());
 }
 
@@ -423,6 +424,18 @@ QRect OrvZuPlayerWidget::rewindValueRect() const
     return d->rewindValue;
 }
 
+QString OrvZuPlayerWidget::rewindSpeed() const
+{
+    if (!d->manager)
+        return QString();
+    const int state = d->manager->state();
+    if (state != OrvPlayerManager::RewindingBackward && state != OrvPlayerManager::RewindingForward)
+        return QString();
+    const OrvPlayer *player = OrvPlayer::player();
+    const int speed = player ? qAbs(player->speed()) : 0;
+    return speed > 1 ? tr("×%1").arg(speed) : QString();
+}
+
 QString OrvZuPlayerWidget::recordText() const
 {
     const QString behind = shiftTimeToLive();
@@ -519,9 +532,13 @@ void OrvZuPlayerWidget::paintEvent(QPaintEvent *event)
     const QString record = recordText();
     if (!record.isEmpty())
         painter.drawText(d->recordTime, int(d->recordTimeAlignment), record);
+    const QString speed = rewindSpeed();
+    if (!speed.isEmpty())
+        painter.drawText(d->rewindValue, int(Qt::AlignCenter) | int(Qt::TextDontClip), speed);
 
     d->timeline = d->computeTimeline();
-    const struct {
+    const struct
+    {
         QBrush brush;
         QRect clip;
     } layers[] = {
@@ -567,14 +584,14 @@ void OrvZuPlayerWidget::customEvent(QEvent *event)
     QWidget::customEvent(event);
 }
 
-#define ORV_PLAYER_WIDGET_INT_PROPERTY(getter, setter)                                                                  \
-    int OrvZuPlayerWidget::getter() const                                                                              \
-    {                                                                                                                  \
-        return d->getter;                                                                                              \
-    }                                                                                                                  \
-    void OrvZuPlayerWidget::setter(int value)                                                                          \
-    {                                                                                                                  \
-        d->getter = value;                                                                                             \
+#define ORV_PLAYER_WIDGET_INT_PROPERTY(getter, setter)                                                                           \
+    int OrvZuPlayerWidget::getter() const                                                                                        \
+    {                                                                                                                            \
+        return d->getter;                                                                                                        \
+    }                                                                                                                            \
+    void OrvZuPlayerWidget::setter(int value)                                                                                    \
+    {                                                                                                                            \
+        d->getter = value;                                                                                                       \
     }
 
 ORV_PLAYER_WIDGET_INT_PROPERTY(timeSpacing, setTimeSpacing)

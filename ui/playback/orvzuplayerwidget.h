@@ -30,6 +30,7 @@ class OrvZuPlayerWidget : public QWidget
     Q_PROPERTY(QString currentTime READ currentTime)
     Q_PROPERTY(QString endTime READ endTime)
     Q_PROPERTY(QString shiftTimeToLive READ shiftTimeToLive)
+    Q_PROPERTY(QString rewindSpeed READ rewindSpeed)
     Q_PROPERTY(int timeSpacing READ timeSpacing WRITE setTimeSpacing)
     Q_PROPERTY(int timelineRadius READ timelineRadius WRITE setTimelineRadius)
     Q_PROPERTY(int timelineHeight READ timelineHeight WRITE setTimelineHeight)
@@ -83,6 +84,9 @@ public:
     QRect totalTimeRect() const;
     QRect recordTimeRect() const;
     QRect rewindValueRect() const;
+    // The speed of a rewind at the player's speeds ("×4"), drawn in the
+    // rewind value square; empty while playing, paused or stepping.
+    QString rewindSpeed() const;
     // The behind-live line as drawn; empty when none.
     QString recordText() const;
 

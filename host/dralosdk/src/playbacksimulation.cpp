@@ -74,6 +74,11 @@ int httpErrorPayload(int status)
 double SimulatedStream::positionAt(qint64 now) const
 {
     double position = anchorPosition;
+    if (fromLive) {
+        if (phase == Open)
+            position += double(now - anchorClock) / 1000.0 * (speed - 1);
+        return qMin(0.0, position);
+    }
     if (phase == Open)
         position += double(now - anchorClock) / 1000.0 * speed;
     const double end = duration > 0 ? duration : std::numeric_limits<double>::max();
@@ -118,8 +123,9 @@ void PlaybackSimulation::start(const Player::PlayArgs &args, double durationHint
         s.sessionId = args.sessionId;
         s.requestedAt = now;
         s.timeoutAt = now + (args.startTimeout > 0 ? args.startTimeout : DefaultStartTimeoutMs);
-        s.anchorPosition = qMax(0.0, args.position);
         s.duration = durationHint > 0 ? durationHint : -1;
+        s.fromLive = s.duration < 0 && (args.pauseLive || args.position < 0);
+        s.anchorPosition = s.fromLive ? args.position : qMax(0.0, args.position);
         if (isFile(args.url)) {
             const QString path = args.url.isLocalFile() ? args.url.toLocalFile() : args.url.path();
             QFile file(path);
@@ -127,8 +133,11 @@ void PlaybackSimulation::start(const Player::PlayArgs &args, double durationHint
                 s.phase = SimulatedStream::Reached;
                 s.reachedAt = now;
                 const double measured = transportStreamDuration(path);
-                if (measured > 0)
+                if (measured > 0) {
                     s.duration = measured;
+                    s.fromLive = false;
+                    s.anchorPosition = qMax(0.0, args.position);
+                }
             } else {
                 s.phase = SimulatedStream::Failed;
                 s.errorPayload = QFileInfo::exists(path) ? 0 : 3;
@@ -264,7 +273,7 @@ void PlaybackSimulation::seek(double seconds)
             return;
         s.phase = SimulatedStream::Open;
         s.anchorClock = clockMs();
-        s.anchorPosition = qMax(0.0, seconds);
+        s.anchorPosition = s.fromLive ? seconds : qMax(0.0, seconds);
         s.anchorPosition = s.positionAt(s.anchorClock);
         emissions << Emission{10, 0};
         url = s.url;
@@ -317,7 +326,11 @@ void PlaybackSimulation::runDue()
         case SimulatedStream::Probing: next = s.timeoutAt; break;
         case SimulatedStream::Reached: next = qMax(s.requestedAt + OpenDelayMs, s.reachedAt); break;
         case SimulatedStream::Open:
-            if (s.duration > 0 && s.speed > 0)
+            if (s.fromLive) {
+                // Only fast forward reaches anything: the live point.
+                if (s.speed > 1)
+                    next = s.anchorClock + qint64(std::ceil(-s.anchorPosition / (s.speed - 1) * 1000.0));
+            } else if (s.duration > 0 && s.speed > 0)
                 next = s.anchorClock + qint64(std::ceil((s.duration - s.anchorPosition) / s.speed * 1000.0));
             else if (s.speed < 0)
                 next = s.anchorClock + qint64(std::ceil(s.anchorPosition / -s.speed * 1000.0));
@@ -361,8 +374,15 @@ QList<PlaybackSimulation::Emission> PlaybackSimulation::dueEmissions(qint64 now)
             emissions << Emission{9, 0};
         emissions << Emission{2, 0} << Emission{1, 0} << Emission{-1, 0};
     }
+    // Fast forward reaches the live point: the device plays live on.
+    if (s.phase == SimulatedStream::Open && s.fromLive && s.speed > 1 && s.positionAt(now) >= 0) {
+        s.anchorPosition = 0;
+        s.anchorClock = now;
+        s.speed = 1;
+        emissions << Emission{7, 1};
+    }
     // Rewinding reaches the start: the device plays on from there.
-    if (s.phase == SimulatedStream::Open && s.speed < 0 && s.positionAt(now) <= 0) {
+    if (s.phase == SimulatedStream::Open && !s.fromLive && s.speed < 0 && s.positionAt(now) <= 0) {
         s.anchorPosition = 0;
         s.anchorClock = now;
         s.speed = 1;

@@ -16,6 +16,12 @@
 // - Once open, the position runs with the clock at the set speed; a known
 //   duration (a transport stream file's own, else the duration hint) ends in
 //   end-of-file; rewinding to the start plays on at speed 1 (a speed event). Multicast and DVB addresses cannot be probed: they open.
+// - A live stream (no known duration, asked for at a negative position or
+//   as pause-live) counts its position from the live point: 0 is live,
+//   negative is the past. The live point moves on with the clock, so the
+//   position runs at the set speed minus 1: it stays put while playing,
+//   falls back while paused and rewinding, and fast forward that reaches
+//   the live point plays on there at speed 1 (a speed event).
 // Time is the host clock (clockMs()); a test freezes it and moves it with
 // TestControl::advanceClock. The device's callers use one thread, and so
 // does this: the thread of the first play request. The main and the
@@ -62,8 +68,10 @@ struct SimulatedStream
     double anchorPosition = 0;
     qint64 anchorClock = 0;
     double speed = 1;
+    bool fromLive = false; // positions relative to the live point
 
-    // Seconds at the clock time, within 0 .. duration.
+    // Seconds at the clock time: within 0 .. duration, or at most 0 from
+    // the live point.
     double positionAt(qint64 now) const;
 };
 

@@ -212,6 +212,11 @@ void Player::setRTSPServerType(const QString &type)
 
 bool Player::isPauseLive() const
 {
+    {
+        QMutexLocker lock(&mutex());
+        if (!state().playerScripted)
+            return playerState().stream.fromLive;
+    }
     return answer(QStringLiteral("isPauseLive"), false);
 }
 

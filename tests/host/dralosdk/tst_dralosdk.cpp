@@ -332,6 +332,72 @@ private Q_SLOTS:
         TestControl::unfreezeClock();
     }
 
+    // A live stream counts from the live point, as a device's pause-live
+    // does: asked for at a negative position (or as pause-live), it stays
+    // there while playing, falls back while paused and rewinding, and fast
+    // forward that reaches the live point plays on there at speed 1.
+    void unscriptedLivePositions_data()
+    {
+        QTest::addColumn<double>("start");
+        QTest::addColumn<bool>("pauseLive");
+        QTest::addColumn<double>("opened");
+        QTest::newRow("live at a negative position") << -1.0 << false << -1.0;
+        QTest::newRow("pause-live from the live point") << 0.0 << true << 0.0;
+        QTest::newRow("pause-live three hours back") << -10800.0 << true << -10800.0;
+    }
+
+    void unscriptedLivePositions()
+    {
+        QFETCH(double, start);
+        QFETCH(bool, pauseLive);
+        QFETCH(double, opened);
+        TestControl::setScripted(false);
+        TestControl::freezeClock();
+        Player *player = Player::instance();
+        QSignalSpy events(player, &Player::eventEx);
+        Player::PlayArgs args;
+        args.url = QUrl(QStringLiteral("igmp://239.1.1.1:1234"));
+        args.position = start;
+        args.pauseLive = pauseLive;
+        QVERIFY(player->play(args));
+        TestControl::advanceClock(300);
+        QTRY_VERIFY(!events.isEmpty());
+        QVERIFY(player->isPauseLive());
+        bool known = true;
+        QCOMPARE(player->duration(&known), 0.0);
+        QVERIFY(!known);
+        TestControl::advanceClock(5000);
+        QCOMPARE(player->position(), opened);
+
+        QVERIFY(player->setSpeed(0));
+        TestControl::advanceClock(10000);
+        QCOMPARE(player->position(), opened - 10);
+        QVERIFY(player->setSpeed(-2));
+        TestControl::advanceClock(2000);
+        QCOMPARE(player->position(), opened - 16);
+        QVERIFY(player->setSpeed(1));
+        TestControl::advanceClock(60000);
+        QCOMPARE(player->position(), opened - 16);
+
+        player->setPosition(-600);
+        QCOMPARE(player->position(), -600.0);
+        events.clear();
+        QVERIFY(player->setSpeed(4));
+        TestControl::advanceClock(100000);
+        QCOMPARE(player->position(), -300.0);
+        TestControl::advanceClock(100000);
+        QTRY_COMPARE(player->speed(), 1.0);
+        QCOMPARE(player->position(), 0.0);
+        const QList<QVariant> last = events.last();
+        QCOMPARE(last.at(0).toInt(), 7);
+        const auto params = last.at(1).value<QMap<QString, QVariant>>();
+        QCOMPARE(params.value(QStringLiteral("payload")).toInt(), 1);
+        TestControl::advanceClock(5000);
+        QCOMPARE(player->position(), 0.0);
+        player->stop();
+        TestControl::unfreezeClock();
+    }
+
     void scriptedPlayerSendsNothing()
     {
         Player::PlayArgs args;

@@ -3162,6 +3162,10 @@ You can disable this message in menu Settings - My Settings - Quality monitoring
         <source>Record: (- %1)</source>
         <translation>Record: (- %1)</translation>
     </message>
+    <message>
+        <source>×%1</source>
+        <translation>×%1</translation>
+    </message>
 </context>
 <context>
     <name>OrvPlayerSettingsWidget</name>

@@ -3172,6 +3172,10 @@ DNS-серверы: %5</translation>
         <source>Record: (- %1)</source>
         <translation>Запись: (- %1)</translation>
     </message>
+    <message>
+        <source>×%1</source>
+        <translation>×%1</translation>
+    </message>
 </context>
 <context>
     <name>OrvPlayerSettingsWidget</name>
