@@ -118,30 +118,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("current");
         QTest::addColumn<QString>("end");
         QTest::addColumn<QString>("behind");
-        QTest::newRow("movie") << false << 3725.5f << 7200.f << -1.f << "1:02:05"
-                               << "2:00:00"
-                               << "";
-        QTest::newRow("duration 0") << false << 100.f << 0.f << -1.f << "0:00:00"
-                                    << "0:00:00"
-                                    << "";
-        QTest::newRow("no begin: no behind-live text") << false << 100.f << 7200.f << 3725.5f << "0:01:40"
-                                                       << "2:00:00"
-                                                       << "";
-        QTest::newRow("behind live") << true << 100.f << 3600.f << 3725.5f << "20:00"
-                                     << "21:00"
-                                     << "01:00:25";
-        QTest::newRow("at the live edge") << true << 3725.5f << 7200.f << 3725.5f << "20:00"
-                                          << "22:00"
-                                          << "";
-        QTest::newRow("less than a second behind") << true << 100.2f << 7200.f << 100.9f << "20:00"
-                                                   << "22:00"
-                                                   << "";
-        QTest::newRow("no pause-live buffer") << true << 100.f << 7200.f << -1.f << "20:00"
-                                              << "22:00"
-                                              << "";
-        QTest::newRow("negative position") << false << -50.f << 7200.f << -1.f << "0:00:00"
-                                           << "2:00:00"
-                                           << "";
+        QTest::newRow("movie") << false << 3725.5f << 7200.f << -1.f << "1:02:05" << "2:00:00" << "";
+        QTest::newRow("duration 0") << false << 100.f << 0.f << -1.f << "0:00:00" << "0:00:00" << "";
+        QTest::newRow("no begin: no behind-live text") << false << 100.f << 7200.f << 3725.5f << "0:01:40" << "2:00:00" << "";
+        QTest::newRow("behind live") << true << 100.f << 3600.f << 3725.5f << "20:00" << "21:00" << "01:00:25";
+        QTest::newRow("at the live edge") << true << 3725.5f << 7200.f << 3725.5f << "20:00" << "22:00" << "";
+        QTest::newRow("less than a second behind") << true << 100.2f << 7200.f << 100.9f << "20:00" << "22:00" << "";
+        QTest::newRow("no pause-live buffer") << true << 100.f << 7200.f << -1.f << "20:00" << "22:00" << "";
+        QTest::newRow("negative position") << false << -50.f << 7200.f << -1.f << "0:00:00" << "2:00:00" << "";
     }
     void timeTexts()
     {
@@ -180,8 +164,7 @@ private Q_SLOTS:
         QTest::newRow("inactive") << int(OrvPlayerManager::Inactive) << false << paused << int(SB::PLAY);
         QTest::newRow("playing with next and previous")
             << int(OrvPlayerManager::Playing) << true
-            << QList<int>{SB::STOP,           SB::PREVIOUS_MEDIA, SB::BACKWARD_REWIND, SB::PAUSE,
-                          SB::FORWARD_REWIND, SB::NEXT_MEDIA,     SB::SETTINGS}
+            << QList<int>{SB::STOP, SB::PREVIOUS_MEDIA, SB::BACKWARD_REWIND, SB::PAUSE, SB::FORWARD_REWIND, SB::NEXT_MEDIA, SB::SETTINGS}
             << int(SB::PAUSE);
     }
     void buttonRows()
@@ -392,10 +375,10 @@ private Q_SLOTS:
         bar->resize(buttons->width() + 2 * assetsWidth + gap + margins.left() + margins.right(), bar->height());
         QCoreApplication::sendPostedEvents();
         const int firstQuality = assets->x() + assets->buttonRect(0).left();
-        QVERIFY2(
-            firstQuality - buttons->geometry().right() - 1 >= gap,
-            qPrintable(
-                QStringLiteral("buttons end at %1, qualities begin at %2").arg(buttons->geometry().right()).arg(firstQuality)));
+        QVERIFY2(firstQuality - buttons->geometry().right() - 1 >= gap,
+                 qPrintable(QStringLiteral("buttons end at %1, qualities begin at %2")
+                                .arg(buttons->geometry().right())
+                                .arg(firstQuality)));
         QCOMPARE(assets->geometry().right(), bar->contentsRect().right());
         QVERIFY(buttons->x() >= bar->contentsRect().left());
     }
@@ -456,8 +439,8 @@ private Q_SLOTS:
     void garbageReports()
     {
         bar->newBeginTime(QDateTime(QDate(2026, 12, 15), QTime(20, 0)));
-        const float values[] = {
-            -1e30f, -1.f, 0.f, 1e9f, 1e30f, std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()};
+        const float values[] = {-1e30f, -1.f, 0.f, 1e9f, 1e30f, std::numeric_limits<float>::infinity(),
+                                std::numeric_limits<float>::quiet_NaN()};
         QImage target(bar->size(), QImage::Format_ARGB32);
         for (float a : values) {
             for (float b : values) {
