@@ -16,6 +16,7 @@
 #include "models/vodmodel.h"
 #include "platform/client/orvvodlink.h"
 #include "vod/orvsdpvodmodule.h"
+#include "vod/sdpserialstorage.h"
 #include "widgets/composites/orvzucontentsearchframe.h"
 #include "widgets/composites/orvzumoviedetailswindow.h"
 #include "widgets/orvzucontentframe.h"
@@ -114,9 +115,11 @@ void BaseMovieModulePrivate::createSerialController()
     QObject::connect(serialController, &OrvSerialFrameController::levelChanged, q, &BaseMovieModule::updateWindowHeader);
     QObject::connect(serialController, &OrvSerialFrameController::activateFrame, window,
                      &OrvZuCategorizedContentWindow::setActiveView);
-    if (detailsWindow)
-        QObject::connect(serialController->episodeModel(), &OrvVodListModel::dataFieldChanged, detailsWindow,
-                         &OrvZuMovieDetailsWindow::setMovieFieldData);
+    if (detailsWindow) {
+        for (OrvVodListModel *rows : {serialController->episodeModel(), serialController->serialModel()})
+            QObject::connect(rows, &OrvVodListModel::dataFieldChanged, detailsWindow,
+                             &OrvZuMovieDetailsWindow::setMovieFieldData);
+    }
 }
 
 void BaseMovieModulePrivate::createSerialFrames()
@@ -146,6 +149,11 @@ void BaseMovieModulePrivate::setSerialSeasonFrame(OrvZuContentFrame *frame)
     if (!frame || !window)
         return;
     window->setView(BaseMovieModule::SeasonView, frame);
+    // A subscription's whole content lists its movies here, before its
+    // serials: OK on a movie opens its card (inputForController keeps the
+    // card to movies).
+    if (detailsWindow)
+        window->setDetailWidget(BaseMovieModule::SeasonView, detailsWindow);
     if (serialController) {
         serialController->setSerialSeasonFrame(frame);
         window->setContentModel(BaseMovieModule::SeasonView, serialController->serialModel());
@@ -201,6 +209,18 @@ bool BaseMovieModulePrivate::openCategoryById(int role, const QString &id)
     }
     q->info() << "Category with id" << id << "is not found.";
     return false;
+}
+
+bool BaseMovieModulePrivate::currentRowIsMovie() const
+{
+    if (!window)
+        return false;
+    const OrvDataStorageItem record = window->currentContentIndex().data(BaseMovieModule::RecordRole).value<OrvDataStorageItem>();
+    if (record.isEmpty() || OrvSDPVodModule::contentType(record) != OrvSDPVodModule::MovieContent)
+        return false;
+    // Listed serials need not be named as such: the serial store knows them.
+    const Sdp::SerialStorage *serials = vodModule ? vodModule->serialStorage() : nullptr;
+    return !serials || !serials->isSerialExist(record.valueAsInt("id"));
 }
 
 bool BaseMovieModulePrivate::inSerialsNow() const
@@ -388,6 +408,10 @@ int BaseMovieModule::inputForController(int state, int key)
         if (state == CategoryState && input == key && (key == Qt::Key_Return || key == Qt::Key_Right))
             return OpenContentInput;
     }
+    // Serials and seasons among the movies have no card: OK on them is the
+    // serial controller's, and a season still to come stays shut.
+    if (input == OpenDetailsInput && d->window && d->window->activeViewIndex() == SeasonView && !d->currentRowIsMovie())
+        return s_droppedInput;
     if (input == OpenDetailsInput && d->window && d->window->currentContentIndex().data(NextEpisodeRole).toBool()) {
         info() << "Can't open the future episode.";
         return s_droppedInput;

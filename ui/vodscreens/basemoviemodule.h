@@ -36,6 +36,7 @@ public:
     static constexpr int CategoryExternalIdRole = 35;
     static constexpr int RowIdRole = 32;
     static constexpr int NextEpisodeRole = 78;
+    static constexpr int RecordRole = 81;
     static constexpr int BannerRole = 89;
     static constexpr int CounterRole = 96;
     static constexpr int LinkRole = 590;

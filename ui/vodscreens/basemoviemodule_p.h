@@ -72,6 +72,9 @@ public:
     // empty id matches none. False (and a log line) when none does.
     bool openCategoryById(int role, const QString &id);
     bool inSerialsNow() const;
+    // The current content row holds a movie (not a serial, a season or a
+    // banner).
+    bool currentRowIsMovie() const;
     int lastSerialViewIndex() const;
 
 private:

@@ -166,6 +166,47 @@ private Q_SLOTS:
         QCOMPARE(state(module), int(Zu::BaseMovieModule::DetailsState));
     }
 
+    // In the whole content (the serial view) OK on a movie opens its card
+    // and back closes it onto the movie; a serial has no card.
+    void okInWholeContent_data()
+    {
+        QTest::addColumn<int>("content");
+        QTest::addColumn<int>("stateAfterOk");
+        QTest::newRow("movie") << kMovie << int(Zu::BaseMovieModule::DetailsState);
+        QTest::newRow("serial") << kSerial << int(Zu::BaseMovieModule::ContentState);
+    }
+    void okInWholeContent()
+    {
+        QFETCH(int, content);
+        QFETCH(int, stateAfterOk);
+        MovieSubscriptionModule *module = screen();
+        QVERIFY(rig->modules()->activateModule(QStringLiteral("MovieSubscription")));
+        QVERIFY(enterCategory(*rig, module, categoryId(OrvSDPVodModule::AllCategoryID, kSubscription)));
+        OrvZuCategorizedContentWindow *window = module->window();
+        QCOMPARE(window->activeViewIndex(), int(Zu::BaseMovieModule::SeasonView));
+        const int row = shownIds(module).indexOf(content);
+        QVERIFY(row >= 0);
+        while (window->currentContentIndex().data(Zu::BaseMovieModule::RowIdRole).toInt() != content) {
+            const int before = window->currentContentIndex().row();
+            rig->press(Qt::Key_Down);
+            QVERIFY2(window->currentContentIndex().row() != before, "the row did not move");
+        }
+        rig->press(Qt::Key_Return);
+        QCOMPARE(state(module), stateAfterOk);
+        QWidget *card = window->detailWidgetOfActiveView();
+        if (stateAfterOk != Zu::BaseMovieModule::DetailsState) {
+            QVERIFY(!card || !card->isVisible());
+            return;
+        }
+        QVERIFY(card);
+        QTRY_VERIFY(card->isVisible());
+        QCOMPARE(window->currentContentIndex().data(Zu::BaseMovieModule::RowIdRole).toInt(), kMovie);
+        rig->press(kBackKey);
+        QCOMPARE(state(module), int(Zu::BaseMovieModule::ContentState));
+        QVERIFY(!card->isVisible());
+        QCOMPARE(window->currentContentIndex().data(Zu::BaseMovieModule::RowIdRole).toInt(), kMovie);
+    }
+
     // Opening the screen requeries nothing before a category is chosen, so
     // logs no fault; an account without subscriptions is told so.
     void opening_data()
