@@ -47,6 +47,7 @@
 #include "widgets/orvzucontentinfoframe.h"
 #include "widgets/windows/orvtextbrowserwindow.h"
 #include "widgets/windows/orvzucategorizedcontentwindow.h"
+#include "widgets/windows/orvzucategorypanel.h"
 #include "widgets/windows/orvzumanualframe.h"
 #include "widgets/windows/orvzumessagedetailswindow.h"
 
@@ -616,6 +617,11 @@ void OrvZuFavouriteModule::onInitView(QWidget *parent)
             &OrvZuFavouriteModule::onCurrentModelLayoutChanged);
     connect(window, &OrvZuCategorizedContentWindow::categorySelected, this,
             &OrvZuFavouriteModule::switchToCategorySelectedInWindow);
+    // The pane beside the sections shows the one under the focus.
+    connect(window->categoryPanel(), &OrvZuCategoryPanel::currentChanged, this, [this] {
+        if (controller() && controller()->currentState() == FavouriteCategories)
+            switchToCategorySelectedInWindow();
+    });
 
     setView(window);
     enableController();

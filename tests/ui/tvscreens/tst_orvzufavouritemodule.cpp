@@ -167,6 +167,10 @@ private Q_SLOTS:
         QTRY_VERIFY(world.window->categoryPanel()->isAncestorOf(QApplication::focusWidget()));
 
         world.goToCategory(rig, category);
+        // The pane beside follows the focus, its empty text said at once.
+        QCOMPARE(module->currentCategoryId(), category);
+        QCOMPARE(world.window->activeViewIndex(), frame);
+        QCOMPARE(world.window->isInfoTextVisible(), !emptyText.isEmpty());
         rig.key(Qt::Key_Return);
         QCOMPARE(module->currentCategoryId(), category);
         QCOMPARE(world.window->activeViewIndex(), frame);

@@ -130,6 +130,7 @@ OrvZuContentInfoFrame *createRecordsView(QWidget *parent, QWidget *detailWidget)
 OrvZuContentInfoFrame *createRemindersView(QWidget *parent, QWidget *detailWidget)
 {
     auto *frame = new OrvZuContentInfoFrame(parent);
+    frame->setObjectName(QStringLiteral("RemindersFrame"));
     frame->setViewRender(Renders::createRender(frame, initMyProgramRender, QStringLiteral("RemindProgramRender")));
     frame->setInfoRenderWidget(createRenderWidget(frame, initProgramInfoPanelRender, tvViewProgramInfoName()));
     frame->setDetailWidget(detailWidget);

@@ -7,6 +7,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QEvent>
 #include <QtCore/QPersistentModelIndex>
+#include <QtCore/QTimer>
 #include <QtGui/QPainter>
 
 namespace {
@@ -38,6 +39,9 @@ struct ZuEpgScrollableWidget::Private
     // The contents rectangle the texts were laid out for: a widget resized
     // while hidden gets its resize event only when shown.
     QRect laidOutRect;
+    // Wakes the status line when the minutes to the start count down and
+    // when the programme begins.
+    QTimer countdown;
 };
 
 ZuEpgScrollableWidget::ZuEpgScrollableWidget(QWidget *parent) : QWidget(parent), d(new Private)
@@ -46,6 +50,9 @@ ZuEpgScrollableWidget::ZuEpgScrollableWidget(QWidget *parent) : QWidget(parent),
     setForegroundRole(QPalette::WindowText);
     d->timeText.setFont(font());
     d->description.setFont(font());
+    d->countdown.setSingleShot(true);
+    d->countdown.setTimerType(Qt::PreciseTimer);
+    connect(&d->countdown, &QTimer::timeout, this, [this] { followContentStatus(); });
 }
 
 ZuEpgScrollableWidget::~ZuEpgScrollableWidget() = default;
@@ -59,9 +66,21 @@ void ZuEpgScrollableWidget::setContentIndex(const QModelIndex &index)
 {
     d->contentIndex = index;
     setProgramDescription(index.data(ScrollDescriptionRole).toString(), index);
-    setProgramInProgress(index.data(ScrollInProgressRole).toBool());
-    setTimeBeforeProgram(index.data(ScrollSecondsToStartRole).toInt());
+    followContentStatus();
     update();
+}
+
+void ZuEpgScrollableWidget::followContentStatus()
+{
+    const QModelIndex index = d->contentIndex;
+    const int seconds = index.data(ScrollSecondsToStartRole).toInt();
+    setProgramInProgress(index.data(ScrollInProgressRole).toBool());
+    setTimeBeforeProgram(seconds);
+    // Looked at again as the shown minute ends, the last time at the start.
+    if (index.isValid() && !d->inProgress && seconds > 0)
+        d->countdown.start((seconds % 60 == 0 ? 60 : seconds % 60) * 1000);
+    else
+        d->countdown.stop();
 }
 
 bool ZuEpgScrollableWidget::isProgramInProgress() const

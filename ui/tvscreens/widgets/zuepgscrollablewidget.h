@@ -72,6 +72,8 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // Status and time to the start, read again from the content index.
+    void followContentStatus();
     void ensureLayout() const;
     void layoutTexts();
     void relayout();

@@ -73,6 +73,22 @@ private Q_SLOTS:
         QCOMPARE(widget.descriptionRect().top(), widget.statusRect().top() + widget.statusRect().height() + 12);
     }
 
+    // A card left open follows the clock: the count as its minute ends,
+    // the progress bar once the programme begins, not "0h 0m" at its start.
+    void statusFollowsTheClock()
+    {
+        Guide guide;
+        const QDateTime start = DetailRecords::now().addSecs(3900);
+        orv_freezeTime(start.addSecs(-61));
+        ZuEpgScrollableWidget widget;
+        style(&widget);
+        widget.setContentIndex(guide.index(DetailRecords::FutureRow));
+        QCOMPARE(widget.statusText(), QStringLiteral("START OVER 0h 1m"));
+        orv_freezeTime(start);
+        QTRY_COMPARE_WITH_TIMEOUT(int(widget.status()), int(ZuEpgScrollableWidget::ProgressStatus), 10000);
+        QCOMPARE(widget.statusText(), QStringLiteral("START OVER 0h 0m"));
+    }
+
     // The whole description fits the height the widget asks for; a 10 KB
     // text keeps its "%1" markers.
     void sizeHintHoldsTheDescription()
