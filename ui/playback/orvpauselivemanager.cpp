@@ -284,7 +284,9 @@ void OrvPauseLiveManager::playChannelFromSavedPosition(const OrvDataStorageItem 
     }
     const float position = convertSavedPosition(saved);
     OrvDataStorageItem programme;
-    if (module && !pauseLiveManagerSamePosition(position, d->liveLag()))
+    // A past position plays from the channel's pause-live address; without
+    // one only the live stream is there to play.
+    if (module && !pauseLiveManagerSamePosition(position, d->liveLag()) && !module->pauseLiveUrlForChannel(channel).isEmpty())
         programme = module->programForChannel(int(bcid.toLongLong()), saved);
     if (programme.isEmpty()) {
         OrvLogMessage(OrvLog::Debug, OrvLog::Tv) << "Nothing to restore, playing" << channel.valueAsString("bcname");

@@ -158,6 +158,15 @@ OrvPlayer::PlayExArguments OrvPlayerManagerPrivate::playerRequest(const Orv::Int
     return request;
 }
 
+bool OrvPlayerManagerPrivate::isCurrentMedia(const Orv::InternalPlayArgs &args) const
+{
+    // One address may serve a trailer and its film, or several films: the
+    // address alone does not name the media.
+    return args.url == currentUrl && args.mediaType == currentMediaType
+           && args.item.valueAsString("id") == currentItem.valueAsString("id")
+           && args.item.valueAsString("bcid") == currentItem.valueAsString("bcid");
+}
+
 void OrvPlayerManagerPrivate::runDelayedAction(OrvPlayer::VideoEvent event)
 {
     const auto found = delayedActions.constFind(event);
@@ -275,7 +284,7 @@ Orv::PlayResult OrvPlayerManager::play(const Orv::InternalPlayArgs &args)
         return Orv::PlayResult::PlayRejected;
     }
     const bool mayRestart = args.restartAllowed || args.mediaType == TvFileLoop || isStopped();
-    if (args.url == d->currentUrl && !mayRestart) {
+    if (d->isCurrentMedia(args) && !mayRestart) {
         OrvLogMessage(OrvLog::Debug, OrvLog::Tv) << "Orv::PlayResult OrvPlayerManager::play(const Orv::InternalPlayArgs&)"
                                                  << "call ignored. same media.";
         return Orv::PlayResult::PlayRejected;
@@ -308,7 +317,10 @@ Orv::PlayResult OrvPlayerManager::play(const Orv::InternalPlayArgs &args)
     if (args.mediaType != TvLive && args.mediaType != PauseLive)
         d->pauseLiveManager->setEnabled(false);
     if (d->player) {
+        const bool outerReplacing = d->replacingStream;
+        d->replacingStream = true;
         d->player->play(request);
+        d->replacingStream = outerReplacing;
         d->player->setCombinedAspectFactor(d->zoomRatio);
     }
     Q_EMIT newBeginTime(d->programBegin);
@@ -361,7 +373,9 @@ Orv::PlayResult OrvPlayerManager::playTv(Orv::InternalPlayArgs &args)
 bool OrvPlayerManager::needPlayNewStream(const Orv::InternalPlayArgs &args) const
 {
     Q_D(const OrvPlayerManager);
-    if (args.forceNewStream || isStopped())
+    // Only a channel's own stream can change its kind in place; a film
+    // or a recording on screen is replaced.
+    if (args.forceNewStream || isStopped() || !isBtvOrPauseLive())
         return true;
     if (!args.url.isEmpty() && (!d->player || args.url != d->player->lastUrl()))
         return true;
@@ -753,8 +767,16 @@ bool OrvPlayerManager::inRewind() const
 
 void OrvPlayerManager::onGotExtendedVideoEvent(const OrvVideoInfo &info)
 {
+    Q_D(OrvPlayerManager);
+    const bool streamEnded = info.videoEvent == OrvPlayer::VideoEndOfStream
+                             || (info.videoEvent == OrvPlayer::VideoStateChanged
+                                 && (info.state == OrvPlayer::State_Stopped || info.state == OrvPlayer::State_EOF));
+    if (d->replacingStream && streamEnded) {
+        OrvLogMessage(OrvLog::Debug, OrvLog::Tv) << "PLAYER_MANAGER: end of the replaced stream ignored";
+        return;
+    }
     processVideoEvent(info);
-    d_func()->pauseLiveManager->processVideoEvent(info);
+    d->pauseLiveManager->processVideoEvent(info);
 }
 
 void OrvPlayerManager::processVideoEvent(const OrvVideoInfo &info)

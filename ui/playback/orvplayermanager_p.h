@@ -64,6 +64,8 @@ public:
     void saveTvPosition(const Orv::InternalPlayArgs &args);
     void savePositionPeriodically();
     void saveLastChannelData(const OrvDataStorageItem &channel, const QString &url);
+    // The request names what plays now: address, kind and record.
+    bool isCurrentMedia(const Orv::InternalPlayArgs &args) const;
     unsigned absoluteTime(float relative) const;
 
     OrvPlayerManager *q;
@@ -100,6 +102,9 @@ public:
     OrvPlaybackTimer *casHourglassTimer = nullptr;
     OrvPauseLiveManager *pauseLiveManager = nullptr;
     bool switchingToPauseLive = false;
+    // Inside the player's play(): the end it reports is that of the stream
+    // being replaced, which may have had the same address.
+    bool replacingStream = false;
     OrvPlaybackTimer *noVideoTimer = nullptr;
     int noVideoIntervalMs = 8000;
     int teletextIndex = -1;

@@ -420,6 +420,40 @@ private Q_SLOTS:
         QVERIFY(!timer(*timers, "stepFinish")->isActive());
     }
 
+    // A channel asked for while a film plays replaces the film: from its
+    // saved pause when the channel has a pause-live address, live when it
+    // has none (the capability without an address for the box's protocols)
+    // or no pause-live at all.
+    void channelAfterFilm_data()
+    {
+        QTest::addColumn<int>("channel");
+        QTest::addColumn<QStringList>("protocols");
+        QTest::addColumn<bool>("restored");
+        QTest::newRow("pause-live address") << 42 << QStringList{"rtsp"} << true;
+        QTest::newRow("pause-live without an address") << 42 << QStringList{"http"} << false;
+        QTest::newRow("no pause-live") << 43 << QStringList{"rtsp"} << false;
+    }
+    void channelAfterFilm()
+    {
+        QFETCH(int, channel);
+        QFETCH(QStringList, protocols);
+        QFETCH(bool, restored);
+        platform->module->setProtocols(protocols);
+        playingLive(channel);
+        savePosition(channel, QStringLiteral("PAUSE"), -600);
+        const QString film = QStringLiteral("http://127.0.0.1/demo/streams/1.ts");
+        manager->play(Orv::PlayArgs(film, OrvPlayerManager::VodMovie, record(QVariantMap{{QStringLiteral("id"), 7}})));
+        sdkStarted();
+        playingTick();
+        const int plays = DraloSdk::TestControl::plays().size();
+
+        manager->playChannelFromSavedPosition(platform->channel(channel));
+        QCOMPARE(DraloSdk::TestControl::plays().size(), plays + 1);
+        QCOMPARE(OrvPlayer::urlToStr(lastPlay().url), sdkUrl(restored ? pauseLiveUrl(channel) : liveUrl(channel)));
+        QCOMPARE(manager->currentMediaType(), int(restored ? OrvPlayerManager::PauseLive : OrvPlayerManager::TvLive));
+        QCOMPARE(manager->currentItem().isEmpty(), false);
+    }
+
     // Disabled, every entry refuses.
     void disabledManagerRefuses()
     {

@@ -312,6 +312,44 @@ private Q_SLOTS:
         QCOMPARE(DraloSdk::TestControl::plays().size(), started ? 2 : 1);
     }
 
+    // One address may serve several media: a request of another kind or
+    // record on the playing address starts it.
+    void otherMediaOnTheSameAddress_data()
+    {
+        QTest::addColumn<int>("firstType");
+        QTest::addColumn<int>("firstId");
+        QTest::addColumn<int>("secondType");
+        QTest::addColumn<int>("secondId");
+        QTest::addColumn<bool>("started");
+        QTest::newRow("film after its trailer") << 8 << 777 << 7 << 777 << true;
+        QTest::newRow("another film") << 7 << 777 << 7 << 778 << true;
+        QTest::newRow("the same film") << 7 << 777 << 7 << 777 << false;
+    }
+    void otherMediaOnTheSameAddress()
+    {
+        QFETCH(int, firstType);
+        QFETCH(int, firstId);
+        QFETCH(int, secondType);
+        QFETCH(int, secondId);
+        QFETCH(bool, started);
+        QVERIFY(manager->play(Orv::InternalPlayArgs(movieAddress, record(fields({{"id", firstId}})), firstType)).started);
+        sdkStarted();
+        playingTick();
+        // The device reports the first one stopped while it starts the
+        // second, with the one address both have.
+        QMetaObject::invokeMethod(
+            manager.get(), [] { raise(OrvPlayer::VideoStateChanged, OrvPlayer::State_Stopped, movieAddress); },
+            Qt::QueuedConnection);
+        QSignalSpy states(manager.get(), &OrvPlayerManager::stateChanged);
+        QCOMPARE(manager->play(Orv::InternalPlayArgs(movieAddress, record(fields({{"id", secondId}})), secondType)).started,
+                 started);
+        QCoreApplication::sendPostedEvents(manager.get(), QEvent::MetaCall);
+        QVERIFY(manager->state() != OrvPlayerManager::Stopped || !started);
+        QCOMPARE(DraloSdk::TestControl::plays().size(), started ? 2 : 1);
+        QCOMPARE(manager->currentMediaType(), secondType);
+        QCOMPARE(manager->currentItem().valueAsInt("id"), secondId);
+    }
+
     // Player events, one row a sequence "event/state" (a trailing "*" for
     // an event about another address), to the manager's state.
     void videoEvents_data()
@@ -619,6 +657,16 @@ private Q_SLOTS:
         QCOMPARE(DraloSdk::TestControl::plays().size(), 1);
         QCOMPARE(manager->currentMediaType(), int(OrvPlayerManager::PauseLive));
         QCOMPARE(callback.calls, 2);
+
+        // A film between: the channel's request replaces it, even on the
+        // channel's own address.
+        QVERIFY(manager->play(Orv::InternalPlayArgs(movieAddress, record(fields({{"id", 777}})), OrvPlayerManager::VodMovie))
+                    .started);
+        QVERIFY(manager->needPlayNewStream(shifted));
+        QVERIFY(manager->playTv(shifted).started);
+        QCOMPARE(DraloSdk::TestControl::plays().size(), 3);
+        QCOMPARE(OrvPlayer::urlToStr(DraloSdk::TestControl::plays().last().url),
+                 OrvPlayer::urlToStr(OrvPlayer::strToUrl(liveAddress)));
 
         Orv::InternalPlayArgs other(QString(), record(fields({{"bcid", 13}})), OrvPlayerManager::TvLive);
         QVERIFY(manager->needPlayNewStream(other));
