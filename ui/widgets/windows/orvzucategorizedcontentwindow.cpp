@@ -7,6 +7,7 @@
 #include "toolkit/orvbuttonbox.h"
 #include "toolkit/orvlistview.h"
 #include "toolkit/orvrectdecorator.h"
+#include "toolkit/orvuishell.h"
 #include "widgets/orvzucontentframe.h"
 #include "widgets/orvzucontentinfoframe.h"
 #include "widgets/orvzudetailswindow.h"
@@ -403,6 +404,11 @@ void OrvZuCategorizedContentWindow::setState(int state)
             detail->show();
             detail->raise();
             detail->setFocus();
+            // Key hints shown for the list would cover the detail's lower
+            // part and name the keys of what it replaced: they go, as they do
+            // when a screen changes.
+            if (OrvUiShell *shell = OrvUiShell::instance())
+                shell->showKeyHintToolTip({}, false);
             const QModelIndex current = currentContentIndex();
             if (detail->metaObject()->indexOfSlot("open(QModelIndex)") >= 0) {
                 QMetaObject::invokeMethod(detail, "open", Q_ARG(QModelIndex, current));

@@ -12,10 +12,13 @@
 #include "toolkit/orvrenderitem.h"
 #include "toolkit/orvrectdecorator.h"
 #include "toolkit/orvrender.h"
+#include "toolkit/orvuishell.h"
 #include "toolkit/orvrenderoption.h"
 #include "widgets/orvzucontentframe.h"
 #include "widgets/orvzucontentinfoframe.h"
+#include "widgets/keyhinttooltip.h"
 #include "widgets/orvzuiconhint.h"
+#include "widgets/orvzutooltip.h"
 #include "widgets/windows/orvzucategorizedcontentwindow.h"
 #include "widgets/windows/orvzucategorypanel.h"
 #include "widgets/windows/orvzuheaderwidget.h"
@@ -883,6 +886,56 @@ private Q_SLOTS:
         QVERIFY(!rig.detail->isVisible());
         QCOMPARE(rig.frames[view]->geometry().right(), safeContentsRect(rig.window).right());
         QVERIFY(!rig.window->actionPanel()->isVisible());
+    }
+
+    // Key hints shown over the list go when the detail opens in their
+    // place (they would cover its lower part); moving within the screen
+    // otherwise leaves them.
+    void detailTakesTheKeyHintsAway_data()
+    {
+        QTest::addColumn<int>("view");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<bool>("hintsStay");
+        QTest::newRow("detail") << 1 << 2 << false;
+        QTest::newRow("no detail for the view") << 0 << 2 << true;
+        QTest::newRow("content") << 1 << 1 << true;
+        QTest::newRow("actions") << 0 << 3 << true;
+    }
+    void detailTakesTheKeyHintsAway()
+    {
+        QFETCH(int, view);
+        QFETCH(int, state);
+        QFETCH(bool, hintsStay);
+        Rig rig;
+        // The program's band on the rig's top widget, reached as the main
+        // window's.
+        struct BandShell : OrvUiShell
+        {
+            Zu::KeyHintToolTip band;
+            explicit BandShell(QWidget *window) : band(window, nullptr) { setInstance(this); }
+            ~BandShell() override { setInstance(nullptr); }
+            QWidget *appWindow() const override { return nullptr; }
+            void showBlackoutUnder(QWidget *) override { }
+            void hideBlackout(QWidget *) override { }
+            void showKeyHintToolTip(const QList<QPair<int, QString>> &hints, bool autoHide) override
+            {
+                band.show(hints, autoHide);
+            }
+        } shell(&rig.top);
+        rig.series->appendRow(new QStandardItem(QStringLiteral("Сезон 1")));
+        QVERIFY(rig.show());
+        rig.window->setActiveViewIndex(view);
+        rig.window->setState(1);
+        rig.window->setCurrentContentIndex(rig.window->modelOfActiveView()->index(0, 0));
+        shell.showKeyHintToolTip({{0x0101000C, QStringLiteral("Назад")}, {Qt::Key_Return, QStringLiteral("Выбрать")}}, false);
+        OrvZuToolTip *band = shell.band.toolTip();
+        QTRY_VERIFY(band->isVisible());
+        rig.window->setState(state);
+        QCOMPARE(rig.window->state(), state);
+        if (hintsStay)
+            QVERIFY(band->isVisible());
+        else
+            QTRY_VERIFY(!band->isVisible());
     }
 
     // A list of rows, or a grid of tiles, of one height shows only whole
