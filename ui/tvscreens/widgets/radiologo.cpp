@@ -6,6 +6,7 @@
 
 RadioLogo::RadioLogo(QWidget *parent) : Zu::PlaybackRadioLogo(parent)
 {
+    setObjectName(QStringLiteral("RadioLogo"));
     connect(OrvImageStorage::instance(), qOverload<const QString &>(&OrvImageStorage::downloaded), this,
             &RadioLogo::onDownloaded);
 }
