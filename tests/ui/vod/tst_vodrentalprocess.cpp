@@ -11,18 +11,22 @@
 
 namespace {
 
-// From the home screen to the SD rental of "Последний маяка" (10262, rule
-// 7001, 99 roubles) in the subscription catalogue's new films, and its PIN.
-const char s_toThePin[] =
+// From the home screen to the card of "Последний маяка" (10262) in the
+// subscription catalogue's new films, which offers the subscription first.
+const char s_toTheCard[] =
     "-\tMainWindow\t120000\thome\tfocus=MainMenu; focus.text=Телевидение\n"
     "right right ok\tVideoMenu\t10000\tmenu-video\tfocus=OrvZuMenuWindow_List; focus.text=Фильмы\n"
     "right right ok\tMovieSubscription\t10000\tsubscription\tfocus=VodSubscription_CategoryPanel_List; "
     "focus.text=Кино+ подписка\n"
     "down ok\tMovieSubscription\t10000\tnew\tfocus=OrvListView; focus.text=Город героя: Перезагрузка\n"
-    "right ok\tMovieSubscription\t10000\tcard\tfocus=OrvZuMovieDetailsWindow_MainButtonBox; focus.text=Подписка за 299 руб.\n"
-    "right\tMovieSubscription\t10000\tcard-options\tfocus.text=Способы покупки\n"
-    "ok\tPurchaseOptions\t10000\toptions\tfocus.text=Арендовать на 48 часов SD за 99 рублей\n"
-    "ok\tMovieSubscription\t10000\tpin\tfocus=OrvZuPinDialog_LineEdit; focus.text=\n";
+    "right ok\tMovieSubscription\t10000\tcard\tfocus=OrvZuMovieDetailsWindow_MainButtonBox; focus.text=Подписка за 299 руб.\n";
+
+// From the card to its purchase options, SD for 99 roubles first.
+const char s_toTheOptions[] = "right\tMovieSubscription\t10000\tcard-options\tfocus.text=Способы покупки\n"
+                              "ok\tPurchaseOptions\t10000\toptions\tfocus.text=Арендовать на 48 часов SD за 99 рублей\n";
+
+// The SD rental (rule 7001) from the options, to its PIN.
+const char s_toTheSdPin[] = "ok\tMovieSubscription\t10000\tpin\tfocus=OrvZuPinDialog_LineEdit; focus.text=\n";
 
 // From the home screen to the PIN of the premiere "Северный героя" (10012,
 // rule 7005, 1999 roubles for ever), dearer than the demo balance.
@@ -68,6 +72,12 @@ QByteArray accountReply(const QByteArray &served)
     return reply;
 }
 
+// Film purchases of any kind the operator was asked for.
+int purchaseRequests(const QByteArray &served)
+{
+    return int(served.count("ncdxml/VideoMovie/purchase") + served.count("ncdxml/VideoMovie/bonus_purchase"));
+}
+
 } // namespace
 
 class tst_VodRentalProcess : public QObject
@@ -82,7 +92,7 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("steps");    // after the PIN prompt
         QTest::addColumn<QByteArray>("records");  // the account's records after it
         QTest::addColumn<int>("requests");        // purchase requests the operator received
-        const QByteArray rental(s_toThePin);
+        const QByteArray rental = QByteArray(s_toTheCard) + s_toTheOptions + s_toTheSdPin;
 
         QTest::newRow("rented with the PIN: charged, billed, listed, playing")
             << QByteArray() << rental
@@ -172,6 +182,81 @@ private Q_SLOTS:
         QCOMPARE(QString::fromUtf8(accountReply(served)), QString::fromUtf8(records));
         // One purchase request at most, and none without the PIN.
         QCOMPARE(int(served.count("ncdxml/VideoMovie/purchase_no_content")), requests);
+    }
+
+    // Each way "Способы покупки" lists buys that way: the request names its
+    // usage rule (or goes to the bonus service), and the bill its price.
+    void chosenOptionIsTheOneBought_data()
+    {
+        QTest::addColumn<QByteArray>("choice");  // from the options to the PIN
+        QTest::addColumn<QByteArray>("request"); // the purchase service asked once
+        QTest::addColumn<QByteArray>("records"); // the account's records after it
+
+        QTest::newRow("HD rental for 149 roubles")
+            << QByteArray("down\tPurchaseOptions\t10000\thd\tfocus.text=Арендовать на 48 часов HD за 149 рублей\n"
+                          "ok\tMovieSubscription\t10000\tpin\tfocus=OrvZuPinDialog_LineEdit; "
+                          "OrvZuPinDialog_HintLabel.text~в течение 48 часов, стоимость аренды составит 149 рублей\n")
+            << QByteArray("ncdxml/VideoMovie/purchase_no_content")
+            << QByteArray("balance 137100\n"
+                          "bill 14900 Последний маяка — Прокат на 48 часов, HD\n"
+                          "purchased 10262 7002\n");
+        QTest::newRow("rental for 150 bonus points: no money")
+            << QByteArray("down down\tPurchaseOptions\t10000\tbonus\tfocus.text=Арендовать на 48 часов за 150 бонусов\n"
+                          "ok\tMovieSubscription\t10000\tpin\tfocus=OrvZuPinDialog_LineEdit; "
+                          "OrvZuPinDialog_HintLabel.text~в течение 48 часов, стоимость аренды составит 150 бонусов\n")
+            << QByteArray("ncdxml/VideoMovie/bonus_purchase")
+            << QByteArray("balance 152000\n"
+                          "purchased 10262 \n");
+    }
+
+    void chosenOptionIsTheOneBought()
+    {
+        QFETCH(QByteArray, choice);
+        QFETCH(QByteArray, request);
+        QFETCH(QByteArray, records);
+
+        TourProcess run(QByteArray(s_toTheCard) + s_toTheOptions + choice + "0 0 0 0 ok\tVideoPlayback\t20000\tplaying\t"
+                        + "PlayerManager.state=2; PlayerManager.currentUrl~/demo/streams/; request~" + request + " 200\n"
+                        + s_records);
+        QVERIFY2(run.start(), run.output().constData());
+        QByteArray served;
+        walkAndAskTheAccount(run, &served);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(QString::fromUtf8(accountReply(served)), QString::fromUtf8(records));
+        QCOMPARE(purchaseRequests(served), 1);
+        QCOMPARE(int(served.count(request)), 1);
+    }
+
+    // The subscription the card offers first is paid once and held; the
+    // film then plays, and so does another film of its package, without a
+    // price.
+    void subscriptionOpensEveryFilmOfItsPackage()
+    {
+        TourProcess run(QByteArray(s_toTheCard)
+                        + "ok\tServiceCard\t10000\tservice-card\tfocus=OrvTextBrowserWindow_ButtonBox_0; "
+                          "focus.text=Подключить (299 рублей в 1 месяц)\n"
+                          "ok\tServiceCard\t10000\tpin\tfocus=OrvZuPinDialog_LineEdit; focus.text=\n"
+                          "0 0 0 0 ok\tServiceCard\t20000\tconfirm\tfocus=OrvZuMessageDialog_ButtonBox; focus.text=Согласен; "
+                          "OrvZuMessageDialog_MessageLabel.text=Добавить услугу?\n"
+                          "ok\tVideoPlayback\t20000\tplaying\tPlayerManager.state=2; PlayerManager.currentUrl~/demo/streams/; "
+                          "request~ServiceAccount/subscribe_on 200\n"
+                          "back\tMovieSubscription\t20000\tlist\tfocus=OrvListView; focus.text=Город героя: Перезагрузка\n"
+                          "ok\tMovieSubscription\t10000\tother-card\tfocus=OrvZuMovieDetailsWindow_MainButtonBox; "
+                          "focus.text=Смотреть; OrvZuMovieDetailsWindow_QLabel.text=Город героя: Перезагрузка\n"
+                          "ok\tVideoPlayback\t20000\tother-playing\tPlayerManager.state=2; "
+                          "PlayerManager.currentUrl~/demo/streams/; request~/demo/streams/\n"
+                        + s_records);
+        QVERIFY2(run.start(), run.output().constData());
+        QByteArray served;
+        walkAndAskTheAccount(run, &served);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(QString::fromUtf8(accountReply(served)),
+                 QStringLiteral("balance 122100\nbill 29900 Подключение: Кино+ подписка\n"));
+        QVERIFY2(served.contains("\nactive 103 Кино+ подписка\n"), served.right(2000).constData());
+        QCOMPARE(int(served.count("ncdxml/ServiceAccount/subscribe_on")), 1);
+        QCOMPARE(purchaseRequests(served), 0);
     }
 };
 
