@@ -25,12 +25,24 @@
 #include "vod/orvsdpvodmoduleevent.h"
 #include "vod/sdpvodpurchaseinfoaggregator.h"
 
+#include <limits>
+
 namespace {
 
 // The platform's answer to content it already sold to the account.
 const int kVodPurchasesAlreadyPurchased = 12;
 const char kVodPurchasesMovieType[] = "VIDEOMOVIE";
 const char kVodPurchasesSeasonType[] = "SERIES";
+
+// A right bought for ever has no duration of its own: without this its
+// record would end the moment it starts. The platform lists such rights
+// with an end far away too.
+Sdp::PurchaseRecord *openEndedIfForever(Sdp::PurchaseRecord *record)
+{
+    if (record && record->forever)
+        record->stop_date = std::numeric_limits<unsigned int>::max();
+    return record;
+}
 
 } // namespace
 
@@ -93,7 +105,7 @@ Sdp::PurchaseRecord *OrvSDPVodModulePrivate::createPurchaseRecordFrom(int conten
     } else if (option.type() == Orv::PurchaseOption::ByBonus) {
         builder.paidByBonuses(true);
     }
-    return builder.build();
+    return openEndedIfForever(builder.build());
 }
 
 void OrvSDPVodModulePrivate::addPurchaseRecord(Sdp::PurchaseRecord *record)
@@ -443,7 +455,7 @@ bool OrvSDPVodModule::purchaseMovieByFranchise(const OrvDataStorageItem &movie, 
         .franchiseId(option.franchiseId())
         .packageId(franchisePackageId)
         .assetTypeSortOrder(sortOrder);
-    d->addPurchaseRecord(builder.build());
+    d->addPurchaseRecord(openEndedIfForever(builder.build()));
     d->announceMovieByFranchise(movieId, forever, option.price());
     return true;
 }

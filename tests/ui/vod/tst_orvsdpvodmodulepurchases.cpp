@@ -25,6 +25,8 @@
 #include <QtCore/QDeadlineTimer>
 #include <QtTest/QTest>
 
+#include <algorithm>
+
 namespace {
 
 // Records the module's announcements in the order they come.
@@ -63,11 +65,12 @@ OrvDataStorageItem vodService(int id, const char *type, const QVariantMap &extra
     return item;
 }
 
-QByteArray rule(int id, int usageRuleId, int price, int assetType)
+// A rule sold for ever names no duration.
+QByteArray rule(int id, int usageRuleId, int price, int assetType, bool forever = false)
 {
     return "<row><id>" + QByteArray::number(id) + "</id><cur_id>" + QByteArray::number(usageRuleId) + "</cur_id><cur_price>"
-           + QByteArray::number(price) + "</cur_price><cur_assetTypeExt>" + QByteArray::number(assetType)
-           + "</cur_assetTypeExt><cur_duration>172800</cur_duration></row>";
+           + QByteArray::number(price) + "</cur_price><cur_assetTypeExt>" + QByteArray::number(assetType) + "</cur_assetTypeExt>"
+           + (forever ? QByteArray() : QByteArray("<cur_duration>172800</cur_duration>")) + "</row>";
 }
 
 const QString kPurchased = QStringLiteral("data:ORV_PURCHASED_CATEGORY_ID");
@@ -91,18 +94,28 @@ private:
     // The catalogue with: season packages 51 (rules whose ids collide with
     // the movie rules of package 1), subscription 900 over package 1, the
     // franchise 70 bought, the bonus option 76; loaded, with the assets of
-    // movie 1001.
-    bool startLoaded(VodModuleRig &rig, Orv::SdpBonuses *bonuses)
+    // movie 1001. With forever the movie package 1, the season package 51
+    // and the bonus option sell for ever.
+    bool startLoaded(VodModuleRig &rig, Orv::SdpBonuses *bonuses, bool forever = false)
     {
         if (!rig.start())
             return false;
         TestServiceControl *services = rig.factory.services;
-        services->all[QStringLiteral("CONTENTBUNDLEPACKAGE")] = {vodService(51, "CONTENTBUNDLEPACKAGE")};
+        if (forever) {
+            QList<OrvDataStorageItem> &rented = services->all[QStringLiteral("VODPACKAGE")];
+            const auto first = std::find_if(rented.begin(), rented.end(),
+                                            [](const OrvDataStorageItem &service) { return service.valueAsInt("id", 0) == 1; });
+            if (first != rented.end())
+                rented.erase(first);
+            services->all[QStringLiteral("ESTVODPACKAGE")] = {vodService(1, "ESTVODPACKAGE")};
+        }
+        const char *seasonType = forever ? "ESTCONTENTBUNDLEPACKAGE" : "CONTENTBUNDLEPACKAGE";
+        services->all[QString::fromLatin1(seasonType)] = {vodService(51, seasonType)};
         rig.routes.packageSeasons[51] = rig.routes.packageSeasons.value(1);
         for (int id : rig.routes.packageSeasons.value(1))
             rig.routes.seasons[id].vectors["packages"] = {1, 51};
-        rig.routes.usageRules[1] = rule(7001, 8001, 29900, 1);
-        rig.routes.usageRules[51] = rule(7001, 9051, 59900, 1);
+        rig.routes.usageRules[1] = rule(7001, 8001, 29900, 1, forever);
+        rig.routes.usageRules[51] = rule(7001, 9051, 59900, 1, forever);
         const OrvDataStorageItem abonement = vodService(900, "VODABONEMENT", {{QStringLiteral("packageId"), 1},
                                                                                {QStringLiteral("unlimited"), true},
                                                                                {QStringLiteral("unsubscribeByLimit"), true}});
@@ -111,7 +124,8 @@ private:
         services->activeIds.insert(OrvId(900));
         rig.routes.abonementRules.insert(900, "<row><id>5</id><cur_id>6</cur_id><cur_price>10</cur_price><cur_duration>3600</cur_duration></row>");
         auto *option = new Orv::BonusOption(Orv::BonusOption::Builder().id(76).price(500).priceGroup("g&1+%").build());
-        option->duration = 86400;
+        option->duration = forever ? 0 : 86400;
+        option->forever = forever;
         bonuses->addBonusOption(option);
         rig.module->setBonuses(bonuses);
         if (!rig.load())
@@ -262,6 +276,70 @@ private Q_SLOTS:
             QVERIFY(event.dataValue(QStringLiteral("byUnlimitedAbonement")).toBool());
             QVERIFY(rig.module->purchaseRecords()->isContentPurchasedByAbonement(contentId));
         }
+    }
+
+    // A right lasts as long as it was bought for: a rental ends with its
+    // time, a right bought for ever (its rule names no duration) does not.
+    void rightsLastAsBought_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("forever");
+        for (const char *kind : {"money", "money season", "bonus", "franchise"}) {
+            for (bool forever : {false, true})
+                QTest::addRow("%s, %s", kind, forever ? "for ever" : "rented") << QString::fromLatin1(kind) << forever;
+        }
+    }
+
+    void rightsLastAsBought()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, forever);
+        VodModuleRig rig;
+        Orv::SdpBonuses bonuses(nullptr);
+        QVERIFY(startLoaded(rig, &bonuses, forever));
+        const bool season = kind == QLatin1String("money season");
+        const int contentId = season ? 100 : 1001;
+        const OrvDataStorageItem movie = rig.module->movie(OrvId(1001));
+        const Sdp::PurchaseLevel level = forever ? Sdp::ForeverLevel : Sdp::RentLevel;
+
+        bool ok = false;
+        if (kind == QLatin1String("money")) {
+            const QList<Orv::PurchaseOption> options =
+                Orv::PurchaseOptionsFinder::selectBonusAndPriceListOptions(rig.module->purchaseOptions(movie));
+            QCOMPARE(options.size(), 1);
+            QCOMPARE(options.first().purchaseLevel(), level);
+            ok = rig.module->purchaseMovieByOption(movie, options.first());
+        } else if (kind == QLatin1String("money season")) {
+            ok = rig.module->purchaseSeason(100, 7001);
+        } else if (kind == QLatin1String("bonus")) {
+            ok = rig.module->purchaseMovieByOption(movie, Orv::PurchaseOption(*bonuses.bonusOptionById(76), Sdp::ContentMovie));
+        } else {
+            Sdp::Franchise franchise;
+            franchise.id = 70;
+            franchise.usageRule = 71;
+            franchise.duration = forever ? 0 : 86400;
+            ok = rig.module->purchaseMovieByOption(movie, Orv::PurchaseOption::fromFranchise(&franchise, level));
+        }
+        QVERIFY(ok);
+        Sdp::PurchaseRecords *records = rig.module->purchaseRecords();
+        QCOMPARE(records->contentPurchaseLevel(contentId), int(level));
+        const auto listed = [](const QList<OrvDataStorageItem> &movies) {
+            return std::any_of(movies.cbegin(), movies.cend(),
+                               [](const OrvDataStorageItem &item) { return item.valueAsInt("id", 0) == 1001; });
+        };
+        if (!season) {
+            QVERIFY(rig.module->isMoviePurchased(movie));
+            QCOMPARE(listed(rig.module->estPurchasedMovies()), forever);
+            QCOMPARE(listed(rig.module->rentedMovies()), !forever);
+        }
+
+        // A year on, only the right bought for ever holds. The records read
+        // the clock once an event-loop pass.
+        orv_freezeTime(VodModuleRig::now().addDays(366));
+        QCoreApplication::processEvents();
+        QCOMPARE(records->isContentPurchased(contentId), forever);
+        if (!season)
+            QCOMPARE(rig.module->isMoviePurchased(movie), forever);
     }
 
     // The purchase gate with the money each kind moves: one request at a
