@@ -51,9 +51,24 @@ public:
     bool noticesEnabled = false;
 
     bool testing() const { return testTimer->isActive(); }
-    Zu::ApplicationControllerInterface *shell() const { return context ? context->appController() : nullptr; }
-    OrvSDPBTVModule *tv() const { return context ? context->tvModule() : nullptr; }
-    OrvZuPlayerFacade *facade() const { return context ? context->playerFacade() : nullptr; }
+    // The program makes this controller before its context exists: the
+    // context is looked up when it is needed.
+    Zu::ApplicationContext *contextNow() const { return context ? context.data() : appContext(); }
+    Zu::ApplicationControllerInterface *shell() const
+    {
+        Zu::ApplicationContext *now = contextNow();
+        return now ? now->appController() : nullptr;
+    }
+    OrvSDPBTVModule *tv() const
+    {
+        Zu::ApplicationContext *now = contextNow();
+        return now ? now->tvModule() : nullptr;
+    }
+    OrvZuPlayerFacade *facade() const
+    {
+        Zu::ApplicationContext *now = contextNow();
+        return now ? now->playerFacade() : nullptr;
+    }
     static OrvNotificationEngine *engine() { return OrvNotificationEngine::instance(); }
     // A notice without an id or an action, at the queue's own priority.
     static void queuePlainNotice(const QString &header, const QString &text)
@@ -135,15 +150,15 @@ public:
             if (Zu::ApplicationControllerInterface *controller = shell())
                 controller->offerToSubscribeChannel(QVariant(OrvSdpChannel(channel).id()));
         }
-        tvQualityLog() << s_tvQualityTag << "no test on channel" << OrvSdpChannel(channel).id() << "access"
-                       << int(verdict);
+        tvQualityLog() << s_tvQualityTag << "no test on channel" << OrvSdpChannel(channel).id() << "access" << int(verdict);
         return false;
     }
 };
 
 ZuTvQualityController::ZuTvQualityController(Zu::ApplicationContext *context, QObject *parent, OrvPlayerManager *player,
                                              OrvPlaybackTimerSource *timers)
-    : QObject(parent), d(new ZuTvQualityControllerPrivate)
+    : QObject(parent)
+    , d(new ZuTvQualityControllerPrivate)
 {
     if (!timers)
         timers = OrvPlaybackTimerSource::qtTimers();
@@ -220,10 +235,14 @@ void ZuTvQualityController::onQualityUpdated(bool changed)
         return;
     if (bad) {
         if (changed)
-            tvQualityLog() << s_tvQualityTag << "TV quality changed ( bad =" << "true" << ")";
+            tvQualityLog() << s_tvQualityTag << "TV quality changed ( bad ="
+                           << "true"
+                           << ")";
         d->showBadQualityNoticeIfNeeded();
     } else if (changed) {
-        tvQualityLog() << s_tvQualityTag << "TV quality changed ( bad =" << "false" << ")";
+        tvQualityLog() << s_tvQualityTag << "TV quality changed ( bad ="
+                       << "false"
+                       << ")";
         d->removeNotices(s_badQualityNoticeId);
     }
 }

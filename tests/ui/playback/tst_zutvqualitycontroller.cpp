@@ -337,6 +337,22 @@ private Q_SLOTS:
         QVERIFY(!first()->isActive());
         QVERIFY(!controller->abortTestingIfInProgress());
     }
+
+    // The program makes the controller before its context is published:
+    // a quality chosen later still switches the playing channel.
+    void qualityChosenWithTheProgramsContext()
+    {
+        auto restore = qScopeGuard([this] {
+            setGlobalApplicationContext(nullptr);
+            Zu::TvQualityAccess::setInstance(controller.get());
+        });
+        ZuTvQualityController early(nullptr, nullptr, manager.get(), timers.get());
+        setGlobalApplicationContext(context.get());
+        QCOMPARE(lastPlayed(), QStringLiteral("udp://239.9.0.4:1234"));
+        QVERIFY(early.setMulticastQuality(OrvSdpMulticastUrls::LowQuality, OrvSdpMulticastUrls::ManualControl));
+        QCOMPARE(lastPlayed(), QStringLiteral("udp://239.0.0.4:1234"));
+        QCOMPARE(int(platform->tv->multicastUrls()->channelQuality(OrvId(4))), int(OrvSdpMulticastUrls::LowQuality));
+    }
 };
 
 int main(int argc, char **argv)
