@@ -160,6 +160,7 @@ OrvZuChannelListPrivate::OrvZuChannelListPrivate(OrvZuChannelListWindow *owner) 
     };
 
     preview = new OrvZuPipRenderWidget(window);
+    preview->setObjectName(QStringLiteral("ChannelPreview"));
     preview->hide();
     preview->setRenderName(QStringLiteral("ChannelPreviewRender"));
     preview->setRenderInitFunction(initChannelPreviewRender);
