@@ -634,7 +634,8 @@ private Q_SLOTS:
         QVERIFY2(number("EPG loading for ", " channels for date") >= 200, output.constData());
         QVERIFY(output.contains("onEpgLoaded() epg loaded"));
         QVERIFY(number("movies count: ", "\n") >= 300);
-        QCOMPARE(number("serials count: ", "\n"), 20);
+        // The catalogue's 20 and the demo's short serial.
+        QCOMPARE(number("serials count: ", "\n"), 21);
         // The default channel's address, on the simulator's stream host.
         const QByteArray root = QUrl(QString::fromUtf8(fields.value("media address"))).toEncoded();
         QVERIFY2(output.contains("Stream \"" + root + "demo/streams/"), output.right(8000).constData());
