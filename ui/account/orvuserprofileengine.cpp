@@ -781,7 +781,9 @@ bool OrvUserProfileEngine::flush(OrvId id)
     Q_EMIT profileDataChanged(id, sent);
     if (profile == d->currentProfile)
         Q_EMIT currentProfileDataChanged(sent);
-    return true;
+    // The other values are stored; a refused favourites list is not, and
+    // its caller must not show it as kept.
+    return favouritesSaved;
 }
 
 void OrvUserProfileEngine::asyncFlush(int id)

@@ -66,6 +66,8 @@ public:
     OrvId addProfile(OrvUserProfile *profile);
     bool deleteProfile(OrvId id);
     void restore(OrvId id);
+    // Sends the profile's changed values; false when they, or a changed
+    // favourites list, were not stored (the list stays marked to send again).
     bool flush(OrvId id);
     void asyncFlush(int id);
     uint autoFlushPeriod() const;

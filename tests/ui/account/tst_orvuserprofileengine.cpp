@@ -478,7 +478,8 @@ private Q_SLOTS:
         OrvUserProfile *p = engine->profile(OrvId(9));
         QVERIFY(p->favorites().isEmpty());
         p->insertToFavourites(OrvId(30));
-        QVERIFY(engine->flush(OrvId(9)));
+        // Held back, the list is not stored: the flush says so.
+        QVERIFY(!engine->flush(OrvId(9)));
         QVERIFY(sim->requestsFor("Profile/setFavouriteChannelsList").isEmpty());
         QVERIFY(p->updatedValues().contains(OrvUserProfile::Favorites));
 
@@ -491,10 +492,15 @@ private Q_SLOTS:
         QCOMPARE(QSet<QString>(ids.begin(), ids.end()), (QSet<QString>{"12", "30"}));
         QVERIFY(!p->hasUpdatedValues());
 
+        // Refused, the list fails the flush; the values beside it are stored.
+        sim->clearRequests();
         sim->setAnswer("Profile/setFavouriteChannelsList", SdpSimulator::errorAnswer(5, "down"));
         p->removeFromFavourites(OrvId(12));
-        QVERIFY(engine->flush(OrvId(9)));
-        QVERIFY(p->updatedValues().contains(OrvUserProfile::Favorites));
+        p->setNickname("n");
+        QVERIFY(!engine->flush(OrvId(9)));
+        QCOMPARE(updates().size(), 1);
+        QCOMPARE(updates().first().item("nickName"), QStringLiteral("n"));
+        QCOMPARE(p->updatedValues(), (QSet<OrvUserProfile::UpdatedValues>{OrvUserProfile::Favorites}));
     }
 
     void noProfiles()
