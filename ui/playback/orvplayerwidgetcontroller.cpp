@@ -433,6 +433,10 @@ void OrvPlayerWidgetController::onSetPositionRewindFinished()
 
 void OrvPlayerWidgetController::reload()
 {
+    // A choice restarts playback, which reloads the lists: the cursor stays
+    // on the rows it was on.
+    const int categoryRow = d->categoryView->currentIndex().row();
+    const int itemRow = d->itemView->currentIndex().row();
     d->itemModel->collectPlayerSettings();
     QList<OrvDataStorageItem> categories;
     if (d->itemModel->hasSoundtracks())
@@ -445,6 +449,10 @@ void OrvPlayerWidgetController::reload()
         categories << widgetControllerCategory("STEREO_MODES", OrvPlayerSettingsModel::StereoModesCategory);
     d->categoryModel->setFixedItemsAndReset(categories);
     d->itemModel->setFixedItemsAndReset(categories);
+    for (const auto &[view, row] : {std::pair(d->categoryView, categoryRow), std::pair(d->itemView, itemRow)}) {
+        if (row >= 0 && row < view->model()->rowCount())
+            view->setCurrentIndex(view->model()->index(row, 0));
+    }
     Q_EMIT settingsAvailable(!categories.isEmpty());
     if (m_subtitlesWidget)
         m_subtitlesWidget->resetSubtitles();

@@ -165,6 +165,25 @@ private Q_SLOTS:
         QCOMPARE(controller->isSettingsShowing(), page >= 0);
     }
 
+    // A choice restarts playback, which reloads the lists: the cursor stays
+    // on the chosen row, the chosen row carries the mark.
+    void choiceKeepsTheCursorThroughTheReload()
+    {
+        setTracks(3, 1);
+        controller->reload();
+        controller->showSettings();
+        press(Qt::Key_Right);
+        press(Qt::Key_Down);
+        press(Qt::Key_Return);
+        QCOMPARE(controller->itemView()->currentIndex().row(), 1);
+        DraloSdk::TestControl::setPlayerValue(QStringLiteral("audioTrackID"), 102);
+        controller->reload();
+        QCOMPARE(shownPage(), 1);
+        QCOMPARE(controller->itemView()->currentIndex().row(), 1);
+        QVERIFY(controller->itemView()->currentIndex().data(Qt::EditRole).toBool());
+        QCOMPARE(controller->categoryView()->currentIndex().row(), 0);
+    }
+
     // The header names the category; Down reaches the second one.
     void headerAndSecondCategory()
     {
