@@ -18,6 +18,11 @@
 #   ORV_RUN_BUILD=DIR   use the build tree DIR (already configured with tests
 #                       on) instead of build-debug/
 #   ORV_RUN_BUILD_ONLY=1  build, then stop
+#   ORV_RUN_SIMULATOR_ONLY=1  start the simulator only, print its fields and
+#                       settings folder and keep it until standard input ends
+#   ORV_RUN_SIMULATOR=DIR  no simulator of its own: the program runs with the
+#                       settings folder DIR of such a simulator, so that two
+#                       runs in a row meet one operator as a restarted box would
 #
 # The simulator listens on free loopback ports; a temporary folder holds the
 # program's settings.cfg pointing at it and the FIFO of the simulator's
@@ -74,6 +79,17 @@ if [ "${ORV_NO_SIMULATOR:-}" = 1 ]; then
     exec ./OrvZuUI "${args[@]+"${args[@]}"}"
 fi
 
+if [ -n "${ORV_RUN_SIMULATOR:-}" ]; then
+    work=$(cd "$ORV_RUN_SIMULATOR" && pwd)
+    [ -f "$work/settings.cfg" ] || { echo "no simulator's settings in $work" >&2; exit 1; }
+    echo "settings: $work/settings.cfg"
+    echo "simulator console: $work/simulator-console"
+    echo "simulator log: $work/simulator.log"
+    status=0
+    ORV_APP_CURRENT_PATH="$work" ORV_SIMULATOR_LOG="$work/simulator.log" "$program" "${args[@]+"${args[@]}"}" || status=$?
+    exit "$status"
+fi
+
 work=$(mktemp -d)
 simulator_pid=
 cleanup() {
@@ -127,6 +143,12 @@ echo "scenario: $scenario"
 echo "settings: $work/settings.cfg"
 echo "simulator console: $console (e.g. echo 'push <line>' > $console)"
 echo "simulator log: $work/simulator.log"
+if [ "${ORV_RUN_SIMULATOR_ONLY:-}" = 1 ]; then
+    echo "simulator folder: $work"
+    # Kept until the caller closes the input (or goes away).
+    cat >/dev/null || true
+    exit 0
+fi
 status=0
 ORV_APP_CURRENT_PATH="$work" ORV_SIMULATOR_LOG="$work/simulator.log" "$program" "${args[@]+"${args[@]}"}" || status=$?
 exit "$status"
