@@ -271,11 +271,14 @@ void PlaybackSimulation::seek(double seconds)
         SimulatedStream &s = stream();
         if (s.phase != SimulatedStream::Open && s.phase != SimulatedStream::Ended)
             return;
+        const bool ended = s.phase == SimulatedStream::Ended;
         s.phase = SimulatedStream::Open;
         s.anchorClock = clockMs();
         s.anchorPosition = s.fromLive ? seconds : qMax(0.0, seconds);
         s.anchorPosition = s.positionAt(s.anchorClock);
         emissions << Emission{10, 0};
+        if (ended)
+            emissions << Emission{2, 0} << Emission{1, 0};
         url = s.url;
         session = s.sessionId;
     }
@@ -297,9 +300,12 @@ void PlaybackSimulation::changeSpeed(double speed)
         s.anchorPosition = s.positionAt(now);
         s.anchorClock = now;
         s.speed = speed;
-        if (s.phase == SimulatedStream::Ended && speed < 0)
+        const bool reopened = s.phase == SimulatedStream::Ended && speed < 0;
+        if (reopened)
             s.phase = SimulatedStream::Open;
         emissions << Emission{7, int(speed)};
+        if (reopened)
+            emissions << Emission{2, 0} << Emission{1, 0};
         url = s.url;
         session = s.sessionId;
     }
@@ -392,7 +398,9 @@ QList<PlaybackSimulation::Emission> PlaybackSimulation::dueEmissions(qint64 now)
         s.anchorPosition = s.duration;
         s.anchorClock = now;
         s.phase = SimulatedStream::Ended;
-        emissions << Emission{12, 0};
+        // The end of the file stops the streams too: the stop is what
+        // tells a caller that playback is over.
+        emissions << Emission{12, 0} << Emission{4, 0} << Emission{5, 0};
     }
     return emissions;
 }
@@ -400,7 +408,8 @@ QList<PlaybackSimulation::Emission> PlaybackSimulation::dueEmissions(qint64 now)
 QList<PlaybackSimulation::Emission> PlaybackSimulation::stoppedEmissions() const
 {
     const SimulatedStream &s = stream();
-    if (s.phase != SimulatedStream::Open && s.phase != SimulatedStream::Ended)
+    // An ended stream's streams have already stopped.
+    if (s.phase != SimulatedStream::Open)
         return {};
     return {Emission{4, 0}, Emission{5, 0}};
 }

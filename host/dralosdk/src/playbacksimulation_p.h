@@ -15,7 +15,10 @@
 //   request with a success status; other TCP schemes when a connection opens.
 // - Once open, the position runs with the clock at the set speed; a known
 //   duration (a transport stream file's own, else the duration hint) ends in
-//   end-of-file; rewinding to the start plays on at speed 1 (a speed event). Multicast and DVB addresses cannot be probed: they open.
+//   end-of-file followed by video and audio stopped; a seek or a rewind
+//   from there starts them again. Rewinding to the start plays on at
+//   speed 1 (a speed event). Multicast and DVB addresses cannot be probed:
+//   they open.
 // - A live stream (no known duration, asked for at a negative position or
 //   as pause-live) counts its position from the live point: 0 is live,
 //   negative is the past. The live point moves on with the clock, so the

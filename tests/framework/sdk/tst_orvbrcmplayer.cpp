@@ -669,7 +669,9 @@ private Q_SLOTS:
         QCOMPARE(rig->player->position(), 19.998f);
         TestControl::advanceClock(1);
         QTRY_COMPARE(countEvents(video, OrvPlayer::VideoEndOfStream), 1);
-        QCOMPARE(rig->player->position(), 20.0f);
+        // The device stops the streams at the end of the file.
+        QTRY_COMPARE(rig->player->state(), OrvPlayer::State_Stopped);
+        QCOMPARE(Player::instance()->position(), 20.0);
         TestControl::unfreezeClock();
     }
 

@@ -143,12 +143,34 @@ private Q_SLOTS:
         TestControl::advanceClock(999);
         QCOMPARE(player->position(), 29.999);
         QVERIFY(events.isEmpty());
+        // The end stops the streams as well, with the request's address.
         TestControl::advanceClock(1);
-        QCOMPARE(codes(), QList<int>{12});
+        const QList<QList<QVariant>> ended = events;
+        QCOMPARE(codes(), (QList<int>{12, 4, 5}));
+        for (const QList<QVariant> &event : ended) {
+            const QMap<QString, QVariant> params = event.at(1).value<QMap<QString, QVariant>>();
+            QCOMPARE(params.value(QStringLiteral("url")).toUrl(), args.url);
+            QCOMPARE(params.value(QStringLiteral("sessionId")).toUInt(), 9u);
+        }
         QCOMPARE(player->position(), 30.0);
         TestControl::advanceClock(5000);
         QCOMPARE(player->position(), 30.0);
+        player->stop();
+        QVERIFY(events.isEmpty());
 
+        // Sought back after the end, the streams start again and stop once.
+        player->setDurationHint(30);
+        QVERIFY(player->play(args));
+        TestControl::advanceClock(300);
+        QTRY_COMPARE(picture.size(), 2);
+        events.clear();
+        player->setPosition(29);
+        TestControl::advanceClock(1000);
+        QCOMPARE(codes(), (QList<int>{10, 12, 4, 5}));
+        player->setPosition(10);
+        QCOMPARE(codes(), (QList<int>{10, 2, 1}));
+        TestControl::advanceClock(1000);
+        QCOMPARE(player->position(), 11.0);
         player->stop();
         QCOMPARE(codes(), (QList<int>{4, 5}));
         TestControl::unfreezeClock();
