@@ -16,8 +16,11 @@
 #include "widgets/windows/orvzucategorizedcontentwindow.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QPointer>
 #include <QtCore/QUrl>
 #include <QtCore/QUrlQuery>
+
+#include <utility>
 
 namespace Zu {
 
@@ -40,8 +43,15 @@ public:
     void openMovie(int movieId) override;
     void openSeason(int seasonId) override;
     void openSerial(int serialId) override;
+    void keepPlaceAcrossResets(QAbstractItemModel *model);
+    void returnToKeptPlace();
 
     MovieSubscriptionModel *categories = nullptr;
+    // The item the viewer was on when its list was reset from outside (a
+    // purchase reloads the catalogue), to be made current again.
+    QPointer<QAbstractItemModel> keptModel;
+    QVariant keptId;
+    bool choosingCategory = false;
 
 private:
     Q_DECLARE_PUBLIC(MovieSubscriptionModule)
@@ -68,6 +78,38 @@ void MovieSubscriptionModulePrivate::initView()
         serials->setBannerInterfaceIdPrefix(s_subscriptionBannerPrefix);
     if (serialController)
         serialController->enableBannerInSerials();
+    keepPlaceAcrossResets(vodModel);
+    if (serialController)
+        keepPlaceAcrossResets(serialController->serialModel());
+}
+
+void MovieSubscriptionModulePrivate::keepPlaceAcrossResets(QAbstractItemModel *model)
+{
+    Q_Q(MovieSubscriptionModule);
+    if (!model)
+        return;
+    QObject::connect(model, &QAbstractItemModel::modelAboutToBeReset, q, [this, model] {
+        // A category chosen starts at its own first row.
+        if (choosingCategory || !window)
+            return;
+        const QModelIndex current = window->currentContentIndex();
+        if (current.model() != model)
+            return;
+        keptModel = model;
+        keptId = current.data(BaseMovieModule::RowIdRole);
+    });
+}
+
+void MovieSubscriptionModulePrivate::returnToKeptPlace()
+{
+    QAbstractItemModel *model = keptModel.data();
+    const QVariant id = std::exchange(keptId, QVariant());
+    keptModel.clear();
+    if (!model || !id.isValid() || !window)
+        return;
+    const QModelIndexList found = model->match(model->index(0, 0), BaseMovieModule::RowIdRole, id, 1, Qt::MatchExactly);
+    if (!found.isEmpty())
+        window->setCurrentContentIndex(found.first());
 }
 
 void MovieSubscriptionModulePrivate::showContent(const MovieSubscriptionModel::ItemData &data, bool keepRows)
@@ -265,9 +307,18 @@ int MovieSubscriptionModule::viewIndexForCategory(const QModelIndex &index) cons
 void MovieSubscriptionModule::updateModuleAndWindowToCategory(const QModelIndex &index)
 {
     Q_D(MovieSubscriptionModule);
+    d->choosingCategory = true;
     BaseMovieModule::updateModuleAndWindowToCategory(index);
     if (const std::optional<MovieSubscriptionModel::ItemData> data = d->categories->dataForCategory(index))
         d->showContent(*data, false);
+    d->choosingCategory = false;
+}
+
+void MovieSubscriptionModule::onCurrentModelReset()
+{
+    Q_D(MovieSubscriptionModule);
+    BaseMovieModule::onCurrentModelReset();
+    d->returnToKeptPlace();
 }
 
 } // namespace Zu

@@ -13,7 +13,8 @@ class MovieSubscriptionModulePrivate;
 // its serials. "OpenCategoryForContent" ("contentId") opens the first
 // category holding a movie or serial; "showMovie", "showSeason" and
 // "showSerial" open the item in its subscription's category. The categories
-// are rebuilt on every activation and the shown one follows them. GUI
+// are rebuilt on every activation and the shown one follows them; a list
+// reloaded from outside keeps the viewer on the item they were on. GUI
 // thread only.
 class MovieSubscriptionModule : public BaseMovieModule
 {
@@ -26,6 +27,7 @@ public:
 
 public Q_SLOTS:
     void requeryItemsFromCurrentCategory();
+    void onCurrentModelReset() override;
 
 protected:
     void onInitView(QWidget *parent) override;

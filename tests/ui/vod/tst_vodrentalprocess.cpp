@@ -229,8 +229,8 @@ private Q_SLOTS:
     }
 
     // The subscription the card offers first is paid once and held; the
-    // film then plays, and so does another film of its package, without a
-    // price.
+    // film then plays, back in the list the film is still the one chosen,
+    // and another film of its package plays without a price.
     void subscriptionOpensEveryFilmOfItsPackage()
     {
         TourProcess run(QByteArray(s_toTheCard)
@@ -241,8 +241,8 @@ private Q_SLOTS:
                           "OrvZuMessageDialog_MessageLabel.text=Добавить услугу?\n"
                           "ok\tVideoPlayback\t20000\tplaying\tPlayerManager.state=2; PlayerManager.currentUrl~/demo/streams/; "
                           "request~ServiceAccount/subscribe_on 200\n"
-                          "back\tMovieSubscription\t20000\tlist\tfocus=OrvListView; focus.text=Город героя: Перезагрузка\n"
-                          "ok\tMovieSubscription\t10000\tother-card\tfocus=OrvZuMovieDetailsWindow_MainButtonBox; "
+                          "back\tMovieSubscription\t20000\tlist\tfocus=OrvListView; focus.text=Последний маяка\n"
+                          "left ok\tMovieSubscription\t10000\tother-card\tfocus=OrvZuMovieDetailsWindow_MainButtonBox; "
                           "focus.text=Смотреть; OrvZuMovieDetailsWindow_QLabel.text=Город героя: Перезагрузка\n"
                           "ok\tVideoPlayback\t20000\tother-playing\tPlayerManager.state=2; "
                           "PlayerManager.currentUrl~/demo/streams/; request~/demo/streams/\n"

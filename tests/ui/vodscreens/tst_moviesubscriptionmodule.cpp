@@ -8,6 +8,7 @@
 
 #include "vodscreens/moviesubscriptionmodel.h"
 #include "vodscreens/moviesubscriptionmodule.h"
+#include "models/orvvodlistmodel.h"
 
 #include "orvlogcapture.h"
 
@@ -205,6 +206,31 @@ private Q_SLOTS:
         QCOMPARE(state(module), int(Zu::BaseMovieModule::ContentState));
         QVERIFY(!card->isVisible());
         QCOMPARE(window->currentContentIndex().data(Zu::BaseMovieModule::RowIdRole).toInt(), kMovie);
+    }
+
+    // A list reloaded from outside while a card is open (a purchase reloads
+    // the catalogue) closes the card onto the movie it showed, not onto
+    // the list's first row.
+    void reloadKeepsTheMovie()
+    {
+        MovieSubscriptionModule *module = screen();
+        QVERIFY(rig->modules()->activateModule(QStringLiteral("MovieSubscription")));
+        QVERIFY(enterCategory(*rig, module, categoryId(OrvSDPVodModule::AllCategoryID, kSubscription)));
+        OrvZuCategorizedContentWindow *window = module->window();
+        QVERIFY(shownIds(module).size() > 2);
+        rig->press(Qt::Key_Down);
+        rig->press(Qt::Key_Down);
+        const QModelIndex chosen = window->currentContentIndex();
+        const int movie = chosen.data(Zu::BaseMovieModule::RowIdRole).toInt();
+        QVERIFY(chosen.row() > 0);
+        rig->press(Qt::Key_Return);
+        QCOMPARE(state(module), int(Zu::BaseMovieModule::DetailsState));
+
+        auto *list = qobject_cast<OrvVodListModel *>(const_cast<QAbstractItemModel *>(chosen.model()));
+        QVERIFY(list);
+        list->updateData();
+        QCOMPARE(state(module), int(Zu::BaseMovieModule::ContentState));
+        QCOMPARE(window->currentContentIndex().data(Zu::BaseMovieModule::RowIdRole).toInt(), movie);
     }
 
     // Opening the screen requeries nothing before a category is chosen, so
