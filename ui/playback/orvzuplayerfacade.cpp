@@ -448,6 +448,15 @@ bool OrvZuPlayerFacade::playProgramFromStart(const QString &programId)
         return false;
     }
     const OrvId channelId(qint64(intField(programme, "bcid", intField(channel, "bcid"))));
+    // Without a pause-live address of its own the channel's start is only
+    // in its own stream (the box buffers what it plays): another channel,
+    // or none, is tuned to it first rather than handed an empty address.
+    const bool onItsChannel = d->player->isBtvOrPauseLive() && !d->player->isStopped() && d->lastChannelId() == channelId;
+    if (!onItsChannel && d->tv->pauseLiveUrlForChannel(channel).isEmpty()) {
+        OrvLogMessage(OrvLog::Info, OrvLog::Tv)
+            << PlayerFacadeTag << "no pause-live address: tuning channel" << channelId.toString();
+        playLive(channel, false);
+    }
     d->keeper.saveCurrentChannel(channelId);
     if (d->tv)
         d->player->setZoomRatio(d->tv->zoomRatioForChannel(channelId));

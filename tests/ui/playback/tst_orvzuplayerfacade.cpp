@@ -295,6 +295,37 @@ private Q_SLOTS:
         QCOMPARE(engine()->effectiveAccessLevel(), levelBefore);
     }
 
+    // A channel without a pause-live address of its own (none here) is
+    // tuned before its programme plays from the start: never an empty
+    // address to the player, and the channel it plays is the programme's.
+    // On its own channel the playing stream moves back in place.
+    void programmeFromStartTunesItsChannel_data()
+    {
+        QTest::addColumn<int>("playing"); // 0: a film plays
+        QTest::addColumn<bool>("tuned");
+        QTest::newRow("a film playing") << 0 << true;
+        QTest::newRow("another channel playing") << 4 << true;
+        QTest::newRow("its own channel playing") << 1 << false;
+    }
+    void programmeFromStartTunesItsChannel()
+    {
+        QFETCH(int, playing);
+        QFETCH(bool, tuned);
+        // The programme began ten minutes ago, well inside the window.
+        manager->setPauseLiveValidPosDuration(12 * 3600);
+        if (playing)
+            QVERIFY(facade->playLive(platform->channel(playing), false));
+        else
+            QVERIFY(facade->playMovie(movie(1), asset("film.ts"), 0));
+        const int mark = playMark();
+        QVERIFY(facade->playProgramFromStart(QStringLiteral("8002")));
+        const QStringList live{platform->tv->channelUrlForId(OrvId(1))};
+        QCOMPARE(playedSince(mark), tuned ? live : QStringList());
+        QCOMPARE(manager->lastChannelId().toLongLong(), 1);
+        QCOMPARE(int(manager->currentMediaType()), int(OrvPlayerManager::PauseLive));
+        QVERIFY(!manager->isStopped());
+    }
+
     // Without a player manager nothing plays, and no level is raised for it.
     void programmeFromStartWithoutManager()
     {
