@@ -78,7 +78,7 @@ const struct
      "ProgramInfoPanelRender", false},
     {"favourite programmes", createFavouriteProgramView, "OrvZuContentInfoFrame", "ProgramRender", true, "", true},
     {"records", createRecordsView, "RecordsFrame", "RecordedProgramRender", false, "ServerAndHddQuotaRender", true},
-    {"reminders", createRemindersView, "OrvZuContentInfoFrame", "RemindProgramRender", false, "ProgramInfoPanelRender", true},
+    {"reminders", createRemindersView, "RemindersFrame", "RemindProgramRender", false, "ProgramInfoPanelRender", true},
 };
 
 QString listRenderName(OrvRender *render)
