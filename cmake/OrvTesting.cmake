@@ -170,6 +170,22 @@ function(orv_add_test name)
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${ORV_SANITIZER_ENVIRONMENT};${T_ENVIRONMENT}")
 endfunction()
 
+# orv_add_process_test(<name> SOURCES <files...> LABEL <label>)
+# A test of the whole program, run by scripts/run.sh against the simulator's
+# demo operator and driven by remote keys through the tour plug-in
+# (tests/common/tourprocess.h).
+function(orv_add_process_test name)
+    cmake_parse_arguments(P "" "LABEL" "SOURCES" ${ARGN})
+    orv_add_test(${name}
+        SOURCES ${P_SOURCES} ${PROJECT_SOURCE_DIR}/tests/common/tourprocess.h
+        LIBS Qt6::Test
+        LABEL ${P_LABEL}
+        TIMEOUT 900)
+    target_compile_definitions(${name} PRIVATE ORV_RUN_SCRIPT="${PROJECT_SOURCE_DIR}/scripts/run.sh"
+        ORV_RUN_BUILD_DIR="${CMAKE_BINARY_DIR}" ORV_TOUR_PLUGIN_DIR="${CMAKE_BINARY_DIR}/tests/tour/plugins")
+    add_dependencies(${name} OrvZuUI orvzu_style_bundles sdpsimulator_serve orvtour)
+endfunction()
+
 # orv_add_benchmark(<name> SOURCES <files...> [LIBS <targets...>])
 # Builds one Google Benchmark program; the test command does not run it.
 function(orv_add_benchmark name)
