@@ -33,8 +33,8 @@ struct TourExpectation
 // key table, in order; none for the first screen), the module that must then
 // be active within waitMs, the word the picture is named by and what else the
 // keys change. Every expectation and the module must hold at the stop, and
-// the keys must have changed at least one of them. A step marked flat shows a screen that is one flat colour
-// today (live TV without a picture on the desktop).
+// the keys must have changed at least one of them. A step marked flat may show
+// a screen of one flat colour (live TV or a film: no picture on the desktop).
 struct TourStep
 {
     QStringList keys;
