@@ -3,13 +3,11 @@
 // the player manager over the in-memory SDK, on the simulator's line-up.
 // Channel keys reach the shell through the window system.
 
-#include "../playback/facadeplatform.h"
-#include "../playback/playbacktestrig.h"
+#include "shellplayerrig.h"
 
 #include "app/applicationcontroller.h"
 #include "app/applicationcontroller_p.h"
 #include "app/core/applicationcontext.h"
-#include "app/core/applicationservices.h"
 #include "app/core/orvapplicationmodulecontroller.h"
 #include "app/orvzuuibase.h"
 #include "core/orvapplication.h"
@@ -17,9 +15,6 @@
 #include "models/orvbtvmodulesource.h"
 #include "models/zuprogramlistmodel.h"
 #include "player/orvvideoinfo.h"
-#include "playback/orvplayermanager.h"
-#include "playback/orvplayermanageraccess.h"
-#include "playback/orvzuplayerfacade.h"
 #include "toolkit/orvrenderwidget.h"
 #include "tvscreens/orvzutvwindow.h"
 #include "tvscreens/orvzutvwindowmodule.h"
@@ -46,36 +41,13 @@ const int LiveTvChannelPrev = 0x01010007;
 const QTime LiveTvNow(10, 0);
 const int LiveTvOwnProgramme = 4404;
 
-class LiveTvServices : public Zu::ApplicationServices
-{
-public:
-    OrvPlayerManager *manager = nullptr;
-    OrvZuPlayerFacade *facade = nullptr;
-    OrvPlayerManager *playerManager() const override { return manager; }
-    OrvZuPlayerFacade *playerFacade() const override { return facade; }
-};
-
-QString liveTvChannelUrl(int id)
-{
-    return QStringLiteral("udp://239.0.0.%1:1234").arg(id);
-}
-
 } // namespace
 
-class tst_ApplicationControllerLiveTv : public QObject
+class tst_ApplicationControllerLiveTv : public QObject, private ShellPlayerRig
 {
     Q_OBJECT
 
-    std::unique_ptr<FacadePlatform> platform;
-    Zu::ApplicationContext *context = nullptr;
-    std::unique_ptr<RecordingPlaybackTimerSource> timers;
-    // The program's one player manager, as the composition root hands it
-    // to every part.
-    OrvPlayerManager *manager = nullptr;
-    std::unique_ptr<OrvPlayerManagerAccess> managerAccess;
-    std::unique_ptr<OrvZuPlayerFacade> facade;
     std::unique_ptr<OrvZuChannelSwitchController> switcher;
-    LiveTvServices services;
     std::unique_ptr<OrvZuUIBase> window;
     std::unique_ptr<OrvZuTvWindowModule> tv;
 
@@ -121,17 +93,14 @@ private Q_SLOTS:
         // As the program wires it: the models and the channel keys read the
         // broadcast-TV module.
         OrvBtvModelSource::setInstance(new OrvBtvModuleSource(platform->tv.get(), platform->tv.get()));
-        context = new Zu::ApplicationContext(this);
-        setGlobalApplicationContext(context);
-        timers = std::make_unique<RecordingPlaybackTimerSource>();
+        publishContext(this);
         OrvZuChannelSwitchController::setDelayScaleForTest(0.001);
     }
 
     void cleanupTestCase()
     {
         OrvZuChannelSwitchController::setDelayScaleForTest(1);
-        setGlobalApplicationContext(nullptr);
-        platform.reset();
+        withdrawContext();
         orv_unfreezeTime();
     }
 
@@ -139,13 +108,7 @@ private Q_SLOTS:
     {
         OrvPinCheck::resetForTest();
         platform->prompt.entries.clear();
-        manager = OrvPlayerManager::instance();
-        managerAccess = std::make_unique<OrvPlayerManagerAccess>(manager);
-        Zu::PlayerManagerAccess::setInstance(managerAccess.get());
-        facade = std::make_unique<OrvZuPlayerFacade>(manager, context, nullptr, timers.get());
-        services.manager = manager;
-        services.facade = facade.get();
-        Zu::ApplicationServices::setInstance(&services);
+        installPlayer();
         // The composition root's order: the channel keys' controller before
         // the shell that connects to it.
         switcher = std::make_unique<OrvZuChannelSwitchController>();
@@ -177,11 +140,7 @@ private Q_SLOTS:
         window.reset();
         tv.reset();
         switcher.reset();
-        Zu::ApplicationServices::setInstance(nullptr);
-        facade.reset();
-        Zu::PlayerManagerAccess::setInstance(nullptr);
-        managerAccess.reset();
-        resetSdkPlayer();
+        removePlayer();
     }
 
     // A zap inside the TV screen, by channel keys and by number: the SDK
@@ -218,7 +177,7 @@ private Q_SLOTS:
             WindowKeys::press(tv->window(), LiveTvChannelPrev);
         else
             WindowKeys::type(tv->window(), keys);
-        QTRY_COMPARE_WITH_TIMEOUT(playedSince(mark), QStringList{liveTvChannelUrl(channel)}, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(playedSince(mark), QStringList{channelUrl(channel)}, 10000);
         sdkStarted();
         QCOMPARE(screens()->activeModuleName(), QStringLiteral("TV"));
         verifyScreenShows(channel);
@@ -232,7 +191,7 @@ private Q_SLOTS:
     {
         OrvVideoInfo encrypted;
         encrypted.videoEvent = OrvPlayer::VideoCasStreamEncrypted;
-        encrypted.url = OrvPlayer::strToUrl(liveTvChannelUrl(1));
+        encrypted.url = OrvPlayer::strToUrl(channelUrl(1));
         Q_EMIT OrvPlayer::player()->gotExtendedVideoEvent(encrypted);
         QVERIFY(orvApp->inHourGlassState());
         QVERIFY(orvApp->isRCUSuspended());
@@ -249,7 +208,7 @@ private Q_SLOTS:
         platform->prompt.entries = {FacadePlatform::kidsPin()};
         mark = playMark();
         WindowKeys::press(tv->window(), LiveTvChannelPrev);
-        QTRY_COMPARE_WITH_TIMEOUT(playedSince(mark), QStringList{liveTvChannelUrl(2)}, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(playedSince(mark), QStringList{channelUrl(2)}, 10000);
         sdkStarted();
         verifyScreenShows(2);
     }

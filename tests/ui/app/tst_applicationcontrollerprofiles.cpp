@@ -4,20 +4,15 @@
 // 2222, chosen level 2, levels up to 3) and line-up (channel 1 level 1,
 // channel 2 level 3, channel 3 level 4).
 
-#include "../playback/facadeplatform.h"
-#include "../playback/playbacktestrig.h"
+#include "shellplayerrig.h"
 
 #include "app/applicationcontroller.h"
 #include "app/applicationcontroller_p.h"
 #include "app/core/applicationcontext.h"
-#include "app/core/applicationservices.h"
 #include "app/orvzuuibase.h"
 #include "app/core/orvapplicationmodule.h"
 #include "core/orvtime.h"
 #include "livetv/orvsdpchannel.h"
-#include "playback/orvplayermanager.h"
-#include "playback/orvplayermanageraccess.h"
-#include "playback/orvzuplayerfacade.h"
 
 #include <QtTest/QTest>
 
@@ -30,39 +25,18 @@ namespace {
 const int ParentsProfile = 5;
 const QString NotInProfileNotice = QStringLiteral("ChannelNotInProfile");
 
-class ProfileServices : public Zu::ApplicationServices
-{
-public:
-    OrvPlayerManager *manager = nullptr;
-    OrvZuPlayerFacade *facade = nullptr;
-    OrvPlayerManager *playerManager() const override { return manager; }
-    OrvZuPlayerFacade *playerFacade() const override { return facade; }
-};
-
 // Channel 3 is above the parents' chosen level: they enter their PIN.
 QStringList parentsEntriesFor(int channel)
 {
     return channel == 3 ? QStringList{QStringLiteral("1111")} : QStringList();
 }
 
-QString profileChannelUrl(int id)
-{
-    return QStringLiteral("udp://239.0.0.%1:1234").arg(id);
-}
-
 } // namespace
 
-class tst_ApplicationControllerProfiles : public QObject
+class tst_ApplicationControllerProfiles : public QObject, private ShellPlayerRig
 {
     Q_OBJECT
 
-    std::unique_ptr<FacadePlatform> platform;
-    Zu::ApplicationContext *context = nullptr;
-    std::unique_ptr<RecordingPlaybackTimerSource> timers;
-    OrvPlayerManager *manager = nullptr;
-    std::unique_ptr<OrvPlayerManagerAccess> managerAccess;
-    std::unique_ptr<OrvZuPlayerFacade> facade;
-    ProfileServices services;
     std::unique_ptr<OrvZuUIBase> window;
 
     Zu::ApplicationController *controller() { return window->controller(); }
@@ -73,7 +47,7 @@ class tst_ApplicationControllerProfiles : public QObject
     void verifyPlays(int channel)
     {
         QCOMPARE(manager->lastChannelId(), QString::number(channel));
-        QCOMPARE(manager->currentUrl(), profileChannelUrl(channel));
+        QCOMPARE(manager->currentUrl(), channelUrl(channel));
         QTRY_COMPARE_WITH_TIMEOUT(manager->state(), int(OrvPlayerManager::Playing), 10000);
     }
 
@@ -94,15 +68,12 @@ private Q_SLOTS:
         orv_freezeTime(QDateTime(QDate(2026, 3, 1), QTime(10, 0)));
         platform = std::make_unique<FacadePlatform>();
         QVERIFY(platform->start());
-        context = new Zu::ApplicationContext(this);
-        setGlobalApplicationContext(context);
-        timers = std::make_unique<RecordingPlaybackTimerSource>();
+        publishContext(this);
     }
 
     void cleanupTestCase()
     {
-        setGlobalApplicationContext(nullptr);
-        platform.reset();
+        withdrawContext();
         orv_unfreezeTime();
     }
 
@@ -113,13 +84,7 @@ private Q_SLOTS:
         platform->prompt.prompts = 0;
         qDeleteAll(platform->queue.queue);
         platform->queue.queue.clear();
-        manager = OrvPlayerManager::instance();
-        managerAccess = std::make_unique<OrvPlayerManagerAccess>(manager);
-        Zu::PlayerManagerAccess::setInstance(managerAccess.get());
-        facade = std::make_unique<OrvZuPlayerFacade>(manager, context, nullptr, timers.get());
-        services.manager = manager;
-        services.facade = facade.get();
-        Zu::ApplicationServices::setInstance(&services);
+        installPlayer();
         window = std::make_unique<OrvZuUIBase>();
         auto *d = Zu::ApplicationControllerPrivate::get(controller());
         d->appState = Zu::ApplicationController::Running;
@@ -132,11 +97,7 @@ private Q_SLOTS:
     void cleanup()
     {
         window.reset();
-        Zu::ApplicationServices::setInstance(nullptr);
-        facade.reset();
-        Zu::PlayerManagerAccess::setInstance(nullptr);
-        managerAccess.reset();
-        resetSdkPlayer();
+        removePlayer();
     }
 
     // Entering the children's profile: its PIN is asked first; a channel
@@ -205,7 +166,7 @@ private Q_SLOTS:
         QCOMPARE(currentProfile(), ParentsProfile);
         QCOMPARE(platform->prompt.prompts, parentsEntries.size());
         if (stopped)
-            QCOMPARE(playedSince(mark), QStringList{profileChannelUrl(channel)});
+            QCOMPARE(playedSince(mark), QStringList{channelUrl(channel)});
         restartedIfPlayedSince(mark);
         verifyPlays(channel);
     }
@@ -252,7 +213,7 @@ private Q_SLOTS:
         QCOMPARE(platform->prompt.prompts, prompts);
         QCOMPARE(platform->queue.find(NotInProfileNotice) != nullptr, told);
         if (plays) {
-            QCOMPARE(playedSince(mark), QStringList{profileChannelUrl(channel)});
+            QCOMPARE(playedSince(mark), QStringList{channelUrl(channel)});
             restartedIfPlayedSince(mark);
             verifyPlays(channel);
         } else {
