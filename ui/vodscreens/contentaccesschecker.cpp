@@ -34,19 +34,6 @@ void setConfirmCurrentProfilePin(const ProfilePinConfirmation &confirm)
     pinConfirmation() = confirm;
 }
 
-void setConfirmCurrentProfilePin(const std::function<bool()> &confirm)
-{
-    if (confirm)
-        pinConfirmation() = [confirm](const QString &) { return confirm(); };
-    else
-        pinConfirmation() = nullptr;
-}
-
-void setConfirmCurrentProfilePin(std::nullptr_t)
-{
-    pinConfirmation() = nullptr;
-}
-
 bool confirmCurrentProfilePin(const QString &purpose)
 {
     const ProfilePinConfirmation &confirm = pinConfirmation();
@@ -59,8 +46,7 @@ ContentAccessChecker::ContentAccessChecker(OrvSDP *sdp, OrvSDPVodModule *module)
     , m_services(sdp ? sdp->serviceController() : nullptr)
     , m_profiles(sdp ? sdp->profiles() : nullptr)
     , m_device(OrvStb::instance())
-{
-}
+{ }
 
 void ContentAccessChecker::postEvent(ContentAccessDenied::Reason reason) const
 {
@@ -78,15 +64,10 @@ ContentAccessChecker::PinNeed ContentAccessChecker::purchasePermission(bool unkn
     // No profile (not loaded yet) counts as an unknown permission.
     const int allow = profile ? int(profile->purchaseVodAllow()) : -1;
     switch (allow) {
-    case OrvUserProfile::PurchaseDenied:
-        postEvent(ContentAccessDenied::PurchaseDeniedInProfile);
-        return Denied;
-    case OrvUserProfile::PurchaseWithPin:
-        return PinNeeded;
-    case OrvUserProfile::PurchaseAllowed:
-        return NoPin;
-    default:
-        return unknownAllows ? NoPin : Denied;
+    case OrvUserProfile::PurchaseDenied: postEvent(ContentAccessDenied::PurchaseDeniedInProfile); return Denied;
+    case OrvUserProfile::PurchaseWithPin: return PinNeeded;
+    case OrvUserProfile::PurchaseAllowed: return NoPin;
+    default: return unknownAllows ? NoPin : Denied;
     }
 }
 
@@ -131,8 +112,7 @@ bool ContentAccessChecker::checkPurchaseIsAllowedInProfile() const
     return need == NoPin;
 }
 
-bool ContentAccessChecker::purchaseDeniedBecauseInLock(const OrvDataStorageItem &movie,
-                                                       const Orv::PurchaseOption &option) const
+bool ContentAccessChecker::purchaseDeniedBecauseInLock(const OrvDataStorageItem &movie, const Orv::PurchaseOption &option) const
 {
     if (isAccountActive() || (m_module && m_module->isAnyPackageOfMovieAvailInLock(movie)))
         return false;

@@ -5,7 +5,6 @@
 
 #include <QtCore/QString>
 
-#include <cstddef>
 #include <functional>
 
 class OrvDataStorageItem;
@@ -35,9 +34,6 @@ namespace Domain {
 // question is declined.
 using ProfilePinConfirmation = std::function<bool(const QString &purpose)>;
 void setConfirmCurrentProfilePin(const ProfilePinConfirmation &confirm);
-// A confirmation that has no use for the purpose; null declines all.
-void setConfirmCurrentProfilePin(const std::function<bool()> &confirm);
-void setConfirmCurrentProfilePin(std::nullptr_t);
 bool confirmCurrentProfilePin(const QString &purpose = QString());
 
 // Whether the user may buy, preorder or cancel a preorder now: the account's

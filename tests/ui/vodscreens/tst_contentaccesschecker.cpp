@@ -164,7 +164,7 @@ void tst_ContentAccessChecker::cleanupTestCase()
 void tst_ContentAccessChecker::init()
 {
     OrvPinCheck::resetForTest();
-    Zu::Vod::Domain::setConfirmCurrentProfilePin([] { return OrvZuUIDialogs::confirmCurrentProfilePin(); });
+    Zu::Vod::Domain::setConfirmCurrentProfilePin([](const QString &) { return OrvZuUIDialogs::confirmCurrentProfilePin(); });
     m_rig->client->account().state = OrvSDPAccount::Active;
     m_rig->factory.engine->resetEffectiveAccessLevel();
     profile()->setPurchaseVodAllow(OrvUserProfile::PurchaseAllowed);

@@ -117,7 +117,7 @@ private Q_SLOTS:
         QVERIFY(rig->buildScreens());
         QVERIFY(menu());
         QVERIFY(!rig->movies(QStringLiteral("Adult"))->isEmpty());
-        Zu::Vod::Domain::setConfirmCurrentProfilePin([] { return OrvZuUIDialogs::confirmCurrentProfilePin(); });
+        Zu::Vod::Domain::setConfirmCurrentProfilePin([](const QString &) { return OrvZuUIDialogs::confirmCurrentProfilePin(); });
         QCOMPARE(profile()->pin(), QString::fromLatin1(kPin));
     }
 

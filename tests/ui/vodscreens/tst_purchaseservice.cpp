@@ -245,7 +245,7 @@ void tst_PurchaseService::initTestCase()
     franchise->name = QStringLiteral("Saga");
     franchise->movies = {OrvSdpMovieHelper::id(movie(8))};
     m_franchises->addFranchise(franchise);
-    Zu::Vod::Domain::setConfirmCurrentProfilePin([] { return true; });
+    Zu::Vod::Domain::setConfirmCurrentProfilePin([](const QString &) { return true; });
     OrvProfileErrorNotifier::setInstance(&m_errors);
     Zu::VodPlaybackAccess::setInstance(&m_played);
 }

@@ -149,7 +149,7 @@ void tst_VodPurchaseFlow::initTestCase()
     }
     QVERIFY(m_rig->load());
     m_rig->factory.engine->currentProfile()->setPurchaseVodAllow(OrvUserProfile::PurchaseAllowed);
-    Zu::Vod::Domain::setConfirmCurrentProfilePin([] { return false; });
+    Zu::Vod::Domain::setConfirmCurrentProfilePin([](const QString &) { return false; });
 
     m_play.start(*m_rig, &m_shell);
     m_shell.facade = m_play.facade.get();
