@@ -278,6 +278,16 @@ void setFocusInSubWindow(QWidget *widget)
     OrvSubwindowManager::instance()->setFocus(widget);
 }
 
+void setFocusInOwnWindow(QWidget *widget)
+{
+    if (!widget)
+        return;
+    if (OrvSubwindowManager::subwindowOf(widget))
+        setFocusInSubWindow(widget);
+    else
+        widget->setFocus(Qt::OtherFocusReason);
+}
+
 bool hasFocusInSubWindow(QWidget *widget)
 {
     return OrvSubwindowManager::hasFocus(widget);

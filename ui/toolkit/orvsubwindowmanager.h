@@ -55,6 +55,9 @@ private:
 };
 
 void setFocusInSubWindow(QWidget *widget);
+// Through the widget's sub-window, or directly where it stands in none (a
+// module's own window), where the manager would leave the focus alone.
+void setFocusInOwnWindow(QWidget *widget);
 bool hasFocusInSubWindow(QWidget *widget);
 void notifySubwindowOrderChanged();
 

@@ -164,11 +164,9 @@ void OrvZuMainMenuWindowPrivate::focusAndReport()
 
     if (!target)
         return;
-    setFocusInSubWindow(target);
     // The home screen is no sub-window of its own: its strips take the
     // focus directly, as its shelves and profile list do.
-    if (!OrvSubwindowManager::subwindowOf(target))
-        target->setFocus(Qt::OtherFocusReason);
+    setFocusInOwnWindow(target);
 }
 
 QAbstractAnimation *OrvZuMainMenuWindowPrivate::stripAnimation(OrvCenteredItemView *view, const QRect &fromRect,

@@ -234,39 +234,26 @@ bool hasFocusInside(const QWidget *widget)
     return widget && focus && (focus == widget || widget->isAncestorOf(focus));
 }
 
-namespace {
-// A frame in a sub-window focuses through the sub-window manager, which
-// holds the focus back while the sub-window is covered; a module's window
-// is none, and there the manager would leave the focus where it is.
-void focusPart(QWidget *part)
-{
-    if (OrvSubwindowManager::subwindowOf(part))
-        setFocusInSubWindow(part);
-    else
-        part->setFocus(Qt::OtherFocusReason);
-}
-} // namespace
-
 bool moveFocus(int key, OrvZuKeyboardPanel *panel, QWidget *list)
 {
     if (!list)
         return false;
     if (key == Qt::Key_Right && hasFocusInside(panel) && list->isVisible()) {
-        focusPart(list);
+        setFocusInOwnWindow(list);
         return true;
     }
     if (key == Qt::Key_Left && hasFocusInside(list)) {
-        focusPart(panel);
+        setFocusInOwnWindow(panel);
         return true;
     }
     // Results laid out under the keys are reached down from the keys.
     const bool below = list->geometry().top() > panel->geometry().bottom();
     if (below && key == Qt::Key_Down && hasFocusInside(panel) && list->isVisible()) {
-        focusPart(list);
+        setFocusInOwnWindow(list);
         return true;
     }
     if (below && key == Qt::Key_Up && hasFocusInside(list)) {
-        focusPart(panel);
+        setFocusInOwnWindow(panel);
         return true;
     }
     return false;
@@ -275,7 +262,7 @@ bool moveFocus(int key, OrvZuKeyboardPanel *panel, QWidget *list)
 void keepFocusOffHidden(QWidget *list, OrvZuKeyboardPanel *panel)
 {
     if (hasFocusInside(list))
-        focusPart(panel);
+        setFocusInOwnWindow(panel);
 }
 
 } // namespace SearchFrameParts
